@@ -1,0 +1,29 @@
+#pragma once
+// A picture on the graphics card. Made on the main thread once a display is open.
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/image.hpp"
+
+namespace engine {
+
+class Texture {
+public:
+    static std::shared_ptr<Texture> Create(const Image& image, bool smooth = true);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    uint32_t Handle() const { return handle_; }
+    void Update(const Image& image);
+
+private:
+    Texture() = default;
+    uint32_t handle_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine

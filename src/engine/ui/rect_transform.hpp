@@ -1,0 +1,33 @@
+#pragma once
+// Where an interface element sits inside its parent's rectangle: anchors (fractions of the parent),
+// a pivot (a fraction of itself), an offset and a size. The layout pass turns these into the
+// object's transform, so an element has a world position like anything else.
+#include "engine/scene/component.hpp"
+#include "engine/ui/rect.hpp"
+
+namespace engine {
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};  // pivot's offset from the anchors' reference point
+    Vec2 sizeDelta{100, 100};     // size minus the anchors' span
+
+    /// Fills the parent: anchors 0..1, no offsets.
+    void Stretch();
+    void SetAnchors(Vec2 min, Vec2 max);
+    /// Size along one axis, keeping the anchors.
+    void SetSize(Vec2 size);
+
+    /// The rectangle in this object's local space, the pivot at the origin.
+    Rect LocalRect() const;
+    Vec2 Size() const { return {LocalRect().width, LocalRect().height}; }
+    /// World corners: bottom left, top left, top right, bottom right.
+    void WorldCorners(Vec3 out[4]) const;
+    /// Places this element now from its parent's rectangle (the layout pass does it for all).
+    void Apply();
+};
+
+}  // namespace engine
