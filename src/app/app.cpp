@@ -1,7 +1,7 @@
 #include "app/app.hpp"
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"

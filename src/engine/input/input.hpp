@@ -21,10 +21,60 @@ struct Touch {
 };
 
 enum class Key {
-    Unknown, Escape, Back = Escape, Space, Return, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End,
-    LeftCtrl, RightCtrl, LeftShift, RightShift,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Unknown,
+    Escape,
+    Back = Escape,
+    Space,
+    Return,
+    Backspace,
+    Delete,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    LeftCtrl,
+    RightCtrl,
+    LeftShift,
+    RightShift,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
 };
 
 class Input {
@@ -38,10 +88,10 @@ public:
     static bool PointerPressed();   // went down this frame
     static bool PointerReleased();  // went up this frame
     static bool KeyHeld(Key key);
-    static bool KeyPressed(Key key);   // went down this frame
+    static bool KeyPressed(Key key);  // went down this frame
     static bool KeyReleased(Key key);
-    static float HorizontalAxis();     // -1..1 from arrows and A/D
-    static Vec3 Acceleration();        // tilt: x -1..1 from the sensor or the arrow keys
+    static float HorizontalAxis();          // -1..1 from arrows and A/D
+    static Vec3 Acceleration();             // tilt: x -1..1 from the sensor or the arrow keys
     static const std::string& TypedText();  // text typed this frame
     static Vec2 ScreenSize();
 
