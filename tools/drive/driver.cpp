@@ -1,0 +1,356 @@
+#include "driver.hpp"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iomanip>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/scene_manager.hpp"
+
+namespace drive {
+
+using nlohmann::ordered_json;
+
+namespace {
+constexpr int FRAMES_PER_SECOND = 60;
+constexpr float MAX_UNTIL_SECONDS = 600;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+int ToInt(const std::string& s, const char* what) {
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end) throw DriveError(std::string(what) + " must be a whole number, not '" + s + "'");
+    return static_cast<int>(v);
+}
+
+float ToFloat(const std::string& s, const char* what) {
+    char* end = nullptr;
+    const float v = std::strtof(s.c_str(), &end);
+    if (s.empty() || *end) throw DriveError(std::string(what) + " must be a number, not '" + s + "'");
+    return v;
+}
+
+std::chrono::system_clock::time_point ParseLocalTime(const std::string& text) {
+    std::tm tm{};
+    std::istringstream in(text);
+    in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
+    if (in.fail()) throw DriveError("--now wants a time such as 2026-03-02T15:00:00, not '" + text + "'");
+    tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+}  // namespace
+
+Driver::Driver(Launch launch) : launch_(std::move(launch)) {
+    if (launch_.dataFolder.empty()) {
+        char pattern[] = "/tmp/knickets-drive-XXXXXX";
+        if (!mkdtemp(pattern)) throw DriveError("cannot make a temporary data folder");
+        ownedFolder_ = launch_.dataFolder = pattern;
+    }
+    engine::Random::Seed(launch_.seed);
+    if (launch_.now) engine::WallClock::Set(ParseLocalTime(*launch_.now));
+}
+
+Driver::~Driver() {
+    if (game_) game_->Close();
+    game_.reset();
+    if (!ownedFolder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(ownedFolder_, ec);
+    }
+}
+
+void Driver::RequireStarted() const {
+    if (!game_) throw DriveError("the game has not started: send 'start' first");
+    if (quit_) throw DriveError("the game has quit");
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count && !game_->WantsToQuit(); ++i) game_->Frame(false);
+}
+
+engine::Vec2 Driver::ToScreen(int x, int y) const {
+    // Commands speak screenshot pixels (from the top left); the engine counts from the bottom left.
+    return {static_cast<float>(x), static_cast<float>(launch_.height - y)};
+}
+
+void Driver::SetPref(const std::string& key, const std::string& kind, const std::string& value) {
+    if (game_) throw DriveError("'set' comes before 'start'");
+    if (kind != "int" && kind != "float" && kind != "text") throw DriveError("kind must be int, float or text");
+    (void)key;
+    (void)value;
+    throw DriveError("preferences are not available yet");
+}
+
+void Driver::Start() {
+    if (game_) throw DriveError("the game has already started");
+    knickets::Options options;
+    options.dataFolder = launch_.dataFolder;
+    options.width = launch_.width;
+    options.height = launch_.height;
+    options.backendUrl = launch_.backend;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    game_ = std::make_unique<knickets::Game>(options);
+    faultsAtStart_ = engine::Faults::Count();
+    std::string error;
+    if (!game_->Boot(error)) {
+        game_.reset();
+        throw DriveError("the game did not start: " + error);
+    }
+}
+
+void Driver::Quit() {
+    RequireStarted();
+    game_->Close();
+    quit_ = true;
+}
+
+void Driver::Wait(float seconds) {
+    RequireStarted();
+    if (seconds < 0) throw DriveError("cannot wait a negative time");
+    Frames(static_cast<int>(std::lround(seconds * FRAMES_PER_SECOND)));
+}
+
+void Driver::Until(const std::string& name, float seconds) {
+    RequireStarted();
+    seconds = std::min(seconds, MAX_UNTIL_SECONDS);
+    const int limit = static_cast<int>(seconds * FRAMES_PER_SECOND);
+    for (int frame = 0; frame <= limit; ++frame) {
+        const Look look = LookNow();
+        if (look.scene == name) return;
+        for (const auto& p : look.panels)
+            if (p == name) return;
+        for (const auto& t : look.targets)
+            if (t.name == name) return;
+        Frames(1);
+    }
+    throw DriveError(fmt::format("'{}' did not show within {} s", name, seconds));
+}
+
+void Driver::Tap(const std::string& name) {
+    RequireStarted();
+    const Look look = LookNow();
+    for (const auto& t : look.targets)
+        if (t.name == name) return Tap(t.x, t.y);
+    throw DriveError("nothing called '" + name + "' can be tapped now");
+}
+
+void Driver::Tap(int x, int y) {
+    Down(0, x, y);
+    Frames(1);
+    Up(0, x, y);
+    Frames(1);
+}
+
+void Driver::Down(int finger, int x, int y) {
+    RequireStarted();
+    engine::Input::FingerDown(finger, ToScreen(x, y));
+}
+void Driver::Move(int finger, int x, int y) {
+    RequireStarted();
+    engine::Input::FingerMove(finger, ToScreen(x, y));
+}
+void Driver::Up(int finger, int x, int y) {
+    RequireStarted();
+    engine::Input::FingerUp(finger, ToScreen(x, y));
+}
+
+void Driver::Key(const std::string& name) {
+    RequireStarted();
+    const engine::Key key = engine::Input::KeyFromName(name);
+    if (key == engine::Key::Unknown) throw DriveError("no key called '" + name + "'");
+    engine::Input::KeyDown(key);
+    Frames(1);
+    engine::Input::KeyUp(key);
+    Frames(1);
+}
+
+void Driver::Type(const std::string& text) {
+    RequireStarted();
+    engine::Input::Type(text);
+    Frames(1);
+}
+
+void Driver::Tilt(float x) {
+    RequireStarted();
+    engine::Input::SetTilt(std::clamp(x, -1.f, 1.f));
+}
+
+void Driver::Pause() {
+    RequireStarted();
+    engine::Engine::SendAppPause(true);
+}
+
+void Driver::Resume() {
+    RequireStarted();
+    engine::Engine::SendAppPause(false);
+}
+
+void Driver::Clock(float seconds) {
+    RequireStarted();
+    engine::WallClock::Advance(std::chrono::seconds(static_cast<long>(seconds)));
+}
+
+void Driver::Monkey(float seconds) {
+    RequireStarted();
+    const int frames = static_cast<int>(seconds * FRAMES_PER_SECOND);
+    // Its own generator, seeded from the launch, so the game's draws stay as they would be.
+    std::mt19937 rng(launch_.seed * 7919u + 17u);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    for (int done = 0; done < frames && !game_->WantsToQuit();) {
+        const int x = pick(launch_.width), y = pick(launch_.height);
+        switch (pick(10)) {
+            case 0:
+                Key("Escape");
+                done += 2;
+                break;
+            case 1:
+            case 2: {
+                Down(0, x, y);
+                const int tx = pick(launch_.width), ty = pick(launch_.height);
+                for (int s = 1; s <= 10; ++s) {
+                    Frames(1);
+                    Move(0, x + (tx - x) * s / 10, y + (ty - y) * s / 10);
+                }
+                Frames(1);
+                Up(0, tx, ty);
+                Frames(1);
+                done += 12;
+                break;
+            }
+            case 3:
+                Tap(x, y);
+                Tap(x, y);
+                done += 4;
+                break;
+            default:
+                Tap(x, y);
+                Frames(pick(30));
+                done += 2;
+                break;
+        }
+    }
+}
+
+Look Driver::LookNow() {
+    RequireStarted();
+    Look look;
+    look.scene = engine::SceneManager::Active().Name();
+    look.faults = Faults();
+    return look;
+}
+
+std::optional<std::string> Driver::Pref(const std::string& key) {
+    RequireStarted();
+    (void)key;
+    throw DriveError("preferences are not available yet");
+}
+
+void Driver::Shot(const std::string& file) {
+    RequireStarted();
+    (void)file;
+    throw DriveError("drawing is not available yet");
+}
+
+int Driver::Faults() const {
+    return engine::Faults::Count() - faultsAtStart_;
+}
+
+std::string Driver::Run(const std::string& line) {
+    ordered_json answer;
+    const int faultsBefore = game_ ? Faults() : 0;
+    try {
+        const auto w = Words(line);
+        if (w.empty()) throw DriveError("empty command");
+        const std::string& c = w[0];
+        auto need = [&](size_t n) {
+            if (w.size() != n + 1) throw DriveError(fmt::format("'{}' takes {} argument(s)", c, n));
+        };
+        answer["ok"] = true;
+        if (c == "set") {
+            if (w.size() < 4) throw DriveError("'set' takes KEY int|float|text VALUE");
+            const size_t at = line.find(w[2], line.find(w[1]) + w[1].size()) + w[2].size() + 1;
+            SetPref(w[1], w[2], at < line.size() ? line.substr(at) : "");
+        } else if (c == "start") {
+            need(0), Start();
+        } else if (c == "quit") {
+            need(0), Quit();
+        } else if (c == "wait") {
+            need(1), Wait(ToFloat(w[1], "seconds"));
+        } else if (c == "until") {
+            if (w.size() != 2 && w.size() != 3) throw DriveError("'until' takes NAME [SECONDS]");
+            Until(w[1], w.size() == 3 ? ToFloat(w[2], "seconds") : 60);
+        } else if (c == "tap") {
+            if (w.size() == 2)
+                Tap(w[1]);
+            else if (w.size() == 3)
+                Tap(ToInt(w[1], "x"), ToInt(w[2], "y"));
+            else
+                throw DriveError("'tap' takes NAME or X Y");
+        } else if (c == "down" || c == "move" || c == "up") {
+            need(3);
+            const int f = ToInt(w[1], "finger"), x = ToInt(w[2], "x"), y = ToInt(w[3], "y");
+            if (c == "down") Down(f, x, y);
+            if (c == "move") Move(f, x, y);
+            if (c == "up") Up(f, x, y);
+            Frames(1);
+        } else if (c == "key") {
+            need(1), Key(w[1]);
+        } else if (c == "type") {
+            if (w.size() < 2) throw DriveError("'type' takes TEXT");
+            Type(line.substr(line.find(w[1])));
+        } else if (c == "tilt") {
+            need(1), Tilt(ToFloat(w[1], "tilt"));
+        } else if (c == "pause") {
+            need(0), Pause();
+        } else if (c == "resume") {
+            need(0), Resume();
+        } else if (c == "clock") {
+            need(1), Clock(ToFloat(w[1], "seconds"));
+        } else if (c == "monkey") {
+            need(1), Monkey(ToFloat(w[1], "seconds"));
+        } else if (c == "look") {
+            need(0);
+            const Look look = LookNow();
+            answer["scene"] = look.scene;
+            answer["panels"] = look.panels;
+            answer["texts"] = look.texts;
+            auto targets = ordered_json::array();
+            for (const auto& t : look.targets) targets.push_back({{"name", t.name}, {"x", t.x}, {"y", t.y}});
+            answer["targets"] = targets;
+            answer["faults"] = look.faults;
+        } else if (c == "pref") {
+            need(1);
+            const auto v = Pref(w[1]);
+            answer["value"] = v ? ordered_json(*v) : ordered_json(nullptr);
+        } else if (c == "shot") {
+            need(1), Shot(w[1]);
+        } else {
+            throw DriveError("unknown command '" + c + "'");
+        }
+        if (game_ && Faults() > faultsBefore) {
+            failed_ = true;
+            answer["faults"] = Faults();
+        }
+    } catch (const std::exception& e) {
+        failed_ = true;
+        answer = ordered_json{{"ok", false}, {"error", e.what()}};
+    }
+    return answer.dump();
+}
+
+}  // namespace drive
