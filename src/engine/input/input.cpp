@@ -56,6 +56,7 @@ struct State {
     bool tiltSet = false;
     float tilt = 0;
     Vec2 screen{1280, 720};
+    Vec2 hover{0};  // where the mouse is while no button is down
     bool mirroring = false;
     Vec2 mirrorCentre{0};
 };
@@ -91,6 +92,7 @@ int TapCountFor(int fingerId, Vec2 position) {
 }
 
 void Press(int fingerId, Vec2 position) {
+    if (fingerId == PRIMARY_FINGER) S().hover = position;
     if (FindFinger(fingerId)) return;  // a second down without an up: keep the first
     Finger f;
     f.touch.fingerId = fingerId;
@@ -102,6 +104,7 @@ void Press(int fingerId, Vec2 position) {
 }
 
 void MoveTo(int fingerId, Vec2 position) {
+    if (fingerId == PRIMARY_FINGER) S().hover = position;
     if (Finger* f = FindFinger(fingerId)) {
         f->touch.position = position;
         f->moved = true;
@@ -140,7 +143,7 @@ void StartMirror() {
     if (s.mirroring) return;
     s.mirroring = true;
     const Finger* primary = FindFinger(PRIMARY_FINGER);
-    s.mirrorCentre = primary ? primary->touch.position : s.screen / 2.f;
+    s.mirrorCentre = primary ? primary->touch.position : s.hover;
     if (primary && primary->touch.phase != TouchPhase::Ended) Press(MIRROR_FINGER, Mirrored(primary->touch.position));
 }
 
@@ -206,7 +209,7 @@ bool Input::GetTouch(int fingerId, Touch& out) {
 Vec2 Input::PointerPosition() {
     Touch t;
     if (GetTouch(PRIMARY_FINGER, t)) return t.position;
-    return S().touches.empty() ? Vec2{0} : S().touches.front().position;
+    return S().touches.empty() ? S().hover : S().touches.front().position;
 }
 
 bool Input::PointerDown() {

@@ -83,7 +83,7 @@ public:
     static const std::vector<Touch>& Touches();
     static int TouchCount();
     static bool GetTouch(int fingerId, Touch& out);
-    static Vec2 PointerPosition();
+    static Vec2 PointerPosition();  // the primary pointer, else where the mouse last was
     static bool PointerDown();      // primary pointer held
     static bool PointerPressed();   // went down this frame
     static bool PointerReleased();  // went up this frame
