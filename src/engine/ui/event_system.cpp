@@ -121,9 +121,10 @@ void Press(FingerState& s, Object* hit, int tapCount) {
     e.pressPosition = e.position;
     e.clickCount = tapCount;
     Object* pressed = events::ExecuteHierarchy<PointerDownHandler>(hit, e);
-    // Something that only clicks still owns the press, so that its click can be matched on release.
-    if (!pressed) pressed = events::Handler<PointerClickHandler>(hit);
-    e.pointerPress = pressed;
+    // The click is matched on its own: a button that only clicks, inside a panel that hears the
+    // down, still clicks.
+    e.pointerClick = events::Handler<PointerClickHandler>(hit);
+    e.pointerPress = pressed ? pressed : e.pointerClick.Get();
     e.rawPointerPress = hit;
     e.pointerDrag = events::Handler<DragHandler>(hit);
     events::Execute<InitializePotentialDragHandler>(e.pointerDrag.Get(), e);
@@ -139,10 +140,10 @@ void Drag(FingerState& s) {
         // A drag taken by someone other than the pressed object ends that press: no click will follow.
         if (e.pointerPress != e.pointerDrag) {
             events::Execute<PointerUpHandler>(e.pointerPress.Get(), e);
-            e.eligibleForClick = false;
             e.pointerPress = nullptr;
             e.rawPointerPress = nullptr;
         }
+        if (e.pointerClick != e.pointerDrag) e.eligibleForClick = false;
     }
     if (e.delta != Vec2{0} || e.position != e.pressPosition) events::Execute<DragHandler>(e.pointerDrag.Get(), e);
 }
@@ -151,7 +152,7 @@ void Release(FingerState& s, Object* hit, bool lifted) {
     PointerEvent& e = s.event;
     events::Execute<PointerUpHandler>(e.pointerPress.Get(), e);
     Object* clicker = events::Handler<PointerClickHandler>(hit);
-    if (lifted && e.eligibleForClick && e.pointerPress && e.pointerPress.Get() == clicker)
+    if (lifted && e.eligibleForClick && e.pointerClick && e.pointerClick.Get() == clicker)
         events::Execute<PointerClickHandler>(clicker, e);
     else if (lifted && e.dragging)
         events::ExecuteHierarchy<DropHandler>(hit, e);
@@ -159,6 +160,7 @@ void Release(FingerState& s, Object* hit, bool lifted) {
     e.dragging = false;
     e.eligibleForClick = false;
     e.pointerPress = nullptr;
+    e.pointerClick = nullptr;
     e.rawPointerPress = nullptr;
     e.pointerDrag = nullptr;
     // A lifted finger hovers over nothing.

@@ -24,6 +24,7 @@ struct PointerEvent {
     Vec3 hitWorldPosition{0};     // where on it
     Ref<Object> pointerEnter;     // the deepest object the finger is over
     Ref<Object> pointerPress;     // the object that took the press
+    Ref<Object> pointerClick;     // the object that clicks if the finger lifts over it
     Ref<Object> rawPointerPress;  // what was hit at the press, whether or not it took it
     Ref<Object> pointerDrag;      // the object that takes the drag
 
