@@ -83,7 +83,7 @@ public:
     static const std::vector<Touch>& Touches();
     static int TouchCount();
     static bool GetTouch(int fingerId, Touch& out);
-    static Vec2 PointerPosition();
+    static Vec2 PointerPosition();  // the primary pointer, else where the mouse last was
     static bool PointerDown();      // primary pointer held
     static bool PointerPressed();   // went down this frame
     static bool PointerReleased();  // went up this frame
@@ -93,12 +93,16 @@ public:
     static float HorizontalAxis();          // -1..1 from arrows and A/D
     static Vec3 Acceleration();             // tilt: x -1..1 from the sensor or the arrow keys
     static const std::string& TypedText();  // text typed this frame
+    static Vec2 ScrollDelta();              // wheel movement this frame, in notches (y up)
     static Vec2 ScreenSize();
 
     // Feeding (the window's event pump, the driver). Positions are pixels from the bottom left.
     static void FingerDown(int fingerId, Vec2 position);
     static void FingerMove(int fingerId, Vec2 position);
     static void FingerUp(int fingerId, Vec2 position);
+    /// The system took the finger away (focus lost, a call came in): it ends without a release.
+    static void FingerCancel(int fingerId);
+    static void Wheel(Vec2 notches);
     static void KeyDown(Key key);
     static void KeyUp(Key key);
     static void Type(const std::string& text);
@@ -106,6 +110,9 @@ public:
     static void SetScreenSize(Vec2 size);
     static Key KeyFromName(const std::string& name);
 
+    /// Runs BeginFrame first thing in each frame's input phase; calling it again does nothing.
+    static void Install();
+    static constexpr int INPUT_ORDER = -100;
     /// Called at the start of each frame by the frame loop: settles last frame's phases, applies what was fed.
     static void BeginFrame();
     static void Reset();

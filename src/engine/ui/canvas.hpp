@@ -18,8 +18,10 @@ public:
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0 width, 1 height, logarithmic between
 
-    /// Interface units per screen pixel, from the current screen size.
+    /// Screen pixels per interface unit, from the current screen size.
     float ScaleFactor() const;
+    /// A screen canvas is sized to the screen at once, so its elements have places before the first frame.
+    void Wake() override;
 };
 
 /// Multiplies the alpha of everything below it; can also stop pointer hits there.
