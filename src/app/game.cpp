@@ -2,6 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/device/platform.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/layout_rebuilder.hpp"
 
 namespace knickets {
 
@@ -11,6 +15,9 @@ Game::~Game() {
 
 bool Game::Boot(std::string& error) {
     (void)error;
+    engine::Input::Install();
+    engine::EventSystem::Install();
+    engine::LayoutRebuilder::Install();
     booted_ = true;
     engine::Engine::SendAppPause(false);  // a phone resumes the app once at launch
     return true;
