@@ -7,7 +7,7 @@
 #include "engine/render/display.hpp"
 #include "engine/render/gl.hpp"
 #include "engine/render/gpu.hpp"
-// PARTICLES_INCLUDE
+#include "engine/render/particle_system.hpp"
 
 namespace engine {
 
@@ -28,7 +28,8 @@ void Renderer::Install() {
     if (S().installed) return;
     S().installed = true;
     // Late in the layout phase, so particles follow emitters that layout and late hooks moved.
-    // PARTICLES_SYSTEM
+    Engine::AddSystem(
+        Phase::Layout, "particles", [] { ParticleSystem::StepAll(); }, 100);
     Engine::AddSystem(Phase::Draw, "renderer", [] { DrawFrame(); });
 }
 
