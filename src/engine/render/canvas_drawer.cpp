@@ -25,13 +25,13 @@ struct CachedMesh {
     uint64_t version = 0;
     UiMesh mesh;
 };
-std::unordered_map<const Graphic*, CachedMesh>& Cache() {
+std::unordered_map<const Graphic*, CachedMesh>& MeshCache() {
     static std::unordered_map<const Graphic*, CachedMesh> cache;
     return cache;
 }
 
 const UiMesh& MeshOf(Graphic& graphic) {
-    CachedMesh& entry = Cache()[&graphic];
+    CachedMesh& entry = MeshCache()[&graphic];
     if (entry.life != graphic.LifeToken() || entry.version != graphic.Version()) {
         entry.life = graphic.LifeToken();
         entry.version = graphic.Version();
@@ -43,7 +43,7 @@ const UiMesh& MeshOf(Graphic& graphic) {
 }
 
 void PruneCache() {
-    std::erase_if(Cache(), [](const auto& kv) { return !kv.second.life || !kv.second.life->alive; });
+    std::erase_if(MeshCache(), [](const auto& kv) { return !kv.second.life || !kv.second.life->alive; });
 }
 
 /// How one canvas maps onto its target: local space of the canvas root to target space, target

@@ -5,6 +5,9 @@
 #include "engine/core/log.hpp"
 #include "engine/render/display_sdl.hpp"
 #include "engine/render/gl.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprites.hpp"
+#include "engine/text/font.hpp"
 
 namespace engine {
 
@@ -56,6 +59,12 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
 }
 
 void Display::Close() {
+    // Every texture, buffer and program dies with the context: forget them while it is current.
+    if (context) {
+        Renderer::ReleaseGpu();
+        Sprites::Clear();
+        Font::ReleaseAll();
+    }
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     context = nullptr;

@@ -12,21 +12,21 @@
 namespace engine {
 
 namespace {
-struct State {
+struct RendererState {
     bool installed = false;
     bool present = true;
     uint64_t frame = 0;
     RenderStats last;
 };
-State& S() {
-    static State state;
+RendererState& Frames() {
+    static RendererState state;
     return state;
 }
 }  // namespace
 
 void Renderer::Install() {
-    if (S().installed) return;
-    S().installed = true;
+    if (Frames().installed) return;
+    Frames().installed = true;
     // Late in the layout phase, so particles follow emitters that layout and late hooks moved.
     Engine::AddSystem(
         Phase::Layout, "particles", [] { ParticleSystem::StepAll(); }, 100);
@@ -35,7 +35,7 @@ void Renderer::Install() {
 
 void Renderer::DrawFrame() {
     if (!Display::IsOpen()) return;
-    ++S().frame;
+    ++Frames().frame;
     gpu::ResetCounters();
     const Vec2 size = Display::Size();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -48,20 +48,20 @@ void Renderer::DrawFrame() {
     }
     for (Camera* camera : cameras) camera->Render();
     CanvasDrawer::DrawScreenCanvases();
-    S().last = {gpu::DrawCalls(), gpu::Triangles()};
-    if (S().present) Display::Present();
+    Frames().last = {gpu::DrawCalls(), gpu::Triangles()};
+    if (Frames().present) Display::Present();
 }
 
 void Renderer::SetPresent(bool present) {
-    S().present = present;
+    Frames().present = present;
 }
 
 RenderStats Renderer::LastFrame() {
-    return S().last;
+    return Frames().last;
 }
 
 uint64_t Renderer::FrameNumber() {
-    return S().frame;
+    return Frames().frame;
 }
 
 void Renderer::ReleaseGpu() {

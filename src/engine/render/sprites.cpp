@@ -17,14 +17,14 @@ struct Atlas {
     std::map<std::string, SpriteRef> sprites;
 };
 
-struct State {
+struct SpriteCache {
     std::map<std::string, std::weak_ptr<const Sprite>> loaded;
     std::map<std::string, Atlas> atlases;
     std::set<std::string> reportedMissing;
     SpriteRef fallback;
 };
-State& S() {
-    static State state;
+SpriteCache& Cache() {
+    static SpriteCache state;
     return state;
 }
 
@@ -35,7 +35,7 @@ std::string WithExtension(const std::string& path) {
 }
 
 SpriteRef FromAtlases(const std::string& path) {
-    for (const auto& [atlasPath, atlas] : S().atlases) {
+    for (const auto& [atlasPath, atlas] : Cache().atlases) {
         if (path.size() <= atlasPath.size() || path.compare(0, atlasPath.size(), atlasPath) != 0 ||
             path[atlasPath.size()] != '/')
             continue;
@@ -58,48 +58,49 @@ SpriteRef Sprites::FromTexture(std::shared_ptr<Texture> texture, float pixelsPer
 SpriteRef Sprites::Find(const std::string& path) {
     if (SpriteRef s = FromAtlases(path)) return s;
     const std::string file = WithExtension(path);
-    if (auto it = S().loaded.find(file); it != S().loaded.end())
+    if (auto it = Cache().loaded.find(file); it != Cache().loaded.end())
         if (SpriteRef s = it->second.lock()) return s;
     const auto bytes = Assets::Bytes(file);
     if (!bytes) return nullptr;
     std::string why;
     const auto image = Image::Decode(*bytes, &why);
     if (!image) {
-        if (S().reportedMissing.insert(file).second) Log::Error(fmt::format("picture {} is damaged: {}", file, why));
+        if (Cache().reportedMissing.insert(file).second)
+            Log::Error(fmt::format("picture {} is damaged: {}", file, why));
         return nullptr;
     }
     auto sprite = std::const_pointer_cast<Sprite>(FromTexture(Texture::Create(*image)));
     sprite->name = path;
-    S().loaded[file] = sprite;
+    Cache().loaded[file] = sprite;
     return sprite;
 }
 
 SpriteRef Sprites::Get(const std::string& path) {
     if (SpriteRef s = Find(path)) return s;
-    if (S().reportedMissing.insert(WithExtension(path)).second) Log::Error(fmt::format("no picture {}", path));
+    if (Cache().reportedMissing.insert(WithExtension(path)).second) Log::Error(fmt::format("no picture {}", path));
     return Fallback();
 }
 
 SpriteRef Sprites::Named(const std::string& name) {
-    for (const auto& [path, atlas] : S().atlases)
+    for (const auto& [path, atlas] : Cache().atlases)
         if (auto it = atlas.sprites.find(name); it != atlas.sprites.end()) return it->second;
     return nullptr;
 }
 
 SpriteRef Sprites::Fallback() {
-    if (!S().fallback) {
+    if (!Cache().fallback) {
         constexpr int kSize = 32, kCell = 8;
         Image check(kSize, kSize);
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
                 check.Set(x, y, ((x / kCell + y / kCell) & 1) ? Color::Hex("#ff6fae") : Color::Hex("#fffaf0"));
-        S().fallback = FromTexture(Texture::Create(check, false));
+        Cache().fallback = FromTexture(Texture::Create(check, false));
     }
-    return S().fallback;
+    return Cache().fallback;
 }
 
 bool Sprites::LoadAtlas(const std::string& path) {
-    if (S().atlases.contains(path)) return true;
+    if (Cache().atlases.contains(path)) return true;
     const auto text = Assets::Text(path + ".json");
     if (!text) {
         Log::Error(fmt::format("no atlas {}.json", path));
@@ -135,7 +136,7 @@ bool Sprites::LoadAtlas(const std::string& path) {
             sprite->pixelsPerUnit = entry.value("pixelsPerUnit", 100.f);
             atlas.sprites[sprite->name] = sprite;
         }
-        S().atlases[path] = std::move(atlas);
+        Cache().atlases[path] = std::move(atlas);
         return true;
     } catch (const std::exception& e) {
         Log::Error(fmt::format("atlas {} is damaged: {}", path, e.what()));
@@ -144,21 +145,21 @@ bool Sprites::LoadAtlas(const std::string& path) {
 }
 
 void Sprites::UnloadAtlas(const std::string& path) {
-    S().atlases.erase(path);
+    Cache().atlases.erase(path);
 }
 
 std::vector<std::string> Sprites::AtlasSprites(const std::string& path) {
     std::vector<std::string> names;
-    if (auto it = S().atlases.find(path); it != S().atlases.end())
+    if (auto it = Cache().atlases.find(path); it != Cache().atlases.end())
         for (const auto& [name, sprite] : it->second.sprites) names.push_back(name);
     return names;
 }
 
 void Sprites::Clear() {
-    S().loaded.clear();
-    S().atlases.clear();
-    S().fallback.reset();
-    S().reportedMissing.clear();
+    Cache().loaded.clear();
+    Cache().atlases.clear();
+    Cache().fallback.reset();
+    Cache().reportedMissing.clear();
 }
 
 }  // namespace engine

@@ -8,9 +8,10 @@
 #include "engine_fixture.hpp"
 
 class RenderTest : public EngineTest {
-protected:
+public:
     static constexpr int kWidth = 320, kHeight = 180;
 
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (!engine::Display::IsOpen()) {
