@@ -77,8 +77,9 @@ void main() {
     float wrap = dot(n, toLight) * 0.5 + 0.5;
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 toEye = normalize(uViewPosition - vWorld);
-    float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0) * 0.25;
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.15;
+    // pow of a negative is undefined in GLSL, so every base is clamped to 0..1 first.
+    float highlight = pow(clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0), 24.0) * 0.18;
+    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.12;
     vec3 light = ambient + uLightColor * wrap * wrap;
     fragColor = vec4(base.rgb * light + vec3(highlight + rim), base.a);
 })";

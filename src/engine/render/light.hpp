@@ -9,7 +9,7 @@ namespace engine {
 class Light : public Component {
 public:
     Color color = Color::Hex("#fff3e6");
-    float intensity = 0.75f;
+    float intensity = 0.65f;
 
     /// The first enabled light; null when the scene has none.
     static Light* Sun();

@@ -56,7 +56,7 @@ void MeshRenderer::Draw(const DrawView& view) {
     const Light* sun = Light::Sun();
     const Vec3 direction = sun ? sun->Xform().Forward() : lighting.defaultDirection;
     const Color light = sun ? sun->color : Color::Hex("#fff3e6");
-    const float intensity = sun ? sun->intensity : 0.75f;
+    const float intensity = sun ? sun->intensity : 0.65f;
     glUniform3f(p.lightDirection, direction.x, direction.y, direction.z);
     glUniform3f(p.lightColor, light.r * intensity, light.g * intensity, light.b * intensity);
     const float ambient = lighting.ambientIntensity;

@@ -236,9 +236,11 @@ Font* Font::Family(const std::string& name) {
     const auto text = Assets::Text(folder + "ranges.json");
     std::unique_ptr<Font> font(new Font(name));
     try {
-        if (text)
-            for (const auto& [file, ranges] : nlohmann::ordered_json::parse(*text).items())
+        if (text) {
+            const auto json = nlohmann::ordered_json::parse(*text);
+            for (const auto& [file, ranges] : json.items())
                 font->impl_->files.push_back({folder + file, ParseRanges(ranges.get<std::string>())});
+        }
     } catch (const std::exception& e) {
         Log::Error(fmt::format("{}ranges.json is damaged: {}", folder, e.what()));
         font->impl_->files.clear();
