@@ -14,7 +14,14 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace drive {
 
@@ -43,6 +50,25 @@ float ToFloat(const std::string& s, const char* what) {
     const float v = std::strtof(s.c_str(), &end);
     if (s.empty() || *end) throw DriveError(std::string(what) + " must be a number, not '" + s + "'");
     return v;
+}
+
+/// Where the middle of an interface element is on the screen, in pixels from the bottom left.
+std::optional<engine::Vec2> ScreenCentre(const engine::RectTransform& rect) {
+    const engine::Canvas* canvas = rect.Host().GetInParent<engine::Canvas>();
+    if (!canvas) return std::nullopt;
+    const engine::Vec3 world = rect.Xform().TransformPoint(engine::Vec3(rect.LocalRect().Center(), 0));
+    if (canvas->mode == engine::Canvas::Mode::Screen) return engine::Vec2(world);
+    const engine::Camera* camera = canvas->camera.Get() ? canvas->camera.Get() : engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    const engine::Vec3 screen = camera->WorldToScreen(world);
+    if (screen.z < 0) return std::nullopt;
+    return engine::Vec2(screen);
+}
+
+/// True when a tap at the point would reach this object: it is what is hit there, or the hit bubbles up to it.
+bool Reaches(engine::Vec2 point, const engine::Object& target) {
+    const engine::Object* hit = engine::EventSystem::Pick(point);
+    return hit && hit->IsChildOf(target);
 }
 
 std::chrono::system_clock::time_point ParseLocalTime(const std::string& text) {
@@ -146,7 +172,7 @@ void Driver::Tap(const std::string& name) {
     const Look look = LookNow();
     for (const auto& t : look.targets)
         if (t.name == name) return Tap(t.x, t.y);
-    throw DriveError("nothing called '" + name + "' can be tapped now");
+    throw DriveError("nothing called '" + name + "' can be tapped now (covered, hidden or absent)");
 }
 
 void Driver::Tap(int x, int y) {
@@ -250,6 +276,25 @@ Look Driver::LookNow() {
     RequireStarted();
     Look look;
     look.scene = engine::SceneManager::Active().Name();
+    const engine::Vec2 screen = engine::Display::Size();
+    for (engine::Text* text : engine::FindObjectsOfType<engine::Text>())
+        if (text->ActiveAndEnabled() && !text->text.empty()) look.texts.push_back(text->text);
+    // Everything that answers a tap and that a tap at its middle would reach now.
+    std::vector<const engine::Object*> seen;
+    auto consider = [&](engine::Component* c) {
+        const engine::Object& o = c->Host();
+        if (!c->ActiveAndEnabled() || std::find(seen.begin(), seen.end(), &o) != seen.end()) return;
+        const auto* rect = o.Get<engine::RectTransform>();
+        if (!rect) return;
+        const auto centre = ScreenCentre(*rect);
+        if (!centre || centre->x < 0 || centre->y < 0 || centre->x >= screen.x || centre->y >= screen.y) return;
+        if (!Reaches(*centre, o)) return;
+        seen.push_back(&o);
+        look.targets.push_back(
+            {o.name, static_cast<int>(std::lround(centre->x)), static_cast<int>(std::lround(screen.y - centre->y))});
+    };
+    for (auto* c : engine::FindObjectsOfType<engine::Component>())
+        if (dynamic_cast<engine::PointerClickHandler*>(c) || dynamic_cast<engine::PointerDownHandler*>(c)) consider(c);
     look.faults = Faults();
     return look;
 }
@@ -262,8 +307,8 @@ std::optional<std::string> Driver::Pref(const std::string& key) {
 
 void Driver::Shot(const std::string& file) {
     RequireStarted();
-    (void)file;
-    throw DriveError("drawing is not available yet");
+    engine::Renderer::DrawFrame();
+    if (!engine::Display::ReadPixels().SavePng(file)) throw DriveError("cannot write '" + file + "'");
 }
 
 int Driver::Faults() const {
