@@ -35,11 +35,12 @@ bool Game::Boot(std::string& error) {
 }
 
 void Game::Frame(bool draw) {
+    engine::Platform::PumpEvents();
     engine::Engine::RunFrame(draw);
 }
 
 bool Game::WantsToQuit() const {
-    return engine::Engine::QuitRequested();
+    return engine::Engine::QuitRequested() || engine::Platform::CloseRequested();
 }
 
 void Game::Close() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <csignal>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -21,7 +22,14 @@ struct PlatformState {
     std::array<SDL_FingerID, 10> fingers{};  // touch slot -> device finger; 0 = free
     SDL_Sensor* accelerometer = nullptr;
     bool sensorsTried = false;
+    bool signalsInstalled = false;
 };
+// A terminate or interrupt signal closes the game as the window's close button would.
+volatile std::sig_atomic_t closeSignal = 0;
+void OnCloseSignal(int) {
+    closeSignal = 1;
+}
+
 PlatformState& P() {
     static PlatformState p;
     return p;
@@ -122,6 +130,12 @@ void SetPaused(bool paused) {
 }  // namespace
 
 void Platform::PumpEvents() {
+    if (!P().signalsInstalled) {
+        P().signalsInstalled = true;
+        std::signal(SIGTERM, OnCloseSignal);
+        std::signal(SIGINT, OnCloseSignal);
+    }
+    if (closeSignal) P().closeRequested = true;
     if (!P().sensorsTried) OpenAccelerometer();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
