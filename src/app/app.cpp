@@ -7,7 +7,6 @@
 #include "app/game.hpp"
 #include "app/options.hpp"
 #include "engine/core/time.hpp"
-#include "engine/render/display.hpp"
 
 namespace knickets {
 
@@ -50,7 +49,6 @@ int RunApp(int argc, char** argv) {
         }
         for (int i = 1; i < owed; ++i) game.Frame(false);
         game.Frame(true);
-        engine::Display::Present();
     }
     game.Close();
     return 0;

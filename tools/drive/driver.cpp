@@ -137,6 +137,7 @@ void Driver::Start() {
         game_.reset();
         throw DriveError("the game did not start: " + error);
     }
+    engine::Renderer::SetPresent(false);  // pictures are read back, never shown
 }
 
 void Driver::Quit() {
@@ -311,6 +312,21 @@ void Driver::Shot(const std::string& file) {
     if (!engine::Display::ReadPixels().SavePng(file)) throw DriveError("cannot write '" + file + "'");
 }
 
+void Driver::Step(bool draw) {
+    RequireStarted();
+    game_->Frame(draw);
+}
+
+void Driver::Goto(const std::string& place) {
+    RequireStarted();
+    if (!engine::SceneManager::Exists(place)) throw DriveError("no place called '" + place + "'");
+    auto op = engine::SceneManager::LoadAsync(place);
+    for (int frame = 0; !op->done; ++frame) {
+        if (frame > FRAMES_PER_SECOND * 60) throw DriveError("'" + place + "' did not load within a minute");
+        Frames(1);
+    }
+}
+
 int Driver::Faults() const {
     return engine::Faults::Count() - faultsAtStart_;
 }
@@ -378,6 +394,8 @@ std::string Driver::Run(const std::string& line) {
             for (const auto& t : look.targets) targets.push_back({{"name", t.name}, {"x", t.x}, {"y", t.y}});
             answer["targets"] = targets;
             answer["faults"] = look.faults;
+        } else if (c == "goto") {
+            need(1), Goto(w[1]);
         } else if (c == "pref") {
             need(1);
             const auto v = Pref(w[1]);

@@ -77,6 +77,10 @@ public:
     void Shot(const std::string& file);
     int Faults() const;
     bool Started() const { return game_ != nullptr; }
+    /// One frame, drawn or not; for the benchmark, which times each part.
+    void Step(bool draw);
+    /// Loads a place by its scene name and runs frames until it is there.
+    void Goto(const std::string& place);
 
 private:
     void RequireStarted() const;

@@ -52,6 +52,10 @@ void Renderer::DrawFrame() {
     if (Frames().present) Display::Present();
 }
 
+void Renderer::WaitForGpu() {
+    glFinish();
+}
+
 void Renderer::SetPresent(bool present) {
     Frames().present = present;
 }
