@@ -118,10 +118,11 @@ TEST_F(AudioTest, PauseSilencesAndResumeContinuesFromTheSameSample) {
     reference.SetTimeSamples(1000);
     const auto expected = Listen(4000);
     ASSERT_EQ(resumed.size(), expected.size());
-    // The device fades a restarted voice in over a few hundred samples to avoid a click; the wave
+    // The device fades a restarted voice in over a couple of thousand samples to avoid a click; the wave
     // underneath is the same from the first sample, and then the samples match.
     for (size_t i = 1; i < 2000; ++i) {
-        if (std::abs(expected[i]) > 0.01f) ASSERT_EQ(expected[i] > 0, resumed[i] > 0) << "at " << i;
+        if (std::abs(expected[i]) < 0.01f) continue;  // too near a crossing to tell
+        ASSERT_EQ(expected[i] > 0, resumed[i] > 0) << "at " << i;
     }
     for (size_t i = 2500; i < resumed.size(); i += 7) ASSERT_NEAR(resumed[i], expected[i], 1e-3f) << "at " << i;
     EXPECT_GT(Peak(resumed), 0.2f);
