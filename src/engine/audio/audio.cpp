@@ -13,19 +13,19 @@ namespace engine {
 
 namespace {
 
-std::vector<AudioSource*>& Sources() {
+std::vector<AudioSource*>& AllSources() {
     static std::vector<AudioSource*> sources;
     return sources;
 }
 
 // Which source holds each voice; null when the voice is free.
-std::vector<AudioSource*>& Owners() {
+std::vector<AudioSource*>& VoiceOwners() {
     static std::vector<AudioSource*> owners;
     return owners;
 }
 
-void ResetOwners() {
-    Owners().assign(size_t(AudioDevice::VoiceCount()), nullptr);
+void ResetVoiceOwners() {
+    VoiceOwners().assign(size_t(AudioDevice::VoiceCount()), nullptr);
 }
 
 }  // namespace
@@ -39,23 +39,23 @@ void Audio::Install() {
 bool Audio::OpenDevice() {
     if (!AudioDevice::OpenDefault(MAX_VOICES)) {
         Log::Warning("No sound device: the game runs silent");
-        ResetOwners();
+        ResetVoiceOwners();
         return false;
     }
-    ResetOwners();
+    ResetVoiceOwners();
     return true;
 }
 
 bool Audio::OpenLoopback(int rate, int voices) {
     const bool ok = AudioDevice::OpenLoopback(rate, voices);
     if (!ok) Log::Warning("No loopback sound device: the game runs silent");
-    ResetOwners();
+    ResetVoiceOwners();
     return ok;
 }
 
 void Audio::CloseDevice() {
     AudioDevice::Close();
-    Owners().clear();
+    VoiceOwners().clear();
 }
 
 bool Audio::HasDevice() {
@@ -69,14 +69,14 @@ int Audio::Voices() {
 }
 
 int Audio::VoicesInUse() {
-    const auto& owners = Owners();
+    const auto& owners = VoiceOwners();
     return int(std::count_if(owners.begin(), owners.end(), [](AudioSource* s) { return s != nullptr; }));
 }
 
 void Audio::Update() {
     // Sound ignores the time scale: a frame is always a frame of sound.
     ++clockFrames_;
-    const auto snapshot = Sources();
+    const auto snapshot = AllSources();
     for (AudioSource* s : snapshot) {
         if (s->state_ != AudioSource::State::Playing) continue;
         if (s->voice_ >= 0) {
@@ -101,7 +101,7 @@ void Audio::Update() {
     }
     // Free voices go to the sources that started playing most recently.
     std::vector<AudioSource*> waiting;
-    for (AudioSource* s : Sources())
+    for (AudioSource* s : AllSources())
         if (s->state_ == AudioSource::State::Playing && s->voice_ < 0) waiting.push_back(s);
     std::stable_sort(waiting.begin(), waiting.end(),
                      [](AudioSource* a, AudioSource* b) { return a->playOrder_ > b->playOrder_; });
@@ -110,22 +110,22 @@ void Audio::Update() {
 }
 
 void Audio::ApplyLevels() {
-    for (AudioSource* s : Sources())
+    for (AudioSource* s : AllSources())
         if (s->voice_ >= 0) AudioDevice::SetGain(s->voice_, s->EffectiveGain());
 }
 
 void Audio::Add(AudioSource& source) {
-    Sources().push_back(&source);
+    AllSources().push_back(&source);
 }
 
 void Audio::Remove(AudioSource& source) {
     Unbind(source);
-    std::erase(Sources(), &source);
+    std::erase(AllSources(), &source);
 }
 
 bool Audio::Bind(AudioSource& source) {
     if (source.voice_ >= 0) return true;
-    auto& owners = Owners();
+    auto& owners = VoiceOwners();
     const auto free = std::find(owners.begin(), owners.end(), nullptr);
     if (free == owners.end() || !source.clip_) return false;
     const unsigned buffer = source.clip_->DeviceBuffer();
@@ -140,17 +140,17 @@ bool Audio::Bind(AudioSource& source) {
 void Audio::Unbind(AudioSource& source) {
     if (source.voice_ < 0) return;
     source.position_ = double(AudioDevice::Halt(source.voice_));
-    Owners()[size_t(source.voice_)] = nullptr;
+    VoiceOwners()[size_t(source.voice_)] = nullptr;
     source.voice_ = -1;
 }
 
 void Audio::ForgetBuffer(unsigned buffer) {
-    for (AudioSource* s : Sources())
+    for (AudioSource* s : AllSources())
         if (s->voice_ >= 0 && s->clip_ && s->clip_->HeldBuffer() == buffer) Unbind(*s);
 }
 
 void Audio::ForgetVoices() {
-    for (AudioSource* s : Sources())
+    for (AudioSource* s : AllSources())
         if (s->voice_ >= 0) Unbind(*s);
 }
 

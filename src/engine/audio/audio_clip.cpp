@@ -14,13 +14,13 @@ namespace engine {
 namespace {
 
 // libvorbisfile reads through these from the asset's bytes in memory.
-struct MemoryFile {
+struct OggMemoryFile {
     const std::vector<uint8_t>* bytes;
     size_t at = 0;
 };
 
-size_t ReadMemory(void* out, size_t size, size_t count, void* source) {
-    auto& file = *static_cast<MemoryFile*>(source);
+size_t OggRead(void* out, size_t size, size_t count, void* source) {
+    auto& file = *static_cast<OggMemoryFile*>(source);
     const size_t wanted = size * count;
     const size_t left = file.bytes->size() - file.at;
     const size_t n = std::min(wanted, left);
@@ -29,8 +29,8 @@ size_t ReadMemory(void* out, size_t size, size_t count, void* source) {
     return size ? n / size : 0;
 }
 
-int SeekMemory(void* source, ogg_int64_t offset, int whence) {
-    auto& file = *static_cast<MemoryFile*>(source);
+int OggSeek(void* source, ogg_int64_t offset, int whence) {
+    auto& file = *static_cast<OggMemoryFile*>(source);
     int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? int64_t(file.at) : int64_t(file.bytes->size());
     const int64_t to = base + offset;
     if (to < 0 || to > int64_t(file.bytes->size())) return -1;
@@ -38,16 +38,16 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-long TellMemory(void* source) {
-    return long(static_cast<MemoryFile*>(source)->at);
+long OggTell(void* source) {
+    return long(static_cast<OggMemoryFile*>(source)->at);
 }
 
-std::unordered_map<std::string, ClipPtr>& Cache() {
+std::unordered_map<std::string, ClipPtr>& ClipCache() {
     static std::unordered_map<std::string, ClipPtr> cache;
     return cache;
 }
 
-std::string BaseName(const std::string& path) {
+std::string ClipNameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const auto dot = name.find_last_of('.');
@@ -57,11 +57,11 @@ std::string BaseName(const std::string& path) {
 }  // namespace
 
 ClipPtr AudioClip::Load(const std::string& path) {
-    auto& cache = Cache();
+    auto& cache = ClipCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     ClipPtr clip(new AudioClip);
     clip->path_ = path;
-    clip->name_ = BaseName(path);
+    clip->name_ = ClipNameOf(path);
     if (!clip->Decode()) clip = nullptr;  // Decode logged why; the null is cached so it is said once
     cache[path] = clip;
     return clip;
@@ -88,9 +88,9 @@ bool AudioClip::Decode() {
         Log::Error(fmt::format("Sound '{}' is missing; it plays as silence", path_));
         return false;
     }
-    MemoryFile file{&*bytes};
+    OggMemoryFile file{&*bytes};
     OggVorbis_File vf;
-    const ov_callbacks io{ReadMemory, SeekMemory, nullptr, TellMemory};
+    const ov_callbacks io{OggRead, OggSeek, nullptr, OggTell};
     if (ov_open_callbacks(&file, &vf, nullptr, 0, io) != 0) {
         Log::Error(fmt::format("Sound '{}' is not an Ogg Vorbis file; it plays as silence", path_));
         return false;

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-struct DeviceState {
+struct AlDeviceState {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     bool loopback = false;
@@ -23,21 +23,21 @@ struct DeviceState {
     LPALCRENDERSAMPLESSOFT render = nullptr;
 };
 
-DeviceState& D() {
-    static DeviceState state;
+AlDeviceState& Al() {
+    static AlDeviceState state;
     return state;
 }
 
 // OpenAL refuses a pitch of 0 or below; this is inaudibly slow already.
-constexpr float MIN_PITCH = 0.01f;
+constexpr float MIN_AL_PITCH = 0.01f;
 
-bool MakeContext(const ALCint* attributes, int maxVoices) {
-    auto& d = D();
+bool MakeAlContext(const ALCint* attributes, int maxVoices) {
+    auto& d = Al();
     d.context = alcCreateContext(d.device, attributes);
     if (!d.context || !alcMakeContextCurrent(d.context)) {
         if (d.context) alcDestroyContext(d.context);
         alcCloseDevice(d.device);
-        d = DeviceState{nullptr, nullptr, false, 0, d.generation, {}, nullptr};
+        d = AlDeviceState{nullptr, nullptr, false, 0, d.generation, {}, nullptr};
         return false;
     }
     // Sources are not placed in space: every sound is heard as recorded.
@@ -59,13 +59,13 @@ bool MakeContext(const ALCint* attributes, int maxVoices) {
 
 bool AudioDevice::OpenDefault(int maxVoices) {
     Close();
-    auto& d = D();
+    auto& d = Al();
     d.device = alcOpenDevice(nullptr);
     if (!d.device) return false;
     ALCint rate = 0;
     alcGetIntegerv(d.device, ALC_FREQUENCY, 1, &rate);
     d.rate = rate;
-    return MakeContext(nullptr, maxVoices);
+    return MakeAlContext(nullptr, maxVoices);
 }
 
 bool AudioDevice::OpenLoopback(int rate, int maxVoices) {
@@ -74,7 +74,7 @@ bool AudioDevice::OpenLoopback(int rate, int maxVoices) {
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !render) return false;
-    auto& d = D();
+    auto& d = Al();
     d.device = open(nullptr);
     if (!d.device) return false;
     d.loopback = true;
@@ -92,11 +92,11 @@ bool AudioDevice::OpenLoopback(int rate, int maxVoices) {
                                  ALC_OUTPUT_LIMITER_SOFT,
                                  ALC_FALSE,
                                  0};
-    return MakeContext(attributes, maxVoices);
+    return MakeAlContext(attributes, maxVoices);
 }
 
 void AudioDevice::Close() {
-    auto& d = D();
+    auto& d = Al();
     if (!d.device) return;
     Audio::ForgetVoices();
     if (!d.voices.empty()) alDeleteSources(ALsizei(d.voices.size()), d.voices.data());
@@ -104,24 +104,24 @@ void AudioDevice::Close() {
     if (d.context) alcDestroyContext(d.context);
     alcCloseDevice(d.device);
     // Buffers went with the device; clips notice by the generation.
-    d = DeviceState{nullptr, nullptr, false, 0, d.generation + 1, {}, nullptr};
+    d = AlDeviceState{nullptr, nullptr, false, 0, d.generation + 1, {}, nullptr};
 }
 
 bool AudioDevice::IsOpen() {
-    return D().device != nullptr;
+    return Al().device != nullptr;
 }
 unsigned AudioDevice::Generation() {
-    return D().generation;
+    return Al().generation;
 }
 bool AudioDevice::IsLoopback() {
-    return D().loopback;
+    return Al().loopback;
 }
 int AudioDevice::Rate() {
-    return D().rate;
+    return Al().rate;
 }
 
 std::vector<float> AudioDevice::Render(int frames) {
-    auto& d = D();
+    auto& d = Al();
     std::vector<float> out(size_t(std::max(frames, 0)) * 2, 0.f);
     if (d.loopback && d.render && frames > 0) d.render(d.device, out.data(), frames);
     return out;
@@ -150,23 +150,23 @@ void AudioDevice::DropBuffer(unsigned buffer) {
 }
 
 int AudioDevice::VoiceCount() {
-    return int(D().voices.size());
+    return int(Al().voices.size());
 }
 
 void AudioDevice::Start(int voice, unsigned buffer, int64_t offset, bool loop, float gain, float pitch) {
-    const ALuint v = D().voices[size_t(voice)];
+    const ALuint v = Al().voices[size_t(voice)];
     alSourceStop(v);
     alSourcei(v, AL_BUFFER, ALint(buffer));
     alSourcei(v, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(v, AL_GAIN, gain);
-    alSourcef(v, AL_PITCH, std::max(pitch, MIN_PITCH));
+    alSourcef(v, AL_PITCH, std::max(pitch, MIN_AL_PITCH));
     // An offset set before playing is where the play begins.
     alSourcei(v, AL_SAMPLE_OFFSET, ALint(offset));
     alSourcePlay(v);
 }
 
 int64_t AudioDevice::Halt(int voice) {
-    const ALuint v = D().voices[size_t(voice)];
+    const ALuint v = Al().voices[size_t(voice)];
     alSourcePause(v);
     ALint offset = 0;
     alGetSourcei(v, AL_SAMPLE_OFFSET, &offset);
@@ -177,27 +177,27 @@ int64_t AudioDevice::Halt(int voice) {
 
 int64_t AudioDevice::Offset(int voice) {
     ALint offset = 0;
-    alGetSourcei(D().voices[size_t(voice)], AL_SAMPLE_OFFSET, &offset);
+    alGetSourcei(Al().voices[size_t(voice)], AL_SAMPLE_OFFSET, &offset);
     return offset;
 }
 
 bool AudioDevice::Finished(int voice) {
     ALint state = 0;
-    alGetSourcei(D().voices[size_t(voice)], AL_SOURCE_STATE, &state);
+    alGetSourcei(Al().voices[size_t(voice)], AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
 }
 
 void AudioDevice::SetGain(int voice, float gain) {
-    alSourcef(D().voices[size_t(voice)], AL_GAIN, gain);
+    alSourcef(Al().voices[size_t(voice)], AL_GAIN, gain);
 }
 void AudioDevice::SetPitch(int voice, float pitch) {
-    alSourcef(D().voices[size_t(voice)], AL_PITCH, std::max(pitch, MIN_PITCH));
+    alSourcef(Al().voices[size_t(voice)], AL_PITCH, std::max(pitch, MIN_AL_PITCH));
 }
 void AudioDevice::SetLoop(int voice, bool loop) {
-    alSourcei(D().voices[size_t(voice)], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(Al().voices[size_t(voice)], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 void AudioDevice::SetOffset(int voice, int64_t offset) {
-    alSourcei(D().voices[size_t(voice)], AL_SAMPLE_OFFSET, ALint(offset));
+    alSourcei(Al().voices[size_t(voice)], AL_SAMPLE_OFFSET, ALint(offset));
 }
 
 }  // namespace engine

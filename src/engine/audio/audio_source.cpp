@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-uint64_t playCount = 0;
+uint64_t sourcePlayCount = 0;
 }
 
 AudioSource::AudioSource() {
@@ -89,7 +89,7 @@ void AudioSource::Play() {
     if (voice_ >= 0) Audio::Unbind(*this);
     if (state_ != State::Stopped) position_ = 0;
     state_ = State::Playing;
-    playOrder_ = ++playCount;
+    playOrder_ = ++sourcePlayCount;
     Audio::Bind(*this);
 }
 
@@ -113,7 +113,7 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     if (state_ != State::Paused) return;
     state_ = State::Playing;
-    playOrder_ = ++playCount;
+    playOrder_ = ++sourcePlayCount;
     Audio::Bind(*this);
 }
 
