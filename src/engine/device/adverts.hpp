@@ -3,6 +3,7 @@
 // A shown advert ends in exactly one Closed (or, when it cannot be shown, one ShowFailed); the app is
 // paused while it plays and resumed before Closed. The desktop's player shows a few seconds of the
 // game's own pictures with a close button; its screen drives it through this interface.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>

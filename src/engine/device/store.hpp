@@ -4,6 +4,7 @@
 // stays unconfirmed and is delivered again at the next start, until ConfirmPending.
 // The desktop's store is a test store: nothing is charged; its sheet (buy or cancel) is a screen
 // that drives it through this interface, and its receipts are a file in the data folder.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>

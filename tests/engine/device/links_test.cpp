@@ -21,8 +21,8 @@ TEST(Links, AddressesGoToTheBrowserAsOneArgumentAndOthersAreRefused) {
         EXPECT_EQ(started.back(), (std::vector<std::string>{"xdg-open", url}));
     }
     started.clear();
-    for (const std::string& url : {"", "-h", "--help https://x", "javascript:alert(1)", "example.org", "https://",
-                                   "https://x\nrm", "ftp://example.org", "sh -c id"})
+    for (const char* url : {"", "-h", "--help https://x", "javascript:alert(1)", "example.org", "https://",
+                            "https://x\nrm", "ftp://example.org", "sh -c id"})
         EXPECT_FALSE(Links::Open(url)) << url;
     EXPECT_TRUE(started.empty());
     Launcher::Replace(previous);
