@@ -105,8 +105,10 @@ void Audio::Update() {
         if (s->state_ == AudioSource::State::Playing && s->voice_ < 0) waiting.push_back(s);
     std::stable_sort(waiting.begin(), waiting.end(),
                      [](AudioSource* a, AudioSource* b) { return a->playOrder_ > b->playOrder_; });
-    for (AudioSource* s : waiting)
-        if (!Bind(*s)) break;
+    for (AudioSource* s : waiting) {
+        if (Voices() == VoicesInUse()) break;
+        Bind(*s);  // a clip that cannot load stays without a voice and plays on silently
+    }
 }
 
 void Audio::ApplyLevels() {

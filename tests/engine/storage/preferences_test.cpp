@@ -11,6 +11,7 @@
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/instance_lock.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/storage/storage.hpp"
 #include "engine_fixture.hpp"
 
 using namespace engine;
@@ -193,6 +194,21 @@ TEST_F(PreferencesTest, DataFolderIsMadeWhenMissingAndRefusedWhenNotWritable) {
     EXPECT_FALSE(DataFolder::Use(nested, &error));
     EXPECT_NE(error.find(nested.string()), std::string::npos) << error;
     EXPECT_FALSE(DataFolder::Use((nested / "c").string(), &error));
+}
+
+TEST_F(PreferencesTest, StorageStartsOncePerFolderAndFlushesAtTheEnd) {
+    Preferences::Close();
+    std::string error;
+    const std::string data = (folder_ / "data").string();
+    ASSERT_TRUE(Storage::Start(data, &error)) << error;
+    Preferences::SetInt("Coins", 12);
+    // A second copy of the game on the same folder.
+    EXPECT_FALSE(InstanceLock::Acquire(data, &error));
+    EXPECT_TRUE(Storage::Finish());
+
+    ASSERT_TRUE(Storage::Start(data, &error)) << error;
+    EXPECT_EQ(Preferences::GetInt("Coins"), 12);
+    EXPECT_TRUE(Storage::Finish());
 }
 
 }  // namespace
