@@ -45,6 +45,10 @@ void Adverts::SetService(std::unique_ptr<Adverts> service) {
     AdvertService() = std::move(service);
 }
 
+void Adverts::TickService() {
+    if (auto& service = AdvertService()) service->Tick();
+}
+
 void TestAdverts::Load(const std::string& placement) {
     if (ready_ && placement == loaded_) return;
     loaded_ = placement;

@@ -29,6 +29,8 @@ public:
 
     static Adverts& Service();
     static void SetService(std::unique_ptr<Adverts> service);
+    /// The frame's tick, for a service that is already in use (none is made for it).
+    static void TickService();
 };
 
 class TestAdverts : public Adverts, public Tracked {

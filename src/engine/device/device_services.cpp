@@ -60,8 +60,8 @@ void DeviceServices::Tick() {
     std::sort(due.begin(), due.end(), [](const DeviceAnswer& a, const DeviceAnswer& b) { return a.order < b.order; });
     for (auto& answer : due) Faults::Guard("DeviceServices", answer.fn);
     Launcher::Reap();
-    Faults::Guard("Reminders", [] { Reminders::Service().Tick(); });
-    Faults::Guard("Adverts", [] { Adverts::Service().Tick(); });
+    Faults::Guard("Reminders", [] { Reminders::TickService(); });
+    Faults::Guard("Adverts", [] { Adverts::TickService(); });
 }
 
 void DeviceServices::Reset() {

@@ -45,6 +45,10 @@ void Reminders::SetService(std::unique_ptr<Reminders> service) {
     ReminderService() = std::move(service);
 }
 
+void Reminders::TickService() {
+    if (auto& service = ReminderService()) service->Tick();
+}
+
 DesktopReminders::DesktopReminders(std::string file, Shower show) : file_(std::move(file)), show_(std::move(show)) {
     if (!show_) show_ = ShowOnDesktop;
     Load();

@@ -34,6 +34,8 @@ public:
     /// The service in use: the desktop one, keeping its schedule in the data folder.
     static Reminders& Service();
     static void SetService(std::unique_ptr<Reminders> service);
+    /// The frame's tick, for a service that is already in use (none is made for it).
+    static void TickService();
 };
 
 class DesktopReminders : public Reminders {
