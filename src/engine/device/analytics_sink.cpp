@@ -21,7 +21,7 @@ std::unique_ptr<AnalyticsSink>& AnalyticsService() {
     return sink;
 }
 
-std::string UtcStamp() {
+std::string AnalyticsUtcStamp() {
     const auto now = std::chrono::floor<std::chrono::seconds>(WallClock::Now());
     return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", now);
 }
@@ -44,7 +44,7 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::string folder, int64_t maxBytes)
 void JsonLinesAnalytics::Record(const std::string& channel, const std::string& name, const AnalyticsDetails& details) {
     if (folder_.empty()) return;
     nlohmann::ordered_json line;
-    line["time"] = UtcStamp();
+    line["time"] = AnalyticsUtcStamp();
     line["channel"] = channel;
     line["event"] = name;
     auto& fields = line["details"] = nlohmann::ordered_json::object();

@@ -21,7 +21,7 @@ std::string ProcessorName() {
     return "unknown processor";
 }
 
-DeviceFacts ReadFacts() {
+DeviceFacts ReadDeviceFacts() {
     DeviceFacts facts;
     utsname system{};
     const std::string kernel = ::uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.release) : "Linux";
@@ -36,7 +36,7 @@ DeviceFacts ReadFacts() {
 }  // namespace
 
 const DeviceFacts& DeviceFacts::Get() {
-    static const DeviceFacts facts = ReadFacts();
+    static const DeviceFacts facts = ReadDeviceFacts();
     return facts;
 }
 

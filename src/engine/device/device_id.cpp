@@ -12,25 +12,25 @@ namespace engine {
 
 namespace {
 
-constexpr size_t ID_DIGITS = 32;
+constexpr size_t DEVICE_ID_DIGITS = 32;
 
 std::string& KnownId() {
     static std::string id;
     return id;
 }
 
-bool IsId(const std::string& text) {
-    return text.size() == ID_DIGITS && std::all_of(text.begin(), text.end(), [](char c) {
+bool IsDeviceIdText(const std::string& text) {
+    return text.size() == DEVICE_ID_DIGITS && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
 }
 
 // From the system's entropy, not the game's seeded generator: two players must not share an id.
-std::string NewId() {
+std::string NewDeviceId() {
     std::random_device entropy;
     std::string id;
-    while (id.size() < ID_DIGITS) id += fmt::format("{:08x}", entropy());
-    return id.substr(0, ID_DIGITS);
+    while (id.size() < DEVICE_ID_DIGITS) id += fmt::format("{:08x}", entropy());
+    return id.substr(0, DEVICE_ID_DIGITS);
 }
 
 }  // namespace
@@ -38,12 +38,12 @@ std::string NewId() {
 const std::string& DeviceId::Get() {
     auto& id = KnownId();
     if (!id.empty()) return id;
-    if (DataFolder::Path().empty()) return id = NewId();
+    if (DataFolder::Path().empty()) return id = NewDeviceId();
     const std::string file = DataFolder::File(FILE_NAME);
     std::string stored;
     if (std::ifstream in(file); in) std::getline(in, stored);
-    if (IsId(stored)) return id = stored;
-    id = NewId();
+    if (IsDeviceIdText(stored)) return id = stored;
+    id = NewDeviceId();
     const std::string partial = file + ".partial";
     bool saved = false;
     {

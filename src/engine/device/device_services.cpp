@@ -26,7 +26,7 @@ struct DeviceQueue {
     bool installed = false;
 };
 
-DeviceQueue& Queue() {
+DeviceQueue& DeviceAnswerQueue() {
     static DeviceQueue queue;
     return queue;
 }
@@ -34,19 +34,19 @@ DeviceQueue& Queue() {
 }  // namespace
 
 void DeviceServices::Install() {
-    auto& q = Queue();
+    auto& q = DeviceAnswerQueue();
     if (q.installed) return;
     q.installed = true;
     Engine::AddSystem(Phase::Input, "Device services", [] { Tick(); });
 }
 
 void DeviceServices::Later(int frames, std::function<void()> fn) {
-    auto& q = Queue();
+    auto& q = DeviceAnswerQueue();
     q.answers.push_back({Time::FrameCount() + std::max(frames, 1), ++q.asked, std::move(fn)});
 }
 
 void DeviceServices::Tick() {
-    auto& q = Queue();
+    auto& q = DeviceAnswerQueue();
     std::vector<DeviceAnswer> due;
     const int64_t now = Time::FrameCount();
     for (auto it = q.answers.begin(); it != q.answers.end();) {
@@ -65,7 +65,7 @@ void DeviceServices::Tick() {
 }
 
 void DeviceServices::Reset() {
-    Queue().answers.clear();
+    DeviceAnswerQueue().answers.clear();
 }
 
 }  // namespace engine

@@ -16,12 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string& FolderOverride() {
+std::string& GalleryFolderOverride() {
     static std::string folder;
     return folder;
 }
 
-std::string HomeDir() {
+std::string GalleryHomeDir() {
     const char* home = std::getenv("HOME");
     return home && *home ? home : ".";
 }
@@ -30,19 +30,19 @@ std::string HomeDir() {
 std::string PicturesDir() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string dirs =
-        (config && *config == '/' ? std::string(config) : HomeDir() + "/.config") + "/user-dirs.dirs";
+        (config && *config == '/' ? std::string(config) : GalleryHomeDir() + "/.config") + "/user-dirs.dirs";
     std::ifstream in(dirs);
     for (std::string line; std::getline(in, line);) {
         if (!line.starts_with("XDG_PICTURES_DIR=")) continue;
         std::string value = line.substr(line.find('=') + 1);
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        if (value.starts_with("$HOME")) value = HomeDir() + value.substr(5);
+        if (value.starts_with("$HOME")) value = GalleryHomeDir() + value.substr(5);
         if (!value.empty() && value.front() == '/') return value;
     }
-    return HomeDir() + "/Pictures";
+    return GalleryHomeDir() + "/Pictures";
 }
 
-std::string SafeName(const std::string& name) {
+std::string SafePictureName(const std::string& name) {
     std::string safe;
     for (unsigned char c : name)
         if (std::isalnum(c) || c == '-' || c == '_') safe += char(c);
@@ -54,12 +54,12 @@ constexpr uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'
 }  // namespace
 
 std::string Gallery::Folder() {
-    if (!FolderOverride().empty()) return FolderOverride();
+    if (!GalleryFolderOverride().empty()) return GalleryFolderOverride();
     return PicturesDir() + "/" + FOLDER_NAME;
 }
 
 void Gallery::SetFolder(std::string folder) {
-    FolderOverride() = std::move(folder);
+    GalleryFolderOverride() = std::move(folder);
 }
 
 bool Gallery::IsPicture(const std::vector<uint8_t>& bytes, std::string* error) {
@@ -105,7 +105,7 @@ std::optional<std::string> Gallery::SavePng(const std::vector<uint8_t>& png, con
         if (error) *error = fmt::format("cannot make {}: {}", folder, ec.message());
         return std::nullopt;
     }
-    const std::string base = SafeName(name);
+    const std::string base = SafePictureName(name);
     std::string path = fmt::format("{}/{}.png", folder, base);
     for (int n = 2; fs::exists(path, ec); ++n) path = fmt::format("{}/{} ({}).png", folder, base, n);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-int64_t NowSeconds() {
+int64_t ReminderNowSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(WallClock::Now().time_since_epoch()).count();
 }
 
@@ -25,7 +25,7 @@ std::unique_ptr<Reminders>& ReminderService() {
 }
 
 // The next showing of a repeating reminder after `now`.
-int64_t NextAfter(const Reminder& r, int64_t now) {
+int64_t NextShowingAfter(const Reminder& r, int64_t now) {
     if (r.due > now) return r.due;
     return r.due + ((now - r.due) / r.repeat + 1) * r.repeat;
 }
@@ -57,8 +57,8 @@ DesktopReminders::DesktopReminders(std::string file, Shower show) : file_(std::m
 void DesktopReminders::Schedule(int id, int64_t secondsFromNow, const std::string& title, const std::string& body,
                                 int64_t repeatSeconds) {
     std::erase_if(reminders_, [&](const Reminder& r) { return r.id == id; });
-    reminders_.push_back(
-        {id, title, body, NowSeconds() + std::max<int64_t>(secondsFromNow, 0), std::max<int64_t>(repeatSeconds, 0)});
+    reminders_.push_back({id, title, body, ReminderNowSeconds() + std::max<int64_t>(secondsFromNow, 0),
+                          std::max<int64_t>(repeatSeconds, 0)});
     std::sort(reminders_.begin(), reminders_.end(), [](const Reminder& a, const Reminder& b) { return a.id < b.id; });
     Save();
 }
@@ -73,7 +73,7 @@ void DesktopReminders::CancelAll() {
 }
 
 void DesktopReminders::Tick() {
-    const int64_t now = NowSeconds();
+    const int64_t now = ReminderNowSeconds();
     bool changed = false;
     std::vector<Reminder> due;
     for (auto it = reminders_.begin(); it != reminders_.end();) {
@@ -84,7 +84,7 @@ void DesktopReminders::Tick() {
         due.push_back(*it);
         changed = true;
         if (it->repeat > 0) {
-            it->due = NextAfter(*it, now);
+            it->due = NextShowingAfter(*it, now);
             ++it;
         } else {
             it = reminders_.erase(it);
@@ -111,13 +111,13 @@ void DesktopReminders::Load() {
         Log::Warning(fmt::format("The reminder schedule {} is damaged; starting with none", file_));
         return;
     }
-    const int64_t now = NowSeconds();
+    const int64_t now = ReminderNowSeconds();
     for (const auto& item : json) {
         if (!item.is_object()) continue;
         Reminder r{item.value("id", 0), item.value("title", ""), item.value("body", ""), item.value("due", int64_t(0)),
                    item.value("repeat", int64_t(0))};
         if (r.due <= now && r.repeat <= 0) continue;  // its moment passed while the game was closed
-        if (r.repeat > 0) r.due = NextAfter(r, now);
+        if (r.repeat > 0) r.due = NextShowingAfter(r, now);
         reminders_.push_back(r);
     }
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<InstanceLock>& HeldLock() {
+std::unique_ptr<InstanceLock>& HeldInstanceLock() {
     static std::unique_ptr<InstanceLock> lock;
     return lock;
 }
@@ -22,7 +22,7 @@ bool Storage::Start(const std::optional<std::string>& dataOption, std::string* e
     auto lock = InstanceLock::Acquire(DataFolder::Path(), error);
     if (!lock) return false;
     if (!Preferences::Open(DataFolder::Path(), error)) return false;
-    HeldLock() = std::move(lock);
+    HeldInstanceLock() = std::move(lock);
     Log::Info("Saving in " + DataFolder::Path());
     return true;
 }
@@ -30,7 +30,7 @@ bool Storage::Start(const std::optional<std::string>& dataOption, std::string* e
 bool Storage::Finish() {
     const bool saved = Preferences::Flush();
     Preferences::Close();
-    HeldLock().reset();
+    HeldInstanceLock().reset();
     return saved;
 }
 

@@ -16,20 +16,20 @@ namespace {
 constexpr int RATE = Audio::LOOPBACK_RATE;
 constexpr int FRAMES_PER_FRAME = RATE / 60;  // sound frames mixed per game frame
 
-ClipPtr Sine(float hz, float seconds, float amplitude = 0.5f) {
+ClipPtr SineClip(float hz, float seconds, float amplitude = 0.5f) {
     std::vector<int16_t> samples(size_t(seconds * RATE));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = int16_t(std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * hz * double(i) / RATE)));
     return AudioClip::FromSamples("sine", RATE, 1, std::move(samples));
 }
 
-std::vector<float> Left(const std::vector<float>& stereo) {
+std::vector<float> LeftChannel(const std::vector<float>& stereo) {
     std::vector<float> left(stereo.size() / 2);
     for (size_t i = 0; i < left.size(); ++i) left[i] = stereo[2 * i];
     return left;
 }
 
-float Peak(const std::vector<float>& samples) {
+float PeakOf(const std::vector<float>& samples) {
     float peak = 0;
     for (float s : samples) peak = std::max(peak, std::abs(s));
     return peak;
@@ -57,19 +57,19 @@ protected:
     // One game frame, then the sound that frame made.
     static std::vector<float> Frame() {
         RunFrames(1);
-        return Left(Audio::Render(FRAMES_PER_FRAME));
+        return LeftChannel(Audio::Render(FRAMES_PER_FRAME));
     }
-    static std::vector<float> Listen(int frames) { return Left(Audio::Render(frames)); }
+    static std::vector<float> Listen(int frames) { return LeftChannel(Audio::Render(frames)); }
 
     int voices_ = Audio::MAX_VOICES;
 };
 
 TEST_F(AudioTest, PlayingSineIsHeardAtItsPitch) {
     auto& source = NewSource();
-    source.SetClip(Sine(440, 1));
+    source.SetClip(SineClip(440, 1));
     source.Play();
     const auto heard = Listen(RATE / 2);
-    EXPECT_GT(Peak(heard), 0.2f);
+    EXPECT_GT(PeakOf(heard), 0.2f);
     // 440 cycles a second: 220 in half a second.
     EXPECT_NEAR(UpwardCrossings(heard), 220, 2);
     EXPECT_EQ(source.TimeSamples(), RATE / 2);
@@ -78,37 +78,37 @@ TEST_F(AudioTest, PlayingSineIsHeardAtItsPitch) {
 TEST_F(AudioTest, VolumeScalesAmplitudeAndMutedGroupIsSilentWithoutStopping) {
     auto& source = NewSource();
     source.SetGroup(&AudioMixer::Music());
-    source.Play(Sine(300, 2), 1.f, false);
+    source.Play(SineClip(300, 2), 1.f, false);
     Listen(2000);
-    const float full = Peak(Listen(4800));
+    const float full = PeakOf(Listen(4800));
 
     source.SetVolume(0.5f);
     Listen(2000);  // the device smooths a change of level
-    EXPECT_NEAR(Peak(Listen(4800)), full / 2, full * 0.02f);
+    EXPECT_NEAR(PeakOf(Listen(4800)), full / 2, full * 0.02f);
 
     AudioMixer::Music().SetVolumeDb(-80);
     Listen(2000);
-    EXPECT_EQ(Peak(Listen(4800)), 0.f);
+    EXPECT_EQ(PeakOf(Listen(4800)), 0.f);
     EXPECT_TRUE(source.IsPlaying());
     const auto reached = source.TimeSamples();
     EXPECT_EQ(reached, 2000 + 4800 + 2000 + 4800 + 2000 + 4800);
 
     AudioMixer::Music().SetVolumeDb(0);
     Listen(2000);
-    EXPECT_NEAR(Peak(Listen(4800)), full / 2, full * 0.02f);
+    EXPECT_NEAR(PeakOf(Listen(4800)), full / 2, full * 0.02f);
 }
 
 TEST_F(AudioTest, PauseSilencesAndResumeContinuesFromTheSameSample) {
     auto& source = NewSource();
     auto& reference = NewSource("Reference");
-    const auto clip = Sine(250, 1);
+    const auto clip = SineClip(250, 1);
     // The reference plays the same clip uninterrupted, silently, so it shows what comes next.
     source.Play(clip, 1.f, false);
     Listen(1000);
     source.Pause();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.TimeSamples(), 1000);
-    EXPECT_EQ(Peak(Listen(3000)), 0.f);
+    EXPECT_EQ(PeakOf(Listen(3000)), 0.f);
     EXPECT_EQ(source.TimeSamples(), 1000);
 
     source.UnPause();
@@ -125,7 +125,7 @@ TEST_F(AudioTest, PauseSilencesAndResumeContinuesFromTheSameSample) {
         ASSERT_EQ(expected[i] > 0, resumed[i] > 0) << "at " << i;
     }
     for (size_t i = 2500; i < resumed.size(); i += 7) ASSERT_NEAR(resumed[i], expected[i], 1e-3f) << "at " << i;
-    EXPECT_GT(Peak(resumed), 0.2f);
+    EXPECT_GT(PeakOf(resumed), 0.2f);
 }
 
 TEST_F(AudioTest, PlayStatesFollowWhatCallersRelyOn) {
@@ -133,7 +133,7 @@ TEST_F(AudioTest, PlayStatesFollowWhatCallersRelyOn) {
     source.Play();  // no clip: legal and silent
     EXPECT_FALSE(source.IsPlaying());
 
-    source.SetClip(Sine(500, 0.1f));
+    source.SetClip(SineClip(500, 0.1f));
     source.UnPause();  // never starts a stopped source
     EXPECT_FALSE(source.IsPlaying());
 
@@ -158,22 +158,22 @@ TEST_F(AudioTest, PlayStatesFollowWhatCallersRelyOn) {
 
 TEST_F(AudioTest, PlayWithClipResetsWhatACallerChanged) {
     auto& source = NewSource();
-    source.Play(Sine(500, 1), 0.8f, true);
+    source.Play(SineClip(500, 1), 0.8f, true);
     source.SetPitch(2.f);
     source.SetMute(true);
     Listen(4000);
-    source.Play(Sine(400, 1), 0.5f, false);
+    source.Play(SineClip(400, 1), 0.5f, false);
     EXPECT_EQ(source.Pitch(), 1.f);
     EXPECT_FALSE(source.Mute());
     EXPECT_FALSE(source.Loop());
     EXPECT_EQ(source.Volume(), 0.5f);
     EXPECT_EQ(source.TimeSamples(), 0);
-    EXPECT_GT(Peak(Listen(2000)), 0.1f);
+    EXPECT_GT(PeakOf(Listen(2000)), 0.1f);
 }
 
 TEST_F(AudioTest, AudioIgnoresTheTimeScale) {
     auto& source = NewSource();
-    source.Play(Sine(500, 0.1f), 1, false);
+    source.Play(SineClip(500, 0.1f), 1, false);
     Time::SetScale(0);
     const double start = Audio::Clock();
     for (int i = 0; i < 10; ++i) Frame();
@@ -192,7 +192,7 @@ TEST_F(FewVoicesTest, SourcesOutnumberVoicesAndKeepTheirPlace) {
     std::vector<AudioSource*> sources;
     for (int i = 0; i < 3; ++i) {
         sources.push_back(&NewSource(fmt::format("S{}", i)));
-        sources.back()->Play(Sine(200.f + 100 * i, 2), 1, false);
+        sources.back()->Play(SineClip(200.f + 100 * i, 2), 1, false);
     }
     for (auto* s : sources) EXPECT_TRUE(s->IsPlaying());
     EXPECT_EQ(Audio::VoicesInUse(), 2);
@@ -213,7 +213,7 @@ TEST_F(AudioTest, WithNoDeviceTheClockRunsAndSourcesStillFinish) {
     Audio::CloseDevice();
     EXPECT_FALSE(Audio::HasDevice());
     auto& source = NewSource();
-    source.Play(Sine(500, 0.25f), 1, false);
+    source.Play(SineClip(500, 0.25f), 1, false);
     const double start = Audio::Clock();
     RunFrames(6);
     EXPECT_TRUE(source.IsPlaying());
@@ -240,7 +240,7 @@ TEST_F(AudioTest, OggClipLoadsReleasesAndReloadsOnUse) {
     EXPECT_FALSE(clip->Loaded());
     source.Play();
     EXPECT_TRUE(clip->Loaded());
-    EXPECT_GT(Peak(Listen(2000)), 0.2f);
+    EXPECT_GT(PeakOf(Listen(2000)), 0.2f);
 
     int errors = 0;
     auto previous = Log::SetListener([&](const LogLine& line) { errors += line.level == LogLevel::Error; });

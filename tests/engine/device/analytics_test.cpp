@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<nlohmann::ordered_json> Lines(const std::filesystem::path& file) {
+std::vector<nlohmann::ordered_json> JsonLinesOf(const std::filesystem::path& file) {
     std::vector<nlohmann::ordered_json> lines;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
@@ -21,7 +21,7 @@ TEST_F(DeviceTest, AnalyticsAreJsonLinesInOrderAndTheFileStaysBounded) {
     JsonLinesAnalytics sink(folder_.string(), LIMIT);
     sink.Record("standard", "level_start",
                 {{"scene_name", std::string("Bowling")}, {"level", 3}, {"score", 1.5f}, {"won", true}});
-    const auto lines = Lines(folder_ / JsonLinesAnalytics::FILE_NAME);
+    const auto lines = JsonLinesOf(folder_ / JsonLinesAnalytics::FILE_NAME);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "level_start");
     EXPECT_EQ(lines[0]["channel"], "standard");
@@ -30,7 +30,7 @@ TEST_F(DeviceTest, AnalyticsAreJsonLinesInOrderAndTheFileStaysBounded) {
     for (int i = 0; i < 100; ++i) sink.Record("custom", "trophy_completed", {{"n", i}});
     EXPECT_LE(std::filesystem::file_size(folder_ / JsonLinesAnalytics::FILE_NAME), uint64_t(LIMIT));
     EXPECT_LE(std::filesystem::file_size(folder_ / JsonLinesAnalytics::OLDER_FILE_NAME), uint64_t(LIMIT));
-    const auto newest = Lines(folder_ / JsonLinesAnalytics::FILE_NAME);
+    const auto newest = JsonLinesOf(folder_ / JsonLinesAnalytics::FILE_NAME);
     EXPECT_EQ(newest.back()["details"]["n"], 99);
 }
 
