@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -55,10 +56,26 @@ bool MakeAlContext(const ALCint* attributes, int maxVoices) {
     return true;
 }
 
+// Without a sound card, ALSA prints a screenful of errors before OpenAL gives up; the one line that
+// Audio logs says it. The hook is set in the ALSA library that OpenAL itself uses.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using ErrorHook = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHook = int (*)(ErrorHook);
+    if (void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        if (auto set = reinterpret_cast<SetErrorHook>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+    }
+}
+
 }  // namespace
 
 bool AudioDevice::OpenDefault(int maxVoices) {
     Close();
+    QuietenAlsa();
     auto& d = Al();
     d.device = alcOpenDevice(nullptr);
     if (!d.device) return false;
