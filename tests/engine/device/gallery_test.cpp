@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 
 #include "device_fixture.hpp"
@@ -39,6 +40,24 @@ TEST_F(DeviceTest, GallerySavesPicturesAndOffersOnlyRealOnes) {
     EXPECT_TRUE((pictures[0] == *first && pictures[1] == *second) || (pictures[0] == *second && pictures[1] == *first));
     EXPECT_FALSE(Gallery::IsPicture((folder_ / "Pictures" / Gallery::FOLDER_NAME / "notes.png").string(), &error));
     Gallery::SetFolder("");
+}
+
+TEST_F(DeviceTest, GalleryIsKnicketsInTheUsersPicturesFolder) {
+    auto keep = [](const char* name) {
+        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+    };
+    const auto home = keep("HOME");
+    const auto config = keep("XDG_CONFIG_HOME");
+    ::setenv("HOME", folder_.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+    EXPECT_EQ(Gallery::Folder(), (folder_ / "Pictures" / "Knickets").string());
+    std::filesystem::create_directories(folder_ / "config");
+    std::ofstream(folder_ / "config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                            "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                            "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    EXPECT_EQ(Gallery::Folder(), (folder_ / "Bilder" / "Knickets").string());
+    for (const auto& [name, value] : {std::pair{"HOME", home}, std::pair{"XDG_CONFIG_HOME", config}})
+        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
 }
 
 }  // namespace

@@ -28,4 +28,14 @@ TEST(Links, AddressesGoToTheBrowserAsOneArgumentAndOthersAreRefused) {
     Launcher::Replace(previous);
 }
 
+TEST(Launcher, StartsRealProgramsWithoutAShell) {
+    EXPECT_TRUE(Launcher::OnPath("sh"));
+    EXPECT_FALSE(Launcher::OnPath("no-such-program-knickets"));
+    EXPECT_FALSE(Launcher::OnPath("/bin/sh"));  // names only, never paths
+    EXPECT_TRUE(Launcher::Start({"true"}));
+    EXPECT_FALSE(Launcher::Start({"no-such-program-knickets"}));
+    EXPECT_FALSE(Launcher::Start({}));
+    Launcher::Reap();
+}
+
 }  // namespace

@@ -1,5 +1,11 @@
 #include "engine/device/reminders.hpp"
+#include <sys/stat.h>
 #include "device_fixture.hpp"
+#include "engine/device/launcher.hpp"
+
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/core/time.hpp"
 
 using namespace engine;
@@ -66,6 +72,38 @@ TEST_F(RemindersTest, ScheduleIsKeptAcrossRunsButMissedOnesAreNotShownLate) {
     EXPECT_TRUE(shown_.empty());
     reminders.CancelAll();
     EXPECT_TRUE(Make().Scheduled().empty());
+}
+
+TEST_F(RemindersTest, DueReminderGoesToTheDesktopNotifierOrElseTheLog) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    std::vector<std::vector<std::string>> started;
+    auto previous = Launcher::Replace([&](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
+    std::vector<std::string> logged;
+    auto listener = Log::SetListener([&](const LogLine& line) { logged.push_back(line.text); });
+
+    // A folder on PATH with a notifier in it, and then one without.
+    const auto bin = folder_ / "bin";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "notify-send") << "#!/bin/sh\n";
+    ::chmod((bin / "notify-send").c_str(), 0755);
+    ::setenv("PATH", bin.c_str(), 1);
+    DesktopReminders reminders("");
+    reminders.Schedule(0, 0, "-Gift", "ready");
+    reminders.Tick();
+    ::setenv("PATH", (folder_ / "empty").c_str(), 1);
+    reminders.Schedule(1, 0, "Daily", "quests");
+    reminders.Tick();
+    ::setenv("PATH", path.c_str(), 1);
+    Log::SetListener(listener);
+    Launcher::Replace(previous);
+
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (std::vector<std::string>{"notify-send", "--app-name=Knickets", "--", "-Gift", "ready"}));
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged.back(), "Reminder: Daily: quests");
 }
 
 }  // namespace
