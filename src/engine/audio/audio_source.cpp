@@ -19,6 +19,14 @@ AudioSource::~AudioSource() {
     Audio::Remove(*this);
 }
 
+void AudioSource::OnEnable() {
+    if (playOnEnable_) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
 void AudioSource::OnDestroy() {
     Audio::Unbind(*this);
 }
@@ -81,8 +89,8 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::Play() {
-    // A clip of no sound plays as nothing: the source stays stopped and free for the next caller.
-    if (!clip_) {
+    // No clip, or switched off: nothing plays, and the source stays stopped and free for the next caller.
+    if (!clip_ || !ActiveAndEnabled()) {
         Stop();
         return;
     }

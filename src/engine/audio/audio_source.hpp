@@ -5,6 +5,7 @@
 //  Paused counts as not playing; UnPause only continues a paused source, never a stopped one.
 //  Play with no clip is legal and silent; a source that was just told to play is playing.
 //  A one-shot that ran to its end is stopped. Sound runs in real time, whatever the time scale.
+//  A disabled source (or one on an inactive object) is silent: disabling stops it, and Play does nothing.
 #include <cstdint>
 
 #include "engine/audio/audio_clip.hpp"
@@ -35,6 +36,9 @@ public:
     void SetMute(bool mute);
     MixerGroup* Group() const { return group_; }
     void SetGroup(MixerGroup* group);
+    /// Starts playing each time the source is enabled: ambience on an object that comes and goes.
+    bool PlayOnEnable() const { return playOnEnable_; }
+    void SetPlayOnEnable(bool play) { playOnEnable_ = play; }
 
     /// Playback position in seconds and in frames of the clip.
     float Time() const;
@@ -52,6 +56,8 @@ public:
     bool IsPlaying() const { return state_ == State::Playing; }
     State PlayState() const { return state_; }
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -65,6 +71,7 @@ private:
     float pitch_ = 1;
     bool mute_ = false;
     MixerGroup* group_ = nullptr;
+    bool playOnEnable_ = false;
     State state_ = State::Stopped;
     double position_ = 0;  // frames of the clip; the voice's own count is read while it plays
     int voice_ = -1;       // index into the device's voices, or -1 while it has none

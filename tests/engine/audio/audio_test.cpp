@@ -182,6 +182,25 @@ TEST_F(AudioTest, AudioIgnoresTheTimeScale) {
     Time::SetScale(1);
 }
 
+TEST_F(AudioTest, ASwitchedOffSourceIsSilent) {
+    auto& source = NewSource();
+    source.SetClip(SineClip(500, 1));
+    source.SetPlayOnEnable(true);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    source.SetEnabled(false);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(PeakOf(Listen(2000)), 0.f);
+    source.Host().SetActive(true);
+    source.SetEnabled(true);  // plays again by itself
+    EXPECT_TRUE(source.IsPlaying());
+    source.Host().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Audio::VoicesInUse(), 0);
+}
+
 class FewVoicesTest : public AudioTest {
 protected:
     FewVoicesTest() { voices_ = 2; }
