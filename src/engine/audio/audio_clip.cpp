@@ -83,7 +83,10 @@ AudioClip::~AudioClip() {
 }
 
 bool AudioClip::Decode() {
-    const auto bytes = Assets::Bytes(path_);
+    // "Audio/Click" finds "Audio/Click.ogg": callers may name a sound without its file type.
+    auto bytes = Assets::Bytes(path_);
+    if (!bytes && path_.find('.', path_.find_last_of('/') + 1) == std::string::npos)
+        bytes = Assets::Bytes(path_ + ".ogg");
     if (!bytes) {
         Log::Error(fmt::format("Sound '{}' is missing; it plays as silence", path_));
         return false;

@@ -13,8 +13,8 @@ namespace engine {
 
 class AudioClip : public Tracked {
 public:
-    /// The clip at an asset path ("Audio/Click.ogg"), shared by everyone who asks. Null, and one logged
-    /// line per path, when the file is missing or is not an Ogg Vorbis file.
+    /// The clip at an asset path ("Audio/Click.ogg", or "Audio/Click"), shared by everyone who asks. Null, and one
+    /// logged line per path, when the file is missing or is not an Ogg Vorbis file.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     /// A clip made in code; it keeps its samples, so releasing it does nothing.
     static std::shared_ptr<AudioClip> FromSamples(std::string name, int rate, int channels,

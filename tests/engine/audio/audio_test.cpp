@@ -248,6 +248,7 @@ TEST_F(AudioTest, OggClipLoadsReleasesAndReloadsOnUse) {
     auto clip = AudioClip::Load("tone.ogg");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip, AudioClip::Load("tone.ogg"));
+    EXPECT_EQ(AudioClip::Load("tone")->Frames(), clip->Frames());
     EXPECT_EQ(clip->Rate(), RATE);
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
 
