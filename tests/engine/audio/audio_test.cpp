@@ -98,6 +98,27 @@ TEST_F(AudioTest, VolumeScalesAmplitudeAndMutedGroupIsSilentWithoutStopping) {
     EXPECT_NEAR(PeakOf(Listen(4800)), full / 2, full * 0.02f);
 }
 
+TEST_F(AudioTest, GroupLevelInDecibelsScalesWhatIsHeard) {
+    auto& source = NewSource();
+    source.SetGroup(&AudioMixer::SoundEffects());
+    source.Play(SineClip(300, 3), 1.f, true);
+    Listen(2000);
+    const float full = PeakOf(Listen(4800));
+    ASSERT_GT(full, 0.1f);
+    struct Case {
+        float db, factor;
+    };
+    for (const Case c : {Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-40, 0.01f}, Case{0, 1}, Case{-80, 0}}) {
+        AudioMixer::SoundEffects().SetVolumeDb(c.db);
+        Listen(2000);
+        EXPECT_NEAR(PeakOf(Listen(4800)), full * c.factor, full * 0.02f) << c.db << " dB";
+    }
+    // Music is a group of its own.
+    EXPECT_EQ(AudioMixer::Music().VolumeDb(), 0.f);
+    EXPECT_EQ(AudioMixer::Group("SoundEffects"), &AudioMixer::SoundEffects());
+    EXPECT_EQ(AudioMixer::Group("Sound Effects"), nullptr);
+}
+
 TEST_F(AudioTest, PauseSilencesAndResumeContinuesFromTheSameSample) {
     auto& source = NewSource();
     auto& reference = NewSource("Reference");
