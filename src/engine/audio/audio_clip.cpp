@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.hpp"
 
+#include <chrono>
 #include <cstring>
 #include <unordered_map>
 
@@ -40,6 +41,50 @@ int OggSeek(void* source, ogg_int64_t offset, int whence) {
 
 long OggTell(void* source) {
     return long(static_cast<OggMemoryFile*>(source)->at);
+}
+
+struct OggFile {
+    OggMemoryFile memory;
+    OggVorbis_File vf{};
+    bool open = false;
+    explicit OggFile(const std::vector<uint8_t>& bytes) : memory{&bytes} {
+        const ov_callbacks io{OggRead, OggSeek, nullptr, OggTell};
+        open = ov_open_callbacks(&memory, &vf, nullptr, 0, io) == 0;
+    }
+    ~OggFile() {
+        if (open) ov_clear(&vf);
+    }
+};
+
+OggInfo ProbeOgg(const std::vector<uint8_t>& bytes) {
+    OggFile file(bytes);
+    if (!file.open) return {"is not an Ogg Vorbis file"};
+    const vorbis_info* info = ov_info(&file.vf, -1);
+    if (info->channels < 1 || info->channels > 2)
+        return {fmt::format("has {} channels where mono and stereo play", info->channels)};
+    const auto total = ov_pcm_total(&file.vf, -1);
+    return {"", int(info->rate), info->channels, total > 0 ? int64_t(total) : 0};
+}
+
+// Runs on a worker for long pieces: it touches nothing but its own bytes.
+OggDecoded DecodeOgg(std::vector<uint8_t> bytes) {
+    OggFile file(bytes);
+    if (!file.open) return {"is not an Ogg Vorbis file"};
+    OggDecoded decoded;
+    const auto total = ov_pcm_total(&file.vf, -1);
+    if (total > 0) decoded.samples.reserve(size_t(total) * size_t(ov_info(&file.vf, -1)->channels));
+    char chunk[16384];
+    int section = 0;
+    for (;;) {
+        // Little-endian, 16-bit, signed.
+        const long got = ov_read(&file.vf, chunk, sizeof chunk, 0, 2, 1, &section);
+        if (got == 0) break;
+        if (got < 0) return {"is damaged"};
+        const size_t first = decoded.samples.size();
+        decoded.samples.resize(first + size_t(got) / 2);
+        std::memcpy(decoded.samples.data() + first, chunk, size_t(got));
+    }
+    return decoded;
 }
 
 std::unordered_map<std::string, ClipPtr>& ClipCache() {
@@ -89,50 +134,50 @@ bool AudioClip::Decode() {
         bytes = Assets::Bytes(path_ + ".ogg");
     if (!bytes) {
         Log::Error(fmt::format("Sound '{}' is missing; it plays as silence", path_));
+        failed_ = true;
         return false;
     }
-    OggMemoryFile file{&*bytes};
-    OggVorbis_File vf;
-    const ov_callbacks io{OggRead, OggSeek, nullptr, OggTell};
-    if (ov_open_callbacks(&file, &vf, nullptr, 0, io) != 0) {
-        Log::Error(fmt::format("Sound '{}' is not an Ogg Vorbis file; it plays as silence", path_));
+    const OggInfo info = ProbeOgg(*bytes);
+    if (!info.error.empty()) {
+        Log::Error(fmt::format("Sound '{}' {}; it plays as silence", path_, info.error));
+        failed_ = true;
         return false;
     }
-    const vorbis_info* info = ov_info(&vf, -1);
-    const int channels = info->channels;
-    if (channels < 1 || channels > 2) {
-        Log::Error(fmt::format("Sound '{}' has {} channels; only mono and stereo play", path_, channels));
-        ov_clear(&vf);
+    rate_ = info.rate;
+    channels_ = info.channels;
+    frames_ = info.frames;
+    // A long piece (music) decodes beside the game; until it is done its sources keep time unheard.
+    if (double(info.frames) > LONG_CLIP_SECONDS * info.rate) {
+        pending_ = std::async(std::launch::async, DecodeOgg, std::move(*bytes));
+        return true;
+    }
+    return Accept(DecodeOgg(*bytes));
+}
+
+bool AudioClip::Accept(OggDecoded decoded) {
+    if (!decoded.error.empty()) {
+        Log::Error(fmt::format("Sound '{}' {}; it plays as silence", path_, decoded.error));
+        failed_ = true;
         return false;
     }
-    std::vector<int16_t> samples;
-    const auto total = ov_pcm_total(&vf, -1);
-    if (total > 0) samples.reserve(size_t(total) * channels);
-    char chunk[16384];
-    int section = 0;
-    for (;;) {
-        // Little-endian, 16-bit, signed.
-        const long got = ov_read(&vf, chunk, sizeof chunk, 0, 2, 1, &section);
-        if (got == 0) break;
-        if (got < 0) {
-            Log::Error(fmt::format("Sound '{}' is damaged; it plays as silence", path_));
-            ov_clear(&vf);
-            return false;
-        }
-        const size_t first = samples.size();
-        samples.resize(first + size_t(got) / 2);
-        std::memcpy(samples.data() + first, chunk, size_t(got));
-    }
-    rate_ = int(info->rate);
-    channels_ = channels;
-    ov_clear(&vf);
-    frames_ = int64_t(samples.size()) / channels_;
-    samples_ = std::move(samples);
+    samples_ = std::move(decoded.samples);
+    frames_ = int64_t(samples_.size()) / channels_;
     loaded_ = true;
     return true;
 }
 
+bool AudioClip::Loaded() {
+    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        Accept(pending_.get());
+    return loaded_;
+}
+
+void AudioClip::WaitUntilLoaded() {
+    if (pending_.valid()) Accept(pending_.get());
+}
+
 void AudioClip::Release() {
+    WaitUntilLoaded();
     if (path_.empty() || !loaded_) return;
     DropDeviceBuffer();
     samples_.clear();
@@ -141,7 +186,9 @@ void AudioClip::Release() {
 }
 
 bool AudioClip::EnsureLoaded() {
-    return loaded_ || Decode();
+    if (pending_.valid()) return Loaded();
+    // A file that failed once is not read again at every frame that wants it.
+    return loaded_ || (!failed_ && Decode());
 }
 
 unsigned AudioClip::DeviceBuffer() {

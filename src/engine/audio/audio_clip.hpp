@@ -3,6 +3,7 @@
 // save memory and comes back the next time it is played. A clip that cannot be found is null, and
 // playing null is silence.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,18 @@
 #include "engine/core/ref.hpp"
 
 namespace engine {
+
+/// A sound file's header, and its samples once decoded; an error says what is wrong with the file.
+struct OggInfo {
+    std::string error;
+    int rate = 0;
+    int channels = 0;
+    int64_t frames = 0;
+};
+struct OggDecoded {
+    std::string error;
+    std::vector<int16_t> samples;
+};
 
 class AudioClip : public Tracked {
 public:
@@ -30,10 +43,16 @@ public:
     /// Seconds.
     float Length() const { return rate_ > 0 ? float(double(frames_) / rate_) : 0.f; }
 
-    bool Loaded() const { return loaded_; }
+    /// Longer than this, a clip decodes beside the game, and plays (unheard, keeping time) meanwhile.
+    static constexpr double LONG_CLIP_SECONDS = 4.0;
+
+    /// Whether the samples are in memory.
+    bool Loaded();
+    /// Blocks until a clip that decodes beside the game is done.
+    void WaitUntilLoaded();
     /// Drops the samples and the device's copy; sources that play it again load it again.
     void Release();
-    /// Decodes again if released. False when the file has gone or is damaged.
+    /// Decodes again if released. False when the file has gone or is damaged, or is still decoding.
     bool EnsureLoaded();
     const std::vector<int16_t>& Samples() const { return samples_; }
 
@@ -46,6 +65,7 @@ public:
 private:
     AudioClip() = default;
     bool Decode();
+    bool Accept(OggDecoded decoded);
 
     std::string name_;
     std::string path_;  // empty for clips made in code
@@ -53,9 +73,11 @@ private:
     int channels_ = 0;
     int64_t frames_ = 0;
     bool loaded_ = false;
+    bool failed_ = false;
     std::vector<int16_t> samples_;
     unsigned buffer_ = 0;
-    unsigned bufferDevice_ = 0;  // which opening of the device made buffer_
+    unsigned bufferDevice_ = 0;
+    std::future<OggDecoded> pending_;  // which opening of the device made buffer_
 };
 
 using ClipPtr = std::shared_ptr<AudioClip>;

@@ -263,6 +263,26 @@ TEST_F(AudioTest, WithNoDeviceTheClockRunsAndSourcesStillFinish) {
     EXPECT_NEAR(Audio::Clock() - start, 16.0 / 60, 1e-9);
 }
 
+TEST_F(AudioTest, LongClipDecodesBesideTheGameAndJoinsInAtItsPlace) {
+    const auto root = Assets::Root();
+    Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
+    auto clip = AudioClip::Load("long_tone.ogg");
+    Assets::SetRoot(root);
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->Length(), 5.f, 0.01f);  // known from the header at once
+
+    auto& source = NewSource();
+    source.Play(clip, 1, true);
+    EXPECT_TRUE(source.IsPlaying());
+    clip->WaitUntilLoaded();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(clip->Loaded());
+    EXPECT_EQ(Audio::VoicesInUse(), 1);
+    const auto heard = Listen(RATE / 2);
+    EXPECT_GT(PeakOf(heard), 0.2f);
+    EXPECT_NEAR(UpwardCrossings(heard), 165, 2);
+}
+
 TEST_F(AudioTest, OggClipLoadsReleasesAndReloadsOnUse) {
     const auto root = Assets::Root();
     Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
