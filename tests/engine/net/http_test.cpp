@@ -1,0 +1,254 @@
+// Transfers against a real server on the loopback interface.
+#include <httplib.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/net/compression.hpp"
+#include "engine/net/digest.hpp"
+#include "engine/net/http.hpp"
+#include "engine_fixture.hpp"
+
+using namespace engine;
+
+constexpr const char* LOOPBACK = "127.0.0.1";
+
+/// A small web server on a port the system picks, serving a few fixed routes.
+class HttpLoopbackServer {
+public:
+    HttpLoopbackServer() {
+        server_.Post("/echo", [](const httplib::Request& rq, httplib::Response& rs) {
+            rs.set_content(rq.body, "text/plain");
+            rs.set_header("X-Seen-Token", rq.get_header_value("X-Token"));
+            rs.set_header("X-Token-Count", std::to_string(rq.get_header_value_count("X-Token")));
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& rs) {
+            rs.status = 404;
+            rs.set_content("{\"Message\":\"No such thing.\"}", "application/json");
+        });
+        server_.Get("/slow", [](const httplib::Request&, httplib::Response& rs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+            rs.set_content("late", "text/plain");
+        });
+        server_.Get("/gzipped", [](const httplib::Request&, httplib::Response& rs) {
+            const auto packed = Compression::Gzip(std::string_view("packed reply"));
+            // Served as plain bytes, so only sniffing the magic number reveals the gzip.
+            rs.set_content(std::string(packed.begin(), packed.end()), "application/octet-stream");
+        });
+        // One request per connection, so stopping never waits for an idle keep-alive.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port(LOOPBACK);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~HttpLoopbackServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const { return fmt::format("http://{}:{}{}", LOOPBACK, port_, path); }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+namespace {
+
+/// A port on which nobody listens: bound by us, then closed.
+int ClosedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+}  // namespace
+
+class HttpTransfers : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Http::Install();
+    }
+    void TearDown() override {
+        Http::AbortAll();
+        RunFrames(2);
+        EngineTest::TearDown();
+    }
+    /// Runs frames until the reply lands, waiting on the network between them.
+    static HttpResponse AwaitReply(std::optional<HttpResponse>& reply, double maxSeconds = 5) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+        while (!reply && std::chrono::steady_clock::now() < deadline) {
+            Http::WaitForActivity(10);
+            RunFrames(1);
+        }
+        EXPECT_TRUE(reply.has_value()) << "no reply in time";
+        return reply.value_or(HttpResponse{});
+    }
+    static HttpCallback Into(std::optional<HttpResponse>& reply) {
+        return [&reply](const HttpResponse& r) { reply = r; };
+    }
+
+    HttpLoopbackServer server;
+};
+
+namespace {
+std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+}  // namespace
+
+TEST_F(HttpTransfers, PostEchoesTheBodyAndTheLastValueOfARepeatedHeader) {
+    std::optional<HttpResponse> reply;
+    Headers headers{{"X-Token", "first"}, {"Content-Type", "text/plain"}};
+    headers.Set("x-token", "second");
+    const int id = Http::Post(server.Url("/echo"), Bytes("hello, town"), headers, Into(reply));
+    EXPECT_EQ(Http::UploadProgress(id), 0.f) << "nothing is known before the first pump";
+    const HttpResponse r = AwaitReply(reply);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.Text(), "hello, town");
+    ASSERT_NE(r.headers.Find("x-seen-token"), nullptr);
+    EXPECT_EQ(*r.headers.Find("x-seen-token"), "second");
+    EXPECT_EQ(*r.headers.Find("X-Token-Count"), "1");
+    EXPECT_EQ(r.id, id);
+    EXPECT_EQ(Http::DownloadProgress(id), -1.f) << "a delivered request is no longer known";
+}
+
+TEST_F(HttpTransfers, ErrorStatusKeepsItsBodyAndNamesTheStatus) {
+    std::optional<HttpResponse> reply;
+    Http::Get(server.Url("/missing"), Into(reply));
+    const HttpResponse r = AwaitReply(reply);
+    EXPECT_EQ(r.status, 404);
+    EXPECT_TRUE(r.IsError());
+    EXPECT_FALSE(r.IsNetworkFailure());
+    EXPECT_NE(r.error.find("404"), std::string::npos) << r.error;
+    EXPECT_EQ(r.Text(), "{\"Message\":\"No such thing.\"}");
+}
+
+TEST_F(HttpTransfers, NetworkFailuresHaveNoStatusAndAText) {
+    struct Case {
+        const char* what;
+        std::string url;
+        int timeout;
+    };
+    const std::vector<Case> cases = {
+        {"refused", fmt::format("http://{}:{}/x", LOOPBACK, ClosedPort()), 0},
+        {"bare endpoint, never looked up", "users", 0},
+        {"not http", "file:///etc/passwd", 0},
+        {"time-out", server.Url("/slow"), 1},
+    };
+    for (const auto& c : cases) {
+        std::optional<HttpResponse> reply;
+        HttpRequest rq;
+        rq.method = "GET";
+        rq.url = c.url;
+        rq.timeoutSeconds = c.timeout;
+        const auto started = std::chrono::steady_clock::now();
+        Http::Send(rq, Into(reply));
+        EXPECT_FALSE(reply) << c.what << ": delivered inside the call";
+        const HttpResponse r = AwaitReply(reply);
+        EXPECT_TRUE(r.IsNetworkFailure()) << c.what;
+        EXPECT_EQ(r.status, 0) << c.what;
+        EXPECT_FALSE(r.error.empty()) << c.what;
+        if (c.timeout > 0) {
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2400));
+        }
+    }
+}
+
+TEST_F(HttpTransfers, AbortStillCallsBackInALaterFrame) {
+    std::optional<HttpResponse> reply;
+    const int id = Http::Get(server.Url("/slow"), Into(reply));
+    RunFrames(2);
+    EXPECT_TRUE(Http::IsActive(id));
+    EXPECT_TRUE(Http::Abort(id));
+    EXPECT_FALSE(reply) << "never inside the call";
+    EXPECT_FALSE(Http::Abort(id)) << "already stopped";
+    RunFrames(1);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->IsNetworkFailure());
+    EXPECT_FALSE(reply->error.empty());
+}
+
+TEST_F(HttpTransfers, ReplyForAGoneOwnerIsDroppedAndCallbacksMaySendAgain) {
+    Object& holder = Root("Holder");
+    bool orphanCalled = false;
+    Http::Get(
+        server.Url("/missing"), [&](const HttpResponse&) { orphanCalled = true; }, &holder);
+    Destroy(holder);
+    RunFrames(1);
+
+    std::optional<HttpResponse> second;
+    std::optional<HttpResponse> first;
+    Http::Get(server.Url("/missing"), [&](const HttpResponse& r) {
+        first = r;
+        Http::Post(server.Url("/echo"), Bytes("again"), {}, Into(second));
+    });
+    AwaitReply(first);
+    const HttpResponse r = AwaitReply(second);
+    EXPECT_EQ(r.Text(), "again");
+    EXPECT_FALSE(orphanCalled);
+}
+
+TEST_F(HttpTransfers, GzipReplyIsReadByItsMagicNumber) {
+    std::optional<HttpResponse> reply;
+    Http::Get(server.Url("/gzipped"), Into(reply));
+    const HttpResponse r = AwaitReply(reply);
+    ASSERT_TRUE(Compression::LooksGzipped(r.body));
+    EXPECT_EQ(Compression::GunzipToString(r.body), "packed reply");
+}
+
+TEST(HttpHeaders, KeepFirstPlaceAndTakeTheLastValueWhateverTheCase) {
+    Headers h{{"Accept-Encoding", "identity"}, {"Content-encoding", "identity"}, {"UserId", "7"}};
+    h.Set("userid", "8");
+    h.Set("accept-encoding", "gzip");
+    h.Set("project", "Knickets");
+    const std::vector<Headers::Entry> expected = {
+        {"Accept-Encoding", "gzip"}, {"Content-encoding", "identity"}, {"UserId", "8"}, {"project", "Knickets"}};
+    EXPECT_EQ(h.Entries(), expected);
+}
+
+TEST(Compression, RoundTripsAndRefusesDamagedStreams) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += fmt::format("coin {} ", i);
+    const auto packed = Compression::Gzip(text);
+    EXPECT_TRUE(Compression::LooksGzipped(packed));
+    EXPECT_LT(packed.size(), text.size() / 2);
+    EXPECT_EQ(Compression::GunzipToString(packed), text);
+
+    const std::vector<uint8_t> cut(packed.begin(), packed.begin() + packed.size() / 2);
+    EXPECT_FALSE(Compression::Gunzip(cut)) << "a cut-off stream is an error, not a hang";
+    std::vector<uint8_t> noTrailer(packed.begin(), packed.end() - 4);
+    EXPECT_FALSE(Compression::Gunzip(noTrailer));
+    EXPECT_FALSE(Compression::Gunzip(Bytes("plain text")));
+    EXPECT_EQ(Compression::GunzipToString(Compression::Gzip(std::string_view(""))), "");
+}
+
+TEST(Digest, KnownAnswers) {
+    EXPECT_EQ(Digest::Md5Hex(std::string_view("")), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Digest::Md5Hex(std::string_view("The quick brown fox jumps over the lazy dog")),
+              "9e107d9d372bb6826bd81d3542a419d6");
+    const std::vector<std::pair<std::string, std::string>> base64 = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}};
+    for (const auto& [plain, encoded] : base64) {
+        EXPECT_EQ(Digest::Base64Encode(plain), encoded);
+        const auto decoded = Digest::Base64Decode(encoded);
+        ASSERT_TRUE(decoded) << encoded;
+        EXPECT_EQ(std::string(decoded->begin(), decoded->end()), plain);
+    }
+    EXPECT_FALSE(Digest::Base64Decode("Zm9"));
+    EXPECT_FALSE(Digest::Base64Decode("Zm*v"));
+}
