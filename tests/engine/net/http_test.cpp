@@ -58,6 +58,59 @@ private:
     int port_ = 0;
 };
 
+/// Takes one request as raw text, so the order of the header lines on the wire can be read.
+class RawRequestCatcher {
+public:
+    RawRequestCatcher() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 1);
+        socklen_t len = sizeof addr;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) return;
+            char buffer[1024];
+            ssize_t n;
+            while (raw_.find("\r\n\r\n") == std::string::npos && (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
+                raw_.append(buffer, static_cast<size_t>(n));
+            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+            ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+            ::close(fd);
+        });
+    }
+    ~RawRequestCatcher() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        if (thread_.joinable()) thread_.join();
+    }
+    std::string Url() const { return fmt::format("http://{}:{}/users", LOOPBACK, port_); }
+    /// The request's header names in the order they were sent; call it once the reply has arrived.
+    std::vector<std::string> HeaderNames() {
+        thread_.join();
+        std::vector<std::string> names;
+        size_t at = raw_.find("\r\n");
+        while (at != std::string::npos && at + 2 < raw_.size()) {
+            const size_t end = raw_.find("\r\n", at + 2);
+            const std::string line = raw_.substr(at + 2, end - at - 2);
+            if (line.empty()) break;
+            names.push_back(line.substr(0, line.find(':')));
+            at = end;
+        }
+        return names;
+    }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::string raw_;
+};
+
 namespace {
 
 /// A port on which nobody listens: bound by us, then closed.
@@ -116,6 +169,8 @@ TEST_F(HttpTransfers, PostEchoesTheBodyAndTheLastValueOfARepeatedHeader) {
     headers.Set("x-token", "second");
     const int id = Http::Post(server.Url("/echo"), Bytes("hello, town"), headers, Into(reply));
     EXPECT_EQ(Http::UploadProgress(id), 0.f) << "nothing is known before the first pump";
+    RunFrames(1);
+    EXPECT_FALSE(reply) << "not even a loopback reply lands in the frame that sent it";
     const HttpResponse r = AwaitReply(reply);
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.error, "");
@@ -209,6 +264,24 @@ TEST_F(HttpTransfers, GzipReplyIsReadByItsMagicNumber) {
     const HttpResponse r = AwaitReply(reply);
     ASSERT_TRUE(Compression::LooksGzipped(r.body));
     EXPECT_EQ(Compression::GunzipToString(r.body), "packed reply");
+}
+
+TEST_F(HttpTransfers, HeadersGoOutInTheirOrderWithOneLinePerName) {
+    RawRequestCatcher catcher;
+    Headers headers{{"Accept-Encoding", "identity"},
+                    {"Content-encoding", "identity"},
+                    {"Content-Type", "application/json;"},
+                    {"appVersion", "1.2.0"},
+                    {"UserId", "7"}};
+    headers.Set("userid", "8");
+    std::optional<HttpResponse> reply;
+    Http::Post(catcher.Url(), Bytes("{}"), headers, Into(reply));
+    EXPECT_EQ(AwaitReply(reply).Text(), "ok");
+    std::vector<std::string> ours;
+    for (const auto& name : catcher.HeaderNames())
+        if (headers.Find(name)) ours.push_back(name);
+    EXPECT_EQ(ours, (std::vector<std::string>{"Accept-Encoding", "Content-encoding", "Content-Type", "appVersion",
+                                              "UserId"}));
 }
 
 TEST(HttpHeaders, KeepFirstPlaceAndTakeTheLastValueWhateverTheCase) {
