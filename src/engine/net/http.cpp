@@ -246,12 +246,12 @@ void Http::AbortAll() {
 
 float Http::UploadProgress(int id) {
     const Transfer* t = FindTransfer(id);
-    return t && !t->finished ? Fraction(*t, t->upNow, t->upTotal) : -1.f;
+    return t ? Fraction(*t, t->upNow, t->upTotal) : -1.f;
 }
 
 float Http::DownloadProgress(int id) {
     const Transfer* t = FindTransfer(id);
-    return t && !t->finished ? Fraction(*t, t->downNow, t->downTotal) : -1.f;
+    return t ? Fraction(*t, t->downNow, t->downTotal) : -1.f;
 }
 
 bool Http::IsActive(int id) {

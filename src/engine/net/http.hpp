@@ -62,7 +62,7 @@ public:
     static bool Abort(int id);
     static void AbortAll();
 
-    /// 0..1; -1 when no unfinished transfer has the id, 0 until the size is known.
+    /// 0..1 (1 once finished); -1 when no undelivered transfer has the id, 0 until the size is known.
     static float UploadProgress(int id);
     static float DownloadProgress(int id);
     static bool IsActive(int id);

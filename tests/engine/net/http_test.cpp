@@ -181,6 +181,32 @@ TEST_F(HttpTransfers, PostEchoesTheBodyAndTheLastValueOfARepeatedHeader) {
     EXPECT_EQ(Http::DownloadProgress(id), -1.f) << "a delivered request is no longer known";
 }
 
+TEST_F(HttpTransfers, ProgressOfALargeUploadRisesFromZeroToOne) {
+    constexpr size_t FOUR_MEGABYTES = 4u << 20;
+    std::optional<HttpResponse> reply;
+    // Not a form, which the server would cap at a few kilobytes.
+    const Headers binary{{"Content-Type", "application/octet-stream"}};
+    const int id = Http::Post(server.Url("/echo"), std::vector<uint8_t>(FOUR_MEGABYTES, 'k'), binary, Into(reply));
+    std::vector<float> up{Http::UploadProgress(id)};
+    std::vector<float> down{Http::DownloadProgress(id)};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!reply && std::chrono::steady_clock::now() < deadline) {
+        Http::WaitForActivity(1);
+        RunFrames(1);
+        if (reply) break;
+        up.push_back(Http::UploadProgress(id));
+        down.push_back(Http::DownloadProgress(id));
+    }
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body.size(), FOUR_MEGABYTES) << reply->status << " " << reply->error;
+    for (const auto* seen : {&up, &down}) {
+        EXPECT_TRUE(std::is_sorted(seen->begin(), seen->end())) << "progress never goes back";
+        EXPECT_GE(seen->front(), 0.f);
+        EXPECT_LE(seen->back(), 1.f);
+    }
+    EXPECT_EQ(Http::UploadProgress(id), -1.f) << "forgotten once delivered";
+}
+
 TEST_F(HttpTransfers, ErrorStatusKeepsItsBodyAndNamesTheStatus) {
     std::optional<HttpResponse> reply;
     Http::Get(server.Url("/missing"), Into(reply));
