@@ -60,18 +60,32 @@ void Sequence::Render(float time) {
     } else if (loops_ > 0) {
         loop = loops_ - 1;
     }
-    const bool backwards = loopType_ == LoopType::Yoyo && loop % 2 == 1;
+    const bool backwards = Backwards(loop);
     if (backwards) progress = 1 - progress;
-    const float at = Evaluate(ease_, progress) * duration_;
 
-    // Calls fire when the time line passes them going forwards, once per loop.
-    const float from = loop != previousLoop_ ? -1.f : previousTime_;
+    // A frame that crosses into a new loop first plays the old one out, so its last calls are not skipped.
+    if (loop != previousLoop_ && previousTime_ >= 0) {
+        const bool wasBackwards = Backwards(previousLoop_);
+        RenderAt(wasBackwards ? 0.f : duration_, wasBackwards, previousTime_);
+        previousTime_ = -1;
+    }
     previousLoop_ = loop;
+    const float at = Evaluate(ease_, progress) * duration_;
+    // Wound back by an outer sequence's new loop: its calls are due again.
+    if (!backwards && at < previousTime_) previousTime_ = -1;
+    RenderAt(at, backwards, previousTime_);
     previousTime_ = at;
+}
 
+bool Sequence::Backwards(int loop) const {
+    return loopType_ == LoopType::Yoyo && loop % 2 == 1;
+}
+
+void Sequence::RenderAt(float at, bool backwards, float from) {
     // Tweens not reached yet go back to their start, latest first, so earlier ones write last.
     for (auto it = items_.rbegin(); it != items_.rend(); ++it)
         if (it->tween && it->tween->started_ && it->at > at) it->tween->RenderInSequence(0);
+    // Calls fire when the time line passes them going forwards.
     for (size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         if (item.at > at) continue;

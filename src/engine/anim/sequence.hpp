@@ -37,6 +37,9 @@ private:
         std::function<void()> call;
     };
     void Place(float at, Tween& tween);
+    bool Backwards(int loop) const;
+    /// Writes the time line at `at` seconds; calls after `from` and up to `at` fire unless going backwards.
+    void RenderAt(float at, bool backwards, float from);
 
     std::vector<Item> items_;
     float lastAppendAt_ = 0;

@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr int MAX_SHAKE_POINTS = 4096;
+
 Tween& MakeEffect(const Ref<Object>& target, float duration, Tween::Starter start, Ease ease) {
     auto& t = Tweens::Add(std::make_unique<Tween>(target.Get(), duration, std::move(start), true));
     return t.SetEase(ease);
@@ -28,7 +30,10 @@ float PunchWave(float p, int vibrato, float elasticity) {
 /// The corner points of a shake: each jolt flips to the other side of the last one, give or take
 /// `randomness` degrees, and the last point is the rest position.
 std::vector<Vec3> ShakePoints(Vec3 strength, float duration, int vibrato, float randomness, bool fade) {
-    const int count = std::max(2, static_cast<int>(std::ceil(duration * static_cast<float>(std::max(1, vibrato)))));
+    // A shake meant to last "for ever" (a length divided by a zero frame time) still needs a finite plan.
+    const float wanted = std::ceil(duration * static_cast<float>(std::max(1, vibrato)));
+    const int count = std::isfinite(wanted) ? std::clamp(static_cast<int>(std::min(wanted, 1e6f)), 2, MAX_SHAKE_POINTS)
+                                            : MAX_SHAKE_POINTS;
     const float spread = std::clamp(randomness, 0.f, 180.f) / 180.f;
     std::vector<Vec3> points;
     Vec3 sign{1, 1, 1};

@@ -291,3 +291,31 @@ TEST_F(TweenTest, CubicPathTakesControlsNearEndThenNearStartAndKeepsItsSpeed) {
     RunFrames(20);
     EXPECT_EQ(ball.transform.Position(), (Vec3{3, 4, 0}));
 }
+
+TEST_F(TweenTest, SequencesLoopNestAndFireTheirCallsOncePerForwardLoop) {
+    Object& o = Root("Bee");
+    int calls = 0;
+    int completions = 0;
+    Tween::Sequence()
+        .Append(Tween::LocalMoveX(o, 2, 0.5f, Ease::Linear))
+        .AppendCallback([&] { ++calls; })
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete([&] { ++completions; });
+    RunFrames(31);
+    EXPECT_NEAR(o.transform.LocalPosition().x, 2, 0.1f);
+    RunFrames(31);
+    EXPECT_EQ(o.transform.LocalPosition().x, 0) << "a yoyo sequence comes back exactly";
+    EXPECT_EQ(calls, 1) << "calls fire going forwards only";
+    EXPECT_EQ(completions, 1);
+
+    Object& p = Root("Wasp");
+    auto& inner = Tween::Sequence();
+    inner.Append(Tween::LocalMoveX(p, 1, 0.25f)).Append(Tween::LocalMoveY(p, 1, 0.25f));
+    auto& outer = Tween::Sequence();
+    outer.Append(inner).Append(Tween::Scale(p, 3.f, 0.25f)).AppendCallback([&] { ++calls; }).SetLoops(3);
+    RunFrames(FramesFor(2.25f));
+    EXPECT_EQ(p.transform.LocalPosition(), (Vec3{1, 1, 0}));
+    EXPECT_EQ(p.transform.LocalScale(), Vec3{3});
+    EXPECT_EQ(calls, 4) << "once more for each of the three restart loops";
+    EXPECT_EQ(Tweens::Count(), 0);
+}
