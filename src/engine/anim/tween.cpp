@@ -119,6 +119,7 @@ void Tween::Advance(float seconds) {
 }
 
 void Tween::RenderInSequence(float time) {
+    if (finished_) return;  // killed by hand while in the sequence
     if (time < delay_) {
         if (started_) Render(0);
         return;
