@@ -1,0 +1,336 @@
+#include "engine/anim/animator.hpp"
+
+#include <cmath>
+
+#include "engine/anim/animation_events.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+#include "engine/scene/object.hpp"
+
+namespace engine {
+
+namespace {
+struct AnimatorList {
+    std::vector<Ref<Animator>> playing;
+    bool installed = false;
+};
+AnimatorList& Playing() {
+    static AnimatorList list;
+    return list;
+}
+
+// An event exactly at the point a state starts from still fires when it is entered.
+constexpr float ENTRY_EPSILON = 1e-6f;
+// A huge step over a short looping clip fires each event at most this many times.
+constexpr int MAX_LOOPS_PER_UPDATE = 16;
+
+float Normalized(const AnimatorState& s, float time) {
+    const float length = s.Length();
+    return length > 0 ? time / length : 1.f;
+}
+
+float ClipTime(const AnimatorState& s, float time) {
+    const float length = s.Length();
+    if (length <= 0) return 0;
+    if (s.Loops()) return std::fmod(std::max(0.f, time), length);
+    return std::clamp(time, 0.f, length);
+}
+}  // namespace
+
+void Animators::Install() {
+    auto& list = Playing();
+    if (list.installed) return;
+    list.installed = true;
+    Engine::AddSystem(
+        Phase::Animate, "animators", [] { Update(); }, 10);
+}
+
+void Animators::Update() {
+    const auto snapshot = Playing().playing;
+    for (const auto& ref : snapshot) {
+        Animator* a = ref.Get();
+        if (!a || !a->ActiveAndEnabled()) continue;
+        const float dt = a->updateMode == Animator::UpdateMode::Unscaled ? Time::UnscaledDelta() : Time::Delta();
+        Faults::Guard("animator", [&] { a->Tick(dt); });
+    }
+    std::erase_if(Playing().playing, [](const Ref<Animator>& r) { return !r; });
+}
+
+void Animator::OnEnable() {
+    Playing().playing.push_back(Ref<Animator>(this));
+    EnsureInitialised();
+}
+
+void Animator::OnDisable() {
+    std::erase_if(Playing().playing, [this](const Ref<Animator>& r) { return r.Get() == this || !r; });
+    Reset();
+}
+
+bool Animator::IsInitialised() const {
+    return EnsureInitialised();
+}
+
+bool Animator::EnsureInitialised() const {
+    // Lazily: the controller is often set after the component was added to an active object.
+    if (!initialised_ && controller && ActiveAndEnabled()) const_cast<Animator*>(this)->Initialise();
+    return initialised_;
+}
+
+void Animator::Initialise() {
+    initialised_ = true;
+    values_.assign(controller->parameters.size(), {});
+    for (size_t i = 0; i < values_.size(); ++i) {
+        const auto& p = controller->parameters[i];
+        values_[i] = {p.defaultValue, static_cast<int>(p.defaultValue), p.defaultValue != 0};
+    }
+    if (builtFor_ != controller.get()) {
+        // Behaviours are made once per controller and outlive resets, so a hook that switches us off is safe.
+        builtFor_ = controller.get();
+        layers_.clear();
+        layers_.resize(controller->layers.size());
+        for (size_t l = 0; l < layers_.size(); ++l) {
+            for (const auto& s : controller->layers[l].states) {
+                auto& made = layers_[l].behaviours.emplace_back();
+                for (const auto& make : s.behaviours) made.push_back(make());
+            }
+        }
+    }
+    for (size_t l = 0; l < layers_.size() && initialised_; ++l) {
+        layers_[l].state = -1;
+        const auto& layer = controller->layers[l];
+        const int first = layer.IndexOf(layer.defaultState);
+        if (first >= 0) Enter(static_cast<int>(l), first, 0);
+    }
+}
+
+void Animator::Reset() {
+    initialised_ = false;
+    values_.clear();
+    for (auto& l : layers_) {
+        l.state = -1;
+        l.time = 0;
+    }
+}
+
+Animator::Value* Animator::Find(const std::string& name, ParameterType type) {
+    // Whatever is sent to an animator that is off is dropped, triggers above all.
+    if (!EnsureInitialised()) return nullptr;
+    const int i = controller->ParameterIndex(name);
+    if (i < 0) {
+        Log::Warning(fmt::format("Animator on '{}' has no parameter '{}'", Host().name, name));
+        return nullptr;
+    }
+    const auto actual = controller->parameters[static_cast<size_t>(i)].type;
+    const bool compatible = actual == type || (type == ParameterType::Bool && actual == ParameterType::Trigger) ||
+                            (type == ParameterType::Trigger && actual == ParameterType::Bool);
+    if (!compatible) {
+        Log::Warning(fmt::format("Animator parameter '{}' on '{}' is of another type", name, Host().name));
+        return nullptr;
+    }
+    return &values_[static_cast<size_t>(i)];
+}
+
+const Animator::Value* Animator::Find(const std::string& name) const {
+    if (!EnsureInitialised()) return nullptr;
+    const int i = controller->ParameterIndex(name);
+    return i < 0 ? nullptr : &values_[static_cast<size_t>(i)];
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    if (Value* v = Find(name, ParameterType::Bool)) v->b = value;
+}
+bool Animator::GetBool(const std::string& name) const {
+    const Value* v = Find(name);
+    return v && v->b;
+}
+void Animator::SetInt(const std::string& name, int value) {
+    if (Value* v = Find(name, ParameterType::Int)) v->i = value;
+}
+int Animator::GetInt(const std::string& name) const {
+    const Value* v = Find(name);
+    return v ? v->i : 0;
+}
+void Animator::SetFloat(const std::string& name, float value) {
+    if (Value* v = Find(name, ParameterType::Float)) v->f = value;
+}
+float Animator::GetFloat(const std::string& name) const {
+    const Value* v = Find(name);
+    return v ? v->f : 0.f;
+}
+void Animator::SetTrigger(const std::string& name) {
+    if (Value* v = Find(name, ParameterType::Trigger)) v->b = true;
+}
+void Animator::ResetTrigger(const std::string& name) {
+    if (Value* v = Find(name, ParameterType::Trigger)) v->b = false;
+}
+bool Animator::HasParameter(const std::string& name) const {
+    return controller && controller->ParameterIndex(name) >= 0;
+}
+
+std::string Animator::CurrentStateName(int layer) const {
+    return CurrentStateInfo(layer).name;
+}
+
+AnimatorStateInfo Animator::CurrentStateInfo(int layer) const {
+    AnimatorStateInfo info;
+    info.layer = layer;
+    if (!EnsureInitialised() || layer < 0 || layer >= static_cast<int>(layers_.size())) return info;
+    const LayerState& run = layers_[static_cast<size_t>(layer)];
+    if (run.state < 0) return info;
+    const AnimatorState& s = controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(run.state)];
+    info.name = s.name;
+    info.tag = s.tag;
+    info.normalizedTime = Normalized(s, run.time);
+    info.length = s.Length();
+    info.speed = s.speed;
+    info.loop = s.Loops();
+    return info;
+}
+
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    if (!EnsureInitialised() || layer < 0 || layer >= static_cast<int>(layers_.size())) return;
+    const int index = controller->layers[static_cast<size_t>(layer)].IndexOf(state);
+    if (index < 0) {
+        Log::Warning(fmt::format("Animator on '{}' has no state '{}'", Host().name, state));
+        return;
+    }
+    const bool keep = std::isinf(normalizedTime) && normalizedTime < 0;
+    if (keep && layers_[static_cast<size_t>(layer)].state == index) return;
+    Leave(layer);
+    if (initialised_) Enter(layer, index, keep ? 0.f : normalizedTime);
+}
+
+void Animator::Tick(float seconds) {
+    if (!EnsureInitialised()) return;
+    for (size_t l = 0; l < layers_.size() && initialised_; ++l) TickLayer(static_cast<int>(l), seconds * speed);
+}
+
+void Animator::TickLayer(int layer, float seconds) {
+    LayerState& run = layers_[static_cast<size_t>(layer)];
+    if (run.state < 0) return;
+    const AnimatorLayer& def = controller->layers[static_cast<size_t>(layer)];
+    const AnimatorState& s = def.states[static_cast<size_t>(run.state)];
+
+    const float before = run.time;
+    run.time += seconds * s.speed;
+    if (s.clip) s.clip->Sample(Host(), ClipTime(s, run.time));
+    Events(s, before, run.time);
+    if (!initialised_) return;
+    RunBehaviours(layer, &StateBehaviour::OnStateUpdate);
+    if (!initialised_ || run.state < 0) return;
+
+    // One transition per update: any-state ones first, then the state's own, in order.
+    const AnimatorState& now = def.states[static_cast<size_t>(run.state)];
+    const float normalized = Normalized(now, run.time);
+    const AnimatorTransition* chosen = nullptr;
+    for (const auto& t : def.anyState) {
+        if ((t.to != now.name || t.canTransitionToSelf) && Holds(t, now, normalized)) {
+            chosen = &t;
+            break;
+        }
+    }
+    for (size_t i = 0; !chosen && i < now.transitions.size(); ++i)
+        if (Holds(now.transitions[i], now, normalized)) chosen = &now.transitions[i];
+    if (!chosen) return;
+    const int next = def.IndexOf(chosen->to);
+    if (next < 0) {
+        Log::Warning(fmt::format("Animator on '{}': no state '{}' to go to", Host().name, chosen->to));
+        return;
+    }
+    Consume(*chosen);
+    Leave(layer);
+    if (initialised_) Enter(layer, next, 0);
+}
+
+bool Animator::Holds(const AnimatorTransition& t, const AnimatorState&, float normalized) const {
+    if (t.hasExitTime && normalized < t.exitTime) return false;
+    for (const auto& c : t.conditions) {
+        const int i = controller->ParameterIndex(c.parameter);
+        if (i < 0) return false;
+        const Value& v = values_[static_cast<size_t>(i)];
+        const ParameterType type = controller->parameters[static_cast<size_t>(i)].type;
+        const float number = type == ParameterType::Int ? static_cast<float>(v.i) : v.f;
+        bool ok = false;
+        switch (c.mode) {
+            case ConditionMode::If:
+                ok = v.b;
+                break;
+            case ConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case ConditionMode::Greater:
+                ok = number > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = number < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = v.i == static_cast<int>(c.threshold);
+                break;
+            case ConditionMode::NotEqual:
+                ok = v.i != static_cast<int>(c.threshold);
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::Consume(const AnimatorTransition& t) {
+    for (const auto& c : t.conditions) {
+        const int i = controller->ParameterIndex(c.parameter);
+        if (i >= 0 && controller->parameters[static_cast<size_t>(i)].type == ParameterType::Trigger)
+            values_[static_cast<size_t>(i)].b = false;
+    }
+}
+
+void Animator::Enter(int layer, int state, float normalizedTime) {
+    LayerState& run = layers_[static_cast<size_t>(layer)];
+    const AnimatorState& s = controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+    run.state = state;
+    run.time = std::max(0.f, normalizedTime) * s.Length();
+    if (s.clip) s.clip->Sample(Host(), ClipTime(s, run.time));
+    Events(s, run.time - ENTRY_EPSILON, run.time);
+    if (initialised_) RunBehaviours(layer, &StateBehaviour::OnStateEnter);
+}
+
+void Animator::Leave(int layer) {
+    if (layers_[static_cast<size_t>(layer)].state < 0) return;
+    RunBehaviours(layer, &StateBehaviour::OnStateExit);
+    layers_[static_cast<size_t>(layer)].state = -1;
+}
+
+void Animator::Events(const AnimatorState& s, float from, float to) {
+    if (!s.clip || s.clip->Events().empty() || to <= from) return;
+    const float length = s.Length();
+    const int firstLoop = s.Loops() && length > 0 ? static_cast<int>(std::floor(std::max(0.f, from) / length)) : 0;
+    const int lastLoop = s.Loops() && length > 0 ? static_cast<int>(std::floor(to / length)) : 0;
+    for (int loop = firstLoop; loop <= lastLoop && loop < firstLoop + MAX_LOOPS_PER_UPDATE; ++loop) {
+        for (const AnimationEvent& e : s.clip->Events()) {
+            const float at = e.time + static_cast<float>(loop) * length;
+            if (at <= from || at > to) continue;
+            if (!initialised_) return;  // a handler switched us off
+            if (auto it = eventHandlers.find(e.method); it != eventHandlers.end()) {
+                auto handler = it->second;
+                handler(e);
+            } else if (!AnimationEvents::Deliver(Host(), e)) {
+                Log::Warning(fmt::format("Clip event '{}' on '{}' has no receiver", e.method, Host().name));
+            }
+        }
+    }
+}
+
+void Animator::RunBehaviours(int layer, void (StateBehaviour::*hook)(Animator&, const AnimatorStateInfo&)) {
+    const LayerState& run = layers_[static_cast<size_t>(layer)];
+    if (run.state < 0) return;
+    const auto& list = run.behaviours[static_cast<size_t>(run.state)];
+    if (list.empty()) return;
+    const AnimatorStateInfo info = CurrentStateInfo(layer);
+    for (const auto& b : list) {
+        if (!initialised_) return;
+        ((*b).*hook)(*this, info);
+    }
+}
+
+}  // namespace engine
