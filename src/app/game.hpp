@@ -2,10 +2,15 @@
 // The game from boot to close, one frame at a time. main() paces it in real time; the driver runs it
 // as fast as it can and draws only when asked.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/options.hpp"
 
 namespace knickets {
+
+/// What a player's save holds once the terms and the tutorial are behind them (the driver's --skip-tutorial).
+std::vector<std::pair<std::string, int>> PrefsAfterTutorial();
 
 class Game {
 public:

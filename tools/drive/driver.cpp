@@ -18,6 +18,7 @@
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/storage/preferences.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
@@ -116,14 +117,20 @@ engine::Vec2 Driver::ToScreen(int x, int y) const {
 
 void Driver::SetPref(const std::string& key, const std::string& kind, const std::string& value) {
     if (game_) throw DriveError("'set' comes before 'start'");
-    if (kind != "int" && kind != "float" && kind != "text") throw DriveError("kind must be int, float or text");
-    (void)key;
-    (void)value;
-    throw DriveError("preferences are not available yet");
+    if (kind == "int") {
+        pendingPrefs_.push_back({key, kind, std::to_string(ToInt(value, "the value"))});
+    } else if (kind == "float") {
+        pendingPrefs_.push_back({key, kind, std::to_string(ToFloat(value, "the value"))});
+    } else if (kind == "text") {
+        pendingPrefs_.push_back({key, kind, value});
+    } else {
+        throw DriveError("kind must be int, float or text, not '" + kind + "'");
+    }
 }
 
 void Driver::Start() {
     if (game_) throw DriveError("the game has already started");
+    StorePendingPrefs();
     knickets::Options options;
     options.dataFolder = launch_.dataFolder;
     options.width = launch_.width;
@@ -138,6 +145,25 @@ void Driver::Start() {
         throw DriveError("the game did not start: " + error);
     }
     engine::Renderer::SetPresent(false);  // pictures are read back, never shown
+}
+
+void Driver::StorePendingPrefs() {
+    if (launch_.skipTutorial)
+        for (const auto& [key, value] : knickets::PrefsAfterTutorial())
+            pendingPrefs_.insert(pendingPrefs_.begin(), {key, "int", std::to_string(value)});
+    if (pendingPrefs_.empty()) return;
+    // Written to the real save file, as a player who had played so far would have left it.
+    std::string error;
+    if (!engine::Preferences::Open(launch_.dataFolder, &error)) throw DriveError("cannot store preferences: " + error);
+    for (const auto& p : pendingPrefs_) {
+        if (p.kind == "int") engine::Preferences::SetInt(p.key, std::stoi(p.value));
+        if (p.kind == "float") engine::Preferences::SetFloat(p.key, std::stof(p.value));
+        if (p.kind == "text") engine::Preferences::SetString(p.key, p.value);
+    }
+    const bool flushed = engine::Preferences::Flush();
+    engine::Preferences::Close();
+    if (!flushed) throw DriveError("cannot store preferences: " + engine::Preferences::LastError());
+    pendingPrefs_.clear();
 }
 
 void Driver::Quit() {
@@ -302,8 +328,17 @@ Look Driver::LookNow() {
 
 std::optional<std::string> Driver::Pref(const std::string& key) {
     RequireStarted();
-    (void)key;
-    throw DriveError("preferences are not available yet");
+    switch (engine::Preferences::KindOf(key)) {
+        case engine::PreferenceKind::Int:
+            return std::to_string(engine::Preferences::GetInt(key));
+        case engine::PreferenceKind::Float:
+            return fmt::format("{}", engine::Preferences::GetFloat(key));
+        case engine::PreferenceKind::Text:
+            return engine::Preferences::GetString(key);
+        case engine::PreferenceKind::None:
+            break;
+    }
+    return std::nullopt;
 }
 
 void Driver::Shot(const std::string& file) {
@@ -398,8 +433,21 @@ std::string Driver::Run(const std::string& line) {
             need(1), Goto(w[1]);
         } else if (c == "pref") {
             need(1);
-            const auto v = Pref(w[1]);
-            answer["value"] = v ? ordered_json(*v) : ordered_json(nullptr);
+            RequireStarted();
+            switch (engine::Preferences::KindOf(w[1])) {
+                case engine::PreferenceKind::Int:
+                    answer["value"] = engine::Preferences::GetInt(w[1]);
+                    break;
+                case engine::PreferenceKind::Float:
+                    answer["value"] = engine::Preferences::GetFloat(w[1]);
+                    break;
+                case engine::PreferenceKind::Text:
+                    answer["value"] = engine::Preferences::GetString(w[1]);
+                    break;
+                case engine::PreferenceKind::None:
+                    answer["value"] = nullptr;
+                    break;
+            }
         } else if (c == "shot") {
             need(1), Shot(w[1]);
         } else {

@@ -84,9 +84,14 @@ public:
 
 private:
     void RequireStarted() const;
+    void StorePendingPrefs();
     void Frames(int count);
     engine::Vec2 ToScreen(int x, int y) const;
 
+    struct PendingPref {
+        std::string key, kind, value;
+    };
+    std::vector<PendingPref> pendingPrefs_;
     Launch launch_;
     std::string ownedFolder_;
     std::unique_ptr<knickets::Game> game_;

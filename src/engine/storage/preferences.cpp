@@ -60,6 +60,14 @@ bool Preferences::Has(const std::string& key) {
     return Prefs().values.contains(key);
 }
 
+PreferenceKind Preferences::KindOf(const std::string& key) {
+    const auto it = Prefs().values.find(key);
+    if (it == Prefs().values.end()) return PreferenceKind::None;
+    if (std::holds_alternative<int32_t>(it->second)) return PreferenceKind::Int;
+    if (std::holds_alternative<float>(it->second)) return PreferenceKind::Float;
+    return PreferenceKind::Text;
+}
+
 void Preferences::Delete(const std::string& key) {
     auto& s = Prefs();
     if (s.values.erase(key)) s.changed.insert(key);

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+enum class PreferenceKind { None, Int, Float, Text };
+
 class Preferences {
 public:
     static constexpr const char* FILE_NAME = "preferences.db";
@@ -19,6 +21,8 @@ public:
     static bool IsOpen();
 
     static bool Has(const std::string& key);
+    /// How the key is stored; None when absent.
+    static PreferenceKind KindOf(const std::string& key);
     static void Delete(const std::string& key);
     static void DeleteAll();
 
