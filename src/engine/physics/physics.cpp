@@ -15,10 +15,19 @@ using detail::World3D;
 
 namespace {
 
-// How far the simulation has got into the current step, for drawing bodies between two steps.
+// How far the frame has got into the next step, for drawing bodies between two steps. The frame loop
+// keeps its own count; this one follows it, and snaps back whenever the two disagree.
+double stepDebt = 0;
+
+void NoteFrameTime() {
+    stepDebt += Time::Delta();
+}
+void NoteStep() {
+    stepDebt = std::max(0.0, stepDebt - Time::FixedDelta());
+}
 float StepFraction() {
-    const double behind = Time::NowPrecise() - Time::FixedNow();
-    return Clamp01(float(behind / Time::FixedDelta()));
+    stepDebt = std::min(stepDebt, double(Time::FixedDelta()));
+    return Clamp01(float(stepDebt / Time::FixedDelta()));
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
@@ -96,7 +105,9 @@ void Physics::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    Engine::AddSystem(Phase::Input, "Physics clock", NoteFrameTime);
     Engine::AddSystem(Phase::Simulate, "Physics", [] {
+        NoteStep();
         const float dt = Time::FixedDelta();
         detail::World2D::Get().Step(dt);
         World3D::Get().Step(dt);

@@ -24,6 +24,11 @@ void Rigidbody::OnDisable() {
     detail::World3D::Get().RemoveBody(*this);
 }
 
+void Rigidbody::Ready() {
+    // Mass, shape and constraints changed since the last step: bring the body up to date before using it.
+    if (state_->shapeDirty && state_->registered) detail::World3D::Get().Sync();
+}
+
 void Rigidbody::SetMass(float kilograms) {
     mass_ = kilograms > 1e-6f ? kilograms : 1e-6f;
     state_->shapeDirty = true;
@@ -53,7 +58,8 @@ Vec3 Rigidbody::Velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
-    if (state_->body && !kinematic_) state_->body->setLinearVelocity(ToBt(velocity));
+    Ready();
+    if (state_->body && !kinematic_) state_->body->setLinearVelocity(ToBt(velocity) * state_->body->getLinearFactor());
 }
 
 Vec3 Rigidbody::AngularVelocity() const {
@@ -61,7 +67,9 @@ Vec3 Rigidbody::AngularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 radiansPerSecond) {
-    if (state_->body && !kinematic_) state_->body->setAngularVelocity(ToBt(radiansPerSecond));
+    Ready();
+    if (state_->body && !kinematic_)
+        state_->body->setAngularVelocity(ToBt(radiansPerSecond) * state_->body->getAngularFactor());
 }
 
 Vec3 Rigidbody::Position() const {
@@ -98,6 +106,7 @@ void Rigidbody::MoveRotation(Quat rotation) {
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
+    Ready();
     if (kinematic_ || !state_->body) return;
     switch (mode) {
         case ForceMode::Force:
@@ -122,6 +131,7 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
 }
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
+    Ready();
     if (kinematic_ || !state_->body) return;
     btRigidBody& b = *state_->body;
     // Torques that ignore mass are scaled by the body's inertia, so that they give the same turn to any body.

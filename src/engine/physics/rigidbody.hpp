@@ -83,6 +83,7 @@ public:
 
 private:
     friend class detail::World3D;
+    void Ready();
     std::unique_ptr<detail::BodyState> state_;
     float mass_ = 1;
     float drag_ = 0;

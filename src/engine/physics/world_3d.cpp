@@ -361,8 +361,8 @@ void World3D::Step(float dt) {
         BodyState& b = *r->state_;
         btRigidBody& body = *b.body;
         if (!r->kinematic_) {
-            body.setLinearVelocity(body.getLinearVelocity() / (1 + dt * r->drag_));
-            body.setAngularVelocity(body.getAngularVelocity() / (1 + dt * r->angularDrag_));
+            body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor() / (1 + dt * r->drag_));
+            body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor() / (1 + dt * r->angularDrag_));
             b.interpolate = true;
         } else if (!b.hasMove && !b.hasTurn) {
             body.setLinearVelocity(btVector3(0, 0, 0));
