@@ -24,6 +24,11 @@ void Rigidbody2D::OnDisable() {
     detail::World2D::Get().RemoveBody(*this);
 }
 
+void Rigidbody2D::Ready() {
+    // Mass and colliders changed since the last step: bring the body up to date before pushing it.
+    if (state_->registered) detail::World2D::Get().Sync();
+}
+
 void Rigidbody2D::SetBodyType(BodyType2D type) {
     type_ = type;
     detail::World2D::Get().ApplySettings(*this);
@@ -57,12 +62,14 @@ Vec2 Rigidbody2D::Velocity() const {
     return state_->body ? FromB2(state_->body->GetLinearVelocity()) : Vec2{0};
 }
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
+    Ready();
     if (state_->body && type_ != BodyType2D::Static) state_->body->SetLinearVelocity(ToB2(velocity));
 }
 float Rigidbody2D::AngularVelocity() const {
     return state_->body ? glm::degrees(state_->body->GetAngularVelocity()) : 0.f;
 }
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    Ready();
     if (state_->body && type_ != BodyType2D::Static) state_->body->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
 
@@ -93,6 +100,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+    Ready();
     if (!state_->body || type_ != BodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Force)
         state_->body->ApplyForceToCenter(ToB2(force), true);
@@ -101,8 +109,8 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
+    Ready();
     if (!state_->body || type_ != BodyType2D::Dynamic) return;
-    detail::World2D::Get().Sync();  // the centre of mass follows the colliders
     if (mode == ForceMode2D::Force)
         state_->body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
     else
@@ -110,6 +118,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    Ready();
     if (!state_->body || type_ != BodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Force)
         state_->body->ApplyTorque(torque, true);

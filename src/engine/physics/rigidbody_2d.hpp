@@ -69,6 +69,7 @@ public:
 
 private:
     friend class detail::World2D;
+    void Ready();
     std::unique_ptr<detail::Body2DState> state_;
     BodyType2D type_ = BodyType2D::Dynamic;
     float mass_ = 1;
