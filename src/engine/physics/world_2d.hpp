@@ -68,6 +68,7 @@ public:
     Vec2 Gravity() const;
     void SetGravity(Vec2 g);
     b2World& Box2D() { return world_; }
+    const std::vector<Collider2D*>& Colliders() const { return colliders_; }
 
     static Collider2D* ColliderOf(const b2Fixture* f) {
         return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/character_controller.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "physics_fixture.hpp"
 
 using namespace engine;
@@ -91,4 +92,25 @@ TEST_F(Casts, WalkerStopsAtWallsAndStandsOnTheGround) {
     EXPECT_TRUE(controller.IsGrounded());
     EXPECT_NEAR(walker.transform.Position().y, 1, 0.05f);
     EXPECT_NEAR(walker.transform.Position().x, 2, 0.05f) << "stopped by the wall's face at x 2.5";
+}
+
+TEST_F(Casts, PointerRaysPickTheNearestThingInEitherWorld) {
+    Crate("Door", {0, 0, 5});
+    Object& sticker = Root("Sticker");
+    sticker.transform.SetPosition({0, 0, 2});
+    sticker.Add<CircleCollider2D>();
+    Object& hidden = Root("Hidden");
+    hidden.transform.SetPosition({3, 0, 1});
+    hidden.layer = IGNORE_RAYCAST_LAYER;
+    hidden.Add<CircleCollider2D>();
+
+    PickHit hit;
+    ASSERT_TRUE(Physics::PickObject(Ray{{0, 0, -10}, {0, 0, 1}}, hit));
+    EXPECT_EQ(hit.object->name, "Sticker");
+    EXPECT_TRUE(hit.flat);
+    EXPECT_NEAR(hit.distance, 12, 1e-3f);
+    sticker.SetActive(false);
+    ASSERT_TRUE(Physics::PickObject(Ray{{0, 0, -10}, {0, 0, 1}}, hit));
+    EXPECT_EQ(hit.object->name, "Door");
+    EXPECT_FALSE(Physics::PickObject(Ray{{3, 0, -10}, {0, 0, 1}}, hit)) << "the ignored layer is not tappable";
 }
