@@ -37,13 +37,8 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 void Collider::Rebuild() {
+    // Built again at the next step or cast; what it touches stays known, so a resize is not a new entry.
     state_->shapeDirty = true;
-    if (state_->registered) {
-        // Taken out and put back, so that a trigger turning solid joins its body at once.
-        auto& world = detail::World3D::Get();
-        world.RemoveCollider(*this);
-        world.AddCollider(*this);
-    }
 }
 
 Object* Collision::Other() const {

@@ -112,15 +112,16 @@ void Physics::Install() {
         detail::World2D::Get().Step(dt);
         World3D::Get().Step(dt);
     });
-    // Early in the layout phase, so that whatever follows bodies sees where they are drawn.
+    // Last in the animation phase: after tweens and walkers, and before the late hooks, so that a camera
+    // following a body in its late hook sees it where it is drawn.
     Engine::AddSystem(
-        Phase::Layout, "Physics interpolation",
+        Phase::Animate, "Physics interpolation",
         [] {
             const float alpha = StepFraction();
             detail::World2D::Get().Interpolate(alpha);
             World3D::Get().Interpolate(alpha);
         },
-        -100);
+        1000);
 }
 
 Vec3 Physics::Gravity() {

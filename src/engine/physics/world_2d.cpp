@@ -474,8 +474,9 @@ void World2D::CollectContacts() {
                 world_.QueryAABB(&gather, mine->GetAABB(child));
                 for (b2Fixture* f : gather.found) {
                     Collider2D* other = ColliderOf(f);
-                    if (!other || other == t || other->IsTrigger()) continue;
+                    if (!other || other == t) continue;
                     Collider2DState& o = *other->state_;
+                    if (other->IsTrigger() && o.id < s.id) continue;  // two triggers meet once
                     if ((s.body && s.body == o.body) || RelatedInPlane(t->Host(), other->Host())) continue;
                     auto movingBody = [](const Rigidbody2D* r) { return r && r->BodyType() != BodyType2D::Static; };
                     if (!movingBody(s.body) && !movingBody(o.body) && !s.moved && !o.moved) continue;

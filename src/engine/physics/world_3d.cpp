@@ -407,7 +407,7 @@ struct TriggerProbe : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
     explicit TriggerProbe(const btCollisionObject* s) : self(s) {
         m_collisionFilterGroup = GROUP_QUERY;
-        m_collisionFilterMask = GROUP_SOLID;
+        m_collisionFilterMask = GROUP_SOLID | GROUP_TRIGGER;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                              const btCollisionObjectWrapper* w1, int, int i1) override {
@@ -458,8 +458,8 @@ void World3D::CollectContacts() {
         TriggerProbe probe(s.object.get());
         world_->contactTest(s.object.get(), probe);
         for (Collider* other : probe.found) {
-            if (other->IsTrigger() || other == t) continue;
             ColliderState& o = *other->state_;
+            if (other == t || (other->IsTrigger() && o.id < s.id)) continue;  // two triggers meet once
             if (s.body && s.body == o.body) continue;
             if (Related(t->Host(), other->Host())) continue;
             // Two pieces of scenery that never moved have nothing to say to each other.

@@ -130,3 +130,24 @@ TEST_F(Contacts, ThrowingHookIsAFaultAndTheStepGoesOn) {
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.front(), "enter:Floor") << "the next listener still hears it";
 }
+
+TEST_F(Contacts, GrowingTriggerKeepsWhatIsInsideAndTriggersMeetTriggers) {
+    Object& zone = Root("Zone");
+    auto& box = zone.Add<BoxCollider>();
+    box.SetTrigger(true);
+    zone.Add<ContactJournal>(journal);
+    Object& doll = Root("Doll");
+    doll.Add<SphereCollider>().SetRadius(0.25f);
+    doll.Add<Rigidbody>().SetKinematic(true);
+    Object& sensor = doll.AddChild("Sensor");
+    sensor.Add<SphereCollider>().SetTrigger(true);
+    for (int frame = 0; frame < 20; ++frame) {
+        box.SetSize(Vec3{1.f + frame * 0.05f});
+        RunFrames(1);
+    }
+    std::vector<std::string> enters;
+    for (const auto& line : journal)
+        if (line.starts_with("trigger enter")) enters.push_back(line);
+    EXPECT_EQ(enters, (std::vector<std::string>{"trigger enter:Doll", "trigger enter:Sensor"}))
+        << "one entry each, however often the zone is resized";
+}
