@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-namespace {
+namespace {}  // namespace
 
 class Maze : public EngineTest {
 protected:
@@ -36,8 +36,6 @@ protected:
         return o.Add<NavAgent>();
     }
 };
-
-}  // namespace
 
 TEST_F(Maze, AgentWalksRoundTheWallToItsGoalAndStopsShortOfIt) {
     Root("Ground").Add<NavMeshSurface>();

@@ -10,18 +10,6 @@ using namespace engine;
 
 namespace {
 
-class Physics2DTest : public PhysicsTest {
-protected:
-    std::vector<std::string> journal;
-
-    Object& Ground() {
-        Object& ground = Root("Ground");
-        ground.transform.SetPosition({0, -0.5f, 0});
-        ground.Add<BoxCollider2D>().SetSize({40, 1});
-        return ground;
-    }
-};
-
 class Journal2D : public Component, public CollisionHandler2D {
 public:
     explicit Journal2D(std::vector<std::string>& lines) : lines_(lines) {}
@@ -49,6 +37,18 @@ public:
 };
 
 }  // namespace
+
+class Physics2DTest : public PhysicsTest {
+protected:
+    std::vector<std::string> journal;
+
+    Object& Ground() {
+        Object& ground = Root("Ground");
+        ground.transform.SetPosition({0, -0.5f, 0});
+        ground.Add<BoxCollider2D>().SetSize({40, 1});
+        return ground;
+    }
+};
 
 TEST_F(Physics2DTest, GravityScaleAndDragShapeTheFall) {
     struct Case {

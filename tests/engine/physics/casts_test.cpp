@@ -9,6 +9,14 @@ using namespace engine;
 
 namespace {
 
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const auto& h : hits) names.push_back(h.HitObject().name);
+    return names;
+}
+
+}  // namespace
+
 class Casts : public PhysicsTest {
 protected:
     Object& Crate(const std::string& name, Vec3 at, int layer = 0, bool trigger = false) {
@@ -19,14 +27,6 @@ protected:
         return o;
     }
 };
-
-std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
-    std::vector<std::string> names;
-    for (const auto& h : hits) names.push_back(h.HitObject().name);
-    return names;
-}
-
-}  // namespace
 
 TEST_F(Casts, RaysSkipTheIgnoredLayerAndWhatTheyStartInside) {
     Crate("Start", {0, 0, 0});

@@ -7,11 +7,6 @@ using namespace engine;
 
 namespace {
 
-class Contacts : public PhysicsTest {
-protected:
-    std::vector<std::string> journal;
-};
-
 /// Moves its object by a fixed step every frame, as tweens and walkers do.
 class Slide : public Component {
 public:
@@ -35,6 +30,11 @@ private:
 };
 
 }  // namespace
+
+class Contacts : public PhysicsTest {
+protected:
+    std::vector<std::string> journal;
+};
 
 TEST_F(Contacts, TriggerHearsEnterStayExitFromKinematicAndTransformMovedBodies) {
     for (bool withBody : {true, false}) {
