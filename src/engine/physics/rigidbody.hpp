@@ -60,12 +60,12 @@ public:
     Vec3 AngularVelocity() const;
     void SetAngularVelocity(Vec3 radiansPerSecond);
 
-    /// The simulation's pose, with any moves issued since the last step.
+    /// The simulation's pose, with any moves made since the last step.
     Vec3 Position() const;
     Quat Rotation() const;
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
-    /// Moves the body during the next step. Moves issued between two steps add up, so moving by
+    /// Moves the body during the next step. Moves made between two steps add up, so moving by
     /// speed * frame time every frame covers the distance whatever the step length.
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);

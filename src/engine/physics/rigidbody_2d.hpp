@@ -53,10 +53,10 @@ public:
     float AngularVelocity() const;  // degrees per second
     void SetAngularVelocity(float degreesPerSecond);
 
-    /// The simulation's pose, with any moves issued since the last step.
+    /// The simulation's pose, with any moves made since the last step.
     Vec2 Position() const;
     float Rotation() const;  // degrees
-    /// Moves during the next step; moves issued between two steps add up.
+    /// Moves during the next step; moves made between two steps add up.
     void MovePosition(Vec2 position);
     void MoveRotation(float degrees);
 

@@ -20,6 +20,16 @@ inline Vec2 FromB2(const b2Vec2& v) {
     return {v.x, v.y};
 }
 
+// Differences in plane poses below this are float noise.
+inline constexpr float PLANE_POSE_EPSILON = 1e-5f;
+
+/// An object's pose in the plane: x, y and the angle of its x axis in degrees.
+Vec3 PlanePose(const Transform& t);
+/// A world point in the frame of a body at `pose`.
+Vec2 IntoFrame(Vec3 pose, Vec2 world);
+bool Close(Vec3 a, Vec3 b);
+void SetRotationFromAngle(Transform& t, float degrees);
+
 struct Collider2DState {
     explicit Collider2DState(Collider2D& c) : owner(c) {}
     Collider2D& owner;

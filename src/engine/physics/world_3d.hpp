@@ -62,6 +62,14 @@ Vec3 FromBt(const btVector3& v);
 btQuaternion ToBt(Quat q);
 Quat FromBt(const btQuaternion& q);
 
+/// A collider's or body's pose from its transform, with a local offset (a collider's centre).
+btTransform PoseOf(const Transform& t, Vec3 localOffset);
+Vec3 CenterOf(const Collider& c);
+/// Equal within float noise from round trips.
+bool SamePose(const btTransform& a, const btTransform& b);
+/// One object is the other or holds it.
+bool Related(const Object& a, const Object& b);
+
 class World3D {
 public:
     static World3D& Get();

@@ -115,7 +115,7 @@ TEST_F(PhysicsTest, BodiesAreDrawnSmoothlyBetweenSteps) {
         << "the simulation keeps its own pose, at most a step ahead of the drawn one";
 }
 
-TEST_F(PhysicsTest, MovesIssuedEveryFrameAddUpBetweenSteps) {
+TEST_F(PhysicsTest, MovesMadeEveryFrameAddUpBetweenSteps) {
     for (bool kinematic : {true, false}) {
         Physics::SetGravity({0, 0, 0});
         Object& o = Root("Runner");
