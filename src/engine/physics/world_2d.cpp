@@ -44,8 +44,9 @@ void SetRotationFromAngle(Transform& t, float degrees) {
 }
 
 World2D& World2D::Get() {
-    static World2D world;
-    return world;
+    // Never destroyed: colliders that outlive the frame loop may still leave it at exit.
+    static World2D* world = new World2D;
+    return *world;
 }
 
 World2D::World2D() : world_(b2Vec2(0, -9.81f)) {}

@@ -62,8 +62,9 @@ Quat FromBt(const btQuaternion& q) {
 }
 
 World3D& World3D::Get() {
-    static World3D world;
-    return world;
+    // Never destroyed: colliders that outlive the frame loop may still leave it at exit.
+    static World3D* world = new World3D;
+    return *world;
 }
 
 World3D::World3D() {
@@ -162,6 +163,8 @@ void World3D::RemoveBody(Rigidbody& r) {
 void World3D::Detach(ColliderState& s) {
     if (s.inCompound && s.body) {
         BodyState& b = *s.body->state_;
+        // Out of the compound at once: the shape may be rebuilt or destroyed before the body is.
+        if (b.compound && s.shape) b.compound->removeChildShape(s.shape.get());
         std::erase(b.colliders, &s.owner);
         b.shapeDirty = true;
     }

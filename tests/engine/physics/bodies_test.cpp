@@ -157,3 +157,24 @@ TEST_F(PhysicsTest, BouncinessIsSharedBetweenTouchingMaterials) {
     EXPECT_GT(highest, 1.5f) << "two bouncy surfaces keep most of the height";
     EXPECT_LT(dullHighest, 1.5f) << "a dull ball on a bouncy floor keeps less";
 }
+
+TEST_F(PhysicsTest, ChildCollidersMayComeGoAndChangeWhileTheBodyMoves) {
+    Floor();
+    Object& cart = Root("Cart");
+    cart.transform.SetPosition({0, 3, 0});
+    cart.Add<Rigidbody>().SetConstraints(FREEZE_ROTATION);
+    Object& left = cart.AddChild("Left");
+    left.transform.SetLocalPosition({-1, 0, 0});
+    auto& leftBox = left.Add<BoxCollider>();
+    Object& right = cart.AddChild("Right");
+    right.transform.SetLocalPosition({1, 0, 0});
+    right.Add<SphereCollider>();
+    RunSteps(5);
+    leftBox.SetSize({1, 2, 1});  // the box now reaches 1 below the cart
+    Destroy(right);
+    RunSteps(100);
+    EXPECT_NEAR(cart.transform.Position().y, 1, 0.05f);
+    leftBox.SetEnabled(false);
+    RunSteps(50);
+    EXPECT_LT(cart.transform.Position().y, 0) << "with no collider left the body falls through the floor";
+}

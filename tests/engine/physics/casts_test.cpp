@@ -92,6 +92,17 @@ TEST_F(Casts, WalkerStopsAtWallsAndStandsOnTheGround) {
     EXPECT_TRUE(controller.IsGrounded());
     EXPECT_NEAR(walker.transform.Position().y, 1, 0.05f);
     EXPECT_NEAR(walker.transform.Position().x, 2, 0.05f) << "stopped by the wall's face at x 2.5";
+
+    std::vector<std::string> journal;
+    Object& zone = Crate("Zone", {0, 1, 0}, 0, true);
+    zone.Add<ContactJournal>(journal);
+    for (int i = 0; i < 45; ++i) {
+        controller.Move({-0.1f, 0, 0});
+        RunFrames(1);
+    }
+    EXPECT_EQ(Runs(journal),
+              (std::vector<std::string>{"trigger enter:Walker", "trigger stay:Walker", "trigger exit:Walker"}))
+        << "a walker passing through a trigger is heard";
 }
 
 TEST_F(Casts, PointerRaysPickTheNearestThingInEitherWorld) {
