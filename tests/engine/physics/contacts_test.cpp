@@ -29,6 +29,17 @@ private:
     int& heard_;
 };
 
+/// Inside its trigger hook, switches the visitor off, moves it away and switches it back on.
+class Bouncer : public Component, public CollisionHandler {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        Object& visitor = other.Host();
+        visitor.SetActive(false);
+        visitor.transform.SetPosition(visitor.transform.Position() + Vec3{0, 10, 0});
+        visitor.SetActive(true);
+    }
+};
+
 }  // namespace
 
 class Contacts : public PhysicsTest {
@@ -150,4 +161,20 @@ TEST_F(Contacts, GrowingTriggerKeepsWhatIsInsideAndTriggersMeetTriggers) {
         if (line.starts_with("trigger enter")) enters.push_back(line);
     EXPECT_EQ(enters, (std::vector<std::string>{"trigger enter:Doll", "trigger enter:Sensor"}))
         << "one entry each, however often the zone is resized";
+}
+
+TEST_F(Contacts, TriggerHookMaySwitchOffMoveAndSwitchOnWhatEntered) {
+    Object& gate = Root("Gate");
+    gate.Add<BoxCollider>().SetTrigger(true);
+    gate.Add<Bouncer>();
+    gate.Add<ContactJournal>(journal);
+    Object& ball = Root("Ball");
+    ball.transform.SetPosition({0, 0, -3});
+    ball.Add<SphereCollider>().SetRadius(0.25f);
+    ball.Add<Rigidbody>().SetKinematic(true);
+    ball.Add<Slide>().step = {0, 0, 0.1f};
+    RunFrames(40);
+    EXPECT_EQ(journal, (std::vector<std::string>{"trigger enter:Ball"}))
+        << "the journal after the bouncer still hears the entry; switching off sends no exit";
+    EXPECT_GT(ball.transform.Position().y, 9);
 }
