@@ -82,8 +82,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
-std::vector<RaycastHit> Resolve(const std::vector<RayCollector::Hit>& raw, const Ray& ray, float length, float radius,
-                                LayerMask mask, Triggers triggers) {
+std::vector<RaycastHit> ToHits(const std::vector<RayCollector::Hit>& raw, const Ray& ray, float length, float radius,
+                               LayerMask mask, Triggers triggers) {
     const Vec3 dir = Normalized(ray.direction);
     std::vector<RaycastHit> hits;
     for (const auto& h : raw) {
@@ -96,7 +96,12 @@ std::vector<RaycastHit> Resolve(const std::vector<RayCollector::Hit>& raw, const
         if (radius > 0) hits.back().point = ray.origin + dir * distance - Normalized(h.normal) * radius;
     }
     std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
-    return hits;
+    // A mesh can be met on its way in and out: each collider counts once, where it is first met.
+    std::vector<RaycastHit> first;
+    for (const RaycastHit& h : hits)
+        if (std::none_of(first.begin(), first.end(), [&](const RaycastHit& f) { return f.collider == h.collider; }))
+            first.push_back(h);
+    return first;
 }
 
 }  // namespace
@@ -138,7 +143,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
     if (dir == Vec3{0} || maxDistance <= 0) return {};
     RayCollector collector(triggers);
     world.Bullet().rayTest(ToBt(ray.origin), ToBt(ray.origin + dir * maxDistance), collector);
-    return Resolve(collector.hits, ray, maxDistance, 0, mask, triggers);
+    return ToHits(collector.hits, ray, maxDistance, 0, mask, triggers);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, Triggers triggers) {
@@ -159,7 +164,7 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
     const btTransform from(btQuaternion::getIdentity(), ToBt(ray.origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(ray.origin + dir * maxDistance));
     world.Bullet().convexSweepTest(&sphere, from, to, collector);
-    const auto hits = Resolve(collector.hits, ray, maxDistance, radius, mask, triggers);
+    const auto hits = ToHits(collector.hits, ray, maxDistance, radius, mask, triggers);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;

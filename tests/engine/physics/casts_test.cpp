@@ -125,3 +125,22 @@ TEST_F(Casts, PointerRaysPickTheNearestThingInEitherWorld) {
     EXPECT_EQ(hit.object->name, "Door");
     EXPECT_FALSE(Physics::PickObject(Ray{{3, 0, -10}, {0, 0, 1}}, hit)) << "the ignored layer is not tappable";
 }
+
+TEST_F(Casts, MeshCollidersAreScenery) {
+    Object& ground = Root("Ground");
+    ground.transform.SetPosition({0, 1, 0});
+    ground.transform.SetLocalScale({2, 1, 2});
+    ground.Add<MeshCollider>().SetMesh({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}}, {0, 2, 1, 0, 3, 2});
+    const auto hits = Physics::RaycastAll(Ray{{1.5f, 5, 1.5f}, {0, -1, 0}});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].point.y, 1, 1e-4f);
+    EXPECT_TRUE(Physics::RaycastAll(Ray{{2.5f, 5, 0}, {0, -1, 0}}).empty()) << "outside the scaled mesh";
+
+    Floor(-2);  // a ball dropped on the mesh rests on it, above the floor
+    Object& ball = Root("Ball");
+    ball.transform.SetPosition({0, 3, 0});
+    ball.Add<SphereCollider>();
+    ball.Add<Rigidbody>();
+    RunSteps(100);
+    EXPECT_NEAR(ball.transform.Position().y, 1.5f, 0.05f);
+}
