@@ -98,9 +98,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     detail::World2D::Get().Sync();
-    for (const b2Fixture* f : state_->fixtures)
-        if (f->TestPoint(b2Vec2(worldPoint.x, worldPoint.y))) return true;
-    return false;
+    return detail::World2D::Contains(*this, worldPoint);
 }
 
 Object* Collision2D::Other() const {

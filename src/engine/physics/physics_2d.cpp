@@ -60,7 +60,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
         if (!h.collider || !World2D::Queryable(*h.collider, mask, triggers)) continue;
         if (std::find(seen.begin(), seen.end(), h.collider) != seen.end()) continue;
         seen.push_back(h.collider);
-        if (h.collider->OverlapPoint(origin)) continue;  // started inside it
+        if (World2D::Contains(*h.collider, origin)) continue;  // started inside it
         hits.push_back(h);
     }
     return hits;

@@ -22,7 +22,7 @@ bool Physics::PickObject(const Ray& ray, PickHit& hit, float maxDistance, LayerM
         const float distance = (c->Xform().Position().z - ray.origin.z) / dir.z;
         if (distance < 0 || distance > maxDistance || (found && distance >= hit.distance)) continue;
         const Vec3 point = ray.origin + dir * distance;
-        if (!c->OverlapPoint(Vec2(point))) continue;
+        if (!detail::World2D::Contains(*c, Vec2(point))) continue;
         hit = {&c->Host(), point, distance, true};
         found = true;
     }

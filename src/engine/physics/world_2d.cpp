@@ -64,6 +64,12 @@ bool World2D::Queryable(const Collider2D& c, LayerMask mask, Triggers triggers) 
     return triggers == Triggers::Collide || !c.IsTrigger();
 }
 
+bool World2D::Contains(const Collider2D& c, Vec2 point) {
+    for (const b2Fixture* f : c.state_->fixtures)
+        if (f->TestPoint(ToB2(point))) return true;
+    return false;
+}
+
 void World2D::AddCollider(Collider2D& c) {
     Collider2DState& s = *c.state_;
     if (s.registered) return;

@@ -84,6 +84,8 @@ public:
         return f ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer) : nullptr;
     }
     static bool Queryable(const Collider2D& c, LayerMask mask, Triggers triggers);
+    /// Whether a world point is inside, as of the last sync.
+    static bool Contains(const Collider2D& c, Vec2 point);
 
 private:
     World2D();
