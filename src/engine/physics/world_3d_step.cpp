@@ -74,6 +74,7 @@ void World3D::Interpolate(float alpha) {
         if (!b.interpolate) continue;
         Transform& t = r->Xform();
         if (t.Version() != b.writtenVersion) continue;  // moved by hand since the step: leave it
+        if (b.previousPosition == b.currentPosition && b.previousRotation == b.currentRotation) continue;
         t.SetPosition(glm::mix(b.previousPosition, b.currentPosition, alpha));
         t.SetRotation(glm::slerp(b.previousRotation, b.currentRotation, alpha));
         b.writtenVersion = t.Version();
