@@ -177,3 +177,18 @@ TEST_F(Physics2DTest, ForcesImpulsesAndSpinInDegrees) {
     body.AddForceAtPosition({0, 1}, body.Position() + Vec2{0.5f, 0}, ForceMode2D::Impulse);
     EXPECT_GT(body.AngularVelocity(), 0) << "a push off the centre turns the body";
 }
+
+TEST_F(Physics2DTest, BodiesAreDrawnSmoothlyBetweenSteps) {
+    Object& note = Root("Note");
+    auto& body = note.Add<Rigidbody2D>();
+    body.SetBodyType(BodyType2D::Kinematic);
+    body.SetVelocity({0, -3});
+    RunFrames(5);
+    float last = note.transform.Position().y;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        const float now = note.transform.Position().y;
+        EXPECT_NEAR(last - now, 3.f / 60, 0.005f) << "frame " << frame;
+        last = now;
+    }
+}
