@@ -25,7 +25,7 @@ public:
     void SetTrigger(bool trigger);
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset);
-    /// Grip and bounce of the surface: 0 and 0 unless set.
+    /// Grip (0.4 unless set) and bounce (none unless set) of the surface.
     float Friction() const { return friction_; }
     float Bounciness() const { return bounciness_; }
     void SetMaterial(float friction, float bounciness);
@@ -38,7 +38,7 @@ public:
     virtual std::vector<std::vector<Vec2>> LocalPieces() const = 0;
     /// True for colliders made of segments rather than areas.
     virtual bool IsChain() const { return false; }
-    /// A circle: its local centre and unscaled radius; -1 for every other shape.
+    /// A circle's unscaled radius (its centre is the offset); -1 for every other shape.
     virtual float CircleRadius() const { return -1; }
 
     void OnEnable() override;
