@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/object.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_ray.hpp"
 
@@ -28,6 +29,18 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
     if (!ScreenPointToWorldPointInRectangle(rect, screenPosition, camera, world)) return false;
     localPoint = Vec2(rect.Xform().InverseTransformPoint(world));
     return true;
+}
+
+const Camera* EventCameraFor(const RectTransform& rect) {
+    const Canvas* canvas = rect.Host().GetInParent<Canvas>();
+    // The outermost canvas decides how its whole tree is shown.
+    for (const Canvas* c = canvas; c;) {
+        canvas = c;
+        const Object* parent = c->Host().Parent();
+        c = parent ? parent->GetInParent<Canvas>() : nullptr;
+    }
+    if (!canvas || canvas->mode == Canvas::Mode::Screen) return nullptr;
+    return canvas->camera.Get();
 }
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPosition, const Camera* camera) {
