@@ -39,7 +39,7 @@ const Camera* EventCameraFor(const RectTransform& rect) {
         const Object* parent = c->Host().Parent();
         c = parent ? parent->GetInParent<Canvas>() : nullptr;
     }
-    if (!canvas || canvas->mode == Canvas::Mode::Screen) return nullptr;
+    if (!canvas || canvas->mode != Canvas::Mode::World) return nullptr;  // laid over the screen's pixels
     return canvas->camera.Get();
 }
 

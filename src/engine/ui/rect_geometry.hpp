@@ -15,7 +15,7 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
 /// The same point in world space.
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screenPosition, const Camera* camera,
                                         Vec3& worldPoint);
-/// The camera that shows the canvas this element is on: null for a screen canvas.
+/// The camera whose rays reach this element: a world canvas's camera; null for canvases over the screen.
 const Camera* EventCameraFor(const RectTransform& rect);
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPosition, const Camera* camera = nullptr);

@@ -25,11 +25,13 @@ ScreenRay ScreenRay::From(const Camera* camera, Vec2 screenPosition) {
 }
 
 bool ScreenRay::Intersect(Vec3 point, Vec3 normal, Vec3& at, float* distance) const {
-    const float facing = glm::dot(direction, normal);
+    // In doubles: the screen's ray starts far away, and floats would lose the hit's last digits.
+    const glm::dvec3 o(origin), d(direction), n(normal);
+    const double facing = glm::dot(d, n);
     if (std::abs(facing) < PARALLEL_EPSILON) return false;
-    const float t = glm::dot(point - origin, normal) / facing;
-    at = origin + direction * t;
-    if (distance) *distance = t;
+    const double t = glm::dot(glm::dvec3(point) - o, n) / facing;
+    at = Vec3(o + d * t);
+    if (distance) *distance = static_cast<float>(t);
     return true;
 }
 

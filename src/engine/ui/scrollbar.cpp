@@ -1,6 +1,7 @@
 #include "engine/ui/scrollbar.hpp"
 
 #include "engine/scene/object.hpp"
+#include "engine/ui/interactable.hpp"
 #include "engine/ui/rect_geometry.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -53,7 +54,7 @@ void Scrollbar::FollowPointer(const PointerEvent& e) {
 }
 
 void Scrollbar::OnPointerDown(PointerEvent& e) {
-    if (!interactable) return;
+    if (!interactable || !GroupsAllowInteraction(Host())) return;
     grabOffset_ = 0;
     RectTransform* handle = handleRect.Get();
     if (handle && RectangleContainsScreenPoint(*handle, e.position, EventCameraFor(*handle))) {
@@ -69,7 +70,7 @@ void Scrollbar::OnPointerDown(PointerEvent& e) {
 void Scrollbar::OnBeginDrag(PointerEvent&) {}
 
 void Scrollbar::OnDrag(PointerEvent& e) {
-    if (interactable) FollowPointer(e);
+    if (interactable && GroupsAllowInteraction(Host())) FollowPointer(e);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/ui/mask.hpp"
 #include "engine/ui/pointer_event_relay.hpp"
+#include "engine/ui/rect_geometry.hpp"
 #include "ui_fixture.hpp"
 
 using namespace engine;
@@ -241,4 +242,30 @@ TEST_F(PointerEvents, RelayRaisesSignalsAndLetsUnwantedEventsPass) {
     EXPECT_EQ(exits, 1) << "leaving the button is an exit";
     EXPECT_EQ(Count("Panel.begin-drag"), 1) << "nobody listens to the relay's drags, so the panel gets them";
     EXPECT_EQ(Count("Panel.down"), 0);
+}
+
+TEST_F(PointerEvents, WorldCanvasIsHitWhereTheRayMeetsItsTurnedPlane) {
+    Canvas& canvas = MakeCanvas("Sign");
+    canvas.mode = Canvas::Mode::World;
+    RectTransform& board = canvas.Host().GetOrAdd<RectTransform>();
+    board.sizeDelta = {400, 100};
+    canvas.Host().transform.SetPosition({640, 360, 50});
+    canvas.Host().transform.SetLocalEuler({0, 60, 0});  // turned away: 400 wide shows as 200
+    auto& sign = canvas.Host().Add<UiImage>();
+    auto& clicks = canvas.Host().Add<ClickCounter>();
+    RunFrames(1);
+    Vec2 local;
+    ASSERT_TRUE(ScreenPointToLocalPointInRectangle(board, {690, 370}, nullptr, local));
+    EXPECT_NEAR(local.x, 100, 1e-3f);
+    EXPECT_NEAR(local.y, 10, 1e-3f);
+    Tap({730, 360});
+    EXPECT_EQ(clicks.clicks, 1);
+    Tap({850, 360});
+    EXPECT_EQ(clicks.clicks, 1) << "past its turned edge";
+
+    Canvas& hud = MakeCanvas("Hud");
+    auto& cover = Box(hud, "Cover", {0, 0}, {100, 100}).Host().Add<ClickCounter>();
+    Tap({640, 360});
+    EXPECT_EQ(cover.clicks, 1) << "screen canvases cover world ones";
+    (void)sign;
 }
