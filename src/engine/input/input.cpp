@@ -31,7 +31,7 @@ struct Fed {
 };
 
 /// Where a finger is and what it did; `settled` is false until its Began has been shown for a frame.
-struct Finger {
+struct FingerTrack {
     Touch touch;
     Vec2 lastFramePosition{0};
     bool moved = false;
@@ -43,10 +43,10 @@ struct LastTap {
     int count = 0;
 };
 
-struct State {
+struct InputState {
     std::vector<Fed> queue;
     std::vector<Touch> touches;
-    std::vector<Finger> fingers;  // fingers down, in the order they went down
+    std::vector<FingerTrack> fingers;  // fingers down, in the order they went down
     std::array<bool, KEY_COUNT> held{};
     std::array<bool, KEY_COUNT> pressed{};
     std::array<bool, KEY_COUNT> released{};
@@ -61,27 +61,27 @@ struct State {
     Vec2 mirrorCentre{0};
 };
 
-State& S() {
-    static State state;
+InputState& In() {
+    static InputState state;
     return state;
 }
 
-size_t Index(Key key) {
+size_t KeyIndex(Key key) {
     return static_cast<size_t>(key);
 }
 
-Finger* FindFinger(int fingerId) {
-    for (auto& f : S().fingers)
+FingerTrack* FindFinger(int fingerId) {
+    for (auto& f : In().fingers)
         if (f.touch.fingerId == fingerId) return &f;
     return nullptr;
 }
 
 bool CtrlHeld() {
-    return S().held[Index(Key::LeftCtrl)] || S().held[Index(Key::RightCtrl)];
+    return In().held[KeyIndex(Key::LeftCtrl)] || In().held[KeyIndex(Key::RightCtrl)];
 }
 
 int TapCountFor(int fingerId, Vec2 position) {
-    LastTap& tap = S().taps[fingerId];
+    LastTap& tap = In().taps[fingerId];
     const double now = Time::RealNowPrecise();
     const bool close = tap.time >= 0 && now - tap.time <= TAP_WINDOW_SECONDS &&
                        glm::distance(tap.position, position) <= TAP_RADIUS_PIXELS;
@@ -91,72 +91,73 @@ int TapCountFor(int fingerId, Vec2 position) {
     return tap.count;
 }
 
-void Press(int fingerId, Vec2 position) {
-    if (fingerId == PRIMARY_FINGER) S().hover = position;
+void PressFinger(int fingerId, Vec2 position) {
+    if (fingerId == PRIMARY_FINGER) In().hover = position;
     if (FindFinger(fingerId)) return;  // a second down without an up: keep the first
-    Finger f;
+    FingerTrack f;
     f.touch.fingerId = fingerId;
     f.touch.position = position;
     f.touch.phase = TouchPhase::Began;
     f.touch.tapCount = TapCountFor(fingerId, position);
     f.lastFramePosition = position;
-    S().fingers.push_back(f);
+    In().fingers.push_back(f);
 }
 
-void MoveTo(int fingerId, Vec2 position) {
-    if (fingerId == PRIMARY_FINGER) S().hover = position;
-    if (Finger* f = FindFinger(fingerId)) {
+void MoveFinger(int fingerId, Vec2 position) {
+    if (fingerId == PRIMARY_FINGER) In().hover = position;
+    if (FingerTrack* f = FindFinger(fingerId)) {
         f->touch.position = position;
         f->moved = true;
     }
 }
 
 /// The finger is listed with its Ended phase this frame and forgotten at the next.
-void Lift(int fingerId, Vec2 position, TouchPhase phase) {
-    if (Finger* f = FindFinger(fingerId)) {
+void LiftFinger(int fingerId, Vec2 position, TouchPhase phase) {
+    if (FingerTrack* f = FindFinger(fingerId)) {
         f->touch.position = position;
         f->touch.phase = phase;
     }
 }
 
 Vec2 Mirrored(Vec2 p) {
-    return 2.f * S().mirrorCentre - p;
+    return 2.f * In().mirrorCentre - p;
 }
 
 void ApplyDown(int fingerId, Vec2 position) {
-    Press(fingerId, position);
-    if (fingerId == PRIMARY_FINGER && S().mirroring) Press(MIRROR_FINGER, Mirrored(position));
+    PressFinger(fingerId, position);
+    if (fingerId == PRIMARY_FINGER && In().mirroring) PressFinger(MIRROR_FINGER, Mirrored(position));
 }
 
 void ApplyMove(int fingerId, Vec2 position) {
-    MoveTo(fingerId, position);
-    if (fingerId == PRIMARY_FINGER && S().mirroring) MoveTo(MIRROR_FINGER, Mirrored(position));
+    MoveFinger(fingerId, position);
+    if (fingerId == PRIMARY_FINGER && In().mirroring) MoveFinger(MIRROR_FINGER, Mirrored(position));
 }
 
 void ApplyUp(int fingerId, Vec2 position) {
-    Lift(fingerId, position, TouchPhase::Ended);
-    if (fingerId == PRIMARY_FINGER && S().mirroring) Lift(MIRROR_FINGER, Mirrored(position), TouchPhase::Ended);
+    LiftFinger(fingerId, position, TouchPhase::Ended);
+    if (fingerId == PRIMARY_FINGER && In().mirroring) LiftFinger(MIRROR_FINGER, Mirrored(position), TouchPhase::Ended);
 }
 
 void StartMirror() {
-    State& s = S();
+    InputState& s = In();
     if (s.mirroring) return;
     s.mirroring = true;
-    const Finger* primary = FindFinger(PRIMARY_FINGER);
+    const FingerTrack* primary = FindFinger(PRIMARY_FINGER);
     s.mirrorCentre = primary ? primary->touch.position : s.hover;
-    if (primary && primary->touch.phase != TouchPhase::Ended) Press(MIRROR_FINGER, Mirrored(primary->touch.position));
+    if (primary && primary->touch.phase != TouchPhase::Ended)
+        PressFinger(MIRROR_FINGER, Mirrored(primary->touch.position));
 }
 
 void StopMirror() {
-    State& s = S();
+    InputState& s = In();
     if (!s.mirroring) return;
     s.mirroring = false;
-    if (Finger* f = FindFinger(MIRROR_FINGER)) Lift(MIRROR_FINGER, f->touch.position, TouchPhase::Ended);
+    if (FingerTrack* f = FindFinger(MIRROR_FINGER)) LiftFinger(MIRROR_FINGER, f->touch.position, TouchPhase::Ended);
 }
 
 void ApplyKey(Key key, bool down) {
-    State& s = S();
-    const size_t i = Index(key);
+    InputState& s = In();
+    const size_t i = KeyIndex(key);
     if (i >= KEY_COUNT || key == Key::Unknown) return;
     if (down && !s.held[i]) s.pressed[i] = true;
     if (!down && s.held[i]) s.released[i] = true;
@@ -175,7 +176,7 @@ bool MustWait(const Fed& e, const std::vector<int>& changedFingers, const std::v
         case FedKind::Up:
         case FedKind::Cancel: {
             // A finger that went down this frame shows its Began for one frame before it ends.
-            const Finger* f = FindFinger(e.fingerId);
+            const FingerTrack* f = FindFinger(e.fingerId);
             return f && f->touch.phase == TouchPhase::Began;
         }
         case FedKind::Down:
@@ -191,14 +192,14 @@ bool MustWait(const Fed& e, const std::vector<int>& changedFingers, const std::v
 }  // namespace
 
 const std::vector<Touch>& Input::Touches() {
-    return S().touches;
+    return In().touches;
 }
 int Input::TouchCount() {
-    return static_cast<int>(S().touches.size());
+    return static_cast<int>(In().touches.size());
 }
 
 bool Input::GetTouch(int fingerId, Touch& out) {
-    for (const Touch& t : S().touches)
+    for (const Touch& t : In().touches)
         if (t.fingerId == fingerId) {
             out = t;
             return true;
@@ -209,7 +210,7 @@ bool Input::GetTouch(int fingerId, Touch& out) {
 Vec2 Input::PointerPosition() {
     Touch t;
     if (GetTouch(PRIMARY_FINGER, t)) return t.position;
-    return S().touches.empty() ? S().hover : S().touches.front().position;
+    return In().touches.empty() ? In().hover : In().touches.front().position;
 }
 
 bool Input::PointerDown() {
@@ -226,13 +227,13 @@ bool Input::PointerReleased() {
 }
 
 bool Input::KeyHeld(Key key) {
-    return Index(key) < KEY_COUNT && S().held[Index(key)];
+    return KeyIndex(key) < KEY_COUNT && In().held[KeyIndex(key)];
 }
 bool Input::KeyPressed(Key key) {
-    return Index(key) < KEY_COUNT && S().pressed[Index(key)];
+    return KeyIndex(key) < KEY_COUNT && In().pressed[KeyIndex(key)];
 }
 bool Input::KeyReleased(Key key) {
-    return Index(key) < KEY_COUNT && S().released[Index(key)];
+    return KeyIndex(key) < KEY_COUNT && In().released[KeyIndex(key)];
 }
 
 float Input::HorizontalAxis() {
@@ -243,7 +244,7 @@ float Input::HorizontalAxis() {
 }
 
 Vec3 Input::Acceleration() {
-    if (S().tiltSet) return {S().tilt, 0, -1};
+    if (In().tiltSet) return {In().tilt, 0, -1};
     float x = 0;
     if (KeyHeld(Key::Left)) x -= 1;
     if (KeyHeld(Key::Right)) x += 1;
@@ -251,57 +252,57 @@ Vec3 Input::Acceleration() {
 }
 
 const std::string& Input::TypedText() {
-    return S().typed;
+    return In().typed;
 }
 Vec2 Input::ScrollDelta() {
-    return S().scroll;
+    return In().scroll;
 }
 Vec2 Input::ScreenSize() {
-    return S().screen;
+    return In().screen;
 }
 
 void Input::FingerDown(int fingerId, Vec2 position) {
-    S().queue.push_back({FedKind::Down, fingerId, position});
+    In().queue.push_back({FedKind::Down, fingerId, position});
 }
 void Input::FingerMove(int fingerId, Vec2 position) {
-    S().queue.push_back({FedKind::Move, fingerId, position});
+    In().queue.push_back({FedKind::Move, fingerId, position});
 }
 void Input::FingerUp(int fingerId, Vec2 position) {
-    S().queue.push_back({FedKind::Up, fingerId, position});
+    In().queue.push_back({FedKind::Up, fingerId, position});
 }
 void Input::FingerCancel(int fingerId) {
-    S().queue.push_back({FedKind::Cancel, fingerId});
+    In().queue.push_back({FedKind::Cancel, fingerId});
 }
 void Input::Wheel(Vec2 notches) {
-    S().queue.push_back({FedKind::Wheel, 0, notches});
+    In().queue.push_back({FedKind::Wheel, 0, notches});
 }
 void Input::KeyDown(Key key) {
-    S().queue.push_back({FedKind::KeyDown, 0, {}, key});
+    In().queue.push_back({FedKind::KeyDown, 0, {}, key});
 }
 void Input::KeyUp(Key key) {
-    S().queue.push_back({FedKind::KeyUp, 0, {}, key});
+    In().queue.push_back({FedKind::KeyUp, 0, {}, key});
 }
 void Input::Type(const std::string& text) {
-    S().queue.push_back({FedKind::Text, 0, {}, Key::Unknown, text});
+    In().queue.push_back({FedKind::Text, 0, {}, Key::Unknown, text});
 }
 
 void Input::SetTilt(float x) {
-    S().tiltSet = true;
-    S().tilt = std::clamp(x, -1.f, 1.f);
+    In().tiltSet = true;
+    In().tilt = std::clamp(x, -1.f, 1.f);
 }
 
 void Input::SetScreenSize(Vec2 size) {
-    if (size.x > 0 && size.y > 0) S().screen = size;
+    if (size.x > 0 && size.y > 0) In().screen = size;
 }
 
 void Input::BeginFrame() {
-    State& s = S();
+    InputState& s = In();
 
     // Settle last frame: lifted fingers go, the rest become stationary until they move.
-    std::erase_if(s.fingers, [](const Finger& f) {
+    std::erase_if(s.fingers, [](const FingerTrack& f) {
         return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
     });
-    for (Finger& f : s.fingers) {
+    for (FingerTrack& f : s.fingers) {
         f.touch.phase = TouchPhase::Stationary;
         f.moved = false;
     }
@@ -330,7 +331,8 @@ void Input::BeginFrame() {
                 changedFingers.push_back(e.fingerId);
                 break;
             case FedKind::Cancel:
-                if (Finger* f = FindFinger(e.fingerId)) Lift(e.fingerId, f->touch.position, TouchPhase::Canceled);
+                if (FingerTrack* f = FindFinger(e.fingerId))
+                    LiftFinger(e.fingerId, f->touch.position, TouchPhase::Canceled);
                 changedFingers.push_back(e.fingerId);
                 break;
             case FedKind::Wheel:
@@ -349,7 +351,7 @@ void Input::BeginFrame() {
     s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(applied));
 
     s.touches.clear();
-    for (Finger& f : s.fingers) {
+    for (FingerTrack& f : s.fingers) {
         if (f.touch.phase == TouchPhase::Stationary && f.moved) f.touch.phase = TouchPhase::Moved;
         f.touch.deltaPosition = f.touch.phase == TouchPhase::Began ? Vec2{0} : f.touch.position - f.lastFramePosition;
         f.lastFramePosition = f.touch.position;
@@ -358,7 +360,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-    S() = State{};
+    In() = InputState{};
 }
 
 void Input::Install() {
@@ -393,9 +395,10 @@ Key Input::KeyFromName(const std::string& name) {
             {"shift", Key::LeftShift},
         };
         for (int i = 0; i < 26; ++i)
-            m[std::string(1, static_cast<char>('a' + i))] = static_cast<Key>(Index(Key::A) + static_cast<size_t>(i));
+            m[std::string(1, static_cast<char>('a' + i))] = static_cast<Key>(KeyIndex(Key::A) + static_cast<size_t>(i));
         for (int i = 0; i < 10; ++i)
-            m[std::string(1, static_cast<char>('0' + i))] = static_cast<Key>(Index(Key::Num0) + static_cast<size_t>(i));
+            m[std::string(1, static_cast<char>('0' + i))] =
+                static_cast<Key>(KeyIndex(Key::Num0) + static_cast<size_t>(i));
         return m;
     }();
     std::string lower;

@@ -87,7 +87,7 @@ struct CanvasWalk {
     }
 };
 
-bool Above(const Candidate& a, const Candidate& b) {
+bool DrawnAbove(const Candidate& a, const Candidate& b) {
     if (a.onScreen != b.onScreen) return a.onScreen;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     if (!a.onScreen && a.distance != b.distance) return a.distance < b.distance;
@@ -95,7 +95,7 @@ bool Above(const Candidate& a, const Candidate& b) {
     return a.depth > b.depth;
 }
 
-bool Contains(const std::vector<Object*>& chain, const Object* o) {
+bool ChainHas(const std::vector<Object*>& chain, const Object* o) {
     return std::find(chain.begin(), chain.end(), o) != chain.end();
 }
 
@@ -104,17 +104,17 @@ void UpdateHover(FingerState& s, Object* hit) {
     for (Object* o = hit; o; o = o->Parent()) chain.push_back(o);
     const auto old = s.hovered;
     for (const Ref<Object>& h : old)
-        if (Object* o = h.Get(); o && !Contains(chain, o)) events::Execute<PointerExitHandler>(o, s.event);
+        if (Object* o = h.Get(); o && !ChainHas(chain, o)) events::Execute<PointerExitHandler>(o, s.event);
     std::vector<Object*> before;
     for (const Ref<Object>& h : old)
         if (Object* o = h.Get()) before.push_back(o);
     for (Object* o : chain)
-        if (!Contains(before, o)) events::Execute<PointerEnterHandler>(o, s.event);
+        if (!ChainHas(before, o)) events::Execute<PointerEnterHandler>(o, s.event);
     s.hovered.assign(chain.begin(), chain.end());
     s.event.pointerEnter = hit;
 }
 
-void Press(FingerState& s, Object* hit, int tapCount) {
+void PressWith(FingerState& s, Object* hit, int tapCount) {
     PointerEvent& e = s.event;
     e.eligibleForClick = true;
     e.dragging = false;
@@ -130,7 +130,7 @@ void Press(FingerState& s, Object* hit, int tapCount) {
     events::Execute<InitializePotentialDragHandler>(e.pointerDrag.Get(), e);
 }
 
-void Drag(FingerState& s) {
+void DragWith(FingerState& s) {
     PointerEvent& e = s.event;
     if (!e.pointerDrag) return;
     if (!e.dragging) {
@@ -148,7 +148,7 @@ void Drag(FingerState& s) {
     if (e.delta != Vec2{0} || e.position != e.pressPosition) events::Execute<DragHandler>(e.pointerDrag.Get(), e);
 }
 
-void Release(FingerState& s, Object* hit, bool lifted) {
+void ReleaseWith(FingerState& s, Object* hit, bool lifted) {
     PointerEvent& e = s.event;
     events::Execute<PointerUpHandler>(e.pointerPress.Get(), e);
     Object* clicker = events::Handler<PointerClickHandler>(hit);
@@ -194,7 +194,7 @@ std::vector<UiHit> EventSystem::RaycastUi(Vec2 screenPosition) {
         walk.base.canvasIndex = canvasIndex++;
         walk.Visit(canvas->Host(), false);
     }
-    std::stable_sort(found.begin(), found.end(), Above);
+    std::stable_sort(found.begin(), found.end(), DrawnAbove);
     std::vector<UiHit> hits;
     for (const Candidate& c : found) hits.push_back(c.hit);
     return hits;
@@ -230,7 +230,7 @@ void EventSystem::Process() {
         const bool listed =
             std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == it->first; });
         if (!listed) {
-            Release(it->second, nullptr, false);
+            ReleaseWith(it->second, nullptr, false);
             it = fingers.erase(it);
         } else {
             ++it;
@@ -249,12 +249,12 @@ void EventSystem::Process() {
         e.hit = hit;
         e.hitWorldPosition = at;
         UpdateHover(s, hit);
-        if (t.phase == TouchPhase::Began) Press(s, hit, t.tapCount);
+        if (t.phase == TouchPhase::Began) PressWith(s, hit, t.tapCount);
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-            Release(s, hit, t.phase == TouchPhase::Ended);
+            ReleaseWith(s, hit, t.phase == TouchPhase::Ended);
             fingers.erase(t.fingerId);
         } else {
-            Drag(s);
+            DragWith(s);
         }
     }
 

@@ -14,8 +14,8 @@ namespace engine {
 
 namespace {
 
-// Characters of UTF-8 text, decoded one by one; a broken byte counts as one character of its own.
-std::vector<std::pair<uint32_t, std::string>> Characters(const std::string& s) {
+// FieldCharacters of UTF-8 text, decoded one by one; a broken byte counts as one character of its own.
+std::vector<std::pair<uint32_t, std::string>> FieldCharacters(const std::string& s) {
     std::vector<std::pair<uint32_t, std::string>> out;
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -33,7 +33,7 @@ std::vector<std::pair<uint32_t, std::string>> Characters(const std::string& s) {
     return out;
 }
 
-size_t ByteOffset(const std::string& s, int index) {
+size_t FieldByteOffset(const std::string& s, int index) {
     size_t i = 0;
     for (int k = 0; k < index && i < s.size(); ++k) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -42,15 +42,15 @@ size_t ByteOffset(const std::string& s, int index) {
     return std::min(i, s.size());
 }
 
-bool IsDigit(uint32_t c) {
+bool IsFieldDigit(uint32_t c) {
     return c >= '0' && c <= '9';
 }
-bool IsAsciiLetter(uint32_t c) {
+bool IsFieldAsciiLetter(uint32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 // Letters beyond ASCII (accents, kana, hanzi) count as letters in names.
-bool IsLetter(uint32_t c) {
-    return IsAsciiLetter(c) || c >= 0xC0;
+bool IsFieldLetter(uint32_t c) {
+    return IsFieldAsciiLetter(c) || c >= 0xC0;
 }
 
 constexpr std::string_view EMAIL_SYMBOLS = "!#$%&'*+-/=?^_`{|}~";
@@ -58,7 +58,7 @@ constexpr std::string_view EMAIL_SYMBOLS = "!#$%&'*+-/=?^_`{|}~";
 }  // namespace
 
 int InputField::Length() const {
-    return static_cast<int>(Characters(text_).size());
+    return static_cast<int>(FieldCharacters(text_).size());
 }
 
 std::string InputField::ShownText() const {
@@ -84,7 +84,7 @@ void InputField::SetTextWithoutNotify(const std::string& text) {
 bool InputField::Accepts(uint32_t c, int at) const {
     if (c < 0x20 && !(c == '\n' && lineType == LineType::MultiLineNewline)) return false;
     if (c == 0x7F) return false;
-    const auto chars = Characters(text_);
+    const auto chars = FieldCharacters(text_);
     auto has = [&](uint32_t x) {
         return std::any_of(chars.begin(), chars.end(), [&](const auto& p) { return p.first == x; });
     };
@@ -94,20 +94,20 @@ bool InputField::Accepts(uint32_t c, int at) const {
         case ContentType::Password:
             return true;
         case ContentType::Pin:
-            return IsDigit(c);
+            return IsFieldDigit(c);
         case ContentType::IntegerNumber:
-            return IsDigit(c) || (c == '-' && at == 0 && !has('-'));
+            return IsFieldDigit(c) || (c == '-' && at == 0 && !has('-'));
         case ContentType::DecimalNumber:
-            return IsDigit(c) || (c == '-' && at == 0 && !has('-')) || (c == '.' && !has('.'));
+            return IsFieldDigit(c) || (c == '-' && at == 0 && !has('-')) || (c == '.' && !has('.'));
         case ContentType::Alphanumeric:
-            return IsDigit(c) || IsAsciiLetter(c);
+            return IsFieldDigit(c) || IsFieldAsciiLetter(c);
         case ContentType::Name:
             // Words of letters, one space or apostrophe between them.
-            if (IsLetter(c)) return true;
+            if (IsFieldLetter(c)) return true;
             if (c == ' ' || c == '\'') return at > 0 && before != ' ' && before != '\'';
             return false;
         case ContentType::EmailAddress:
-            if (IsDigit(c) || IsAsciiLetter(c)) return true;
+            if (IsFieldDigit(c) || IsFieldAsciiLetter(c)) return true;
             if (c == '@') return !has('@');
             if (c == '.') return at > 0 && before != '.';
             return c < 0x80 && EMAIL_SYMBOLS.find(static_cast<char>(c)) != std::string_view::npos;
@@ -118,16 +118,16 @@ bool InputField::Accepts(uint32_t c, int at) const {
 void InputField::Insert(const std::string& typed) {
     DeleteSelection();
     bool capitalise = false;
-    for (auto [c, bytes] : Characters(typed)) {
+    for (auto [c, bytes] : FieldCharacters(typed)) {
         if (c == '\r') c = '\n', bytes = "\n";
         if (characterLimit > 0 && Length() >= characterLimit) break;
         if (!Accepts(c, caret_)) continue;
         if (contentType == ContentType::Name) {
-            const auto chars = Characters(text_);
+            const auto chars = FieldCharacters(text_);
             capitalise = caret_ == 0 || chars[caret_ - 1].first == ' ';
             if (capitalise && c >= 'a' && c <= 'z') bytes = std::string(1, static_cast<char>(c - 'a' + 'A'));
         }
-        text_.insert(ByteOffset(text_, caret_), bytes);
+        text_.insert(FieldByteOffset(text_, caret_), bytes);
         anchor_ = ++caret_;
     }
 }
@@ -135,7 +135,7 @@ void InputField::Insert(const std::string& typed) {
 void InputField::DeleteSelection() {
     if (!HasSelection()) return;
     const int from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
-    const size_t a = ByteOffset(text_, from), b = ByteOffset(text_, to);
+    const size_t a = FieldByteOffset(text_, from), b = FieldByteOffset(text_, to);
     text_.erase(a, b - a);
     caret_ = anchor_ = from;
 }
@@ -143,7 +143,7 @@ void InputField::DeleteSelection() {
 void InputField::Backspace() {
     if (HasSelection()) return DeleteSelection();
     if (caret_ == 0) return;
-    const size_t a = ByteOffset(text_, caret_ - 1), b = ByteOffset(text_, caret_);
+    const size_t a = FieldByteOffset(text_, caret_ - 1), b = FieldByteOffset(text_, caret_);
     text_.erase(a, b - a);
     anchor_ = --caret_;
 }
@@ -151,7 +151,7 @@ void InputField::Backspace() {
 void InputField::DeleteForward() {
     if (HasSelection()) return DeleteSelection();
     if (caret_ >= Length()) return;
-    const size_t a = ByteOffset(text_, caret_), b = ByteOffset(text_, caret_ + 1);
+    const size_t a = FieldByteOffset(text_, caret_), b = FieldByteOffset(text_, caret_ + 1);
     text_.erase(a, b - a);
 }
 

@@ -20,14 +20,14 @@ constexpr float REST_SPEED = 1;
 // How quickly the measured drag speed follows the finger (per second).
 constexpr float VELOCITY_FOLLOW = 10;
 
-float RubberDelta(float overStretching, float viewSize) {
+float RubberBand(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
     return (1 - 1 / (std::abs(overStretching) * RUBBER_STIFFNESS / viewSize + 1)) * viewSize *
            (overStretching < 0 ? -1.f : 1.f);
 }
 
 /// Critically damped spring towards `target` (the well-known game smoothing).
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
+float SpringTowards(float current, float target, float& speed, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2 / smoothTime;
     const float x = omega * dt;
@@ -147,7 +147,7 @@ void ScrollRect::OnDrag(PointerEvent& e) {
     position += offset;
     if (movementType == Movement::Elastic) {
         for (int axis : {0, 1})
-            if (offset[axis] != 0) position[axis] -= RubberDelta(offset[axis], viewBounds_.Size()[axis]);
+            if (offset[axis] != 0) position[axis] -= RubberBand(offset[axis], viewBounds_.Size()[axis]);
     }
     SetContentPosition(position);
 }
@@ -187,7 +187,7 @@ void ScrollRect::LateUpdate() {
         for (int axis : {0, 1}) {
             if (movementType == Movement::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+                position[axis] = SpringTowards(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
                 velocity_[axis] = std::abs(speed) < REST_SPEED ? 0 : speed;
             } else if (inertia) {
                 velocity_[axis] *= std::pow(decelerationRate, dt);

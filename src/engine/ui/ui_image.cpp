@@ -10,16 +10,16 @@ namespace engine {
 namespace {
 
 // Sprite pixels per interface unit at a sprite's default density.
-constexpr float REFERENCE_PIXELS_PER_UNIT = 100;
+constexpr float SPRITE_PIXELS_PER_UNIT = 100;
 // A tiled image past this many tiles is drawn stretched instead: the rectangle is far too big for its tiles.
 constexpr int MAX_TILES = 4096;
 
-UiVertex Vertex(Vec2 position, Vec2 uv, Color color) {
+UiVertex ImageVertex(Vec2 position, Vec2 uv, Color color) {
     return {position, uv, color};
 }
 
 /// A point on the edge of the square -1..1 in the direction of `degrees`.
-Vec2 SquareEdge(float degrees) {
+Vec2 RadialEdge(float degrees) {
     const float a = glm::radians(degrees);
     const Vec2 d{std::cos(a), std::sin(a)};
     return d / std::max(std::abs(d.x), std::abs(d.y));
@@ -39,8 +39,8 @@ void UiImage::SetFillAmount(float amount) {
 
 Vec2 UiImage::NativeSize() const {
     if (!sprite) return {0, 0};
-    const float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : REFERENCE_PIXELS_PER_UNIT;
-    return sprite->size * (REFERENCE_PIXELS_PER_UNIT / ppu);
+    const float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : SPRITE_PIXELS_PER_UNIT;
+    return sprite->size * (SPRITE_PIXELS_PER_UNIT / ppu);
 }
 
 void UiImage::SetNativeSize() {
@@ -107,9 +107,9 @@ void UiImage::Populate(UiMesh& mesh) {
 
 void UiImage::PopulateSimple(UiMesh& mesh, const engine::Rect& r) {
     const Vec4 uv = Uv();
-    mesh.AddQuad(Vertex({r.x, r.y}, {uv.x, uv.y}, color), Vertex({r.x, r.y + r.height}, {uv.x, uv.w}, color),
-                 Vertex({r.x + r.width, r.y + r.height}, {uv.z, uv.w}, color),
-                 Vertex({r.x + r.width, r.y}, {uv.z, uv.y}, color));
+    mesh.AddQuad(ImageVertex({r.x, r.y}, {uv.x, uv.y}, color), ImageVertex({r.x, r.y + r.height}, {uv.x, uv.w}, color),
+                 ImageVertex({r.x + r.width, r.y + r.height}, {uv.z, uv.w}, color),
+                 ImageVertex({r.x + r.width, r.y}, {uv.z, uv.y}, color));
 }
 
 void UiImage::PopulateSliced(UiMesh& mesh, const engine::Rect& r) {
@@ -136,10 +136,10 @@ void UiImage::PopulateSliced(UiMesh& mesh, const engine::Rect& r) {
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter) continue;
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-            mesh.AddQuad(Vertex({xs[i], ys[j]}, {us[i], vs[j]}, color),
-                         Vertex({xs[i], ys[j + 1]}, {us[i], vs[j + 1]}, color),
-                         Vertex({xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}, color),
-                         Vertex({xs[i + 1], ys[j]}, {us[i + 1], vs[j]}, color));
+            mesh.AddQuad(ImageVertex({xs[i], ys[j]}, {us[i], vs[j]}, color),
+                         ImageVertex({xs[i], ys[j + 1]}, {us[i], vs[j + 1]}, color),
+                         ImageVertex({xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}, color),
+                         ImageVertex({xs[i + 1], ys[j]}, {us[i + 1], vs[j]}, color));
         }
     }
 }
@@ -158,8 +158,8 @@ void UiImage::PopulateTiled(UiMesh& mesh, const engine::Rect& r) {
         for (float x = r.x; x < r.x + r.width - 1e-4f; x += tile.x) {
             const float w = std::min(tile.x, r.x + r.width - x);
             const Vec2 uvMax{uv.x + uvSize.x * (w / tile.x), uv.y + uvSize.y * (h / tile.y)};
-            mesh.AddQuad(Vertex({x, y}, {uv.x, uv.y}, color), Vertex({x, y + h}, {uv.x, uvMax.y}, color),
-                         Vertex({x + w, y + h}, uvMax, color), Vertex({x + w, y}, {uvMax.x, uv.y}, color));
+            mesh.AddQuad(ImageVertex({x, y}, {uv.x, uv.y}, color), ImageVertex({x, y + h}, {uv.x, uvMax.y}, color),
+                         ImageVertex({x + w, y + h}, uvMax, color), ImageVertex({x + w, y}, {uvMax.x, uv.y}, color));
         }
     }
 }
@@ -179,8 +179,8 @@ void UiImage::PopulateFilled(UiMesh& mesh, const engine::Rect& r) {
             lo[axis] = hi[axis] - (hi[axis] - lo[axis]) * amount;
             uvLo[axis] = uvHi[axis] - (uvHi[axis] - uvLo[axis]) * amount;
         }
-        mesh.AddQuad(Vertex(lo, uvLo, color), Vertex({lo.x, hi.y}, {uvLo.x, uvHi.y}, color), Vertex(hi, uvHi, color),
-                     Vertex({hi.x, lo.y}, {uvHi.x, uvLo.y}, color));
+        mesh.AddQuad(ImageVertex(lo, uvLo, color), ImageVertex({lo.x, hi.y}, {uvLo.x, uvHi.y}, color),
+                     ImageVertex(hi, uvHi, color), ImageVertex({hi.x, lo.y}, {uvHi.x, uvLo.y}, color));
         return;
     }
     if (amount >= 1) {
@@ -205,11 +205,11 @@ void UiImage::PopulateFilled(UiMesh& mesh, const engine::Rect& r) {
     const Vec2 uvMin{uv.x, uv.y}, uvSize{uv.z - uv.x, uv.w - uv.y};
     auto place = [&](Vec2 n) {
         const Vec2 t = (n + 1.f) * 0.5f;
-        return Vertex(Vec2{r.x, r.y} + t * size, uvMin + t * uvSize, color);
+        return ImageVertex(Vec2{r.x, r.y} + t * size, uvMin + t * uvSize, color);
     };
     const auto centre = static_cast<uint32_t>(mesh.vertices.size());
     mesh.vertices.push_back(place({0, 0}));
-    for (float a : angles) mesh.vertices.push_back(place(SquareEdge(a)));
+    for (float a : angles) mesh.vertices.push_back(place(RadialEdge(a)));
     for (uint32_t i = 0; i + 1 < angles.size(); ++i)
         mesh.indices.insert(mesh.indices.end(), {centre, centre + 1 + i, centre + 2 + i});
 }
