@@ -212,3 +212,17 @@ TEST_F(Layout, AGridFillsRowsFromItsStartCorner) {
     EXPECT_FLOAT_EQ(PlacedIn(area, *cells[4]).top, 0);
     EXPECT_FLOAT_EQ(grid.PreferredSize(1), 5 * 50 + 4 * 10);
 }
+
+TEST_F(Layout, AGraphicRedrawsWhenTheLayoutResizesIt) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& column = Box(canvas, "Column", {0, 0}, {200, 10});
+    column.Host().Add<VerticalLayoutGroup>();
+    column.Host().Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    RunFrames(1);
+    const uint64_t drawn = column.Host().Get<UiImage>()->Version();
+    RunFrames(1);
+    EXPECT_EQ(column.Host().Get<UiImage>()->Version(), drawn) << "nothing changed, nothing to redraw";
+    ThreeChildren(column);
+    RunFrames(1);
+    EXPECT_GT(column.Host().Get<UiImage>()->Version(), drawn);
+}
