@@ -133,6 +133,8 @@ void ScrollRect::OnBeginDrag(PointerEvent& e) {
     UpdateBounds();
     if (!LocalCursor(e, pointerStart_)) return;
     contentStart_ = content->anchoredPosition;
+    // A drag handed up by a button inside never got the press: catching a moving list stops it here.
+    velocity_ = Vec2{0};
     dragging_ = true;
 }
 
