@@ -352,7 +352,9 @@ void Input::BeginFrame() {
 
     s.touches.clear();
     for (FingerTrack& f : s.fingers) {
-        if (f.touch.phase == TouchPhase::Stationary && f.moved) f.touch.phase = TouchPhase::Moved;
+        // Moved means real motion: a move event to where the finger already was is no move.
+        const bool travelled = f.moved && f.touch.position != f.lastFramePosition;
+        if (f.touch.phase == TouchPhase::Stationary && travelled) f.touch.phase = TouchPhase::Moved;
         f.touch.deltaPosition = f.touch.phase == TouchPhase::Began ? Vec2{0} : f.touch.position - f.lastFramePosition;
         f.lastFramePosition = f.touch.position;
         s.touches.push_back(f.touch);

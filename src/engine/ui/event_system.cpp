@@ -59,6 +59,7 @@ struct CanvasWalk {
     Vec2 screen;
     const Camera* camera;
     Candidate base;
+    Canvas* canvas;
     std::vector<Candidate>* out;
     int depth = 0;
 
@@ -76,7 +77,7 @@ struct CanvasWalk {
             if (!ScreenPointToLocalPointInRectangle(*rect, screen, camera, local) || !rect->LocalRect().Contains(local))
                 continue;
             Candidate c = base;
-            c.hit = {&o, g, rect->Xform().TransformPoint({local.x, local.y, 0})};
+            c.hit = {&o, g, canvas, rect->Xform().TransformPoint({local.x, local.y, 0})};
             c.depth = order;
             const ScreenRay ray = ScreenRay::From(camera, screen);
             c.distance = glm::dot(c.hit.worldPosition - ray.origin, ray.direction);
@@ -114,8 +115,9 @@ void UpdateHover(FingerState& s, Object* hit) {
     s.event.pointerEnter = hit;
 }
 
-void PressWith(FingerState& s, Object* hit, int tapCount) {
+void PressWith(FingerState& s, Object* hit, const Canvas* canvas, int tapCount) {
     PointerEvent& e = s.event;
+    e.pressCamera = canvas && canvas->mode == Canvas::Mode::World ? canvas->camera : Ref<Camera>();
     e.eligibleForClick = true;
     e.dragging = false;
     e.pressPosition = e.position;
@@ -144,6 +146,11 @@ void DragWith(FingerState& s) {
             e.rawPointerPress = nullptr;
         }
         if (e.pointerClick != e.pointerDrag) e.eligibleForClick = false;
+        // The handler gave the drag up: nothing more of it is sent, not even its end or a drop.
+        if (!e.pointerDrag) {
+            e.dragging = false;
+            return;
+        }
     }
     if (e.delta != Vec2{0} || e.position != e.pressPosition) events::Execute<DragHandler>(e.pointerDrag.Get(), e);
 }
@@ -163,6 +170,7 @@ void ReleaseWith(FingerState& s, Object* hit, bool lifted) {
     e.pointerClick = nullptr;
     e.rawPointerPress = nullptr;
     e.pointerDrag = nullptr;
+    e.pressCamera = Ref<Camera>();
     // A lifted finger hovers over nothing.
     UpdateHover(s, nullptr);
 }
@@ -187,8 +195,9 @@ std::vector<UiHit> EventSystem::RaycastUi(Vec2 screenPosition) {
         const Object* parent = canvas->Host().Parent();
         if (!canvas->ActiveAndEnabled() || (parent && parent->GetInParent<Canvas>()))
             continue;  // nested: walked with its root
-        CanvasWalk walk{
-            screenPosition, canvas->mode == Canvas::Mode::Screen ? nullptr : canvas->camera.Get(), {}, &found};
+        // Camera canvases are laid over the screen's pixels like screen ones; only world canvases need a camera's ray.
+        const Camera* camera = canvas->mode == Canvas::Mode::World ? canvas->camera.Get() : nullptr;
+        CanvasWalk walk{screenPosition, camera, {}, canvas, &found};
         walk.base.onScreen = canvas->mode != Canvas::Mode::World;
         walk.base.sortingOrder = canvas->sortingOrder;
         walk.base.canvasIndex = canvasIndex++;
@@ -200,8 +209,9 @@ std::vector<UiHit> EventSystem::RaycastUi(Vec2 screenPosition) {
     return hits;
 }
 
-Object* EventSystem::Pick(Vec2 screenPosition, Vec3* worldPosition) {
+Object* EventSystem::Pick(Vec2 screenPosition, Vec3* worldPosition, Canvas** canvas) {
     const auto hits = RaycastUi(screenPosition);
+    if (canvas) *canvas = hits.empty() ? nullptr : hits.front().canvas;
     if (!hits.empty()) {
         if (worldPosition) *worldPosition = hits.front().worldPosition;
         return hits.front().object;
@@ -245,11 +255,12 @@ void EventSystem::Process() {
         e.delta = t.deltaPosition;
         e.used = false;
         Vec3 at{0};
-        Object* hit = Pick(t.position, &at);
+        Canvas* canvas = nullptr;
+        Object* hit = Pick(t.position, &at, &canvas);
         e.hit = hit;
         e.hitWorldPosition = at;
         UpdateHover(s, hit);
-        if (t.phase == TouchPhase::Began) PressWith(s, hit, t.tapCount);
+        if (t.phase == TouchPhase::Began) PressWith(s, hit, canvas, t.tapCount);
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
             ReleaseWith(s, hit, t.phase == TouchPhase::Ended);
             fingers.erase(t.fingerId);

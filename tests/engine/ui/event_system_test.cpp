@@ -269,3 +269,36 @@ TEST_F(PointerEvents, WorldCanvasIsHitWhereTheRayMeetsItsTurnedPlane) {
     EXPECT_EQ(cover.clicks, 1) << "screen canvases cover world ones";
     (void)sign;
 }
+
+/// Gives the whole drag to its parent, or drops it, at the first sign of one.
+class GivesDragAway : public Component, public BeginDragHandler, public DragHandler {
+public:
+    bool cancel = false;
+    int drags = 0;
+    void OnBeginDrag(PointerEvent& e) override {
+        if (cancel) {
+            e.pointerDrag = nullptr;
+            return;
+        }
+        e.pointerDrag = events::PassUp<BeginDragHandler>(Host(), e);
+    }
+    void OnDrag(PointerEvent&) override { ++drags; }
+};
+
+TEST_F(PointerEvents, AHandlerCanHandTheWholeDragOnOrCancelIt) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& board = Box(canvas, "Board", {0, 0}, {400, 400});
+    board.Host().Add<EventJournal>(journal);
+    auto& sticker = Box(board.Host(), "Sticker", {0, 0}, {100, 100}).Host().Add<GivesDragAway>();
+    Swipe(Screen({0, 0}), Screen({60, 0}), 3);
+    EXPECT_EQ(sticker.drags, 0) << "after the hand-over the child hears nothing";
+    EXPECT_EQ(Count("Board.begin-drag"), 1);
+    EXPECT_EQ(Count("Board.drag"), 3);
+    EXPECT_EQ(Count("Board.end-drag"), 1);
+
+    journal.clear();
+    sticker.cancel = true;
+    Swipe(Screen({0, 0}), Screen({60, 0}), 3);
+    EXPECT_EQ(sticker.drags, 0);
+    EXPECT_EQ(Count("Board.drag") + Count("Board.end-drag") + Count("Board.drop"), 0) << "a cancelled drag just stops";
+}
