@@ -1,6 +1,7 @@
 #pragma once
 // The root of an interface tree. Screen canvases scale to a reference resolution and draw over the
 // world in sorting order; a world canvas stands in the scene and is drawn by the cameras that see it.
+#include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
 

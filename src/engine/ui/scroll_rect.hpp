@@ -47,6 +47,15 @@ public:
     void SetVelocity(Vec2 v) { velocity_ = v; }
     void StopMovement() { velocity_ = Vec2{0}; }
     bool Dragging() const { return dragging_; }
+    /// The window and the content, both in the viewport's local space (y up), as of now.
+    Rect ViewBounds() {
+        UpdateBounds();
+        return viewBounds_;
+    }
+    Rect ContentBounds() {
+        UpdateBounds();
+        return contentBounds_;
+    }
 
     void OnInitializePotentialDrag(PointerEvent& e) override;
     void OnBeginDrag(PointerEvent& e) override;

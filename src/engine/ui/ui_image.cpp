@@ -38,30 +38,30 @@ void UiImage::SetFillAmount(float amount) {
 }
 
 Vec2 UiImage::NativeSize() const {
-    if (!sprite) return {0, 0};
-    const float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : SPRITE_PIXELS_PER_UNIT;
-    return sprite->size * (SPRITE_PIXELS_PER_UNIT / ppu);
+    if (!ShownSprite()) return {0, 0};
+    const float ppu = ShownSprite()->pixelsPerUnit > 0 ? ShownSprite()->pixelsPerUnit : SPRITE_PIXELS_PER_UNIT;
+    return ShownSprite()->size * (SPRITE_PIXELS_PER_UNIT / ppu);
 }
 
 void UiImage::SetNativeSize() {
-    if (!sprite) return;
+    if (!ShownSprite()) return;
     Rect().SetSize(NativeSize());
     SetDirty();
 }
 
 float UiImage::PreferredSize(int axis) const {
-    return sprite ? NativeSize()[axis] : -1;
+    return ShownSprite() ? NativeSize()[axis] : -1;
 }
 
 Vec4 UiImage::Uv() const {
-    return sprite ? sprite->uv : Vec4{0, 0, 1, 1};
+    return ShownSprite() ? ShownSprite()->uv : Vec4{0, 0, 1, 1};
 }
 
 Vec4 UiImage::BorderUnits() const {
-    if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return Vec4{0};
+    if (!ShownSprite() || ShownSprite()->size.x <= 0 || ShownSprite()->size.y <= 0) return Vec4{0};
     const Vec2 native = NativeSize();
-    const float perPixel = native.x / sprite->size.x / std::max(pixelsPerUnitMultiplier, 1e-3f);
-    return sprite->border * perPixel;
+    const float perPixel = native.x / ShownSprite()->size.x / std::max(pixelsPerUnitMultiplier, 1e-3f);
+    return ShownSprite()->border * perPixel;
 }
 
 engine::Rect UiImage::DrawnRect() const {
@@ -84,7 +84,7 @@ engine::Rect UiImage::DrawnRect() const {
 
 void UiImage::Populate(UiMesh& mesh) {
     mesh.Clear();
-    mesh.texture = sprite ? sprite->texture : nullptr;
+    mesh.texture = ShownSprite() ? ShownSprite()->texture : nullptr;
     const bool hasBorder = BorderUnits() != Vec4{0};
     switch (type) {
         case Type::Simple:
@@ -126,8 +126,9 @@ void UiImage::PopulateSliced(UiMesh& mesh, const engine::Rect& r) {
         border.w *= k;
     }
     const Vec4 uv = Uv();
-    const Vec4 uvBorder = sprite->border * Vec4{(uv.z - uv.x) / sprite->size.x, (uv.w - uv.y) / sprite->size.y,
-                                                (uv.z - uv.x) / sprite->size.x, (uv.w - uv.y) / sprite->size.y};
+    const Vec4 uvBorder =
+        ShownSprite()->border * Vec4{(uv.z - uv.x) / ShownSprite()->size.x, (uv.w - uv.y) / ShownSprite()->size.y,
+                                     (uv.z - uv.x) / ShownSprite()->size.x, (uv.w - uv.y) / ShownSprite()->size.y};
     const float xs[4] = {r.x, r.x + border.x, r.x + r.width - border.z, r.x + r.width};
     const float ys[4] = {r.y, r.y + border.y, r.y + r.height - border.w, r.y + r.height};
     const float us[4] = {uv.x, uv.x + uvBorder.x, uv.z - uvBorder.z, uv.z};
@@ -144,22 +145,49 @@ void UiImage::PopulateSliced(UiMesh& mesh, const engine::Rect& r) {
     }
 }
 
+void UiImage::TileRegion(UiMesh& mesh, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi, Vec2 tile) {
+    constexpr float EDGE = 1e-4f;  // a sliver this thin is rounding, not a tile
+    for (float y = lo.y; y < hi.y - EDGE; y += tile.y) {
+        const float h = std::min(tile.y, hi.y - y);
+        for (float x = lo.x; x < hi.x - EDGE; x += tile.x) {
+            const float w = std::min(tile.x, hi.x - x);
+            const Vec2 uvMax = uvLo + (uvHi - uvLo) * Vec2{w / tile.x, h / tile.y};
+            mesh.AddQuad(ImageVertex({x, y}, uvLo, color), ImageVertex({x, y + h}, {uvLo.x, uvMax.y}, color),
+                         ImageVertex({x + w, y + h}, uvMax, color), ImageVertex({x + w, y}, {uvMax.x, uvLo.y}, color));
+        }
+    }
+}
+
 void UiImage::PopulateTiled(UiMesh& mesh, const engine::Rect& r) {
-    const Vec2 tile = NativeSize() / std::max(pixelsPerUnitMultiplier, 1e-3f);
-    if (tile.x <= 0 || tile.y <= 0 || (r.width / tile.x) * (r.height / tile.y) > MAX_TILES) {
-        PopulateSimple(mesh, r);
+    const Vec2 whole = NativeSize() / std::max(pixelsPerUnitMultiplier, 1e-3f);
+    const Vec4 border = BorderUnits();
+    // The middle of the sprite is what repeats; its border frames the rectangle as in nine-slicing.
+    const Vec2 tile = whole - Vec2{border.x + border.z, border.y + border.w};
+    const Vec2 inner = r.Size() - Vec2{border.x + border.z, border.y + border.w};
+    if (tile.x <= 0 || tile.y <= 0 || inner.x < 0 || inner.y < 0 ||
+        (std::max(inner.x, tile.x) / tile.x) * (std::max(inner.y, tile.y) / tile.y) > MAX_TILES) {
+        if (border != Vec4{0})
+            PopulateSliced(mesh, r);
+        else
+            PopulateSimple(mesh, r);
         return;
     }
     const Vec4 uv = Uv();
-    const Vec2 uvSize{uv.z - uv.x, uv.w - uv.y};
-    // Tiles start at the bottom left; the last row and column are cut, with their uvs cut to match.
-    for (float y = r.y; y < r.y + r.height - 1e-4f; y += tile.y) {
-        const float h = std::min(tile.y, r.y + r.height - y);
-        for (float x = r.x; x < r.x + r.width - 1e-4f; x += tile.x) {
-            const float w = std::min(tile.x, r.x + r.width - x);
-            const Vec2 uvMax{uv.x + uvSize.x * (w / tile.x), uv.y + uvSize.y * (h / tile.y)};
-            mesh.AddQuad(ImageVertex({x, y}, {uv.x, uv.y}, color), ImageVertex({x, y + h}, {uv.x, uvMax.y}, color),
-                         ImageVertex({x + w, y + h}, uvMax, color), ImageVertex({x + w, y}, {uvMax.x, uv.y}, color));
+    const Vec2 spritePixels = ShownSprite()->size;
+    const Vec4 uvBorder = ShownSprite()->border * Vec4{(uv.z - uv.x) / spritePixels.x, (uv.w - uv.y) / spritePixels.y,
+                                                       (uv.z - uv.x) / spritePixels.x, (uv.w - uv.y) / spritePixels.y};
+    const float xs[4] = {r.x, r.x + border.x, r.x + r.width - border.z, r.x + r.width};
+    const float ys[4] = {r.y, r.y + border.y, r.y + r.height - border.w, r.y + r.height};
+    const float us[4] = {uv.x, uv.x + uvBorder.x, uv.z - uvBorder.z, uv.z};
+    const float vs[4] = {uv.y, uv.y + uvBorder.y, uv.w - uvBorder.w, uv.w};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            const Vec2 lo{xs[i], ys[j]}, hi{xs[i + 1], ys[j + 1]};
+            if (hi.x - lo.x <= 0 || hi.y - lo.y <= 0) continue;
+            // Corners are drawn once; edges repeat along their length; the middle repeats both ways.
+            const Vec2 step{i == 1 ? tile.x : hi.x - lo.x, j == 1 ? tile.y : hi.y - lo.y};
+            TileRegion(mesh, lo, hi, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, step);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/mask.hpp"
 #include "engine/ui/pointer_event_relay.hpp"
 #include "engine/ui/rect_geometry.hpp"
+#include "engine/ui/touch_catcher.hpp"
 #include "ui_fixture.hpp"
 
 using namespace engine;
@@ -301,4 +302,19 @@ TEST_F(PointerEvents, AHandlerCanHandTheWholeDragOnOrCancelIt) {
     Swipe(Screen({0, 0}), Screen({60, 0}), 3);
     EXPECT_EQ(sticker.drags, 0);
     EXPECT_EQ(Count("Board.drag") + Count("Board.end-drag") + Count("Board.drop"), 0) << "a cancelled drag just stops";
+}
+
+TEST_F(PointerEvents, AnInvisibleCatcherShieldsWhatIsBelow) {
+    Canvas& canvas = MakeCanvas();
+    auto& button = Box(canvas, "Button", {0, 0}, {100, 100}).Host().Add<ClickCounter>();
+    RectTransform& shield = Box(canvas, "Shield", {0, 0}, {0, 0}, false);
+    shield.Stretch();
+    auto& catcher = shield.Host().Add<TouchCatcher>();
+    auto& caught = shield.Host().Add<ClickCounter>();
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(button.clicks, 0);
+    EXPECT_EQ(caught.clicks, 1);
+    UiMesh mesh;
+    catcher.Populate(mesh);
+    EXPECT_TRUE(mesh.vertices.empty()) << "it draws nothing";
 }

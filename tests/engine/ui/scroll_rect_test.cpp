@@ -92,6 +92,8 @@ TEST_F(ScrollView, NormalizedPositionAndSwappedContent) {
     scroll->SetVerticalNormalizedPosition(0.25f);
     EXPECT_NEAR(Y(), 600, 1e-3f);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.25f, 1e-5f);
+    EXPECT_EQ(scroll->ViewBounds(), (engine::Rect{-200, -200, 400, 400}));
+    EXPECT_NEAR(scroll->ContentBounds().y, 200 + 600 - 1200, 1e-3f) << "in the window's space, y up";
     RunFrames(5);
     EXPECT_NEAR(Y(), 600, 1e-3f) << "set from code, it stays";
 

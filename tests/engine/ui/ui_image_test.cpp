@@ -10,12 +10,12 @@ using namespace engine;
 
 class ImageMesh : public UiTest {
 protected:
-    /// A 40 by 20 pixel sprite in the right half of its page, with a 10 pixel border left and right.
-    static SpriteRef Sprite() {
+    /// A 40 by 20 pixel sprite in the right half of its page, by default with a 10 pixel border left and right.
+    static SpriteRef Sprite(Vec4 border = {10, 0, 10, 0}) {
         auto s = std::make_shared<engine::Sprite>();
         s->uv = {0.5f, 0, 1, 1};
         s->size = {40, 20};
-        s->border = {10, 0, 10, 0};
+        s->border = border;
         return s;
     }
     UiImage& MakeImage(Vec2 size) {
@@ -77,11 +77,32 @@ TEST_F(ImageMesh, SlicedKeepsItsBordersAndSqueezesThemWhenTooSmall) {
 TEST_F(ImageMesh, TiledRepeatsAndCutsTheLastTile) {
     UiImage& image = MakeImage({100, 20});
     image.type = UiImage::Type::Tiled;
+    image.SetSprite(Sprite(Vec4{0}));
     UiMesh mesh;
     image.Populate(mesh);
     ASSERT_EQ(mesh.vertices.size(), 3u * 4) << "40, 40 and a cut 20";
     EXPECT_FLOAT_EQ(mesh.vertices[8].position.x, 30);
     EXPECT_FLOAT_EQ(mesh.vertices[10].uv.x, 0.75f) << "half a tile shows half the sprite";
+}
+
+TEST_F(ImageMesh, TiledWithABorderRepeatsOnlyItsMiddle) {
+    UiImage& image = MakeImage({100, 20});
+    image.type = UiImage::Type::Tiled;
+    UiMesh mesh;
+    image.Populate(mesh);
+    // A 10 unit border each side, and the 20 unit middle four times across the 80 between.
+    ASSERT_EQ(mesh.vertices.size(), 6u * 4);
+    EXPECT_EQ(mesh.vertices[0].position, (Vec2{-50, -10}));
+    EXPECT_EQ(mesh.vertices[2].position, (Vec2{-40, 10}));
+    for (int tile = 0; tile < 4; ++tile) {
+        const UiVertex* q = &mesh.vertices[4 + 4 * tile];
+        EXPECT_FLOAT_EQ(q[0].position.x, -40 + 20.f * tile);
+        EXPECT_FLOAT_EQ(q[0].uv.x, 0.625f) << "each tile starts at the middle's left";
+        EXPECT_FLOAT_EQ(q[2].uv.x, 0.875f);
+    }
+    image.overrideSprite = Sprite(Vec4{0});
+    image.Populate(mesh);
+    EXPECT_EQ(mesh.vertices.size(), 3u * 4) << "an override sprite is drawn instead";
 }
 
 TEST_F(ImageMesh, FilledBarsGrowFromTheirOrigin) {
