@@ -152,7 +152,8 @@ void DragWith(FingerState& s) {
             return;
         }
     }
-    if (e.delta != Vec2{0} || e.position != e.pressPosition) events::Execute<DragHandler>(e.pointerDrag.Get(), e);
+    // One drag event a frame, and only when the finger moved (the frame that began the drag moved it).
+    if (e.delta != Vec2{0}) events::Execute<DragHandler>(e.pointerDrag.Get(), e);
 }
 
 void ReleaseWith(FingerState& s, Object* hit, bool lifted) {

@@ -144,6 +144,8 @@ TEST_F(PointerEvents, DragBeginsPastTheThresholdAndCancelsTheClickOfAnotherObjec
     EXPECT_EQ(Count("List.drag"), 1);
     MoveTo(Screen({0, 30}));
     EXPECT_EQ(Count("List.drag"), 2);
+    RunFrames(3);
+    EXPECT_EQ(Count("List.drag"), 2) << "a finger held still sends no drags";
     Release(Screen({0, 30}));
     EXPECT_EQ(Count("List.end-drag"), 1);
     EXPECT_EQ(item.clicks, 0) << "scrolling a list never clicks the item under the finger";
