@@ -8,6 +8,28 @@
 
 using namespace engine;
 
+/// A list entry that clicks, and hands any drag to the list it sits in, cancelling its press.
+class ListButton : public Component,
+                   public PointerDownHandler,
+                   public PointerClickHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler {
+public:
+    int clicks = 0;
+    bool pressed = false;
+    void OnPointerDown(PointerEvent&) override { pressed = true; }
+    void OnPointerClick(PointerEvent&) override {
+        if (pressed) ++clicks;
+        pressed = false;
+    }
+    void OnBeginDrag(PointerEvent& e) override {
+        if (events::PassUp<BeginDragHandler>(Host(), e)) pressed = false;
+    }
+    void OnDrag(PointerEvent& e) override { events::PassUp<DragHandler>(Host(), e); }
+    void OnEndDrag(PointerEvent& e) override { events::PassUp<EndDragHandler>(Host(), e); }
+};
+
 class ScrollView : public UiTest {
 protected:
     ScrollRect* scroll = nullptr;
@@ -139,4 +161,17 @@ TEST_F(ScrollView, ScrollbarShowsAndMovesThePosition) {
     handle.WorldCorners(corners);
     EXPECT_NEAR(corners[0].y, 160, 1e-3f) << "the handle sits at the bottom of the bar";
     EXPECT_NEAR(corners[1].y - corners[0].y, 400.f / 3, 1e-3f);
+}
+
+TEST_F(ScrollView, ButtonsInTheListClickOnATapAndScrollOnASwipe) {
+    RectTransform& row = Box(content->Host(), "Row", {0, -100}, {400, 100});
+    row.SetAnchors({0.5f, 1}, {0.5f, 1});
+    row.Apply();
+    auto& button = row.Host().Add<ListButton>();
+    RunFrames(1);
+    Tap(Screen({0, 100}));
+    EXPECT_EQ(button.clicks, 1);
+    Swipe(Screen({0, 100}), Screen({0, 180}), 4);
+    EXPECT_EQ(button.clicks, 1) << "a swipe that starts on a button does not click it";
+    EXPECT_GT(Y(), 40) << "the list moved under the finger";
 }
