@@ -3,156 +3,27 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/engine.hpp"
-#include "engine/core/time.hpp"
+#include "engine/input/input_state.hpp"
 
 namespace engine {
 
-namespace {
-
-// Two taps count as one double tap when this close in time (seconds) and space (pixels).
-constexpr double TAP_WINDOW_SECONDS = 0.3;
-constexpr float TAP_RADIUS_PIXELS = 40;
-// The finger the Ctrl key makes up on a desktop.
-constexpr int MIRROR_FINGER = 1;
-constexpr int PRIMARY_FINGER = 0;
-constexpr size_t KEY_COUNT = static_cast<size_t>(Key::Num9) + 1;
-
-enum class FedKind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text, Wheel };
-
-struct Fed {
-    FedKind kind;
-    int fingerId = 0;
-    Vec2 position{0};
-    Key key = Key::Unknown;
-    std::string text;
-};
-
-/// Where a finger is and what it did; `settled` is false until its Began has been shown for a frame.
-struct FingerTrack {
-    Touch touch;
-    Vec2 lastFramePosition{0};
-    bool moved = false;
-};
-
-struct LastTap {
-    double time = -1;
-    Vec2 position{0};
-    int count = 0;
-};
-
-struct InputState {
-    std::vector<Fed> queue;
-    std::vector<Touch> touches;
-    std::vector<FingerTrack> fingers;  // fingers down, in the order they went down
-    std::array<bool, KEY_COUNT> held{};
-    std::array<bool, KEY_COUNT> pressed{};
-    std::array<bool, KEY_COUNT> released{};
-    std::string typed;
-    Vec2 scroll{0};
-    std::unordered_map<int, LastTap> taps;
-    bool tiltSet = false;
-    float tilt = 0;
-    Vec2 screen{1280, 720};
-    Vec2 hover{0};  // where the mouse is while no button is down
-    bool mirroring = false;
-    Vec2 mirrorCentre{0};
-};
+namespace input_detail {
 
 InputState& In() {
     static InputState state;
     return state;
 }
 
+namespace {
+
 size_t KeyIndex(Key key) {
     return static_cast<size_t>(key);
 }
 
-FingerTrack* FindFinger(int fingerId) {
-    for (auto& f : In().fingers)
-        if (f.touch.fingerId == fingerId) return &f;
-    return nullptr;
-}
-
 bool CtrlHeld() {
     return In().held[KeyIndex(Key::LeftCtrl)] || In().held[KeyIndex(Key::RightCtrl)];
-}
-
-int TapCountFor(int fingerId, Vec2 position) {
-    LastTap& tap = In().taps[fingerId];
-    const double now = Time::RealNowPrecise();
-    const bool close = tap.time >= 0 && now - tap.time <= TAP_WINDOW_SECONDS &&
-                       glm::distance(tap.position, position) <= TAP_RADIUS_PIXELS;
-    tap.count = close ? tap.count + 1 : 1;
-    tap.time = now;
-    tap.position = position;
-    return tap.count;
-}
-
-void PressFinger(int fingerId, Vec2 position) {
-    if (fingerId == PRIMARY_FINGER) In().hover = position;
-    if (FindFinger(fingerId)) return;  // a second down without an up: keep the first
-    FingerTrack f;
-    f.touch.fingerId = fingerId;
-    f.touch.position = position;
-    f.touch.phase = TouchPhase::Began;
-    f.touch.tapCount = TapCountFor(fingerId, position);
-    f.lastFramePosition = position;
-    In().fingers.push_back(f);
-}
-
-void MoveFinger(int fingerId, Vec2 position) {
-    if (fingerId == PRIMARY_FINGER) In().hover = position;
-    if (FingerTrack* f = FindFinger(fingerId)) {
-        f->touch.position = position;
-        f->moved = true;
-    }
-}
-
-/// The finger is listed with its Ended phase this frame and forgotten at the next.
-void LiftFinger(int fingerId, Vec2 position, TouchPhase phase) {
-    if (FingerTrack* f = FindFinger(fingerId)) {
-        f->touch.position = position;
-        f->touch.phase = phase;
-    }
-}
-
-Vec2 Mirrored(Vec2 p) {
-    return 2.f * In().mirrorCentre - p;
-}
-
-void ApplyDown(int fingerId, Vec2 position) {
-    PressFinger(fingerId, position);
-    if (fingerId == PRIMARY_FINGER && In().mirroring) PressFinger(MIRROR_FINGER, Mirrored(position));
-}
-
-void ApplyMove(int fingerId, Vec2 position) {
-    MoveFinger(fingerId, position);
-    if (fingerId == PRIMARY_FINGER && In().mirroring) MoveFinger(MIRROR_FINGER, Mirrored(position));
-}
-
-void ApplyUp(int fingerId, Vec2 position) {
-    LiftFinger(fingerId, position, TouchPhase::Ended);
-    if (fingerId == PRIMARY_FINGER && In().mirroring) LiftFinger(MIRROR_FINGER, Mirrored(position), TouchPhase::Ended);
-}
-
-void StartMirror() {
-    InputState& s = In();
-    if (s.mirroring) return;
-    s.mirroring = true;
-    const FingerTrack* primary = FindFinger(PRIMARY_FINGER);
-    s.mirrorCentre = primary ? primary->touch.position : s.hover;
-    if (primary && primary->touch.phase != TouchPhase::Ended)
-        PressFinger(MIRROR_FINGER, Mirrored(primary->touch.position));
-}
-
-void StopMirror() {
-    InputState& s = In();
-    if (!s.mirroring) return;
-    s.mirroring = false;
-    if (FingerTrack* f = FindFinger(MIRROR_FINGER)) LiftFinger(MIRROR_FINGER, f->touch.position, TouchPhase::Ended);
 }
 
 void ApplyKey(Key key, bool down) {
@@ -162,12 +33,7 @@ void ApplyKey(Key key, bool down) {
     if (down && !s.held[i]) s.pressed[i] = true;
     if (!down && s.held[i]) s.released[i] = true;
     s.held[i] = down;
-    if (key == Key::LeftCtrl || key == Key::RightCtrl) {
-        if (CtrlHeld())
-            StartMirror();
-        else
-            StopMirror();
-    }
+    if (key == Key::LeftCtrl || key == Key::RightCtrl) FollowCtrl(CtrlHeld());
 }
 
 /// Whether applying this event now would hide an earlier one of this frame from the game.
@@ -191,15 +57,17 @@ bool MustWait(const Fed& e, const std::vector<int>& changedFingers, const std::v
 
 }  // namespace
 
+}  // namespace input_detail
+
 const std::vector<Touch>& Input::Touches() {
-    return In().touches;
+    return input_detail::In().touches;
 }
 int Input::TouchCount() {
-    return static_cast<int>(In().touches.size());
+    return static_cast<int>(input_detail::In().touches.size());
 }
 
 bool Input::GetTouch(int fingerId, Touch& out) {
-    for (const Touch& t : In().touches)
+    for (const Touch& t : input_detail::In().touches)
         if (t.fingerId == fingerId) {
             out = t;
             return true;
@@ -209,31 +77,35 @@ bool Input::GetTouch(int fingerId, Touch& out) {
 
 Vec2 Input::PointerPosition() {
     Touch t;
-    if (GetTouch(PRIMARY_FINGER, t)) return t.position;
-    return In().touches.empty() ? In().hover : In().touches.front().position;
+    if (GetTouch(input_detail::PRIMARY_FINGER, t)) return t.position;
+    return input_detail::In().touches.empty() ? input_detail::In().hover : input_detail::In().touches.front().position;
 }
 
 bool Input::PointerDown() {
     Touch t;
-    return GetTouch(PRIMARY_FINGER, t) && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    return GetTouch(input_detail::PRIMARY_FINGER, t) && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
 }
 bool Input::PointerPressed() {
     Touch t;
-    return GetTouch(PRIMARY_FINGER, t) && t.phase == TouchPhase::Began;
+    return GetTouch(input_detail::PRIMARY_FINGER, t) && t.phase == TouchPhase::Began;
 }
 bool Input::PointerReleased() {
     Touch t;
-    return GetTouch(PRIMARY_FINGER, t) && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
+    return GetTouch(input_detail::PRIMARY_FINGER, t) &&
+           (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
 }
 
 bool Input::KeyHeld(Key key) {
-    return KeyIndex(key) < KEY_COUNT && In().held[KeyIndex(key)];
+    return input_detail::KeyIndex(key) < input_detail::KEY_COUNT &&
+           input_detail::In().held[input_detail::KeyIndex(key)];
 }
 bool Input::KeyPressed(Key key) {
-    return KeyIndex(key) < KEY_COUNT && In().pressed[KeyIndex(key)];
+    return input_detail::KeyIndex(key) < input_detail::KEY_COUNT &&
+           input_detail::In().pressed[input_detail::KeyIndex(key)];
 }
 bool Input::KeyReleased(Key key) {
-    return KeyIndex(key) < KEY_COUNT && In().released[KeyIndex(key)];
+    return input_detail::KeyIndex(key) < input_detail::KEY_COUNT &&
+           input_detail::In().released[input_detail::KeyIndex(key)];
 }
 
 float Input::HorizontalAxis() {
@@ -244,7 +116,7 @@ float Input::HorizontalAxis() {
 }
 
 Vec3 Input::Acceleration() {
-    if (In().tiltSet) return {In().tilt, 0, -1};
+    if (input_detail::In().tiltSet) return {input_detail::In().tilt, 0, -1};
     float x = 0;
     if (KeyHeld(Key::Left)) x -= 1;
     if (KeyHeld(Key::Right)) x += 1;
@@ -252,57 +124,57 @@ Vec3 Input::Acceleration() {
 }
 
 const std::string& Input::TypedText() {
-    return In().typed;
+    return input_detail::In().typed;
 }
 Vec2 Input::ScrollDelta() {
-    return In().scroll;
+    return input_detail::In().scroll;
 }
 Vec2 Input::ScreenSize() {
-    return In().screen;
+    return input_detail::In().screen;
 }
 
 void Input::FingerDown(int fingerId, Vec2 position) {
-    In().queue.push_back({FedKind::Down, fingerId, position});
+    input_detail::In().queue.push_back({input_detail::FedKind::Down, fingerId, position});
 }
 void Input::FingerMove(int fingerId, Vec2 position) {
-    In().queue.push_back({FedKind::Move, fingerId, position});
+    input_detail::In().queue.push_back({input_detail::FedKind::Move, fingerId, position});
 }
 void Input::FingerUp(int fingerId, Vec2 position) {
-    In().queue.push_back({FedKind::Up, fingerId, position});
+    input_detail::In().queue.push_back({input_detail::FedKind::Up, fingerId, position});
 }
 void Input::FingerCancel(int fingerId) {
-    In().queue.push_back({FedKind::Cancel, fingerId});
+    input_detail::In().queue.push_back({input_detail::FedKind::Cancel, fingerId});
 }
 void Input::Wheel(Vec2 notches) {
-    In().queue.push_back({FedKind::Wheel, 0, notches});
+    input_detail::In().queue.push_back({input_detail::FedKind::Wheel, 0, notches});
 }
 void Input::KeyDown(Key key) {
-    In().queue.push_back({FedKind::KeyDown, 0, {}, key});
+    input_detail::In().queue.push_back({input_detail::FedKind::KeyDown, 0, {}, key});
 }
 void Input::KeyUp(Key key) {
-    In().queue.push_back({FedKind::KeyUp, 0, {}, key});
+    input_detail::In().queue.push_back({input_detail::FedKind::KeyUp, 0, {}, key});
 }
 void Input::Type(const std::string& text) {
-    In().queue.push_back({FedKind::Text, 0, {}, Key::Unknown, text});
+    input_detail::In().queue.push_back({input_detail::FedKind::Text, 0, {}, Key::Unknown, text});
 }
 
 void Input::SetTilt(float x) {
-    In().tiltSet = true;
-    In().tilt = std::clamp(x, -1.f, 1.f);
+    input_detail::In().tiltSet = true;
+    input_detail::In().tilt = std::clamp(x, -1.f, 1.f);
 }
 
 void Input::SetScreenSize(Vec2 size) {
-    if (size.x > 0 && size.y > 0) In().screen = size;
+    if (size.x > 0 && size.y > 0) input_detail::In().screen = size;
 }
 
 void Input::BeginFrame() {
-    InputState& s = In();
+    input_detail::InputState& s = input_detail::In();
 
     // Settle last frame: lifted fingers go, the rest become stationary until they move.
-    std::erase_if(s.fingers, [](const FingerTrack& f) {
+    std::erase_if(s.fingers, [](const input_detail::FingerTrack& f) {
         return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
     });
-    for (FingerTrack& f : s.fingers) {
+    for (input_detail::FingerTrack& f : s.fingers) {
         f.touch.phase = TouchPhase::Stationary;
         f.moved = false;
     }
@@ -316,34 +188,33 @@ void Input::BeginFrame() {
     std::vector<Key> changedKeys;
     size_t applied = 0;
     for (; applied < s.queue.size(); ++applied) {
-        const Fed& e = s.queue[applied];
-        if (MustWait(e, changedFingers, changedKeys)) break;
+        const input_detail::Fed& e = s.queue[applied];
+        if (input_detail::MustWait(e, changedFingers, changedKeys)) break;
         switch (e.kind) {
-            case FedKind::Down:
-                ApplyDown(e.fingerId, e.position);
+            case input_detail::FedKind::Down:
+                input_detail::ApplyDown(e.fingerId, e.position);
                 changedFingers.push_back(e.fingerId);
                 break;
-            case FedKind::Move:
-                ApplyMove(e.fingerId, e.position);
+            case input_detail::FedKind::Move:
+                input_detail::ApplyMove(e.fingerId, e.position);
                 break;
-            case FedKind::Up:
-                ApplyUp(e.fingerId, e.position);
+            case input_detail::FedKind::Up:
+                input_detail::ApplyUp(e.fingerId, e.position);
                 changedFingers.push_back(e.fingerId);
                 break;
-            case FedKind::Cancel:
-                if (FingerTrack* f = FindFinger(e.fingerId))
-                    LiftFinger(e.fingerId, f->touch.position, TouchPhase::Canceled);
+            case input_detail::FedKind::Cancel:
+                input_detail::ApplyCancel(e.fingerId);
                 changedFingers.push_back(e.fingerId);
                 break;
-            case FedKind::Wheel:
+            case input_detail::FedKind::Wheel:
                 s.scroll += e.position;
                 break;
-            case FedKind::KeyDown:
-            case FedKind::KeyUp:
-                ApplyKey(e.key, e.kind == FedKind::KeyDown);
+            case input_detail::FedKind::KeyDown:
+            case input_detail::FedKind::KeyUp:
+                input_detail::ApplyKey(e.key, e.kind == input_detail::FedKind::KeyDown);
                 changedKeys.push_back(e.key);
                 break;
-            case FedKind::Text:
+            case input_detail::FedKind::Text:
                 s.typed += e.text;
                 break;
         }
@@ -351,7 +222,7 @@ void Input::BeginFrame() {
     s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(applied));
 
     s.touches.clear();
-    for (FingerTrack& f : s.fingers) {
+    for (input_detail::FingerTrack& f : s.fingers) {
         // Moved means real motion: a move event to where the finger already was is no move.
         const bool travelled = f.moved && f.touch.position != f.lastFramePosition;
         if (f.touch.phase == TouchPhase::Stationary && travelled) f.touch.phase = TouchPhase::Moved;
@@ -362,7 +233,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-    In() = InputState{};
+    input_detail::In() = input_detail::InputState{};
 }
 
 void Input::Install() {
@@ -370,44 +241,6 @@ void Input::Install() {
     if (installed) return;
     installed = true;
     Engine::AddSystem(Phase::Input, "input", &Input::BeginFrame, INPUT_ORDER);
-}
-
-Key Input::KeyFromName(const std::string& name) {
-    static const std::unordered_map<std::string, Key> names = [] {
-        std::unordered_map<std::string, Key> m{
-            {"escape", Key::Escape},
-            {"back", Key::Back},
-            {"space", Key::Space},
-            {"return", Key::Return},
-            {"enter", Key::Return},
-            {"backspace", Key::Backspace},
-            {"delete", Key::Delete},
-            {"tab", Key::Tab},
-            {"left", Key::Left},
-            {"right", Key::Right},
-            {"up", Key::Up},
-            {"down", Key::Down},
-            {"home", Key::Home},
-            {"end", Key::End},
-            {"leftctrl", Key::LeftCtrl},
-            {"rightctrl", Key::RightCtrl},
-            {"ctrl", Key::LeftCtrl},
-            {"leftshift", Key::LeftShift},
-            {"rightshift", Key::RightShift},
-            {"shift", Key::LeftShift},
-        };
-        for (int i = 0; i < 26; ++i)
-            m[std::string(1, static_cast<char>('a' + i))] = static_cast<Key>(KeyIndex(Key::A) + static_cast<size_t>(i));
-        for (int i = 0; i < 10; ++i)
-            m[std::string(1, static_cast<char>('0' + i))] =
-                static_cast<Key>(KeyIndex(Key::Num0) + static_cast<size_t>(i));
-        return m;
-    }();
-    std::string lower;
-    for (char c : name)
-        if (c != ' ' && c != '_' && c != '-') lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto it = names.find(lower);
-    return it == names.end() ? Key::Unknown : it->second;
 }
 
 }  // namespace engine
