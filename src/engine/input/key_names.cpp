@@ -1,4 +1,5 @@
 #include <cctype>
+#include <unordered_map>
 
 #include "engine/input/input.hpp"
 
