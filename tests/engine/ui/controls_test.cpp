@@ -209,3 +209,19 @@ TEST_F(TextEntry, CaretAndSelectionAreDrawn) {
     Type("Z");
     EXPECT_EQ(field->Text(), "abZ") << "typing replaces the selection";
 }
+
+TEST_F(TextEntry, ATapInAFocusedFieldPlacesTheCaretAndReturnCanBreakLines) {
+    field->SetText("abcdef");
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(field->CaretPosition(), 6) << "the first tap gives the keyboard, caret at the end";
+    Tap(Screen({-150 + 28, 0}));
+    EXPECT_EQ(field->CaretPosition(), 3) << "the nearest boundary to the finger";
+    field->lineType = InputField::LineType::MultiLineNewline;
+    Key(Key::Return);
+    EXPECT_EQ(field->Text(), "abc\ndef");
+    EXPECT_TRUE(field->IsFocused());
+    field->readOnly = true;
+    Type("x");
+    Key(Key::Backspace);
+    EXPECT_EQ(field->Text(), "abc\ndef") << "read only: the caret moves, the text stays";
+}
