@@ -59,6 +59,7 @@ void PressWith(FingerState& s, Object* hit, const Canvas* canvas, int tapCount) 
     e.pointerPress = pressed ? pressed : e.pointerClick.Get();
     e.rawPointerPress = hit;
     e.pointerDrag = events::Handler<DragHandler>(hit);
+    e.useDragThreshold = true;
     events::Execute<InitializePotentialDragHandler>(e.pointerDrag.Get(), e);
 }
 
@@ -66,7 +67,8 @@ void DragWith(FingerState& s) {
     PointerEvent& e = s.event;
     if (!e.pointerDrag) return;
     if (!e.dragging) {
-        if (glm::distance(e.pressPosition, e.position) < EventSystem::DragThreshold()) return;
+        const float travelled = glm::distance(e.pressPosition, e.position);
+        if (e.useDragThreshold ? travelled < EventSystem::DragThreshold() : travelled == 0) return;
         events::Execute<BeginDragHandler>(e.pointerDrag.Get(), e);
         e.dragging = true;
         // A drag taken by someone other than the pressed object ends that press: no click will follow.

@@ -21,6 +21,7 @@ struct PointerEvent {
     int clickCount = 1;
     bool dragging = false;
     bool eligibleForClick = false;
+    bool useDragThreshold = true;  // a control that follows the finger at once clears it on the potential drag
 
     Ref<Object> hit;              // the topmost thing under the finger now
     Vec3 hitWorldPosition{0};     // where on it

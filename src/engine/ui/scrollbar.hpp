@@ -7,7 +7,11 @@ namespace engine {
 
 class RectTransform;
 
-class Scrollbar : public Component, public PointerDownHandler, public BeginDragHandler, public DragHandler {
+class Scrollbar : public Component,
+                  public PointerDownHandler,
+                  public InitializePotentialDragHandler,
+                  public BeginDragHandler,
+                  public DragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -23,6 +27,7 @@ public:
     void SetSize(float size);
 
     void OnPointerDown(PointerEvent& e) override;
+    void OnInitializePotentialDrag(PointerEvent& e) override { e.useDragThreshold = false; }
     void OnBeginDrag(PointerEvent& e) override;
     void OnDrag(PointerEvent& e) override;
     void Wake() override { UpdateVisuals(); }

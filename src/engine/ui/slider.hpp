@@ -29,7 +29,8 @@ public:
     void SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * Clamp01(t)); }
 
     void OnPointerDown(PointerEvent& e) override;
-    void OnInitializePotentialDrag(PointerEvent& e) override { e.Use(); }
+    /// A slider follows the finger from its first pixel of movement.
+    void OnInitializePotentialDrag(PointerEvent& e) override { e.useDragThreshold = false; }
     void OnDrag(PointerEvent& e) override;
     void Wake() override { UpdateVisuals(); }
 

@@ -61,6 +61,8 @@ TEST_F(Controls, PressingTheHandleDoesNotJump) {
     slider.SetValue(0.5f);
     Press(Screen({15, 0}));
     EXPECT_FLOAT_EQ(slider.Value(), 0.5f);
+    MoveTo(Screen({19, 0}));
+    EXPECT_FLOAT_EQ(slider.Value(), 0.51f) << "it follows within the drag threshold";
     MoveTo(Screen({55, 0}));
     EXPECT_FLOAT_EQ(slider.Value(), 0.6f);
     Release(Screen({55, 0}));
