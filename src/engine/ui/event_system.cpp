@@ -5,13 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/graphic.hpp"
-#include "engine/ui/mask.hpp"
-#include "engine/ui/rect_geometry.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "engine/ui/screen_ray.hpp"
 
 namespace engine {
 
@@ -32,70 +26,7 @@ EventSystemState& Events() {
     return state;
 }
 
-/// A graphic under the point, with what decides which one is on top.
-struct Candidate {
-    UiHit hit;
-    bool onScreen = true;  // screen canvases cover the world's
-    int sortingOrder = 0;
-    int canvasIndex = 0;
-    int depth = 0;  // hierarchy order: later draws on top
-    float distance = 0;
-};
-
-template <class T>
-bool HasLive(const Object& o) {
-    for (const T* t : o.GetAll<T>())
-        if (t->ActiveAndEnabled()) return true;
-    return false;
-}
-
-bool StopsHits(const Object& o) {
-    for (const CanvasGroup* g : o.GetAll<CanvasGroup>())
-        if (g->ActiveAndEnabled() && !g->blocksRaycasts) return true;
-    return false;
-}
-
-struct CanvasWalk {
-    Vec2 screen;
-    const Camera* camera;
-    Candidate base;
-    std::vector<Candidate>* out;
-    int depth = 0;
-
-    void Visit(Object& o, bool blocked) {
-        if (!o.ActiveInHierarchy()) return;
-        blocked = blocked || StopsHits(o);
-        const RectTransform* rect = o.Get<RectTransform>();
-        const bool clips = HasLive<RectMask>(o) || HasLive<Mask>(o);
-        // Nothing a mask clips can be hit outside it.
-        if (clips && rect && !RectangleContainsScreenPoint(*rect, screen, camera)) return;
-        for (Graphic* g : o.GetAll<Graphic>()) {
-            const int order = depth++;
-            if (blocked || !g->raycastTarget || !g->ActiveAndEnabled() || !rect) continue;
-            Vec2 local;
-            if (!ScreenPointToLocalPointInRectangle(*rect, screen, camera, local) || !rect->LocalRect().Contains(local))
-                continue;
-            Candidate c = base;
-            c.hit = {&o, g, rect->Xform().TransformPoint({local.x, local.y, 0})};
-            c.depth = order;
-            const ScreenRay ray = ScreenRay::From(camera, screen);
-            c.distance = glm::dot(c.hit.worldPosition - ray.origin, ray.direction);
-            if (!c.onScreen && c.distance < 0) continue;  // behind the camera
-            out->push_back(c);
-        }
-        for (int i = 0; i < o.ChildCount(); ++i) Visit(o.Child(i), blocked);
-    }
-};
-
-bool Above(const Candidate& a, const Candidate& b) {
-    if (a.onScreen != b.onScreen) return a.onScreen;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    if (!a.onScreen && a.distance != b.distance) return a.distance < b.distance;
-    if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
-    return a.depth > b.depth;
-}
-
-bool Contains(const std::vector<Object*>& chain, const Object* o) {
+bool ChainHas(const std::vector<Object*>& chain, const Object* o) {
     return std::find(chain.begin(), chain.end(), o) != chain.end();
 }
 
@@ -104,18 +35,19 @@ void UpdateHover(FingerState& s, Object* hit) {
     for (Object* o = hit; o; o = o->Parent()) chain.push_back(o);
     const auto old = s.hovered;
     for (const Ref<Object>& h : old)
-        if (Object* o = h.Get(); o && !Contains(chain, o)) events::Execute<PointerExitHandler>(o, s.event);
+        if (Object* o = h.Get(); o && !ChainHas(chain, o)) events::Execute<PointerExitHandler>(o, s.event);
     std::vector<Object*> before;
     for (const Ref<Object>& h : old)
         if (Object* o = h.Get()) before.push_back(o);
     for (Object* o : chain)
-        if (!Contains(before, o)) events::Execute<PointerEnterHandler>(o, s.event);
+        if (!ChainHas(before, o)) events::Execute<PointerEnterHandler>(o, s.event);
     s.hovered.assign(chain.begin(), chain.end());
     s.event.pointerEnter = hit;
 }
 
-void Press(FingerState& s, Object* hit, int tapCount) {
+void PressWith(FingerState& s, Object* hit, const Canvas* canvas, int tapCount) {
     PointerEvent& e = s.event;
+    e.pressCamera = canvas && canvas->mode == Canvas::Mode::World ? canvas->camera : Ref<Camera>();
     e.eligibleForClick = true;
     e.dragging = false;
     e.pressPosition = e.position;
@@ -127,14 +59,16 @@ void Press(FingerState& s, Object* hit, int tapCount) {
     e.pointerPress = pressed ? pressed : e.pointerClick.Get();
     e.rawPointerPress = hit;
     e.pointerDrag = events::Handler<DragHandler>(hit);
+    e.useDragThreshold = true;
     events::Execute<InitializePotentialDragHandler>(e.pointerDrag.Get(), e);
 }
 
-void Drag(FingerState& s) {
+void DragWith(FingerState& s) {
     PointerEvent& e = s.event;
     if (!e.pointerDrag) return;
     if (!e.dragging) {
-        if (glm::distance(e.pressPosition, e.position) < EventSystem::DragThreshold()) return;
+        const float travelled = glm::distance(e.pressPosition, e.position);
+        if (e.useDragThreshold ? travelled < EventSystem::DragThreshold() : travelled == 0) return;
         events::Execute<BeginDragHandler>(e.pointerDrag.Get(), e);
         e.dragging = true;
         // A drag taken by someone other than the pressed object ends that press: no click will follow.
@@ -144,11 +78,17 @@ void Drag(FingerState& s) {
             e.rawPointerPress = nullptr;
         }
         if (e.pointerClick != e.pointerDrag) e.eligibleForClick = false;
+        // The handler gave the drag up: nothing more of it is sent, not even its end or a drop.
+        if (!e.pointerDrag) {
+            e.dragging = false;
+            return;
+        }
     }
-    if (e.delta != Vec2{0} || e.position != e.pressPosition) events::Execute<DragHandler>(e.pointerDrag.Get(), e);
+    // One drag event a frame, and only when the finger moved (the frame that began the drag moved it).
+    if (e.delta != Vec2{0}) events::Execute<DragHandler>(e.pointerDrag.Get(), e);
 }
 
-void Release(FingerState& s, Object* hit, bool lifted) {
+void ReleaseWith(FingerState& s, Object* hit, bool lifted) {
     PointerEvent& e = s.event;
     events::Execute<PointerUpHandler>(e.pointerPress.Get(), e);
     Object* clicker = events::Handler<PointerClickHandler>(hit);
@@ -163,6 +103,7 @@ void Release(FingerState& s, Object* hit, bool lifted) {
     e.pointerClick = nullptr;
     e.rawPointerPress = nullptr;
     e.pointerDrag = nullptr;
+    e.pressCamera = Ref<Camera>();
     // A lifted finger hovers over nothing.
     UpdateHover(s, nullptr);
 }
@@ -180,28 +121,9 @@ void EventSystem::SetWorldPicker(std::function<Object*(Vec2)> picker) {
     Events().worldPicker = std::move(picker);
 }
 
-std::vector<UiHit> EventSystem::RaycastUi(Vec2 screenPosition) {
-    std::vector<Candidate> found;
-    int canvasIndex = 0;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
-        const Object* parent = canvas->Host().Parent();
-        if (!canvas->ActiveAndEnabled() || (parent && parent->GetInParent<Canvas>()))
-            continue;  // nested: walked with its root
-        CanvasWalk walk{
-            screenPosition, canvas->mode == Canvas::Mode::Screen ? nullptr : canvas->camera.Get(), {}, &found};
-        walk.base.onScreen = canvas->mode != Canvas::Mode::World;
-        walk.base.sortingOrder = canvas->sortingOrder;
-        walk.base.canvasIndex = canvasIndex++;
-        walk.Visit(canvas->Host(), false);
-    }
-    std::stable_sort(found.begin(), found.end(), Above);
-    std::vector<UiHit> hits;
-    for (const Candidate& c : found) hits.push_back(c.hit);
-    return hits;
-}
-
-Object* EventSystem::Pick(Vec2 screenPosition, Vec3* worldPosition) {
+Object* EventSystem::Pick(Vec2 screenPosition, Vec3* worldPosition, Canvas** canvas) {
     const auto hits = RaycastUi(screenPosition);
+    if (canvas) *canvas = hits.empty() ? nullptr : hits.front().canvas;
     if (!hits.empty()) {
         if (worldPosition) *worldPosition = hits.front().worldPosition;
         return hits.front().object;
@@ -230,7 +152,7 @@ void EventSystem::Process() {
         const bool listed =
             std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == it->first; });
         if (!listed) {
-            Release(it->second, nullptr, false);
+            ReleaseWith(it->second, nullptr, false);
             it = fingers.erase(it);
         } else {
             ++it;
@@ -245,16 +167,17 @@ void EventSystem::Process() {
         e.delta = t.deltaPosition;
         e.used = false;
         Vec3 at{0};
-        Object* hit = Pick(t.position, &at);
+        Canvas* canvas = nullptr;
+        Object* hit = Pick(t.position, &at, &canvas);
         e.hit = hit;
         e.hitWorldPosition = at;
         UpdateHover(s, hit);
-        if (t.phase == TouchPhase::Began) Press(s, hit, t.tapCount);
+        if (t.phase == TouchPhase::Began) PressWith(s, hit, canvas, t.tapCount);
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-            Release(s, hit, t.phase == TouchPhase::Ended);
+            ReleaseWith(s, hit, t.phase == TouchPhase::Ended);
             fingers.erase(t.fingerId);
         } else {
-            Drag(s);
+            DragWith(s);
         }
     }
 

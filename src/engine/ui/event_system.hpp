@@ -11,11 +11,13 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 
 struct UiHit {
     Object* object = nullptr;
     Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;  // the outermost canvas it is on
     Vec3 worldPosition{0};
 };
 
@@ -38,7 +40,7 @@ public:
     /// Interface elements under a screen point, topmost first.
     static std::vector<UiHit> RaycastUi(Vec2 screenPosition);
     /// The topmost element under the point, else the world picker's answer.
-    static Object* Pick(Vec2 screenPosition, Vec3* worldPosition = nullptr);
+    static Object* Pick(Vec2 screenPosition, Vec3* worldPosition = nullptr, Canvas** canvas = nullptr);
 
     /// The state of a finger that is down (null when it is not): what it pressed, what it drags.
     static const PointerEvent* Pointer(int fingerId);

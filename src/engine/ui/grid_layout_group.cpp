@@ -12,7 +12,7 @@ namespace {
 // Keeps a rectangle that is exactly n cells wide from counting as n - 1 after rounding.
 constexpr float FIT_SLACK = 0.001f;
 
-int CeilDiv(int n, int d) {
+int GridCeilDiv(int n, int d) {
     return d <= 0 ? n : (n + d - 1) / d;
 }
 }  // namespace
@@ -32,14 +32,14 @@ void GridLayoutGroup::CalculateLayout(int axis) {
         const int n = static_cast<int>(Children().size());
         int minColumns = 1, preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
         if (constraint == Constraint::FixedColumnCount) minColumns = preferredColumns = fixed;
-        if (constraint == Constraint::FixedRowCount) minColumns = preferredColumns = CeilDiv(n, fixed);
+        if (constraint == Constraint::FixedRowCount) minColumns = preferredColumns = GridCeilDiv(n, fixed);
         const float step = cellSize.x + spacing.x;
         SetTotals(0, padding.Along(0) + step * minColumns - spacing.x,
                   padding.Along(0) + step * preferredColumns - spacing.x, 0);
         return;
     }
-    int rows = CeilDiv(count, CellsThatFit(0));
-    if (constraint == Constraint::FixedColumnCount) rows = CeilDiv(count, fixed);
+    int rows = GridCeilDiv(count, CellsThatFit(0));
+    if (constraint == Constraint::FixedColumnCount) rows = GridCeilDiv(count, fixed);
     if (constraint == Constraint::FixedRowCount) rows = fixed;
     const float height = padding.Along(1) + (cellSize.y + spacing.y) * rows - spacing.y;
     SetTotals(1, height, height, 0);
@@ -61,16 +61,17 @@ void GridLayoutGroup::SetLayout(int axis) {
     int columns = CellsThatFit(0), rows = CellsThatFit(1);
     if (constraint == Constraint::FixedColumnCount) {
         columns = fixed;
-        rows = CeilDiv(count, columns);
+        rows = GridCeilDiv(count, columns);
     } else if (constraint == Constraint::FixedRowCount) {
         rows = fixed;
-        columns = CeilDiv(count, rows);
+        columns = GridCeilDiv(count, rows);
     }
 
     const bool byRows = startAxis == StartAxis::Horizontal;
     const int perLine = byRows ? columns : rows;
-    const int usedColumns = byRows ? std::clamp(columns, 1, count) : std::clamp(columns, 1, CeilDiv(count, perLine));
-    const int usedRows = byRows ? std::clamp(rows, 1, CeilDiv(count, perLine)) : std::clamp(rows, 1, count);
+    const int usedColumns =
+        byRows ? std::clamp(columns, 1, count) : std::clamp(columns, 1, GridCeilDiv(count, perLine));
+    const int usedRows = byRows ? std::clamp(rows, 1, GridCeilDiv(count, perLine)) : std::clamp(rows, 1, count);
     const Vec2 required{usedColumns * cellSize.x + (usedColumns - 1) * spacing.x,
                         usedRows * cellSize.y + (usedRows - 1) * spacing.y};
     const Vec2 start{StartOffset(0, required.x), StartOffset(1, required.y)};

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Camera;
+
 struct PointerEvent {
     int fingerId = 0;
     Vec2 position{0};       // screen pixels from the bottom left
@@ -19,6 +21,7 @@ struct PointerEvent {
     int clickCount = 1;
     bool dragging = false;
     bool eligibleForClick = false;
+    bool useDragThreshold = true;  // a control that follows the finger at once clears it on the potential drag
 
     Ref<Object> hit;              // the topmost thing under the finger now
     Vec3 hitWorldPosition{0};     // where on it
@@ -26,7 +29,8 @@ struct PointerEvent {
     Ref<Object> pointerPress;     // the object that took the press
     Ref<Object> pointerClick;     // the object that clicks if the finger lifts over it
     Ref<Object> rawPointerPress;  // what was hit at the press, whether or not it took it
-    Ref<Object> pointerDrag;      // the object that takes the drag
+    Ref<Object> pointerDrag;      // the object that takes the drag: a handler may hand it to another, or clear it
+    Ref<Camera> pressCamera;      // the camera of the world canvas pressed; empty over the screen
 
     bool used = false;
     void Use() { used = true; }

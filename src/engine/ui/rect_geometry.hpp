@@ -15,6 +15,9 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
 /// The same point in world space.
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screenPosition, const Camera* camera,
                                         Vec3& worldPoint);
+/// The camera whose rays reach this element: a world canvas's camera; null for canvases over the screen.
+const Camera* EventCameraFor(const RectTransform& rect);
+
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPosition, const Camera* camera = nullptr);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 
 namespace engine {
@@ -51,13 +52,22 @@ void RectTransform::WorldCorners(Vec3 out[4]) const {
     out[3] = t.TransformPoint({r.x + r.width, r.y, 0});
 }
 
+void RectTransform::NoteSize() {
+    const Rect now = LocalRect();
+    if (now == placedRect_) return;
+    placedRect_ = now;
+    for (Graphic* g : Host().GetAll<Graphic>()) g->SetDirty();
+}
+
 void RectTransform::Apply() {
-    if (Canvas* canvas = Host().Get<Canvas>(); canvas && !ParentRect(*this)) {
-        LayoutRebuilder::FitCanvas(*canvas);
+    const RectTransform* parent = ParentRect(*this);
+    if (!parent) {
+        // A root canvas takes the screen; any other root keeps the size and place it was given.
+        if (Canvas* canvas = Host().Get<Canvas>()) LayoutRebuilder::FitCanvas(*canvas);
+        NoteSize();
         return;
     }
-    const RectTransform* parent = ParentRect(*this);
-    if (!parent) return;
+    NoteSize();
     const Rect area = parent->LocalRect();
     const Vec2 reference = area.Min() + area.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
     const Vec2 at = reference + anchoredPosition;

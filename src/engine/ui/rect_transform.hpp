@@ -31,6 +31,10 @@ public:
 
     /// A new element is placed at once, so that it has a world position before the first layout pass.
     void Wake() override;
+
+private:
+    void NoteSize();
+    Rect placedRect_{};  // the rectangle when last placed: its graphics redraw when it changes
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // Far enough behind any screen canvas that every interface plane is in front.
 constexpr float SCREEN_RAY_START = -1e6f;
-constexpr float PARALLEL_EPSILON = 1e-6f;
+constexpr float RAY_PARALLEL_EPSILON = 1e-6f;
 
 ScreenRay::Provider& CameraRays() {
     static ScreenRay::Provider provider;
@@ -25,11 +25,13 @@ ScreenRay ScreenRay::From(const Camera* camera, Vec2 screenPosition) {
 }
 
 bool ScreenRay::Intersect(Vec3 point, Vec3 normal, Vec3& at, float* distance) const {
-    const float facing = glm::dot(direction, normal);
-    if (std::abs(facing) < PARALLEL_EPSILON) return false;
-    const float t = glm::dot(point - origin, normal) / facing;
-    at = origin + direction * t;
-    if (distance) *distance = t;
+    // In doubles: the screen's ray starts far away, and floats would lose the hit's last digits.
+    const glm::dvec3 o(origin), d(direction), n(normal);
+    const double facing = glm::dot(d, n);
+    if (std::abs(facing) < RAY_PARALLEL_EPSILON) return false;
+    const double t = glm::dot(glm::dvec3(point) - o, n) / facing;
+    at = Vec3(o + d * t);
+    if (distance) *distance = static_cast<float>(t);
     return true;
 }
 

@@ -16,6 +16,7 @@ public:
     enum class RadialOrigin { Bottom, Right, Top, Left };
 
     SpriteRef sprite;
+    SpriteRef overrideSprite;  // shown instead of `sprite` while set
     Type type = Type::Simple;
     bool preserveAspect = false;  // Simple and Filled: fit the sprite's shape inside the rectangle
     bool fillCenter = true;       // Sliced: draw the middle
@@ -26,6 +27,8 @@ public:
     float pixelsPerUnitMultiplier = 1;  // Sliced and Tiled: larger makes borders and tiles smaller
 
     void SetSprite(SpriteRef s);
+    /// The sprite drawn: the override when there is one.
+    const SpriteRef& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void SetFillAmount(float amount);
     /// Sizes the rectangle to the sprite's own size.
     void SetNativeSize();
@@ -39,6 +42,8 @@ private:
     void PopulateSimple(UiMesh& mesh, const engine::Rect& area);
     void PopulateSliced(UiMesh& mesh, const engine::Rect& area);
     void PopulateTiled(UiMesh& mesh, const engine::Rect& area);
+    /// Repeats one piece of the sprite over a region from its bottom left, cutting the last tiles.
+    void TileRegion(UiMesh& mesh, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi, Vec2 tile);
     void PopulateFilled(UiMesh& mesh, const engine::Rect& area);
     engine::Rect DrawnRect() const;
     Vec4 Uv() const;

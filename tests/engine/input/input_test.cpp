@@ -34,6 +34,9 @@ TEST_F(InputTest, PressMoveAndLiftGoThroughThePhasesAndTheLiftedFingerStaysOneFr
     ASSERT_TRUE(Input::GetTouch(0, t));
     EXPECT_EQ(t.phase, TouchPhase::Moved);
     EXPECT_EQ(t.deltaPosition, (Vec2{5, 8}));
+    Input::FingerMove(0, {15, 28});
+    RunFrames(1);
+    EXPECT_EQ(PhaseOf(0), TouchPhase::Stationary) << "a move to the same place is no move";
     Input::FingerUp(0, {15, 28});
     RunFrames(1);
     EXPECT_EQ(PhaseOf(0), TouchPhase::Ended);

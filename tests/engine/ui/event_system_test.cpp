@@ -5,6 +5,8 @@
 
 #include "engine/ui/mask.hpp"
 #include "engine/ui/pointer_event_relay.hpp"
+#include "engine/ui/rect_geometry.hpp"
+#include "engine/ui/touch_catcher.hpp"
 #include "ui_fixture.hpp"
 
 using namespace engine;
@@ -142,6 +144,8 @@ TEST_F(PointerEvents, DragBeginsPastTheThresholdAndCancelsTheClickOfAnotherObjec
     EXPECT_EQ(Count("List.drag"), 1);
     MoveTo(Screen({0, 30}));
     EXPECT_EQ(Count("List.drag"), 2);
+    RunFrames(3);
+    EXPECT_EQ(Count("List.drag"), 2) << "a finger held still sends no drags";
     Release(Screen({0, 30}));
     EXPECT_EQ(Count("List.end-drag"), 1);
     EXPECT_EQ(item.clicks, 0) << "scrolling a list never clicks the item under the finger";
@@ -241,4 +245,78 @@ TEST_F(PointerEvents, RelayRaisesSignalsAndLetsUnwantedEventsPass) {
     EXPECT_EQ(exits, 1) << "leaving the button is an exit";
     EXPECT_EQ(Count("Panel.begin-drag"), 1) << "nobody listens to the relay's drags, so the panel gets them";
     EXPECT_EQ(Count("Panel.down"), 0);
+}
+
+TEST_F(PointerEvents, WorldCanvasIsHitWhereTheRayMeetsItsTurnedPlane) {
+    Canvas& canvas = MakeCanvas("Sign");
+    canvas.mode = Canvas::Mode::World;
+    RectTransform& board = canvas.Host().GetOrAdd<RectTransform>();
+    board.sizeDelta = {400, 100};
+    canvas.Host().transform.SetPosition({640, 360, 50});
+    canvas.Host().transform.SetLocalEuler({0, 60, 0});  // turned away: 400 wide shows as 200
+    auto& sign = canvas.Host().Add<UiImage>();
+    auto& clicks = canvas.Host().Add<ClickCounter>();
+    RunFrames(1);
+    Vec2 local;
+    ASSERT_TRUE(ScreenPointToLocalPointInRectangle(board, {690, 370}, nullptr, local));
+    EXPECT_NEAR(local.x, 100, 1e-3f);
+    EXPECT_NEAR(local.y, 10, 1e-3f);
+    Tap({730, 360});
+    EXPECT_EQ(clicks.clicks, 1);
+    Tap({850, 360});
+    EXPECT_EQ(clicks.clicks, 1) << "past its turned edge";
+
+    Canvas& hud = MakeCanvas("Hud");
+    auto& cover = Box(hud, "Cover", {0, 0}, {100, 100}).Host().Add<ClickCounter>();
+    Tap({640, 360});
+    EXPECT_EQ(cover.clicks, 1) << "screen canvases cover world ones";
+    (void)sign;
+}
+
+/// Gives the whole drag to its parent, or drops it, at the first sign of one.
+class GivesDragAway : public Component, public BeginDragHandler, public DragHandler {
+public:
+    bool cancel = false;
+    int drags = 0;
+    void OnBeginDrag(PointerEvent& e) override {
+        if (cancel) {
+            e.pointerDrag = nullptr;
+            return;
+        }
+        e.pointerDrag = events::PassUp<BeginDragHandler>(Host(), e);
+    }
+    void OnDrag(PointerEvent&) override { ++drags; }
+};
+
+TEST_F(PointerEvents, AHandlerCanHandTheWholeDragOnOrCancelIt) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& board = Box(canvas, "Board", {0, 0}, {400, 400});
+    board.Host().Add<EventJournal>(journal);
+    auto& sticker = Box(board.Host(), "Sticker", {0, 0}, {100, 100}).Host().Add<GivesDragAway>();
+    Swipe(Screen({0, 0}), Screen({60, 0}), 3);
+    EXPECT_EQ(sticker.drags, 0) << "after the hand-over the child hears nothing";
+    EXPECT_EQ(Count("Board.begin-drag"), 1);
+    EXPECT_EQ(Count("Board.drag"), 3);
+    EXPECT_EQ(Count("Board.end-drag"), 1);
+
+    journal.clear();
+    sticker.cancel = true;
+    Swipe(Screen({0, 0}), Screen({60, 0}), 3);
+    EXPECT_EQ(sticker.drags, 0);
+    EXPECT_EQ(Count("Board.drag") + Count("Board.end-drag") + Count("Board.drop"), 0) << "a cancelled drag just stops";
+}
+
+TEST_F(PointerEvents, AnInvisibleCatcherShieldsWhatIsBelow) {
+    Canvas& canvas = MakeCanvas();
+    auto& button = Box(canvas, "Button", {0, 0}, {100, 100}).Host().Add<ClickCounter>();
+    RectTransform& shield = Box(canvas, "Shield", {0, 0}, {0, 0}, false);
+    shield.Stretch();
+    auto& catcher = shield.Host().Add<TouchCatcher>();
+    auto& caught = shield.Host().Add<ClickCounter>();
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(button.clicks, 0);
+    EXPECT_EQ(caught.clicks, 1);
+    UiMesh mesh;
+    catcher.Populate(mesh);
+    EXPECT_TRUE(mesh.vertices.empty()) << "it draws nothing";
 }

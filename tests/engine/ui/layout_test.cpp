@@ -1,10 +1,12 @@
 // Where elements land: anchors on screens of every shape, and rows, columns and grids.
 #include <gtest/gtest.h>
 
+#include "engine/ui/aspect_ratio_fitter.hpp"
 #include "engine/ui/content_size_fitter.hpp"
 #include "engine/ui/grid_layout_group.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_geometry.hpp"
 #include "ui_fixture.hpp"
 
 using namespace engine;
@@ -211,4 +213,42 @@ TEST_F(Layout, AGridFillsRowsFromItsStartCorner) {
     EXPECT_FLOAT_EQ(PlacedIn(area, *cells[0]).top, 240);
     EXPECT_FLOAT_EQ(PlacedIn(area, *cells[4]).top, 0);
     EXPECT_FLOAT_EQ(grid.PreferredSize(1), 5 * 50 + 4 * 10);
+}
+
+TEST_F(Layout, AGraphicRedrawsWhenTheLayoutResizesIt) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& column = Box(canvas, "Column", {0, 0}, {200, 10});
+    column.Host().Add<VerticalLayoutGroup>();
+    column.Host().Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    RunFrames(1);
+    const uint64_t drawn = column.Host().Get<UiImage>()->Version();
+    RunFrames(1);
+    EXPECT_EQ(column.Host().Get<UiImage>()->Version(), drawn) << "nothing changed, nothing to redraw";
+    ThreeChildren(column);
+    RunFrames(1);
+    EXPECT_GT(column.Host().Get<UiImage>()->Version(), drawn);
+}
+
+TEST_F(Layout, AspectFitterKeepsTheShape) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& frame = Box(canvas, "Frame", {0, 0}, {400, 200}, false);
+    RectTransform& photo = Box(frame.Host(), "Photo", {0, 0}, {50, 50});
+    auto& fitter = photo.Host().Add<AspectRatioFitter>();
+    fitter.aspectRatio = 4.f / 3;
+    const std::pair<AspectRatioFitter::Mode, Vec2> table[] = {
+        {AspectRatioFitter::Mode::FitInParent, {200 * 4.f / 3, 200}},
+        {AspectRatioFitter::Mode::EnvelopeParent, {400, 300}},
+        {AspectRatioFitter::Mode::WidthControlsHeight, {400, 300}},
+    };
+    for (const auto& [mode, size] : table) {
+        fitter.aspectMode = mode;
+        RunFrames(1);
+        EXPECT_NEAR(photo.Size().x, size.x, 1e-3f) << int(mode);
+        EXPECT_NEAR(photo.Size().y, size.y, 1e-3f) << int(mode);
+    }
+    photo.Xform().SetLocalEuler({0, 0, 90});
+    EXPECT_TRUE(RectangleContainsScreenPoint(photo, Screen({140, 0})));
+    EXPECT_FALSE(RectangleContainsScreenPoint(photo, Screen({160, 0})))
+        << "turned a quarter, 300 tall spans 150 across";
+    EXPECT_TRUE(RectangleContainsScreenPoint(photo, Screen({0, 190})));
 }
