@@ -65,7 +65,9 @@ std::shared_ptr<AnimatedPicture> AnimatedPicture::Load(const std::string& path, 
     return Decode(*bytes, error);
 }
 
-float AnimatedPicture::Length() const { return std::accumulate(seconds.begin(), seconds.end(), 0.f); }
+float AnimatedPicture::Length() const {
+    return std::accumulate(seconds.begin(), seconds.end(), 0.f);
+}
 
 bool AnimatedPicturePlayer::Prepare() {
     if (picture_ && loadedPath_ == path) return true;
@@ -88,7 +90,9 @@ void AnimatedPicturePlayer::Play() {
     Show(0);
 }
 
-void AnimatedPicturePlayer::Stop() { playing_ = false; }
+void AnimatedPicturePlayer::Stop() {
+    playing_ = false;
+}
 
 void AnimatedPicturePlayer::OnEnable() {
     if (playOnEnable && !path.empty()) Play();

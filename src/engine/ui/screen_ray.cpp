@@ -2,25 +2,21 @@
 
 #include <cmath>
 
+#include "engine/render/camera.hpp"
+
 namespace engine {
 
 namespace {
 // Far enough behind any screen canvas that every interface plane is in front.
 constexpr float SCREEN_RAY_START = -1e6f;
 constexpr float RAY_PARALLEL_EPSILON = 1e-6f;
-
-ScreenRay::Provider& CameraRays() {
-    static ScreenRay::Provider provider;
-    return provider;
-}
 }  // namespace
 
-void ScreenRay::SetProvider(Provider provider) {
-    CameraRays() = std::move(provider);
-}
-
 ScreenRay ScreenRay::From(const Camera* camera, Vec2 screenPosition) {
-    if (camera && CameraRays()) return CameraRays()(*camera, screenPosition);
+    if (camera) {
+        const Ray ray = camera->ScreenPointToRay(screenPosition);
+        return {ray.origin, ray.direction};
+    }
     return {{screenPosition.x, screenPosition.y, SCREEN_RAY_START}, {0, 0, 1}};
 }
 
