@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/ref.hpp"
+#include "engine/device/store_receipts.hpp"
 
 namespace engine {
 
@@ -96,21 +97,13 @@ public:
     std::vector<engine::Purchase> Unconfirmed() const;
 
 private:
-    struct Receipt {
-        std::string product;
-        std::string transaction;
-        bool confirmed = false;
-    };
-
     void Deliver(const engine::Purchase& purchase);
     void Fail(const std::string& productId, PurchaseFailure reason);
     void Later(std::function<void()> fn);
-    void Load();
-    void Save() const;
 
     std::string file_;
     std::vector<StoreProduct> products_;
-    std::vector<Receipt> receipts_;
+    std::vector<StoreReceipt> receipts_;
     StoreListener* listener_ = nullptr;
     bool ready_ = false;
     std::optional<std::string> sheet_;
