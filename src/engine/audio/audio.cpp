@@ -125,11 +125,24 @@ void Audio::Remove(AudioSource& source) {
     std::erase(AllSources(), &source);
 }
 
-bool Audio::Bind(AudioSource& source) {
+bool Audio::Bind(AudioSource& source, bool steal) {
     if (source.voice_ >= 0) return true;
+    if (!source.clip_) return false;
     auto& owners = VoiceOwners();
-    const auto free = std::find(owners.begin(), owners.end(), nullptr);
-    if (free == owners.end() || !source.clip_) return false;
+    auto free = std::find(owners.begin(), owners.end(), nullptr);
+    if (free == owners.end() && steal) {
+        // A sound that starts now matters more than one that is unheard or has played longest; that one
+        // keeps its place without a voice and gets one back when one frees up.
+        const auto victim = std::min_element(owners.begin(), owners.end(), [](AudioSource* a, AudioSource* b) {
+            const bool aHeard = a->EffectiveGain() > 0, bHeard = b->EffectiveGain() > 0;
+            return aHeard != bHeard ? !aHeard : a->playOrder_ < b->playOrder_;
+        });
+        if (victim != owners.end() && (*victim)->playOrder_ < source.playOrder_) {
+            Unbind(**victim);
+            free = std::find(owners.begin(), owners.end(), nullptr);
+        }
+    }
+    if (free == owners.end()) return false;
     const unsigned buffer = source.clip_->DeviceBuffer();
     if (!buffer) return false;
     const int voice = int(free - owners.begin());

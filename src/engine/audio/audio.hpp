@@ -40,7 +40,8 @@ private:
 
     static void Add(AudioSource& source);
     static void Remove(AudioSource& source);
-    static bool Bind(AudioSource& source);
+    /// A voice for a playing source: a free one, or with `steal`, one taken from an older or unheard source.
+    static bool Bind(AudioSource& source, bool steal = false);
     static void Unbind(AudioSource& source);
     static void ForgetBuffer(unsigned buffer);
     static void ForgetVoices();
