@@ -60,6 +60,21 @@ bool Preferences::Has(const std::string& key) {
     return Prefs().values.contains(key);
 }
 
+std::optional<PreferenceKind> Preferences::KindOf(const std::string& key) {
+    const auto& values = Prefs().values;
+    const auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
+    if (std::holds_alternative<int32_t>(it->second)) return PreferenceKind::Int;
+    if (std::holds_alternative<float>(it->second)) return PreferenceKind::Float;
+    return PreferenceKind::Text;
+}
+
+std::vector<std::string> Preferences::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Prefs().values) keys.push_back(key);
+    return keys;
+}
+
 void Preferences::Delete(const std::string& key) {
     auto& s = Prefs();
     if (s.values.erase(key)) s.changed.insert(key);

@@ -103,6 +103,11 @@ TEST_F(PreferencesTest, ValuesSurviveAReopenWithTheirKinds) {
     EXPECT_EQ(Preferences::GetInt("Name", 3), 3);
     EXPECT_EQ(Preferences::GetString("Volume", "x"), "x");
     EXPECT_EQ(Preferences::GetInt("Missing", 9), 9);
+    EXPECT_EQ(Preferences::KindOf("Coins"), PreferenceKind::Int);
+    EXPECT_EQ(Preferences::KindOf("Volume"), PreferenceKind::Float);
+    EXPECT_EQ(Preferences::KindOf("Name"), PreferenceKind::Text);
+    EXPECT_EQ(Preferences::KindOf("Gone"), std::nullopt);
+    EXPECT_EQ(Preferences::Keys().front(), "Coins");
 
     // A new kind replaces the old one under the same key.
     Preferences::SetString("Coins", "many");
