@@ -37,6 +37,7 @@ void Audio::Install() {
 }
 
 bool Audio::OpenDevice() {
+    frameLocked_ = false;
     if (!AudioDevice::OpenDefault(MAX_VOICES)) {
         Log::Warning("No sound device: the game runs silent");
         ResetVoiceOwners();
@@ -46,7 +47,14 @@ bool Audio::OpenDevice() {
     return true;
 }
 
+bool Audio::OpenFrameLocked(int voices) {
+    const bool ok = OpenLoopback(LOOPBACK_RATE, voices);
+    frameLocked_ = ok;
+    return ok;
+}
+
 bool Audio::OpenLoopback(int rate, int voices) {
+    frameLocked_ = false;
     const bool ok = AudioDevice::OpenLoopback(rate, voices);
     if (!ok) Log::Warning("No loopback sound device: the game runs silent");
     ResetVoiceOwners();
@@ -54,6 +62,7 @@ bool Audio::OpenLoopback(int rate, int voices) {
 }
 
 void Audio::CloseDevice() {
+    frameLocked_ = false;
     AudioDevice::Close();
     VoiceOwners().clear();
 }
@@ -76,6 +85,7 @@ int Audio::VoicesInUse() {
 void Audio::Update() {
     // Sound ignores the time scale: a frame is always a frame of sound.
     ++clockFrames_;
+    if (frameLocked_) AudioDevice::Render(LOOPBACK_RATE / 60);
     const auto snapshot = AllSources();
     for (AudioSource* s : snapshot) {
         if (s->state_ != AudioSource::State::Playing) continue;

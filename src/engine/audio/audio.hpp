@@ -19,6 +19,9 @@ public:
     static bool OpenDevice();
     /// A device that mixes only when asked (Render), for tests; `voices` limits how many play at once.
     static bool OpenLoopback(int rate = LOOPBACK_RATE, int voices = MAX_VOICES);
+    /// A loopback device that mixes, and throws away, one frame of sound at every game frame: sound then
+    /// keeps step with the frames however fast they run, so a driven run repeats exactly.
+    static bool OpenFrameLocked(int voices = MAX_VOICES);
     static void CloseDevice();
     static bool HasDevice();
     /// The loopback device's next `frames` of output, interleaved stereo, -1..1. Empty otherwise.
@@ -46,7 +49,8 @@ private:
     static void ForgetBuffer(unsigned buffer);
     static void ForgetVoices();
 
-    static inline int64_t clockFrames_ = 0;  // counted, so the clock never drifts
+    static inline int64_t clockFrames_ = 0;
+    static inline bool frameLocked_ = false;  // counted, so the clock never drifts
     static inline bool installed_ = false;
 };
 

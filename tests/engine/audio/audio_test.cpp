@@ -222,6 +222,17 @@ TEST_F(AudioTest, ASwitchedOffSourceIsSilent) {
     EXPECT_EQ(Audio::VoicesInUse(), 0);
 }
 
+TEST_F(AudioTest, FrameLockedSoundKeepsStepWithTheFrames) {
+    ASSERT_TRUE(Audio::OpenFrameLocked());
+    auto& source = NewSource();
+    source.Play(SineClip(500, 0.1f), 1, false);  // six frames long
+    RunFrames(3);
+    EXPECT_EQ(source.TimeSamples(), 3 * FRAMES_PER_FRAME);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFrames(4);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 class FewVoicesTest : public AudioTest {
 protected:
     FewVoicesTest() { voices_ = 2; }
