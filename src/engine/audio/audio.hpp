@@ -49,8 +49,8 @@ private:
     static void ForgetBuffer(unsigned buffer);
     static void ForgetVoices();
 
-    static inline int64_t clockFrames_ = 0;
-    static inline bool frameLocked_ = false;  // counted, so the clock never drifts
+    static inline int64_t clockFrames_ = 0;  // counted, so the clock never drifts
+    static inline bool frameLocked_ = false;
     static inline bool installed_ = false;
 };
 

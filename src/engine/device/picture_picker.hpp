@@ -17,7 +17,8 @@ public:
     using Answer = std::function<void(const std::string& file)>;
 
     virtual ~PicturePicker() = default;
-    /// `aspect` is width / height of the crop; 0 keeps the picture's own shape.
+    /// `aspect` is width / height of the crop; 0 keeps the picture's own shape. The answer comes on a
+    /// later frame: a caller that may be gone by then checks a Ref to itself inside it.
     virtual void Open(float aspect, Answer answer) = 0;
 
     static PicturePicker& Service();

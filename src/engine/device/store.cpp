@@ -76,13 +76,15 @@ void TestStore::Initialize(std::vector<StoreProduct> products, StoreListener* li
         if (p.price.empty()) p.price = DEFAULT_PRICE;
     products_ = std::move(products);
     listener_ = listener;
+    const auto* tracked = dynamic_cast<const Tracked*>(listener);
+    listenerLife_ = tracked ? tracked->LifeToken() : nullptr;
     Later([this] {
         if (products_.empty()) {
-            if (listener_) listener_->OnInitializeFailed(StoreUnavailable::NoProductsAvailable);
+            if (auto* l = Listener()) l->OnInitializeFailed(StoreUnavailable::NoProductsAvailable);
             return;
         }
         ready_ = true;
-        if (listener_) listener_->OnInitialized();
+        if (auto* l = Listener()) l->OnInitialized();
         // What was bought but never confirmed comes again, as a real store does at every start.
         for (const auto& purchase : Unconfirmed()) Deliver(purchase);
     });
@@ -157,13 +159,19 @@ std::vector<engine::Purchase> TestStore::Unconfirmed() const {
 }
 
 void TestStore::Deliver(const engine::Purchase& purchase) {
-    if (!listener_) return;
-    if (listener_->ProcessPurchase(purchase) == PurchaseAnswer::Complete) ConfirmPending(purchase.transactionId);
+    auto* listener = Listener();
+    if (!listener) return;
+    if (listener->ProcessPurchase(purchase) == PurchaseAnswer::Complete) ConfirmPending(purchase.transactionId);
+}
+
+StoreListener* TestStore::Listener() const {
+    if (listenerLife_ && !listenerLife_->alive) return nullptr;
+    return listener_;
 }
 
 void TestStore::Fail(const std::string& productId, PurchaseFailure reason) {
     Later([this, productId, reason] {
-        if (listener_) listener_->OnPurchaseFailed(productId, reason);
+        if (auto* l = Listener()) l->OnPurchaseFailed(productId, reason);
     });
 }
 

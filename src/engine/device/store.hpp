@@ -57,7 +57,8 @@ class Store {
 public:
     virtual ~Store() = default;
     /// Registers the catalogue; the listener hears OnInitialized (then every unconfirmed purchase) or
-    /// OnInitializeFailed on a later frame. The listener must outlive the store or be detached with null.
+    /// OnInitializeFailed on a later frame. A listener that is also Tracked (a component) is skipped
+    /// once it is gone; any other must outlive the store or be detached with null.
     virtual void Initialize(std::vector<StoreProduct> products, StoreListener* listener) = 0;
     virtual bool Ready() const = 0;
     virtual std::optional<StoreProduct> Product(const std::string& id) const = 0;
@@ -105,6 +106,8 @@ private:
     std::vector<StoreProduct> products_;
     std::vector<StoreReceipt> receipts_;
     StoreListener* listener_ = nullptr;
+    std::shared_ptr<Tracked::Life> listenerLife_;  // set when the listener is Tracked
+    StoreListener* Listener() const;
     bool ready_ = false;
     std::optional<std::string> sheet_;
     std::optional<PurchaseFailure> nextFailure_;
