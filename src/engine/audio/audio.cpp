@@ -13,15 +13,16 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: a source in a scene torn down at exit may still sign off after the statics go.
 std::vector<AudioSource*>& AllSources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
+    static auto* sources = new std::vector<AudioSource*>;
+    return *sources;
 }
 
 // Which source holds each voice; null when the voice is free.
 std::vector<AudioSource*>& VoiceOwners() {
-    static std::vector<AudioSource*> owners;
-    return owners;
+    static auto* owners = new std::vector<AudioSource*>;
+    return *owners;
 }
 
 void ResetVoiceOwners() {

@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 std::unordered_map<std::string, ClipPtr>& ClipCache() {
-    static std::unordered_map<std::string, ClipPtr> cache;
-    return cache;
+    // Never destroyed: clips outlive the sound device's own teardown at exit.
+    static auto* cache = new std::unordered_map<std::string, ClipPtr>;
+    return *cache;
 }
 
 std::string ClipNameOf(const std::string& path) {
