@@ -6,6 +6,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/device/device_services.hpp"
 #include "engine/device/platform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/nav/nav_mesh.hpp"
@@ -44,7 +45,10 @@ bool Game::Boot(std::string& error) {
         engine::Storage::Finish();
         return false;
     }
-    engine::Audio::OpenDevice();  // none: the game runs silent
+    if (options_.scripted)
+        engine::Audio::OpenFrameLocked();
+    else
+        engine::Audio::OpenDevice();  // none: the game runs silent
     engine::Audio::Install();
     engine::Input::Install();
     engine::EventSystem::Install();
@@ -53,6 +57,7 @@ bool Game::Boot(std::string& error) {
     engine::Tweens::Install();
     engine::Animators::Install();
     engine::Http::Install();
+    engine::DeviceServices::Install();
     engine::Physics::Install();
     engine::NavMesh::Install();
     // A touch that lands on no interface element goes to what the main camera sees there.

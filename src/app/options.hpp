@@ -13,6 +13,8 @@ struct Options {
     bool fullscreen = false;
     std::string backendUrl;  // empty: no backend, and no connection is ever opened
     bool help = false;
+    /// Set by the driver, never on the command line: sound keeps step with the frames, so a run repeats.
+    bool scripted = false;
 };
 
 /// Parses argv; on a bad option returns nothing and says why in `error`.

@@ -138,6 +138,7 @@ void Driver::Start() {
     options.width = launch_.width;
     options.height = launch_.height;
     options.backendUrl = launch_.backend;
+    options.scripted = true;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     game_ = std::make_unique<knickets::Game>(options);
     faultsAtStart_ = engine::Faults::Count();
@@ -336,16 +337,10 @@ Look Driver::LookNow() {
 
 std::optional<std::string> Driver::Pref(const std::string& key) {
     RequireStarted();
-    switch (engine::Preferences::KindOf(key)) {
-        case engine::PreferenceKind::Int:
-            return std::to_string(engine::Preferences::GetInt(key));
-        case engine::PreferenceKind::Float:
-            return fmt::format("{}", engine::Preferences::GetFloat(key));
-        case engine::PreferenceKind::Text:
-            return engine::Preferences::GetString(key);
-        case engine::PreferenceKind::None:
-            break;
-    }
+    const auto kind = engine::Preferences::KindOf(key);
+    if (kind == engine::PreferenceKind::Int) return std::to_string(engine::Preferences::GetInt(key));
+    if (kind == engine::PreferenceKind::Float) return fmt::format("{}", engine::Preferences::GetFloat(key));
+    if (kind == engine::PreferenceKind::Text) return engine::Preferences::GetString(key);
     return std::nullopt;
 }
 
@@ -442,20 +437,11 @@ std::string Driver::Run(const std::string& line) {
         } else if (c == "pref") {
             need(1);
             RequireStarted();
-            switch (engine::Preferences::KindOf(w[1])) {
-                case engine::PreferenceKind::Int:
-                    answer["value"] = engine::Preferences::GetInt(w[1]);
-                    break;
-                case engine::PreferenceKind::Float:
-                    answer["value"] = engine::Preferences::GetFloat(w[1]);
-                    break;
-                case engine::PreferenceKind::Text:
-                    answer["value"] = engine::Preferences::GetString(w[1]);
-                    break;
-                case engine::PreferenceKind::None:
-                    answer["value"] = nullptr;
-                    break;
-            }
+            const auto kind = engine::Preferences::KindOf(w[1]);
+            answer["value"] = nullptr;
+            if (kind == engine::PreferenceKind::Int) answer["value"] = engine::Preferences::GetInt(w[1]);
+            if (kind == engine::PreferenceKind::Float) answer["value"] = engine::Preferences::GetFloat(w[1]);
+            if (kind == engine::PreferenceKind::Text) answer["value"] = engine::Preferences::GetString(w[1]);
         } else if (c == "shot") {
             need(1), Shot(w[1]);
         } else {

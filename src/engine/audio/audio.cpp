@@ -13,15 +13,16 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: a source in a scene torn down at exit may still sign off after the statics go.
 std::vector<AudioSource*>& AllSources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
+    static auto* sources = new std::vector<AudioSource*>;
+    return *sources;
 }
 
 // Which source holds each voice; null when the voice is free.
 std::vector<AudioSource*>& VoiceOwners() {
-    static std::vector<AudioSource*> owners;
-    return owners;
+    static auto* owners = new std::vector<AudioSource*>;
+    return *owners;
 }
 
 void ResetVoiceOwners() {
@@ -37,6 +38,7 @@ void Audio::Install() {
 }
 
 bool Audio::OpenDevice() {
+    frameLocked_ = false;
     if (!AudioDevice::OpenDefault(MAX_VOICES)) {
         Log::Warning("No sound device: the game runs silent");
         ResetVoiceOwners();
@@ -46,7 +48,14 @@ bool Audio::OpenDevice() {
     return true;
 }
 
+bool Audio::OpenFrameLocked(int voices) {
+    const bool ok = OpenLoopback(LOOPBACK_RATE, voices);
+    frameLocked_ = ok;
+    return ok;
+}
+
 bool Audio::OpenLoopback(int rate, int voices) {
+    frameLocked_ = false;
     const bool ok = AudioDevice::OpenLoopback(rate, voices);
     if (!ok) Log::Warning("No loopback sound device: the game runs silent");
     ResetVoiceOwners();
@@ -54,6 +63,7 @@ bool Audio::OpenLoopback(int rate, int voices) {
 }
 
 void Audio::CloseDevice() {
+    frameLocked_ = false;
     AudioDevice::Close();
     VoiceOwners().clear();
 }
@@ -76,6 +86,7 @@ int Audio::VoicesInUse() {
 void Audio::Update() {
     // Sound ignores the time scale: a frame is always a frame of sound.
     ++clockFrames_;
+    if (frameLocked_) AudioDevice::Render(LOOPBACK_RATE / 60);
     const auto snapshot = AllSources();
     for (AudioSource* s : snapshot) {
         if (s->state_ != AudioSource::State::Playing) continue;
@@ -125,11 +136,24 @@ void Audio::Remove(AudioSource& source) {
     std::erase(AllSources(), &source);
 }
 
-bool Audio::Bind(AudioSource& source) {
+bool Audio::Bind(AudioSource& source, bool steal) {
     if (source.voice_ >= 0) return true;
+    if (!source.clip_) return false;
     auto& owners = VoiceOwners();
-    const auto free = std::find(owners.begin(), owners.end(), nullptr);
-    if (free == owners.end() || !source.clip_) return false;
+    auto free = std::find(owners.begin(), owners.end(), nullptr);
+    if (free == owners.end() && steal) {
+        // A sound that starts now matters more than one that is unheard or has played longest; that one
+        // keeps its place without a voice and gets one back when one frees up.
+        const auto victim = std::min_element(owners.begin(), owners.end(), [](AudioSource* a, AudioSource* b) {
+            const bool aHeard = a->EffectiveGain() > 0, bHeard = b->EffectiveGain() > 0;
+            return aHeard != bHeard ? !aHeard : a->playOrder_ < b->playOrder_;
+        });
+        if (victim != owners.end() && (*victim)->playOrder_ < source.playOrder_) {
+            Unbind(**victim);
+            free = std::find(owners.begin(), owners.end(), nullptr);
+        }
+    }
+    if (free == owners.end()) return false;
     const unsigned buffer = source.clip_->DeviceBuffer();
     if (!buffer) return false;
     const int voice = int(free - owners.begin());

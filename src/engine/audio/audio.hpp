@@ -19,6 +19,9 @@ public:
     static bool OpenDevice();
     /// A device that mixes only when asked (Render), for tests; `voices` limits how many play at once.
     static bool OpenLoopback(int rate = LOOPBACK_RATE, int voices = MAX_VOICES);
+    /// A loopback device that mixes, and throws away, one frame of sound at every game frame: sound then
+    /// keeps step with the frames however fast they run, so a driven run repeats exactly.
+    static bool OpenFrameLocked(int voices = MAX_VOICES);
     static void CloseDevice();
     static bool HasDevice();
     /// The loopback device's next `frames` of output, interleaved stereo, -1..1. Empty otherwise.
@@ -40,12 +43,14 @@ private:
 
     static void Add(AudioSource& source);
     static void Remove(AudioSource& source);
-    static bool Bind(AudioSource& source);
+    /// A voice for a playing source: a free one, or with `steal`, one taken from an older or unheard source.
+    static bool Bind(AudioSource& source, bool steal = false);
     static void Unbind(AudioSource& source);
     static void ForgetBuffer(unsigned buffer);
     static void ForgetVoices();
 
     static inline int64_t clockFrames_ = 0;  // counted, so the clock never drifts
+    static inline bool frameLocked_ = false;
     static inline bool installed_ = false;
 };
 

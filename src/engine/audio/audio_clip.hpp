@@ -8,21 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/ogg_decoder.hpp"
 #include "engine/core/ref.hpp"
 
 namespace engine {
-
-/// A sound file's header, and its samples once decoded; an error says what is wrong with the file.
-struct OggInfo {
-    std::string error;
-    int rate = 0;
-    int channels = 0;
-    int64_t frames = 0;
-};
-struct OggDecoded {
-    std::string error;
-    std::vector<int16_t> samples;
-};
 
 class AudioClip : public Tracked {
 public:

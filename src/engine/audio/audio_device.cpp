@@ -25,8 +25,9 @@ struct AlDeviceState {
 };
 
 AlDeviceState& Al() {
-    static AlDeviceState state;
-    return state;
+    // Never destroyed, like the sources that may still stop their voices during exit.
+    static auto* state = new AlDeviceState;
+    return *state;
 }
 
 // OpenAL refuses a pitch of 0 or below; this is inaudibly slow already.

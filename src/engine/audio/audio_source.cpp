@@ -98,7 +98,7 @@ void AudioSource::Play() {
     if (state_ != State::Stopped) position_ = 0;
     state_ = State::Playing;
     playOrder_ = ++sourcePlayCount;
-    Audio::Bind(*this);
+    Audio::Bind(*this, true);
 }
 
 void AudioSource::Play(ClipPtr clip, float volume, bool loop) {
@@ -122,7 +122,7 @@ void AudioSource::UnPause() {
     if (state_ != State::Paused) return;
     state_ = State::Playing;
     playOrder_ = ++sourcePlayCount;
-    Audio::Bind(*this);
+    Audio::Bind(*this, true);
 }
 
 void AudioSource::Stop() {

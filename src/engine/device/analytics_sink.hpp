@@ -16,8 +16,13 @@ using AnalyticsDetails = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 class AnalyticsSink {
 public:
+    // Who reports: the engine's standard events, its custom events, and the analytics SDK.
+    static constexpr const char* STANDARD = "standard";
+    static constexpr const char* CUSTOM = "custom";
+    static constexpr const char* SDK = "sdk";
+
     virtual ~AnalyticsSink() = default;
-    /// `channel` says who reports: the game's SDK module, the engine's standard or custom events.
+    /// `channel` is one of the three above.
     virtual void Record(const std::string& channel, const std::string& name, const AnalyticsDetails& details) = 0;
 
     /// The sink in use: JSON lines in the data folder.

@@ -1,12 +1,12 @@
 #include "engine/device/device_id.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/data_folder.hpp"
+#include "engine/storage/whole_file.hpp"
 
 namespace engine {
 
@@ -44,16 +44,8 @@ const std::string& DeviceId::Get() {
     if (std::ifstream in(file); in) std::getline(in, stored);
     if (IsDeviceIdText(stored)) return id = stored;
     id = NewDeviceId();
-    const std::string partial = file + ".partial";
-    bool saved = false;
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << id << '\n';
-        saved = out.good();
-    }
-    std::error_code ec;
-    if (saved) std::filesystem::rename(partial, file, ec);
-    if (!saved || ec) Log::Error(fmt::format("Could not keep the device id in {}; it lasts for this run only", file));
+    if (!WriteWholeFile(file, id + "\n"))
+        Log::Error(fmt::format("Could not keep the device id in {}; it lasts for this run only", file));
     return id;
 }
 

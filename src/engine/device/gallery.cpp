@@ -89,6 +89,14 @@ bool Gallery::IsPicture(const std::string& file, std::string* error) {
     return IsPicture(bytes, error);
 }
 
+std::optional<std::pair<int, int>> Gallery::PictureSize(const std::string& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) return std::nullopt;
+    const std::pair size{surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    return size;
+}
+
 std::optional<std::string> Gallery::SavePng(const std::vector<uint8_t>& png, const std::string& name,
                                             std::string* error) {
     const bool signed_png = png.size() > sizeof PNG_SIGNATURE &&

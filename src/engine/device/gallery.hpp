@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     /// Whether the file decodes as a PNG, JPEG or GIF picture.
     static bool IsPicture(const std::string& file, std::string* error = nullptr);
     static bool IsPicture(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    /// Width and height in pixels; none when the file is no picture.
+    static std::optional<std::pair<int, int>> PictureSize(const std::string& file);
 };
 
 }  // namespace engine

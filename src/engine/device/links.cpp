@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
+#include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/device/launcher.hpp"
 
@@ -11,7 +13,19 @@ namespace engine {
 
 namespace {
 // What a link in a children's game may open; no scheme that runs something or names a program.
-constexpr std::array<std::string_view, 4> OPENABLE_SCHEMES{"http://", "https://", "mailto:", "file://"};
+constexpr std::array<std::string_view, 3> WEB_SCHEMES{"http://", "https://", "mailto:"};
+constexpr std::string_view FILE_SCHEME = "file://";
+
+// A file address opens only a page shipped with the game, never any other file on the machine.
+bool IsShippedPage(const std::string& url) {
+    const std::string path = url.substr(FILE_SCHEME.size());
+    std::error_code ec;
+    const auto root = std::filesystem::weakly_canonical(Assets::Root(), ec);
+    const auto page = std::filesystem::weakly_canonical(path, ec);
+    if (ec || path.empty() || path.front() != '/') return false;
+    const auto [rootEnd, pageAt] = std::mismatch(root.begin(), root.end(), page.begin(), page.end());
+    return rootEnd == root.end() && pageAt != page.end();
+}
 }  // namespace
 
 bool Links::IsOpenable(const std::string& url) {
@@ -19,7 +33,8 @@ bool Links::IsOpenable(const std::string& url) {
     if (controls) return false;
     std::string lower = url.substr(0, 8);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return std::any_of(OPENABLE_SCHEMES.begin(), OPENABLE_SCHEMES.end(), [&](std::string_view scheme) {
+    if (lower.starts_with(FILE_SCHEME)) return IsShippedPage(url);
+    return std::any_of(WEB_SCHEMES.begin(), WEB_SCHEMES.end(), [&](std::string_view scheme) {
         return lower.starts_with(scheme) && url.size() > scheme.size();
     });
 }
@@ -29,7 +44,7 @@ bool Links::Open(const std::string& url) {
         std::string shown = url.substr(0, 200);
         for (char& c : shown)
             if (static_cast<unsigned char>(c) < 0x20) c = '?';  // one log line, whatever the text holds
-        Log::Warning(fmt::format("Not opening '{}': only web, mail and file addresses open", shown));
+        Log::Warning(fmt::format("Not opening '{}': only web and mail addresses and the game's own pages open", shown));
         return false;
     }
     // The address is one argument of its own; it starts with its scheme, so it cannot pass for an option.

@@ -1,7 +1,6 @@
 #include "engine/device/reminders.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "engine/core/time.hpp"
 #include "engine/device/launcher.hpp"
 #include "engine/storage/data_folder.hpp"
+#include "engine/storage/whole_file.hpp"
 
 namespace engine {
 
@@ -127,18 +127,8 @@ void DesktopReminders::Save() const {
     nlohmann::json json = nlohmann::json::array();
     for (const auto& r : reminders_)
         json.push_back({{"id", r.id}, {"title", r.title}, {"body", r.body}, {"due", r.due}, {"repeat", r.repeat}});
-    const std::string partial = file_ + ".partial";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        if (!out.good()) {
-            Log::Error(fmt::format("Could not save the reminder schedule in {}", file_));
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, file_, ec);
-    if (ec) Log::Error(fmt::format("Could not save the reminder schedule in {}: {}", file_, ec.message()));
+    if (!WriteWholeFile(file_, json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"))
+        Log::Error(fmt::format("Could not save the reminder schedule in {}", file_));
 }
 
 }  // namespace engine

@@ -1,14 +1,11 @@
 #include "engine/device/store.hpp"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <random>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
 #include "engine/device/device_services.hpp"
+#include "engine/device/store_receipts.hpp"
 #include "engine/storage/data_folder.hpp"
 
 namespace engine {
@@ -72,22 +69,22 @@ void Store::SetService(std::unique_ptr<Store> service) {
     StoreService() = std::move(service);
 }
 
-TestStore::TestStore(std::string file) : file_(std::move(file)) {
-    Load();
-}
+TestStore::TestStore(std::string file) : file_(std::move(file)), receipts_(LoadStoreReceipts(file_)) {}
 
 void TestStore::Initialize(std::vector<StoreProduct> products, StoreListener* listener) {
     for (auto& p : products)
         if (p.price.empty()) p.price = DEFAULT_PRICE;
     products_ = std::move(products);
     listener_ = listener;
+    const auto* tracked = dynamic_cast<const Tracked*>(listener);
+    listenerLife_ = tracked ? tracked->LifeToken() : nullptr;
     Later([this] {
         if (products_.empty()) {
-            if (listener_) listener_->OnInitializeFailed(StoreUnavailable::NoProductsAvailable);
+            if (auto* l = Listener()) l->OnInitializeFailed(StoreUnavailable::NoProductsAvailable);
             return;
         }
         ready_ = true;
-        if (listener_) listener_->OnInitialized();
+        if (auto* l = Listener()) l->OnInitialized();
         // What was bought but never confirmed comes again, as a real store does at every start.
         for (const auto& purchase : Unconfirmed()) Deliver(purchase);
     });
@@ -103,7 +100,7 @@ bool TestStore::HasReceipt(const std::string& id) const {
     const auto product = Product(id);
     const bool kept = product && product->type != ProductType::Consumable;
     return std::any_of(receipts_.begin(), receipts_.end(),
-                       [&](const Receipt& r) { return r.product == id && (kept || !r.confirmed); });
+                       [&](const StoreReceipt& r) { return r.product == id && (kept || !r.confirmed); });
 }
 
 void TestStore::Purchase(const std::string& id) {
@@ -112,7 +109,7 @@ void TestStore::Purchase(const std::string& id) {
     if (!product) return Fail(id, PurchaseFailure::ProductUnavailable);
     if (sheet_) return Fail(id, PurchaseFailure::ExistingPurchasePending);
     const bool unconfirmed = std::any_of(receipts_.begin(), receipts_.end(),
-                                         [&](const Receipt& r) { return r.product == id && !r.confirmed; });
+                                         [&](const StoreReceipt& r) { return r.product == id && !r.confirmed; });
     if (unconfirmed) return Fail(id, PurchaseFailure::ExistingPurchasePending);
     if (product->type != ProductType::Consumable && HasReceipt(id))
         return Fail(id, PurchaseFailure::DuplicateTransaction);
@@ -133,7 +130,7 @@ void TestStore::Buy() {
         return Fail(id, reason);
     }
     receipts_.push_back({id, NewTransactionId(), false});
-    Save();
+    SaveStoreReceipts(file_, receipts_);
     const engine::Purchase purchase{id, receipts_.back().transaction};
     Later([this, purchase] { Deliver(purchase); });
 }
@@ -149,7 +146,7 @@ void TestStore::ConfirmPending(const std::string& transactionId) {
     for (auto& r : receipts_) {
         if (r.transaction != transactionId || r.confirmed) continue;
         r.confirmed = true;
-        Save();
+        SaveStoreReceipts(file_, receipts_);
         return;
     }
 }
@@ -162,13 +159,19 @@ std::vector<engine::Purchase> TestStore::Unconfirmed() const {
 }
 
 void TestStore::Deliver(const engine::Purchase& purchase) {
-    if (!listener_) return;
-    if (listener_->ProcessPurchase(purchase) == PurchaseAnswer::Complete) ConfirmPending(purchase.transactionId);
+    auto* listener = Listener();
+    if (!listener) return;
+    if (listener->ProcessPurchase(purchase) == PurchaseAnswer::Complete) ConfirmPending(purchase.transactionId);
+}
+
+StoreListener* TestStore::Listener() const {
+    if (listenerLife_ && !listenerLife_->alive) return nullptr;
+    return listener_;
 }
 
 void TestStore::Fail(const std::string& productId, PurchaseFailure reason) {
     Later([this, productId, reason] {
-        if (listener_) listener_->OnPurchaseFailed(productId, reason);
+        if (auto* l = Listener()) l->OnPurchaseFailed(productId, reason);
     });
 }
 
@@ -176,43 +179,6 @@ void TestStore::Later(std::function<void()> fn) {
     DeviceServices::Later(1, [life = LifeToken(), fn = std::move(fn)] {
         if (life->alive) fn();
     });
-}
-
-void TestStore::Load() {
-    if (file_.empty()) return;
-    std::ifstream in(file_);
-    if (!in) return;
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_array()) {
-        // Set aside rather than lost: it is the player's proof of what they bought.
-        std::error_code ec;
-        std::string aside = file_ + ".damaged";
-        for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = fmt::format("{}.damaged.{}", file_, n);
-        std::filesystem::rename(file_, aside, ec);
-        Log::Error(fmt::format("The store receipts {} are damaged; kept them as {}", file_, aside));
-        return;
-    }
-    for (const auto& item : json)
-        if (item.is_object())
-            receipts_.push_back(
-                {item.value("product", ""), item.value("transaction", ""), item.value("confirmed", false)});
-}
-
-void TestStore::Save() const {
-    if (file_.empty()) return;
-    nlohmann::json json = nlohmann::json::array();
-    for (const auto& r : receipts_)
-        json.push_back({{"product", r.product}, {"transaction", r.transaction}, {"confirmed", r.confirmed}});
-    const std::string partial = file_ + ".partial";
-    bool ok = false;
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        ok = out.good();
-    }
-    std::error_code ec;
-    if (ok) std::filesystem::rename(partial, file_, ec);
-    if (!ok || ec) Log::Error(fmt::format("Could not save the store receipts in {}", file_));
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/ref.hpp"
+#include "engine/device/store_receipts.hpp"
 
 namespace engine {
 
@@ -56,7 +57,8 @@ class Store {
 public:
     virtual ~Store() = default;
     /// Registers the catalogue; the listener hears OnInitialized (then every unconfirmed purchase) or
-    /// OnInitializeFailed on a later frame. The listener must outlive the store or be detached with null.
+    /// OnInitializeFailed on a later frame. A listener that is also Tracked (a component) is skipped
+    /// once it is gone; any other must outlive the store or be detached with null.
     virtual void Initialize(std::vector<StoreProduct> products, StoreListener* listener) = 0;
     virtual bool Ready() const = 0;
     virtual std::optional<StoreProduct> Product(const std::string& id) const = 0;
@@ -96,22 +98,16 @@ public:
     std::vector<engine::Purchase> Unconfirmed() const;
 
 private:
-    struct Receipt {
-        std::string product;
-        std::string transaction;
-        bool confirmed = false;
-    };
-
     void Deliver(const engine::Purchase& purchase);
     void Fail(const std::string& productId, PurchaseFailure reason);
     void Later(std::function<void()> fn);
-    void Load();
-    void Save() const;
 
     std::string file_;
     std::vector<StoreProduct> products_;
-    std::vector<Receipt> receipts_;
+    std::vector<StoreReceipt> receipts_;
     StoreListener* listener_ = nullptr;
+    std::shared_ptr<Tracked::Life> listenerLife_;  // set when the listener is Tracked
+    StoreListener* Listener() const;
     bool ready_ = false;
     std::optional<std::string> sheet_;
     std::optional<PurchaseFailure> nextFailure_;

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -136,7 +138,9 @@ std::map<std::string, PreferenceValue> PreferenceFile::ReadAll() {
                 values[key] = int32_t(sqlite3_column_int(read.s, 2));
                 break;
             case StoredKind::Float:
-                values[key] = float(sqlite3_column_double(read.s, 2));
+                // SQLite keeps no NaN in a number column, so a NaN is kept as a NULL.
+                values[key] = sqlite3_column_type(read.s, 2) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                                            : float(sqlite3_column_double(read.s, 2));
                 break;
             case StoredKind::Text: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read.s, 2));
@@ -169,7 +173,10 @@ bool PreferenceFile::Write(bool clearFirst, const std::vector<PreferenceChange>&
                 sqlite3_bind_int(s, 3, *i);
             } else if (auto* f = std::get_if<float>(&*change.value)) {
                 sqlite3_bind_int(s, 2, int(StoredKind::Float));
-                sqlite3_bind_double(s, 3, double(*f));
+                if (std::isnan(*f))
+                    sqlite3_bind_null(s, 3);
+                else
+                    sqlite3_bind_double(s, 3, double(*f));
             } else {
                 const auto& text = std::get<std::string>(*change.value);
                 sqlite3_bind_int(s, 2, int(StoredKind::Text));

@@ -60,12 +60,19 @@ bool Preferences::Has(const std::string& key) {
     return Prefs().values.contains(key);
 }
 
-PreferenceKind Preferences::KindOf(const std::string& key) {
-    const auto it = Prefs().values.find(key);
-    if (it == Prefs().values.end()) return PreferenceKind::None;
+std::optional<PreferenceKind> Preferences::KindOf(const std::string& key) {
+    const auto& values = Prefs().values;
+    const auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
     if (std::holds_alternative<int32_t>(it->second)) return PreferenceKind::Int;
     if (std::holds_alternative<float>(it->second)) return PreferenceKind::Float;
     return PreferenceKind::Text;
+}
+
+std::vector<std::string> Preferences::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Prefs().values) keys.push_back(key);
+    return keys;
 }
 
 void Preferences::Delete(const std::string& key) {

@@ -3,11 +3,13 @@
 // changed since the last flush in one SQLite transaction (nothing at all when nothing changed); the
 // app flushes once more on a clean exit. A flush that fails keeps every change for the next one.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-enum class PreferenceKind { None, Int, Float, Text };
+enum class PreferenceKind { Int, Float, Text };
 
 class Preferences {
 public:
@@ -21,8 +23,10 @@ public:
     static bool IsOpen();
 
     static bool Has(const std::string& key);
-    /// How the key is stored; None when absent.
-    static PreferenceKind KindOf(const std::string& key);
+    /// What kind of value the key holds; none when it is absent.
+    static std::optional<PreferenceKind> KindOf(const std::string& key);
+    /// Every key, sorted.
+    static std::vector<std::string> Keys();
     static void Delete(const std::string& key);
     static void DeleteAll();
 

@@ -222,6 +222,17 @@ TEST_F(AudioTest, ASwitchedOffSourceIsSilent) {
     EXPECT_EQ(Audio::VoicesInUse(), 0);
 }
 
+TEST_F(AudioTest, FrameLockedSoundKeepsStepWithTheFrames) {
+    ASSERT_TRUE(Audio::OpenFrameLocked());
+    auto& source = NewSource();
+    source.Play(SineClip(500, 0.1f), 1, false);  // six frames long
+    RunFrames(3);
+    EXPECT_EQ(source.TimeSamples(), 3 * FRAMES_PER_FRAME);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFrames(4);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 class FewVoicesTest : public AudioTest {
 protected:
     FewVoicesTest() { voices_ = 2; }
@@ -230,23 +241,28 @@ protected:
 TEST_F(FewVoicesTest, SourcesOutnumberVoicesAndKeepTheirPlace) {
     ASSERT_EQ(Audio::Voices(), 2);
     std::vector<AudioSource*> sources;
+    // Two silent ones hold both voices; the newest sound takes one from the oldest.
     for (int i = 0; i < 3; ++i) {
         sources.push_back(&NewSource(fmt::format("S{}", i)));
-        sources.back()->Play(SineClip(200.f + 100 * i, 2), 1, false);
+        sources.back()->Play(SineClip(200.f + 100 * i, 2), i == 2 ? 1.f : 0.f, false);
     }
     for (auto* s : sources) EXPECT_TRUE(s->IsPlaying());
     EXPECT_EQ(Audio::VoicesInUse(), 2);
-    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_GT(PeakOf(Frame()), 0.1f);
+    for (int i = 0; i < 5; ++i) Frame();
     // The one without a voice kept time all the same.
+    EXPECT_EQ(sources[0]->TimeSamples(), 6 * FRAMES_PER_FRAME);
     EXPECT_EQ(sources[2]->TimeSamples(), 6 * FRAMES_PER_FRAME);
 
-    sources[0]->Stop();
+    sources[1]->Stop();
     Frame();
     EXPECT_EQ(Audio::VoicesInUse(), 2);
-    EXPECT_TRUE(sources[2]->IsPlaying());
-    const auto before = sources[2]->TimeSamples();
-    Frame();
-    EXPECT_EQ(sources[2]->TimeSamples(), before + FRAMES_PER_FRAME);
+    EXPECT_TRUE(sources[0]->IsPlaying());
+    const auto before = sources[0]->TimeSamples();
+    sources[0]->SetVolume(1);
+    const auto heard = Frame();
+    EXPECT_EQ(sources[0]->TimeSamples(), before + FRAMES_PER_FRAME);
+    EXPECT_GT(PeakOf(heard), 0.1f);
 }
 
 TEST_F(AudioTest, WithNoDeviceTheClockRunsAndSourcesStillFinish) {

@@ -19,7 +19,7 @@ std::vector<nlohmann::ordered_json> JsonLinesOf(const std::filesystem::path& fil
 TEST_F(DeviceTest, AnalyticsAreJsonLinesInOrderAndTheFileStaysBounded) {
     constexpr int64_t LIMIT = 1000;
     JsonLinesAnalytics sink(folder_.string(), LIMIT);
-    sink.Record("standard", "level_start",
+    sink.Record(AnalyticsSink::STANDARD, "level_start",
                 {{"scene_name", std::string("Bowling")}, {"level", 3}, {"score", 1.5f}, {"won", true}});
     const auto lines = JsonLinesOf(folder_ / JsonLinesAnalytics::FILE_NAME);
     ASSERT_EQ(lines.size(), 1u);
@@ -27,7 +27,7 @@ TEST_F(DeviceTest, AnalyticsAreJsonLinesInOrderAndTheFileStaysBounded) {
     EXPECT_EQ(lines[0]["channel"], "standard");
     EXPECT_EQ(lines[0]["details"].dump(), R"({"scene_name":"Bowling","level":3,"score":1.5,"won":true})");
 
-    for (int i = 0; i < 100; ++i) sink.Record("custom", "trophy_completed", {{"n", i}});
+    for (int i = 0; i < 100; ++i) sink.Record(AnalyticsSink::CUSTOM, "trophy_completed", {{"n", i}});
     EXPECT_LE(std::filesystem::file_size(folder_ / JsonLinesAnalytics::FILE_NAME), uint64_t(LIMIT));
     EXPECT_LE(std::filesystem::file_size(folder_ / JsonLinesAnalytics::OLDER_FILE_NAME), uint64_t(LIMIT));
     const auto newest = JsonLinesOf(folder_ / JsonLinesAnalytics::FILE_NAME);

@@ -3,6 +3,8 @@
 
 #include "device_fixture.hpp"
 #include "engine/device/gallery.hpp"
+#include "engine/device/picture_picker.hpp"
+#include "engine/scene/component.hpp"
 
 using namespace engine;
 
@@ -58,6 +60,59 @@ TEST_F(DeviceTest, GalleryIsKnicketsInTheUsersPicturesFolder) {
     EXPECT_EQ(Gallery::Folder(), (folder_ / "Bilder" / "Knickets").string());
     for (const auto& [name, value] : {std::pair{"HOME", home}, std::pair{"XDG_CONFIG_HOME", config}})
         value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+}
+
+// 4 x 2: two red columns, then two blue.
+const std::vector<uint8_t> WIDE_PNG = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
+                                       0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06,
+                                       0x00, 0x00, 0x00, 0x7f, 0xa8, 0x7d, 0x63, 0x00, 0x00, 0x00, 0x14, 0x49, 0x44,
+                                       0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0xa1, 0xd4,
+                                       0x7f, 0x06, 0x74, 0x01, 0x00, 0x07, 0x29, 0x0f, 0xf1, 0xf7, 0x0e, 0x93, 0x9d,
+                                       0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+struct PauseLog : Component {
+    std::string heard;
+    void OnAppPause(bool paused) override { heard += paused ? "P" : "R"; }
+};
+
+TEST_F(DeviceTest, PickerCropsTheChosenPictureAndAnswersAfterTheResume) {
+    Gallery::SetFolder((folder_ / "Gallery").string());
+    const auto wide = Gallery::SavePng(WIDE_PNG, "wide");
+    ASSERT_TRUE(wide);
+    auto& pauses = Root("Ear").Add<PauseLog>();
+    DesktopPicturePicker picker;
+    std::vector<std::string> answers;
+    auto answer = [&](const std::string& file) {
+        const auto size = Gallery::PictureSize(file);
+        answers.push_back(size ? fmt::format("{}x{} {}", size->first, size->second, pauses.heard)
+                               : "none " + pauses.heard);
+    };
+
+    picker.Open(1.f, answer);
+    RunFrames(1);
+    EXPECT_EQ(pauses.heard, "P");
+    EXPECT_EQ(picker.Offered(), std::vector<std::string>{*wide});
+    std::string error;
+    EXPECT_FALSE(picker.Choose("/etc/passwd", &error));  // only what the gallery offers
+    EXPECT_TRUE(picker.IsOpen());
+    ASSERT_TRUE(picker.Choose(*wide, &error)) << error;
+    EXPECT_TRUE(answers.empty());  // never inside the call
+    RunFrames(1);
+    picker.Open(0.f, answer);  // its own shape
+    RunFrames(1);
+    ASSERT_TRUE(picker.Choose(*wide, &error)) << error;
+    RunFrames(1);
+    picker.Open(1.f, answer);
+    picker.Cancel();
+    RunFrames(2);
+    EXPECT_EQ(answers, (std::vector<std::string>{"2x2 PR", "4x2 PRPR", "none PRPRPR"}));
+    EXPECT_FALSE(picker.IsOpen());
+    // Only the latest pick is kept in the data folder.
+    int picked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        picked += entry.path().filename().string().starts_with(DesktopPicturePicker::PICKED_PREFIX);
+    EXPECT_EQ(picked, 1);
+    Gallery::SetFolder("");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/device/links.hpp"
+#include "engine/core/assets.hpp"
 #include "engine/device/launcher.hpp"
 #include "engine_fixture.hpp"
 
@@ -15,15 +16,25 @@ TEST(Links, AddressesGoToTheBrowserAsOneArgumentAndOthersAreRefused) {
     const std::string tricky = "https://example.org/help?a=1;rm -rf ~ $(id) `id` 'x' \"y\"";
     for (const std::string& url :
          {std::string("https://example.org/terms"), std::string("HTTP://example.org"), tricky,
-          std::string("mailto:help@example.org"), std::string("file:///usr/share/doc/x.html")}) {
+          std::string("mailto:help@example.org"), "file://" + Assets::Root() + "/Pages/help.html"}) {
         EXPECT_TRUE(Links::Open(url)) << url;
         ASSERT_FALSE(started.empty());
         EXPECT_EQ(started.back(), (std::vector<std::string>{"xdg-open", url}));
     }
     started.clear();
-    for (const char* url : {"", "-h", "--help https://x", "javascript:alert(1)", "example.org", "https://",
-                            "https://x\nrm", "ftp://example.org", "sh -c id"})
-        EXPECT_FALSE(Links::Open(url)) << url;
+    const std::vector<std::string> refused{"",
+                                           "-h",
+                                           "--help https://x",
+                                           "javascript:alert(1)",
+                                           "example.org",
+                                           "https://",
+                                           "https://x\nrm",
+                                           "ftp://example.org",
+                                           "sh -c id",
+                                           "file:///etc/passwd",
+                                           "file://relative/x",
+                                           "file://" + Assets::Root() + "/../outside.html"};
+    for (const auto& url : refused) EXPECT_FALSE(Links::Open(url)) << url;
     EXPECT_TRUE(started.empty());
     Launcher::Replace(previous);
 }

@@ -19,6 +19,10 @@ protected:
         DeviceTest::SetUp();
         WallClock::Set(std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + 8h);
     }
+    void TearDown() override {
+        WallClock::Set(std::chrono::system_clock::now());  // as near the real clock as it can be put back
+        DeviceTest::TearDown();
+    }
     std::string File() const { return (folder_ / DesktopReminders::FILE_NAME).string(); }
     DesktopReminders Make() {
         return DesktopReminders(File(), [this](const Reminder& r) { shown_.push_back(r.title); });

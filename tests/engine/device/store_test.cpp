@@ -1,6 +1,8 @@
 // The test store through its receipts file, across "restarts" of the game.
 #include "engine/device/store.hpp"
 #include "device_fixture.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
 
 using namespace engine;
 
@@ -101,6 +103,37 @@ TEST_F(StoreTest, FailuresCarryTheirReason) {
                                         "failed coins PaymentDeclined", "bought coins", "bought coins"}));
     EXPECT_FALSE(store->HasReceipt("coins"));
     EXPECT_TRUE(store->Unconfirmed().empty());
+}
+
+struct ShopComponent : Component, Shop {
+    int* calls = nullptr;
+    PurchaseAnswer ProcessPurchase(const Purchase& p) override {
+        ++*calls;
+        return Shop::ProcessPurchase(p);
+    }
+    void OnPurchaseFailed(const std::string& id, PurchaseFailure reason) override {
+        ++*calls;
+        Shop::OnPurchaseFailed(id, reason);
+    }
+};
+
+TEST_F(StoreTest, AListenerThatIsGoneHearsNothing) {
+    int calls = 0;
+    auto& object = Root("Shop");
+    auto& listener = object.Add<ShopComponent>();
+    listener.calls = &calls;
+    TestStore store("");
+    store.Initialize({{"coins", ProductType::Consumable, ""}}, &listener);
+    RunFrames(1);
+    ASSERT_TRUE(store.Ready());
+    Destroy(object);
+    RunFrames(1);  // gone at the end of this frame
+    store.Purchase("coins");
+    store.Buy();
+    store.Purchase("nothing");
+    RunFrames(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(store.Unconfirmed().size(), 1u);  // nobody took it: it comes again at the next start
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/instance_lock.hpp"
@@ -77,6 +79,9 @@ protected:
 TEST_F(PreferencesTest, ValuesSurviveAReopenWithTheirKinds) {
     Preferences::SetInt("Coins", -42);
     Preferences::SetFloat("Volume", 0.3f);
+    Preferences::SetFloat("Nan", std::numeric_limits<float>::quiet_NaN());
+    Preferences::SetFloat("Far", -std::numeric_limits<float>::infinity());
+    Preferences::SetInt("Least", std::numeric_limits<int32_t>::min());
     Preferences::SetString("Name", "Pip 🐱 ピップ");
     Preferences::SetString("Empty", "");
     Preferences::SetInt("Gone", 1);
@@ -87,6 +92,9 @@ TEST_F(PreferencesTest, ValuesSurviveAReopenWithTheirKinds) {
 
     EXPECT_EQ(Preferences::GetInt("Coins"), -42);
     EXPECT_EQ(Preferences::GetFloat("Volume"), 0.3f);
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("Nan", 1)));
+    EXPECT_EQ(Preferences::GetFloat("Far"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Preferences::GetInt("Least"), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(Preferences::GetString("Name"), "Pip 🐱 ピップ");
     EXPECT_TRUE(Preferences::Has("Empty"));
     EXPECT_FALSE(Preferences::Has("Gone"));
@@ -95,6 +103,11 @@ TEST_F(PreferencesTest, ValuesSurviveAReopenWithTheirKinds) {
     EXPECT_EQ(Preferences::GetInt("Name", 3), 3);
     EXPECT_EQ(Preferences::GetString("Volume", "x"), "x");
     EXPECT_EQ(Preferences::GetInt("Missing", 9), 9);
+    EXPECT_EQ(Preferences::KindOf("Coins"), PreferenceKind::Int);
+    EXPECT_EQ(Preferences::KindOf("Volume"), PreferenceKind::Float);
+    EXPECT_EQ(Preferences::KindOf("Name"), PreferenceKind::Text);
+    EXPECT_EQ(Preferences::KindOf("Gone"), std::nullopt);
+    EXPECT_EQ(Preferences::Keys().front(), "Coins");
 
     // A new kind replaces the old one under the same key.
     Preferences::SetString("Coins", "many");
