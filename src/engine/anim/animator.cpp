@@ -10,18 +10,18 @@
 namespace engine {
 
 namespace {
-struct AnimatorList {
+struct AnimatorRegistryData {
     std::vector<Ref<Animator>> playing;
     bool installed = false;
 };
-AnimatorList& Playing() {
-    static AnimatorList list;
+AnimatorRegistryData& AnimatorRegistry() {
+    static AnimatorRegistryData list;
     return list;
 }
 }  // namespace
 
 void Animators::Install() {
-    auto& list = Playing();
+    auto& list = AnimatorRegistry();
     if (list.installed) return;
     list.installed = true;
     Engine::AddSystem(
@@ -29,23 +29,23 @@ void Animators::Install() {
 }
 
 void Animators::Update() {
-    const auto snapshot = Playing().playing;
+    const auto snapshot = AnimatorRegistry().playing;
     for (const auto& ref : snapshot) {
         Animator* a = ref.Get();
         if (!a || !a->ActiveAndEnabled()) continue;
         const float dt = a->updateMode == Animator::UpdateMode::Unscaled ? Time::UnscaledDelta() : Time::Delta();
         Faults::Guard("animator", [&] { a->Tick(dt); });
     }
-    std::erase_if(Playing().playing, [](const Ref<Animator>& r) { return !r; });
+    std::erase_if(AnimatorRegistry().playing, [](const Ref<Animator>& r) { return !r; });
 }
 
 void Animator::OnEnable() {
-    Playing().playing.push_back(Ref<Animator>(this));
+    AnimatorRegistry().playing.push_back(Ref<Animator>(this));
     EnsureInitialised();
 }
 
 void Animator::OnDisable() {
-    std::erase_if(Playing().playing, [this](const Ref<Animator>& r) { return r.Get() == this || !r; });
+    std::erase_if(AnimatorRegistry().playing, [this](const Ref<Animator>& r) { return r.Get() == this || !r; });
     Reset();
 }
 
