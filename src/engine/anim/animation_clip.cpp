@@ -16,18 +16,18 @@ std::unordered_map<std::string, AnimationProperties::Setter>& AnimatedPropertyTa
 }
 
 template <class T>
-T SampleClipKeys(const std::vector<Key<T>>& keys, float time) {
+T SampleClipKeys(const std::vector<Keyframe<T>>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     const auto next =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<T>& k) { return t < k.time; });
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     const auto prev = next - 1;
     const float span = next->time - prev->time;
     const float f = span > 0 ? (time - prev->time) / span : 1.f;
     return prev->value + (next->value - prev->value) * f;
 }
 
-float StepClipKeys(const std::vector<Key<float>>& keys, float time) {
+float StepClipKeys(const std::vector<Keyframe<float>>& keys, float time) {
     float value = keys.front().value;
     for (const auto& k : keys)
         if (k.time <= time) value = k.value;
@@ -35,8 +35,9 @@ float StepClipKeys(const std::vector<Key<float>>& keys, float time) {
 }
 
 template <class T>
-std::vector<Key<T>> SortedClipKeys(std::vector<Key<T>> keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Key<T>& a, const Key<T>& b) { return a.time < b.time; });
+std::vector<Keyframe<T>> SortedClipKeys(std::vector<Keyframe<T>> keys) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
     return keys;
 }
 }  // namespace
@@ -53,29 +54,29 @@ const AnimationProperties::Setter* AnimationProperties::Find(const std::string& 
 AnimationClip::AnimationClip(std::string name, float length, bool loop)
     : name_(std::move(name)), length_(std::max(0.f, length)), loop_(loop) {}
 
-AnimationClip& AnimationClip::Position(std::string path, std::vector<Key<Vec3>> keys) {
+AnimationClip& AnimationClip::Position(std::string path, std::vector<Keyframe<Vec3>> keys) {
     if (!keys.empty()) tracks_.push_back({Channel::Position, std::move(path), {}, SortedClipKeys(std::move(keys)), {}});
     return *this;
 }
 
-AnimationClip& AnimationClip::Scale(std::string path, std::vector<Key<Vec3>> keys) {
+AnimationClip& AnimationClip::Scale(std::string path, std::vector<Keyframe<Vec3>> keys) {
     if (!keys.empty()) tracks_.push_back({Channel::Scale, std::move(path), {}, SortedClipKeys(std::move(keys)), {}});
     return *this;
 }
 
-AnimationClip& AnimationClip::Rotation(std::string path, std::vector<Key<Vec3>> keys) {
+AnimationClip& AnimationClip::Rotation(std::string path, std::vector<Keyframe<Vec3>> keys) {
     if (!keys.empty()) tracks_.push_back({Channel::Rotation, std::move(path), {}, SortedClipKeys(std::move(keys)), {}});
     return *this;
 }
 
-AnimationClip& AnimationClip::Active(std::string path, std::vector<Key<bool>> keys) {
-    std::vector<Key<float>> steps;
+AnimationClip& AnimationClip::Active(std::string path, std::vector<Keyframe<bool>> keys) {
+    std::vector<Keyframe<float>> steps;
     for (const auto& k : keys) steps.push_back({k.time, k.value ? 1.f : 0.f});
     if (!steps.empty()) tracks_.push_back({Channel::Active, std::move(path), {}, {}, SortedClipKeys(std::move(steps))});
     return *this;
 }
 
-AnimationClip& AnimationClip::Float(std::string path, std::string property, std::vector<Key<float>> keys) {
+AnimationClip& AnimationClip::Float(std::string path, std::string property, std::vector<Keyframe<float>> keys) {
     if (!keys.empty())
         tracks_.push_back({Channel::Float, std::move(path), std::move(property), {}, SortedClipKeys(std::move(keys))});
     return *this;

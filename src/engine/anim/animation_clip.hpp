@@ -13,7 +13,7 @@ namespace engine {
 class Object;
 
 template <class T>
-struct Key {
+struct Keyframe {
     float time;  // seconds into the clip
     T value;
 };
@@ -44,12 +44,12 @@ public:
     float Length() const { return length_; }
     bool Loops() const { return loop_; }
 
-    AnimationClip& Position(std::string path, std::vector<Key<Vec3>> keys);
-    AnimationClip& Scale(std::string path, std::vector<Key<Vec3>> keys);
+    AnimationClip& Position(std::string path, std::vector<Keyframe<Vec3>> keys);
+    AnimationClip& Scale(std::string path, std::vector<Keyframe<Vec3>> keys);
     /// Euler degrees, blended as numbers: keys 0 and 360 make a full turn.
-    AnimationClip& Rotation(std::string path, std::vector<Key<Vec3>> keys);
-    AnimationClip& Active(std::string path, std::vector<Key<bool>> keys);
-    AnimationClip& Float(std::string path, std::string property, std::vector<Key<float>> keys);
+    AnimationClip& Rotation(std::string path, std::vector<Keyframe<Vec3>> keys);
+    AnimationClip& Active(std::string path, std::vector<Keyframe<bool>> keys);
+    AnimationClip& Float(std::string path, std::string property, std::vector<Keyframe<float>> keys);
     AnimationClip& Event(AnimationEvent event);
     AnimationClip& Event(float time, std::string method, int intArg = 0);
 
@@ -64,8 +64,8 @@ private:
         Channel channel;
         std::string path;
         std::string property;
-        std::vector<Key<Vec3>> vectors;
-        std::vector<Key<float>> floats;  // the active flag is stored as 0 or 1
+        std::vector<Keyframe<Vec3>> vectors;
+        std::vector<Keyframe<float>> floats;  // the active flag is stored as 0 or 1
     };
 
     std::string name_;
