@@ -8,7 +8,10 @@
 #include "engine/core/log.hpp"
 #include "engine/device/platform.hpp"
 #include "engine/input/input.hpp"
+#include "engine/nav/nav_mesh.hpp"
 #include "engine/net/http.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -50,6 +53,15 @@ bool Game::Boot(std::string& error) {
     engine::Tweens::Install();
     engine::Animators::Install();
     engine::Http::Install();
+    engine::Physics::Install();
+    engine::NavMesh::Install();
+    // A touch that lands on no interface element goes to what the main camera sees there.
+    engine::EventSystem::SetWorldPicker([](engine::Vec2 screen) -> engine::Object* {
+        const engine::Camera* camera = engine::Camera::Main();
+        engine::PickHit hit;
+        if (!camera || !engine::Physics::PickObject(camera->ScreenPointToRay(screen), hit)) return nullptr;
+        return hit.object;
+    });
     RegisterPlaces();
     engine::SceneManager::Load(FirstPlace());
     booted_ = true;

@@ -14,6 +14,8 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
@@ -311,9 +313,15 @@ Look Driver::LookNow() {
     auto consider = [&](engine::Component* c) {
         const engine::Object& o = c->Host();
         if (!c->ActiveAndEnabled() || std::find(seen.begin(), seen.end(), &o) != seen.end()) return;
-        const auto* rect = o.Get<engine::RectTransform>();
-        if (!rect) return;
-        const auto centre = ScreenCentre(*rect);
+        std::optional<engine::Vec2> centre;
+        if (const auto* rect = o.Get<engine::RectTransform>()) {
+            centre = ScreenCentre(*rect);
+        } else if (const engine::Camera* camera = engine::Camera::Main();
+                   camera && (o.GetInChildren<engine::Collider>() || o.GetInChildren<engine::Collider2D>())) {
+            // Something in the world: where the main camera shows its middle.
+            const engine::Vec3 at = camera->WorldToScreen(o.transform.Position());
+            if (at.z > 0) centre = engine::Vec2(at);
+        }
         if (!centre || centre->x < 0 || centre->y < 0 || centre->x >= screen.x || centre->y >= screen.y) return;
         if (!Reaches(*centre, o)) return;
         seen.push_back(&o);

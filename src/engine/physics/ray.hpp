@@ -3,15 +3,9 @@
 #include <cstdint>
 
 #include "engine/core/math.hpp"
+#include "engine/core/ray.hpp"
 
 namespace engine {
-
-struct Ray {
-    Vec3 origin{0};
-    Vec3 direction{0, 0, 1};  // kept as given; casts normalise it
-
-    Vec3 At(float distance) const { return origin + Normalized(direction) * distance; }
-};
 
 struct Plane {
     Vec3 normal{0, 1, 0};
