@@ -10,13 +10,13 @@
 namespace engine {
 
 namespace {
-std::unordered_map<std::string, AnimationProperties::Setter>& PropertyTable() {
+std::unordered_map<std::string, AnimationProperties::Setter>& AnimatedPropertyTable() {
     static std::unordered_map<std::string, AnimationProperties::Setter> table;
     return table;
 }
 
 template <class T>
-T SampleKeys(const std::vector<Keyframe<T>>& keys, float time) {
+T SampleClipKeys(const std::vector<Keyframe<T>>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     const auto next =
@@ -27,7 +27,7 @@ T SampleKeys(const std::vector<Keyframe<T>>& keys, float time) {
     return prev->value + (next->value - prev->value) * f;
 }
 
-float StepKeys(const std::vector<Keyframe<float>>& keys, float time) {
+float StepClipKeys(const std::vector<Keyframe<float>>& keys, float time) {
     float value = keys.front().value;
     for (const auto& k : keys)
         if (k.time <= time) value = k.value;
@@ -35,49 +35,50 @@ float StepKeys(const std::vector<Keyframe<float>>& keys, float time) {
 }
 
 template <class T>
-std::vector<Keyframe<T>> Sorted(std::vector<Keyframe<T>> keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
+std::vector<Keyframe<T>> SortedClipKeys(std::vector<Keyframe<T>> keys) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
     return keys;
 }
 }  // namespace
 
 void AnimationProperties::Register(std::string property, Setter set) {
-    PropertyTable()[std::move(property)] = std::move(set);
+    AnimatedPropertyTable()[std::move(property)] = std::move(set);
 }
 
 const AnimationProperties::Setter* AnimationProperties::Find(const std::string& property) {
-    const auto it = PropertyTable().find(property);
-    return it == PropertyTable().end() ? nullptr : &it->second;
+    const auto it = AnimatedPropertyTable().find(property);
+    return it == AnimatedPropertyTable().end() ? nullptr : &it->second;
 }
 
 AnimationClip::AnimationClip(std::string name, float length, bool loop)
     : name_(std::move(name)), length_(std::max(0.f, length)), loop_(loop) {}
 
 AnimationClip& AnimationClip::Position(std::string path, std::vector<Keyframe<Vec3>> keys) {
-    if (!keys.empty()) tracks_.push_back({Channel::Position, std::move(path), {}, Sorted(std::move(keys)), {}});
+    if (!keys.empty()) tracks_.push_back({Channel::Position, std::move(path), {}, SortedClipKeys(std::move(keys)), {}});
     return *this;
 }
 
 AnimationClip& AnimationClip::Scale(std::string path, std::vector<Keyframe<Vec3>> keys) {
-    if (!keys.empty()) tracks_.push_back({Channel::Scale, std::move(path), {}, Sorted(std::move(keys)), {}});
+    if (!keys.empty()) tracks_.push_back({Channel::Scale, std::move(path), {}, SortedClipKeys(std::move(keys)), {}});
     return *this;
 }
 
 AnimationClip& AnimationClip::Rotation(std::string path, std::vector<Keyframe<Vec3>> keys) {
-    if (!keys.empty()) tracks_.push_back({Channel::Rotation, std::move(path), {}, Sorted(std::move(keys)), {}});
+    if (!keys.empty()) tracks_.push_back({Channel::Rotation, std::move(path), {}, SortedClipKeys(std::move(keys)), {}});
     return *this;
 }
 
 AnimationClip& AnimationClip::Active(std::string path, std::vector<Keyframe<bool>> keys) {
     std::vector<Keyframe<float>> steps;
     for (const auto& k : keys) steps.push_back({k.time, k.value ? 1.f : 0.f});
-    if (!steps.empty()) tracks_.push_back({Channel::Active, std::move(path), {}, {}, Sorted(std::move(steps))});
+    if (!steps.empty()) tracks_.push_back({Channel::Active, std::move(path), {}, {}, SortedClipKeys(std::move(steps))});
     return *this;
 }
 
 AnimationClip& AnimationClip::Float(std::string path, std::string property, std::vector<Keyframe<float>> keys) {
     if (!keys.empty())
-        tracks_.push_back({Channel::Float, std::move(path), std::move(property), {}, Sorted(std::move(keys))});
+        tracks_.push_back({Channel::Float, std::move(path), std::move(property), {}, SortedClipKeys(std::move(keys))});
     return *this;
 }
 
@@ -102,20 +103,20 @@ void AnimationClip::Sample(Object& root, float time) const {
         if (!target) continue;  // a missing child is simply not animated
         switch (track.channel) {
             case Channel::Position:
-                target->transform.SetLocalPosition(SampleKeys(track.vectors, time));
+                target->transform.SetLocalPosition(SampleClipKeys(track.vectors, time));
                 break;
             case Channel::Scale:
-                target->transform.SetLocalScale(SampleKeys(track.vectors, time));
+                target->transform.SetLocalScale(SampleClipKeys(track.vectors, time));
                 break;
             case Channel::Rotation:
-                target->transform.SetLocalEuler(SampleKeys(track.vectors, time));
+                target->transform.SetLocalEuler(SampleClipKeys(track.vectors, time));
                 break;
             case Channel::Active:
-                target->SetActive(StepKeys(track.floats, time) > 0.5f);
+                target->SetActive(StepClipKeys(track.floats, time) > 0.5f);
                 break;
             case Channel::Float:
                 if (const auto* set = AnimationProperties::Find(track.property)) {
-                    (*set)(*target, SampleKeys(track.floats, time));
+                    (*set)(*target, SampleClipKeys(track.floats, time));
                 } else {
                     static std::unordered_set<std::string> warned;
                     if (warned.insert(track.property).second)

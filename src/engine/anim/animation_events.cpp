@@ -6,19 +6,19 @@
 namespace engine {
 
 namespace {
-std::unordered_map<std::string, std::vector<AnimationEvents::Handler>>& EventTable() {
+std::unordered_map<std::string, std::vector<AnimationEvents::Handler>>& AnimationEventTable() {
     static std::unordered_map<std::string, std::vector<AnimationEvents::Handler>> table;
     return table;
 }
 }  // namespace
 
 void AnimationEvents::Register(std::string method, Handler handler) {
-    EventTable()[std::move(method)].push_back(std::move(handler));
+    AnimationEventTable()[std::move(method)].push_back(std::move(handler));
 }
 
 bool AnimationEvents::Deliver(Object& target, const AnimationEvent& event) {
-    const auto it = EventTable().find(event.method);
-    if (it == EventTable().end()) return false;
+    const auto it = AnimationEventTable().find(event.method);
+    if (it == AnimationEventTable().end()) return false;
     const auto handlers = it->second;  // a handler may register more
     bool heard = false;
     for (const auto& h : handlers) heard = h(target, event) || heard;

@@ -1,5 +1,8 @@
 #include "engine/anim/animator_controller.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 AnimatorTransition& AnimatorTransition::When(std::string parameter, ConditionMode mode, float threshold) {
@@ -21,6 +24,18 @@ AnimatorTransition& AnimatorTransition::Duration(float seconds) {
 AnimatorTransition& AnimatorTransition::ToSelf(bool allowed) {
     canTransitionToSelf = allowed;
     return *this;
+}
+
+float AnimatorState::NormalizedAt(float seconds) const {
+    const float length = Length();
+    return length > 0 ? seconds / length : 1.f;
+}
+
+float AnimatorState::ClipTimeAt(float seconds) const {
+    const float length = Length();
+    if (length <= 0) return 0;
+    if (Loops()) return std::fmod(std::max(0.f, seconds), length);
+    return std::clamp(seconds, 0.f, length);
 }
 
 AnimatorTransition& AnimatorState::AddTransition(std::string to) {

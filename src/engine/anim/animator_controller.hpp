@@ -85,6 +85,10 @@ struct AnimatorState {
     /// Seconds of one play: the clip's, or 1 for a state without a clip.
     float Length() const { return clip ? clip->Length() : 1.f; }
     bool Loops() const { return clip && clip->Loops(); }
+    /// Plays so far after `seconds` in the state.
+    float NormalizedAt(float seconds) const;
+    /// Where in the clip `seconds` in the state falls: wrapped when it loops, else held at the end.
+    float ClipTimeAt(float seconds) const;
     AnimatorTransition& AddTransition(std::string to);
     template <class T, class... A>
     AnimatorState& AddBehaviour(A... args) {

@@ -6,13 +6,13 @@
 namespace engine {
 
 namespace {
-constexpr float PI = std::numbers::pi_v<float>;
+constexpr float EASE_PI = std::numbers::pi_v<float>;
 // How far the back curves overshoot; 1.70158 gives about a tenth.
 constexpr float BACK_OVERSHOOT = 1.70158f;
 constexpr float BACK_IN_OUT_OVERSHOOT = BACK_OVERSHOOT * 1.525f;
 constexpr float ELASTIC_PERIOD = 0.3f;
 
-float OutBounceCurve(float t) {
+float EaseOutBounce(float t) {
     constexpr float n = 7.5625f;
     constexpr float d = 2.75f;
     if (t < 1 / d) return n * t * t;
@@ -28,22 +28,22 @@ float OutBounceCurve(float t) {
     return n * t * t + 0.984375f;
 }
 
-float InOut(float t, float (*in)(float)) {
+float EaseInOut(float t, float (*in)(float)) {
     return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
-float Power2(float t) {
+float EasePower2(float t) {
     return t * t;
 }
-float Power3(float t) {
+float EasePower3(float t) {
     return t * t * t;
 }
-float Power4(float t) {
+float EasePower4(float t) {
     return t * t * t * t;
 }
-float InExpoCurve(float t) {
+float EaseInExpo(float t) {
     return std::pow(2.f, 10 * t - 10);
 }
-float InBackCurve(float t) {
+float EaseInBackStrong(float t) {
     return t * t * ((BACK_IN_OUT_OVERSHOOT + 1) * t - BACK_IN_OUT_OVERSHOOT);
 }
 }  // namespace
@@ -56,45 +56,45 @@ float Evaluate(Ease ease, float t) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1 - std::cos(t * PI / 2);
+            return 1 - std::cos(t * EASE_PI / 2);
         case Ease::OutSine:
-            return std::sin(t * PI / 2);
+            return std::sin(t * EASE_PI / 2);
         case Ease::InOutSine:
-            return -(std::cos(PI * t) - 1) / 2;
+            return -(std::cos(EASE_PI * t) - 1) / 2;
         case Ease::InQuad:
-            return Power2(t);
+            return EasePower2(t);
         case Ease::OutQuad:
-            return 1 - Power2(u);
+            return 1 - EasePower2(u);
         case Ease::InOutQuad:
-            return InOut(t, Power2);
+            return EaseInOut(t, EasePower2);
         case Ease::InCubic:
-            return Power3(t);
+            return EasePower3(t);
         case Ease::OutCubic:
-            return 1 - Power3(u);
+            return 1 - EasePower3(u);
         case Ease::InOutCubic:
-            return InOut(t, Power3);
+            return EaseInOut(t, EasePower3);
         case Ease::InQuart:
-            return Power4(t);
+            return EasePower4(t);
         case Ease::OutQuart:
-            return 1 - Power4(u);
+            return 1 - EasePower4(u);
         case Ease::InOutQuart:
-            return InOut(t, Power4);
+            return EaseInOut(t, EasePower4);
         case Ease::InExpo:
-            return InExpoCurve(t);
+            return EaseInExpo(t);
         case Ease::OutExpo:
-            return 1 - InExpoCurve(u);
+            return 1 - EaseInExpo(u);
         case Ease::InOutExpo:
-            return InOut(t, InExpoCurve);
+            return EaseInOut(t, EaseInExpo);
         case Ease::InBack:
             return t * t * ((BACK_OVERSHOOT + 1) * t - BACK_OVERSHOOT);
         case Ease::OutBack:
-            return 1 + (BACK_OVERSHOOT + 1) * Power3(t - 1) + BACK_OVERSHOOT * Power2(t - 1);
+            return 1 + (BACK_OVERSHOOT + 1) * EasePower3(t - 1) + BACK_OVERSHOOT * EasePower2(t - 1);
         case Ease::InOutBack:
-            return InOut(t, InBackCurve);
+            return EaseInOut(t, EaseInBackStrong);
         case Ease::OutElastic:
-            return std::pow(2.f, -10 * t) * std::sin((t - ELASTIC_PERIOD / 4) * (2 * PI) / ELASTIC_PERIOD) + 1;
+            return std::pow(2.f, -10 * t) * std::sin((t - ELASTIC_PERIOD / 4) * (2 * EASE_PI) / ELASTIC_PERIOD) + 1;
         case Ease::OutBounce:
-            return OutBounceCurve(t);
+            return EaseOutBounce(t);
     }
     return t;
 }

@@ -11,21 +11,21 @@ using detail::Mix;
 namespace {
 
 /// A target that is already gone still gets a tween, which dies at its first update like any other.
-Tween& Make(const Tracked* target, float duration, Tween::Starter start, Ease ease, bool needsTarget = true) {
+Tween& MakeTween(const Tracked* target, float duration, Tween::Starter start, Ease ease, bool needsTarget = true) {
     auto& t = Tweens::Add(std::make_unique<Tween>(target, duration, std::move(start), needsTarget));
     return t.SetEase(ease);
 }
 
-const Tracked* TargetOf(const Ref<Object>& target) {
+const Tracked* TweenTargetOf(const Ref<Object>& target) {
     return target.Get();
 }
 
 /// Start, goal and writer for a Vec3 read and written through a transform.
 template <class Get, class Set>
-Tween& TransformTween(const Ref<Object>& target, Vec3 to, float duration, Ease ease, Get get, Set set) {
+Tween& TransformVectorTween(const Ref<Object>& target, Vec3 to, float duration, Ease ease, Get get, Set set) {
     Ref<Object> ref = target;
-    return Make(
-        TargetOf(target), duration,
+    return MakeTween(
+        TweenTargetOf(target), duration,
         [ref, to, get, set](bool relative) -> Tween::Writer {
             const Vec3 from = get(ref->transform);
             const Vec3 goal = relative ? from + to : to;
@@ -37,21 +37,21 @@ Tween& TransformTween(const Ref<Object>& target, Vec3 to, float duration, Ease e
 }  // namespace
 
 Tween& Tween::Move(const Ref<Object>& target, Vec3 to, float duration, Ease ease) {
-    return TransformTween(
+    return TransformVectorTween(
         target, to, duration, ease, [](Transform& t) { return t.Position(); },
         [](Transform& t, Vec3 v) { t.SetPosition(v); });
 }
 
 Tween& Tween::LocalMove(const Ref<Object>& target, Vec3 to, float duration, Ease ease) {
-    return TransformTween(
+    return TransformVectorTween(
         target, to, duration, ease, [](Transform& t) { return t.LocalPosition(); },
         [](Transform& t, Vec3 v) { t.SetLocalPosition(v); });
 }
 
 Tween& Tween::MoveAxis(const Ref<Object>& target, int axis, float to, float duration, bool local, Ease ease) {
     Ref<Object> ref = target;
-    return Make(
-        TargetOf(target), duration,
+    return MakeTween(
+        TweenTargetOf(target), duration,
         [ref, axis, to, local](bool relative) -> Writer {
             auto& xf = ref->transform;
             const float from = (local ? xf.LocalPosition() : xf.Position())[axis];
@@ -81,7 +81,7 @@ Tween& Tween::LocalMoveY(const Ref<Object>& target, float to, float duration, Ea
 }
 
 Tween& Tween::Scale(const Ref<Object>& target, Vec3 to, float duration, Ease ease) {
-    return TransformTween(
+    return TransformVectorTween(
         target, to, duration, ease, [](Transform& t) { return t.LocalScale(); },
         [](Transform& t, Vec3 v) { t.SetLocalScale(v); });
 }
@@ -91,20 +91,20 @@ Tween& Tween::Scale(const Ref<Object>& target, float to, float duration, Ease ea
 }
 
 Tween& Tween::Rotate(const Ref<Object>& target, Vec3 euler, float duration, Ease ease) {
-    return TransformTween(
+    return TransformVectorTween(
         target, euler, duration, ease, [](Transform& t) { return t.Euler(); },
         [](Transform& t, Vec3 v) { t.SetEuler(v); });
 }
 
 Tween& Tween::LocalRotate(const Ref<Object>& target, Vec3 euler, float duration, Ease ease) {
-    return TransformTween(
+    return TransformVectorTween(
         target, euler, duration, ease, [](Transform& t) { return t.LocalEuler(); },
         [](Transform& t, Vec3 v) { t.SetLocalEuler(v); });
 }
 
 Tween& Tween::AnchorPos(const Ref<RectTransform>& target, Vec2 to, float duration, Ease ease) {
     Ref<RectTransform> ref = target;
-    return Make(
+    return MakeTween(
         ref ? static_cast<const Tracked*>(ref.Get()) : nullptr, duration,
         [ref, to](bool relative) -> Writer {
             const Vec2 from = ref->anchoredPosition;
@@ -116,7 +116,7 @@ Tween& Tween::AnchorPos(const Ref<RectTransform>& target, Vec2 to, float duratio
 
 Tween& Tween::Color(const Tracked& target, std::function<engine::Color()> get, std::function<void(engine::Color)> set,
                     engine::Color to, float duration, Ease ease) {
-    return Make(
+    return MakeTween(
         &target, duration,
         [get, set, to](bool relative) -> Writer {
             const engine::Color from = get();
@@ -129,7 +129,7 @@ Tween& Tween::Color(const Tracked& target, std::function<engine::Color()> get, s
 
 Tween& Tween::Alpha(const Tracked& target, std::function<engine::Color()> get, std::function<void(engine::Color)> set,
                     float to, float duration, Ease ease) {
-    return Make(
+    return MakeTween(
         &target, duration,
         [get, set, to](bool relative) -> Writer {
             const float from = get().a;
@@ -142,7 +142,7 @@ Tween& Tween::Alpha(const Tracked& target, std::function<engine::Color()> get, s
 
 Tween& Tween::To(const Tracked& target, std::function<float()> get, std::function<void(float)> set, float to,
                  float duration, Ease ease) {
-    return Make(
+    return MakeTween(
         &target, duration,
         [get, set, to](bool relative) -> Writer {
             const float from = get();
@@ -154,7 +154,7 @@ Tween& Tween::To(const Tracked& target, std::function<float()> get, std::functio
 
 Tween& Tween::Value(const Tracked* owner, float from, float to, float duration, std::function<void(float)> step,
                     Ease ease) {
-    return Make(
+    return MakeTween(
         owner, duration,
         [from, to, step](bool relative) -> Writer {
             const float goal = relative ? from + to : to;
@@ -164,7 +164,7 @@ Tween& Tween::Value(const Tracked* owner, float from, float to, float duration, 
 }
 
 Tween& Tween::Int(const Tracked* owner, int from, int to, float duration, std::function<void(int)> step, Ease ease) {
-    return Make(
+    return MakeTween(
         owner, duration,
         [from, to, step](bool relative) -> Writer {
             const int goal = relative ? from + to : to;

@@ -5,12 +5,12 @@
 namespace engine {
 
 namespace {
-// Straight pieces per Bezier segment: enough that the length is right to well under a percent.
+// Straight pieces per CubicBezierPoint segment: enough that the length is right to well under a percent.
 constexpr int SAMPLES_PER_SEGMENT = 48;
 // How far ahead the direction is measured, as a fraction of the length.
 constexpr float DIRECTION_LOOKAHEAD = 1e-3f;
 
-Vec3 Bezier(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
+Vec3 CubicBezierPoint(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     const float u = 1 - t;
     return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
 }
@@ -32,7 +32,7 @@ std::shared_ptr<TweenPath> TweenPath::Cubic(const std::vector<Vec3>& points) {
         const Vec3 nearStart = points[i + 2];
         const Vec3 end = points[i + 3];
         for (int s = 1; s <= SAMPLES_PER_SEGMENT; ++s)
-            path->samples_.push_back(Bezier(start, nearStart, nearEnd, end, float(s) / SAMPLES_PER_SEGMENT));
+            path->samples_.push_back(CubicBezierPoint(start, nearStart, nearEnd, end, float(s) / SAMPLES_PER_SEGMENT));
         path->samples_.back() = end;
     }
     path->Measure();

@@ -21,35 +21,35 @@ namespace {
 constexpr int STOP_CHECK_MS = 50;
 constexpr size_t READ_BYTES = 4096;
 
-struct ClientList {
+struct TcpClientList {
     std::vector<std::pair<TcpClient*, std::shared_ptr<Tracked::Life>>> all;
     bool installed = false;
 };
-ClientList& Clients() {
-    static ClientList list;
+TcpClientList& TcpClients() {
+    static TcpClientList list;
     return list;
 }
 
-std::string SystemError(const char* what) {
+std::string SocketError(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 }  // namespace
 
 TcpClient::TcpClient() {
-    Clients().all.emplace_back(this, LifeToken());
+    TcpClients().all.emplace_back(this, LifeToken());
 }
 
 TcpClient::~TcpClient() {
     Close();
-    std::erase_if(Clients().all, [this](const auto& c) { return c.first == this; });
+    std::erase_if(TcpClients().all, [this](const auto& c) { return c.first == this; });
 }
 
 void TcpClient::Install() {
-    auto& list = Clients();
+    auto& list = TcpClients();
     if (list.installed) return;
     list.installed = true;
     Engine::AddSystem(Phase::Input, "tcp", [] {
-        const auto snapshot = Clients().all;
+        const auto snapshot = TcpClients().all;
         for (const auto& [client, life] : snapshot)
             if (life->alive) Faults::Guard("tcp client", [&] { client->Poll(); });
     });
@@ -88,7 +88,7 @@ bool TcpClient::SendLine(std::string_view text) {
         }
         if (n <= 0) {
             connected_ = false;
-            Push(Kind::Error, SystemError("Send failed"));
+            Push(Kind::Error, SocketError("Send failed"));
             return false;
         }
         sent += static_cast<size_t>(n);
@@ -134,7 +134,7 @@ bool TcpClient::Open(const std::string& host, int port, int timeoutSeconds) {
             ::freeaddrinfo(found);
             return true;
         }
-        error = SystemError(error.c_str());
+        error = SocketError(error.c_str());
         ::close(fd);
     }
     ::freeaddrinfo(found);
@@ -160,7 +160,7 @@ void TcpClient::Run(std::string host, int port, int timeoutSeconds) {
             return;
         } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
             connected_ = false;
-            if (!stopping_) Push(Kind::Error, SystemError("Receive failed"));
+            if (!stopping_) Push(Kind::Error, SocketError("Receive failed"));
             return;
         }
     }

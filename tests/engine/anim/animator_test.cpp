@@ -207,3 +207,15 @@ TEST_F(AnimatorTest, PlayingTheCurrentStateAgainDoesNotRestartIt) {
     EXPECT_FLOAT_EQ(a.NormalizedTime(), 0.5f);
     EXPECT_EQ(a.Host().Find("Lid")->transform.LocalPosition(), (Vec3{0, 1, 0}));
 }
+
+TEST_F(AnimatorTest, AnAnimatorsOwnEventTableIsHeardBeforeSharedReceivers) {
+    Animator& a = MakeGift("Gift");
+    int heard = 0;
+    a.eventHandlers["Tick"] = [&](const AnimationEvent& e) {
+        EXPECT_FLOAT_EQ(e.time, 0.25f);
+        ++heard;
+    };
+    RunFrames(20);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(a.Host().Get<LidListener>()->ticks, 0);
+}

@@ -16,7 +16,7 @@
 
 using namespace engine;
 
-constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr const char* HTTP_TEST_HOST = "127.0.0.1";
 
 /// A small web server on a port the system picks, serving a few fixed routes.
 class HttpLoopbackServer {
@@ -42,7 +42,7 @@ public:
         });
         // One request per connection, so stopping never waits for an idle keep-alive.
         server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port(LOOPBACK);
+        port_ = server_.bind_to_any_port(HTTP_TEST_HOST);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -50,7 +50,9 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string Url(const std::string& path) const { return fmt::format("http://{}:{}{}", LOOPBACK, port_, path); }
+    std::string Url(const std::string& path) const {
+        return fmt::format("http://{}:{}{}", HTTP_TEST_HOST, port_, path);
+    }
 
 private:
     httplib::Server server_;
@@ -88,7 +90,7 @@ public:
         ::close(listener_);
         if (thread_.joinable()) thread_.join();
     }
-    std::string Url() const { return fmt::format("http://{}:{}/users", LOOPBACK, port_); }
+    std::string Url() const { return fmt::format("http://{}:{}/users", HTTP_TEST_HOST, port_); }
     /// The request's header names in the order they were sent; call it once the reply has arrived.
     std::vector<std::string> HeaderNames() {
         thread_.join();
@@ -114,7 +116,7 @@ private:
 namespace {
 
 /// A port on which nobody listens: bound by us, then closed.
-int ClosedPort() {
+int UnusedLoopbackPort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -157,7 +159,7 @@ protected:
 };
 
 namespace {
-std::vector<uint8_t> Bytes(std::string_view text) {
+std::vector<uint8_t> BodyOf(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
@@ -167,7 +169,7 @@ TEST_F(HttpTransfers, PostEchoesTheBodyAndTheLastValueOfARepeatedHeader) {
     std::optional<HttpResponse> reply;
     Headers headers{{"X-Token", "first"}, {"Content-Type", "text/plain"}};
     headers.Set("x-token", "second");
-    const int id = Http::Post(server.Url("/echo"), Bytes("hello, town"), headers, Into(reply));
+    const int id = Http::Post(server.Url("/echo"), BodyOf("hello, town"), headers, Into(reply));
     EXPECT_EQ(Http::UploadProgress(id), 0.f) << "nothing is known before the first pump";
     EXPECT_FALSE(reply);
     const HttpResponse r = AwaitReply(reply);
@@ -225,7 +227,7 @@ TEST_F(HttpTransfers, NetworkFailuresHaveNoStatusAndAText) {
         int timeout;
     };
     const std::vector<Case> cases = {
-        {"refused", fmt::format("http://{}:{}/x", LOOPBACK, ClosedPort()), 0},
+        {"refused", fmt::format("http://{}:{}/x", HTTP_TEST_HOST, UnusedLoopbackPort()), 0},
         {"bare endpoint, never looked up", "users", 0},
         {"not http", "file:///etc/passwd", 0},
         {"time-out", server.Url("/slow"), 1},
@@ -275,7 +277,7 @@ TEST_F(HttpTransfers, ReplyForAGoneOwnerIsDroppedAndCallbacksMaySendAgain) {
     std::optional<HttpResponse> first;
     Http::Get(server.Url("/missing"), [&](const HttpResponse& r) {
         first = r;
-        Http::Post(server.Url("/echo"), Bytes("again"), {}, Into(second));
+        Http::Post(server.Url("/echo"), BodyOf("again"), {}, Into(second));
     });
     AwaitReply(first);
     const HttpResponse r = AwaitReply(second);
@@ -300,7 +302,7 @@ TEST_F(HttpTransfers, HeadersGoOutInTheirOrderWithOneLinePerName) {
                     {"UserId", "7"}};
     headers.Set("userid", "8");
     std::optional<HttpResponse> reply;
-    Http::Post(catcher.Url(), Bytes("{}"), headers, Into(reply));
+    Http::Post(catcher.Url(), BodyOf("{}"), headers, Into(reply));
     EXPECT_EQ(AwaitReply(reply).Text(), "ok");
     std::vector<std::string> ours;
     for (const auto& name : catcher.HeaderNames())
@@ -331,7 +333,7 @@ TEST(Compression, RoundTripsAndRefusesDamagedStreams) {
     EXPECT_FALSE(Compression::Gunzip(cut)) << "a cut-off stream is an error, not a hang";
     std::vector<uint8_t> noTrailer(packed.begin(), packed.end() - 4);
     EXPECT_FALSE(Compression::Gunzip(noTrailer));
-    EXPECT_FALSE(Compression::Gunzip(Bytes("plain text")));
+    EXPECT_FALSE(Compression::Gunzip(BodyOf("plain text")));
     EXPECT_EQ(Compression::GunzipToString(Compression::Gzip(std::string_view(""))), "");
 }
 
