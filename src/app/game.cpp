@@ -11,6 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/nav/nav_mesh.hpp"
 #include "engine/net/http.hpp"
+#include "engine/net/tcp_client.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
@@ -57,6 +58,7 @@ bool Game::Boot(std::string& error) {
     engine::Tweens::Install();
     engine::Animators::Install();
     engine::Http::Install();
+    engine::TcpClient::Install();
     engine::DeviceServices::Install();
     engine::Physics::Install();
     engine::NavMesh::Install();
