@@ -302,6 +302,14 @@ void Driver::Monkey(float seconds) {
     }
 }
 
+RoundResult Driver::Play(PlayStyle style) {
+    RequireStarted();
+    const std::string scene = engine::SceneManager::Active().Name();
+    auto player = GamePlayers::For(scene);
+    if (!player) throw DriveError("there is no game to play here ('" + scene + "' has no player)");
+    return player->PlayRound(*this, style);
+}
+
 Look Driver::LookNow() {
     RequireStarted();
     Look look;
@@ -432,6 +440,16 @@ std::string Driver::Run(const std::string& line) {
             for (const auto& t : look.targets) targets.push_back({{"name", t.name}, {"x", t.x}, {"y", t.y}});
             answer["targets"] = targets;
             answer["faults"] = look.faults;
+        } else if (c == "play") {
+            need(1);
+            const std::string& style = w[1];
+            if (style != "good" && style != "clumsy" && style != "idle")
+                throw DriveError("'play' takes good, clumsy or idle");
+            const RoundResult r = Play(style == "good"     ? PlayStyle::Good
+                                       : style == "clumsy" ? PlayStyle::Clumsy
+                                                           : PlayStyle::Idle);
+            answer["score"] = r.score;
+            answer["coins"] = r.coins;
         } else if (c == "goto") {
             need(1), Goto(w[1]);
         } else if (c == "pref") {

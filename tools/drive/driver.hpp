@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "game_player.hpp"
 
 namespace knickets {
 class Game;
@@ -72,6 +73,8 @@ public:
     void Resume();
     void Clock(float seconds);
     void Monkey(float seconds);
+    /// The current game's player plays its how-to and one round, up to the end panel.
+    RoundResult Play(PlayStyle style);
     Look LookNow();
     std::optional<std::string> Pref(const std::string& key);
     void Shot(const std::string& file);
