@@ -100,6 +100,8 @@ void Engine::Shutdown() {
     SceneManager::UnloadAll();
     detail::Routines::Clear();
     Timers::Clear();
+    physicsDebt_ = 0;
+    quitRequested_ = false;
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ public:
     static void SendAppPause(bool paused);
     /// The last notice before the game closes: components hear it before anything is torn down.
     static void SendAppQuit();
-    /// Tears down every scene, routine and timer, in that order.
+    /// Tears down every scene, routine and timer, in that order, and forgets the physics clock.
     static void Shutdown();
 
 private:

@@ -54,6 +54,8 @@ public:
     /// From now on the clock reads `at` plus the real time that passes in frames.
     static void Set(TimePoint at);
     static void Advance(std::chrono::seconds by);
+    /// Back to the system's clock and time zone.
+    static void UseSystem();
     /// Seconds east of UTC for local time; the system's unless set.
     static int UtcOffsetSeconds();
     static void SetUtcOffset(int seconds);
