@@ -4,9 +4,7 @@
 
 using namespace engine;
 
-namespace {
-const Color kPink = Color::Hex("#ff6fae"), kSky = Color::Hex("#56c2ff"), kPaper = Color::Hex("#fffaf0");
-}
+using namespace palette;
 
 using CanvasDraw = RenderTest;
 
