@@ -172,10 +172,16 @@ void ParticleSystem::Simulate(float seconds) {
     playing_ = emitting_ || !particles_.empty();
 }
 
+// Playing waits for Start, so that the code that added the effect can set it up first.
+void ParticleSystem::Start() {
+    started_ = true;
+    if (playOnAwake) Play(false);
+}
+
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
     Systems().push_back(this);
-    if (playOnAwake) Play(false);
+    if (started_ && playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {

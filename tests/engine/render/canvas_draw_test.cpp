@@ -82,3 +82,37 @@ TEST_F(CanvasDraw, ScaleFactorMatchesBetweenWidthAndHeightInLogSpace) {
     canvas.matchWidthOrHeight = 1;
     EXPECT_NEAR(canvas.ScaleFactor(), 2, 1e-5f);
 }
+
+TEST_F(CanvasDraw, CameraAndWorldCanvasesDrawWithTheirCamera) {
+    Object& eye = Root("Camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.backgroundColor = kPaper;
+    eye.transform.SetPosition({0, 0, -10});
+
+    // A camera canvas fills its camera's view, whatever the distance.
+    Object& overlay = Root("Overlay");
+    auto& c = overlay.Add<Canvas>();
+    c.mode = Canvas::Mode::Camera;
+    c.camera = &camera;
+    c.referenceResolution = {kWidth, kHeight};
+    overlay.Add<RectTransform>();
+    AddPanel(overlay, "Corner", {0, 0, 40, 40}, kPink);
+
+    // A world canvas stands in the scene: 1 unit per interface unit, here 2 x 2 units at the origin.
+    Object& sign = Root("Sign");
+    auto& w = sign.Add<Canvas>();
+    w.mode = Canvas::Mode::World;
+    auto& rt = sign.Add<RectTransform>();
+    rt.sizeDelta = {2, 2};
+    Object& face = sign.AddChild("Face");
+    auto& frt = face.Add<RectTransform>();
+    frt.Stretch();
+    face.Add<Panel>().color = kSky;
+
+    const Image frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, 20, 20), kPink)) << Pixel(frame, 20, 20);
+    EXPECT_TRUE(Near(Pixel(frame, 50, 50), kPaper));
+    const Vec3 centre = camera.WorldToScreen({0, 0, 0}), edge = camera.WorldToScreen({1.2f, 0, 0});
+    EXPECT_TRUE(Near(Pixel(frame, int(centre.x), int(centre.y)), kSky));
+    EXPECT_TRUE(Near(Pixel(frame, int(edge.x), int(edge.y)), kPaper));
+}
