@@ -16,7 +16,7 @@ std::unordered_map<std::string, SpriteRef>& SpriteTable() {
     static std::unordered_map<std::string, SpriteRef> table;
     return table;
 }
-/// Interface texts outside a screen canvas are drawn at least this sharp (pixels per unit at size 1).
+/// Texts on world canvases are drawn with about this many pixels to their height.
 constexpr float kWorldTextPixels = 48;
 }  // namespace
 
@@ -36,7 +36,7 @@ void Text::SetText(std::string value) {
 
 float Text::PixelsPerUnit() const {
     const Canvas* canvas = Host().GetInParent<Canvas>();
-    if (canvas && canvas->mode == Canvas::Mode::Screen) {
+    if (canvas && canvas->mode != Canvas::Mode::World) {
         const float lossy = std::abs(Xform().LossyScale().y / canvas->Host().transform.LossyScale().y);
         return canvas->ScaleFactor() * (std::isfinite(lossy) && lossy > 0 ? lossy : 1);
     }

@@ -215,7 +215,7 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
     if (row == 1) top = rect.y + rect.height / 2 + blockHeight / 2;
     if (row == 2) top = rect.y + blockHeight;
     float y = top;
-    out.lineCount = static_cast<int>(lines.size());
+    out.lineCount = text.chars.empty() ? 0 : static_cast<int>(lines.size());
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
         // Each baseline sits an ascent below the top of its line.
