@@ -53,13 +53,14 @@ void ParticleSystem::ForTree(bool withChildren, F&& fn) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem& p) {
-        if (!p.playing_ || !p.emitting_) {
-            if (!p.emitting_) {
-                p.time_ = 0;
-                p.nextBurst_ = 0;
-                p.emitDebt_ = 0;
-            }
+        if (!p.seeded_) {  // once, so the same seed gives the same effect, and repeats still vary
             p.random_.seed(p.randomSeed);
+            p.seeded_ = true;
+        }
+        if (!p.emitting_) {
+            p.time_ = 0;
+            p.nextBurst_ = 0;
+            p.emitDebt_ = 0;
         }
         p.playing_ = p.emitting_ = true;
     });

@@ -107,6 +107,7 @@ private:
     std::vector<Particle> particles_;
     std::minstd_rand random_{1};
     bool started_ = false;
+    bool seeded_ = false;
     bool playing_ = false;
     bool emitting_ = false;
     float time_ = 0;
