@@ -53,7 +53,8 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
     int major = 0;
     SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
     if (major < 3) return Fail(error, "This computer has no OpenGL ES 3 to draw with.");
-    SDL_GL_SetSwapInterval(0);
+    // Wait for the screen's refresh, late frames tearing rather than stalling when the driver allows.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     Log::Info(fmt::format("drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
     return true;
 }
