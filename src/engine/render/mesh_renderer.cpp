@@ -33,6 +33,14 @@ Bounds MeshRenderer::WorldBounds() const {
     return world;
 }
 
+bool MeshRenderer::WorldBox(Vec3& min, Vec3& max) const {
+    if (!mesh) return false;
+    const Bounds b = WorldBounds();
+    min = b.min;
+    max = b.max;
+    return true;
+}
+
 bool MeshRenderer::Opaque() const {
     return !material || !material->Blended();
 }

@@ -92,3 +92,16 @@ TEST_F(CameraDraw, DepthOrderAndViewportRectsSplitTheScreen) {
     EXPECT_NEAR(a.Aspect(), 160.f / 180.f, 1e-5f);
     EXPECT_NEAR(a.WorldToScreen({0, 0, 0}).x, 80, 1e-3f);
 }
+
+TEST_F(CameraDraw, CaptureReadsBackOnlyThisCamerasPartOfTheScreen) {
+    Camera& camera = OrthoCamera(Root("Camera"));
+    camera.rect = {0.5f, 0.5f, 0.5f, 0.5f};
+    camera.backgroundColor = palette::kMint;
+    Object& quad = Root("Quad");
+    FlatQuad(quad, palette::kPink, {2, 2});
+    const Image part = camera.Capture(false);
+    EXPECT_EQ(part.width, kWidth / 2);
+    EXPECT_EQ(part.height, kHeight / 2);
+    EXPECT_TRUE(Near(part.At(part.width / 2, part.height / 2), palette::kPink));
+    EXPECT_TRUE(Near(part.At(2, 2), palette::kMint));
+}

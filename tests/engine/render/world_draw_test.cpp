@@ -223,3 +223,29 @@ TEST_F(WorldDraw, BlobShadowDarkensTheGroundUnderItsObject) {
     EXPECT_LT(Brightness(Pixel(frame, int(under.x), int(under.y))), Brightness(kMint) - 0.3f);
     EXPECT_TRUE(Near(Pixel(frame, int(aside.x), int(aside.y)), kMint));
 }
+
+TEST_F(WorldDraw, MaterialTilingRepeatsTheTextureAndRenderersKnowTheyWereSeen) {
+    Camera& camera = LookingAlongZ(Root("Camera"));
+    Image halves(2, 1);
+    halves.Set(0, 0, kPink);
+    halves.Set(1, 0, kSky);
+    Object& wall = Root("Wall");
+    MeshRenderer& r = Shape(wall, Mesh::Quad({8, 2}), {1, 1, 1, 1}, false);
+    r.material->texture = Texture::Create(halves, false);
+    r.material->tiling = {2, 1};
+    Object& hidden = Root("Hidden");
+    hidden.layer = 3;
+    MeshRenderer& unseen = Shape(hidden, Mesh::Quad({1, 1}), kInk, false);
+    Object& away = Root("Away");
+    away.transform.SetPosition({40, 0, 0});
+    MeshRenderer& outOfView = Shape(away, Mesh::Quad({1, 1}), kInk, false);
+    camera.cullingMask = ~(1u << 3);
+    const Image frame = Draw();
+    // Eight units are 144 pixels: four stripes of 36.
+    const int left = kWidth / 2 - 72, y = kHeight / 2;
+    const Color want[] = {kPink, kSky, kPink, kSky};
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(Pixel(frame, left + 18 + 36 * i, y), want[i])) << i;
+    EXPECT_TRUE(r.IsVisible());
+    EXPECT_FALSE(unseen.IsVisible()) << "on a layer the camera skips";
+    EXPECT_FALSE(outOfView.IsVisible()) << "outside the view";
+}
