@@ -20,7 +20,7 @@ bool IsKana(char32_t c) {
     return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF);
 }
 bool IsSpace(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0';
+    return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0' || c == U'\u200B';
 }
 
 struct Item {
@@ -58,6 +58,10 @@ Attempt Try(const RichText& text, const TextSettings& s, Rect rect, float ppu, f
             i, sc.code, nullptr, pixels, size, 0, breaks[i] == LINEBREAK_ALLOWBREAK, breaks[i] == LINEBREAK_MUSTBREAK};
         if (sc.code == U'\n') {
             it.mustBreak = true;
+        } else if (sc.code < 0x20 && sc.code != U'\t') {
+            // Other control characters (a stray carriage return) take no room, break nothing, draw nothing.
+            it.code = U'\u200B';
+            it.mustBreak = false;
         } else if (sc.sprite >= 0) {
             it.advance = size * 1.1f;  // a square picture with a little air
         } else {

@@ -77,7 +77,7 @@ TEST_F(SpriteFiles, LoadedOnceSharedAndFreedWithTheLastHolder) {
 }
 
 TEST_F(SpriteFiles, MissingOrDamagedPictureLogsOnceAndShowsTheFallback) {
-    Write("broken.png", std::string("\x89PNG\r\n\x1a\n garbage", 18));
+    Write("broken.png", std::string("\x89PNG\r\n\x1a\n garbage"));
     std::vector<std::string> errors;
     auto previous = Log::SetListener([&](const LogLine& line) {
         if (line.level == LogLevel::Error) errors.push_back(line.text);

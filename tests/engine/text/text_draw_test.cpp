@@ -106,6 +106,12 @@ TEST_F(TextDraw, ForcedBreaksAndBrTagsStartNewLines) {
             lastY = c.pen.y;
             line = c.line;
         }
+    t.text =
+        "a\r\x01"
+        "b";
+    t.ForceMeshUpdate();
+    EXPECT_EQ(t.Glyphs().size(), 2u) << "control characters draw nothing";
+    EXPECT_EQ(t.LineCount(), 1);
 }
 
 TEST_F(TextDraw, OutlineColourAppearsAroundTheLetters) {
