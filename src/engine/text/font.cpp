@@ -37,7 +37,12 @@ struct Page {
     Image pixels{kPageSize, kPageSize, Color{1, 1, 1, 0}};
     std::shared_ptr<Texture> texture;
     int shelfY = 0, shelfHeight = 0, x = 0;
-    bool dirty = true;
+    int dirtyTop = 0, dirtyBottom = kPageSize;  // rows drawn into since the last upload
+    void MarkRows(int top, int bottom) {
+        dirtyTop = std::min(dirtyTop, top);
+        dirtyBottom = std::max(dirtyBottom, bottom);
+    }
+    bool Dirty() const { return dirtyBottom > dirtyTop; }
 };
 struct Pages {
     std::vector<Page> pages;
@@ -60,7 +65,7 @@ struct Pages {
         outY = page->shelfY + 1;
         page->x += w;
         page->shelfHeight = std::max(page->shelfHeight, h);
-        page->dirty = true;
+        page->MarkRows(outY, outY + h);
         return *page;
     }
 };
@@ -314,14 +319,16 @@ float Font::LineHeight(int pixels) {
 }
 
 void Font::UploadPages() {
+    // Only the rows drawn into travel: a page is 4 MB and new glyphs fill a shelf at a time.
     for (Page& page : AllPages().pages) {
-        if (!page.dirty) continue;
-        page.dirty = false;
+        if (!page.Dirty()) continue;
         if (!page.texture) {
             page.texture = Texture::Create(page.pixels);
         } else {
-            page.texture->Update(page.pixels);
+            page.texture->UpdateRows(page.pixels, page.dirtyTop, page.dirtyBottom - page.dirtyTop);
         }
+        page.dirtyTop = kPageSize;
+        page.dirtyBottom = 0;
     }
 }
 
