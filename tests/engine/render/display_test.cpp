@@ -31,6 +31,7 @@ TEST_F(DisplayWindow, NoDisplayGivesAMessageAPlayerCanRead) {
 }
 
 TEST_F(DisplayWindow, OnlyFramesThatDrawTouchThePicture) {
+    Renderer::Install();  // again: still one drawing per frame
     Object& eye = Root("Camera");
     Camera& camera = eye.Add<Camera>();
     camera.backgroundColor = palette::kPink;
@@ -42,5 +43,6 @@ TEST_F(DisplayWindow, OnlyFramesThatDrawTouchThePicture) {
     EXPECT_EQ(Renderer::FrameNumber(), drawn);
     EXPECT_TRUE(Near(Pixel(Display::ReadPixels(), 5, 5), palette::kPink));
     Engine::RunFrame(true);
+    EXPECT_EQ(Renderer::FrameNumber(), drawn + 1);
     EXPECT_TRUE(Near(Pixel(Display::ReadPixels(), 5, 5), palette::kSky));
 }

@@ -96,6 +96,7 @@ TEST_F(SampleScreen, WritesALookingPicture) {
     fx.gravityModifier = 0.1f;
     fx.shapeAngle = 40;
     fx.rateOverTime = 30;
+    fx.Play();
     for (int i = 0; i < 90; ++i) fx.Simulate(1 / 60.f);
 
     Object& canvas = Root("Canvas");
