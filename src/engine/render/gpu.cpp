@@ -195,6 +195,16 @@ int Triangles() {
     return S().triangles;
 }
 
+namespace {
+uint32_t generation = 1;
+}
+uint32_t Generation() {
+    return generation;
+}
+void NextGeneration() {
+    ++generation;
+}
+
 void Forget() {
     State& s = S();
     s.flat = {};

@@ -37,4 +37,9 @@ int Triangles();
 /// Forgets every GL object: the context they lived in is gone.
 void Forget();
 
+/// Rises with every new GL context. Objects made under an older one must not delete their handles:
+/// the same numbers may name something else now.
+uint32_t Generation();
+void NextGeneration();
+
 }  // namespace engine::gpu

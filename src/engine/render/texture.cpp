@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/render/gl.hpp"
+#include "engine/render/gpu.hpp"
 
 namespace engine {
 
 std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool mipmaps) {
     std::shared_ptr<Texture> texture(new Texture());
     texture->mipmaps_ = mipmaps;
+    texture->generation_ = gpu::Generation();
     glGenTextures(1, &texture->handle_);
     glBindTexture(GL_TEXTURE_2D, texture->handle_);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
@@ -22,7 +24,7 @@ std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool m
 }
 
 Texture::~Texture() {
-    if (handle_) glDeleteTextures(1, &handle_);
+    if (handle_ && generation_ == gpu::Generation()) glDeleteTextures(1, &handle_);
 }
 
 void Texture::Update(const Image& image) {

@@ -28,6 +28,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool mipmaps_ = false;
+    uint32_t generation_ = 0;  // of the GL context that made it
 };
 
 }  // namespace engine
