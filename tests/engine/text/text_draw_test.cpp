@@ -38,6 +38,8 @@ int CountNear(const Image& frame, Color want, float tolerance = 0.08f) {
     return n;
 }
 
+}  // namespace
+
 class TextDraw : public RenderTest {
 protected:
     Text& Words(const std::string& words, Rect box, float size = 24) {
@@ -50,8 +52,6 @@ protected:
     }
     Object* canvas_ = nullptr;
 };
-
-}  // namespace
 
 TEST_F(TextDraw, InkStaysInsideItsBoxForEveryAlignment) {
     struct Case {
