@@ -92,6 +92,13 @@ TEST_F(TextDraw, LongTextWrapsIntoMoreLinesWithinTheWidth) {
     t.wrap = false;
     t.ForceMeshUpdate();
     EXPECT_EQ(t.LineCount(), 1);
+
+    // Japanese has no spaces: lines break between characters.
+    t.wrap = true;
+    t.text = "きょうはとてもいいてんきですね";
+    t.ForceMeshUpdate();
+    EXPECT_GE(t.LineCount(), 3);
+    for (const PlacedChar& c : t.Glyphs()) EXPECT_LE(c.box.x + c.box.width, 151.f);
 }
 
 TEST_F(TextDraw, ForcedBreaksAndBrTagsStartNewLines) {
@@ -144,12 +151,18 @@ TEST_F(TextDraw, ShadowFallsBelowAndRightOfTheLetters) {
 
 TEST_F(TextDraw, JapaneseAndChineseDrawRealGlyphs) {
     // A missing glyph is an empty box: the same shape for every character. Real ones differ.
-    for (const char* words : {"こんにちは", "你好世界"}) {
-        SCOPED_TRACE(words);
-        Text& t = Words(words, {10, 40, 300, 100}, 48);
+    struct Case {
+        const char* words;
+        const char* family;
+    };
+    // Kanji shared with Chinese still come from the Japanese family when the text holds kana.
+    for (const Case& c :
+         {Case{"こんにちは", "MPlusRounded"}, Case{"你好世界", "ZcoolKuaiLe"}, Case{"日本のお店", "MPlusRounded"}}) {
+        SCOPED_TRACE(c.words);
+        Text& t = Words(c.words, {10, 40, 300, 100}, 48);
         t.ForceMeshUpdate();
         ASSERT_GE(t.Glyphs().size(), 2u);
-        for (const PlacedChar& c : t.Glyphs()) EXPECT_NE(c.font->Name(), "Fredoka") << "a fallback family drew it";
+        for (const PlacedChar& g : t.Glyphs()) EXPECT_EQ(g.font->Name(), c.family);
         EXPECT_NE(t.Glyphs()[0].box.width, t.Glyphs()[1].box.width);
         EXPECT_TRUE(InkOf(Draw()).Any());
         Destroy(t.Host());
