@@ -12,7 +12,6 @@ using namespace engine;
 using DisplayWindow = RenderTest;
 
 TEST_F(DisplayWindow, NoDisplayGivesAMessageAPlayerCanRead) {
-    if (LeakCheckerRuns()) GTEST_SKIP() << "reopens the window";
     Display::Close();
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string driver = previous ? previous : "";

@@ -22,16 +22,6 @@ public:
     }
 
 protected:
-    /// The GL driver leaks a little each time a context is made again, which the leak checker
-    /// reports; tests that close and reopen the window run in normal builds only.
-    static bool LeakCheckerRuns() {
-#if defined(__SANITIZE_ADDRESS__)
-        return true;
-#else
-        return false;
-#endif
-    }
-
     /// Draws one frame and reads it back, top row first.
     static engine::Image Draw() {
         engine::Renderer::DrawFrame();
@@ -40,9 +30,7 @@ protected:
 
 public:
     /// The pixel at x, y counted from the bottom left, like screen positions.
-    static engine::Color Pixel(const engine::Image& image, int x, int y) {
-        return image.At(x, image.height - 1 - y);
-    }
+    static engine::Color Pixel(const engine::Image& image, int x, int y) { return image.At(x, image.height - 1 - y); }
     static bool Near(engine::Color a, engine::Color b, float tolerance = 0.04f) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }

@@ -57,7 +57,6 @@ SpriteRef Sticker() {
 using SampleScreen = RenderTest;
 
 TEST_F(SampleScreen, WritesALookingPicture) {
-    if (LeakCheckerRuns()) GTEST_SKIP() << "reopens the window";
     Display::Close();
     ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets sample"}));
 
