@@ -12,7 +12,7 @@ namespace engine::gpu {
 /// Textured, vertex-coloured triangles: sprites, lines, particles, the interface and text.
 struct FlatProgram {
     GLuint id = 0;
-    GLint viewProj = -1, texture = -1;
+    GLint viewProj = -1, texture = -1, effect = -1;
 };
 
 /// Meshes, softly lit by one directional light and a sky/ground ambient.

@@ -116,3 +116,34 @@ TEST_F(CanvasDraw, CameraAndWorldCanvasesDrawWithTheirCamera) {
     EXPECT_TRUE(Near(Pixel(frame, int(centre.x), int(centre.y)), kSky));
     EXPECT_TRUE(Near(Pixel(frame, int(edge.x), int(edge.y)), kPaper));
 }
+
+TEST_F(CanvasDraw, GreyscaleAndSilhouetteEffectsRecolourAPicture) {
+    class Picture : public Graphic {
+    public:
+        std::shared_ptr<Texture> texture;
+        UiMesh::Effect effect = UiMesh::Effect::None;
+        void Populate(UiMesh& mesh) override {
+            const engine::Rect r = Rect().LocalRect();
+            mesh.texture = texture;
+            mesh.effect = effect;
+            mesh.AddQuad({{r.x, r.y}, {0, 0}, color}, {{r.x, r.y + r.height}, {0, 1}, color},
+                         {{r.x + r.width, r.y + r.height}, {1, 1}, color}, {{r.x + r.width, r.y}, {1, 0}, color});
+        }
+    };
+    auto pink = Texture::Create(Image(4, 4, kPink));
+    Object& canvas = ScreenCanvas(Root("Canvas"));
+    const UiMesh::Effect effects[] = {UiMesh::Effect::None, UiMesh::Effect::Greyscale, UiMesh::Effect::Silhouette};
+    for (int i = 0; i < 3; ++i) {
+        auto& p = Element(canvas, "Picture", {10.f + 100 * i, 10, 80, 80}).Add<Picture>();
+        p.texture = pink;
+        p.effect = effects[i];
+        if (effects[i] == UiMesh::Effect::Silhouette) p.color = kInk;
+    }
+    const Image frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, 50, 50), kPink));
+    const Color grey = Pixel(frame, 150, 50);
+    EXPECT_NEAR(grey.r, grey.g, 0.01f);
+    EXPECT_NEAR(grey.g, grey.b, 0.01f);
+    EXPECT_NEAR(grey.r, 0.299f + 0.587f * 0x6f / 255.f + 0.114f * 0xae / 255.f, 0.02f);
+    EXPECT_TRUE(Near(Pixel(frame, 250, 50), kInk));
+}
