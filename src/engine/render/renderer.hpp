@@ -1,5 +1,7 @@
 #pragma once
 // The drawing of a frame: every camera by depth, then the screen canvases over them.
+// Start-up: Display::Open(options, &error), then Renderer::Install(); each Engine::RunFrame(true)
+// then draws and shows a frame, and RunFrame(false) leaves the picture alone.
 #include <cstdint>
 
 namespace engine {

@@ -2,7 +2,6 @@
 // Words on the interface: a Graphic that lays out (rich) text in its rectangle, in the game's fonts,
 // with an optional outline and soft drop shadow. Changes to the fields show at the next frame;
 // ForceMeshUpdate lays out at once, for code that reads glyph positions or the line count.
-#include <map>
 #include <string>
 #include <vector>
 
