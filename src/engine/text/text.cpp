@@ -75,6 +75,35 @@ void Text::LateUpdate() {
     if (Signature() != drawn_) SetDirty();
 }
 
+TextCaret Text::CaretAt(size_t index) {
+    const TextLayout& l = Layout();
+    if (l.carets.empty()) return {};
+    return l.carets[std::min(index, l.carets.size() - 1)];
+}
+
+size_t Text::CaretIndexAt(Vec2 local) {
+    const TextLayout& l = Layout();
+    if (l.carets.empty()) return 0;
+    // The line whose band holds the point (the nearest one above or below), then the nearest cursor on it.
+    int line = l.carets.back().line;
+    for (const TextCaret& c : l.carets)
+        if (local.y >= c.baseline.y + c.ascent - c.height) {
+            line = c.line;
+            break;
+        }
+    size_t best = 0;
+    float bestDistance = 1e30f;
+    for (size_t i = 0; i < l.carets.size(); ++i) {
+        if (l.carets[i].line != line) continue;
+        const float d = std::abs(l.carets[i].baseline.x - local.x);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
 std::string Text::LinkAt(Vec2 local) {
     const TextLayout& l = Layout();
     for (const PlacedChar& c : l.chars) {

@@ -39,6 +39,10 @@ public:
     const std::vector<PlacedChar>& Glyphs() { return Layout().chars; }
     /// The size picked by auto size (or the font size).
     float FontSizeUsed() { return Layout().fontSize; }
+    /// The cursor before character `index` of the text as laid out (tags removed); the end when past it.
+    TextCaret CaretAt(size_t index);
+    /// The cursor position nearest a point in local units, for a tap in a text field.
+    size_t CaretIndexAt(Vec2 local);
     /// The link id under a point in local units, or "" when there is none.
     std::string LinkAt(Vec2 local);
     /// How big the text wants to be without wrapping.

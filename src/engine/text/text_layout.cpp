@@ -220,6 +220,8 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
     if (row == 2) top = rect.y + blockHeight;
     float y = top;
     out.lineCount = text.chars.empty() ? 0 : static_cast<int>(lines.size());
+    out.carets.assign(text.chars.size() + 1, TextCaret{});
+    size_t caretsSet = 0;
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
         // Each baseline sits an ascent below the top of its line.
@@ -229,6 +231,8 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
         for (size_t k = l.first; k < l.last; ++k) {
             const Item& it = a.items[k];
             const StyledChar& sc = text.chars[it.index];
+            out.carets[it.index] = {{x, lineBaseline}, l.ascent, l.height, static_cast<int>(li)};
+            caretsSet = it.index + 1;
             if (!IsSpace(it.code) && it.code != U'\n') {
                 PlacedChar pc{it.index, it.code, it.font,  it.pixels, {x, lineBaseline}, {}, static_cast<int>(li),
                               sc.color, sc.link, sc.sprite};
@@ -243,6 +247,9 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
             }
             x += it.advance;
         }
+        // After the line's last character; the next line's first one moves it on when there is one.
+        for (size_t k = caretsSet; k < out.carets.size(); ++k)
+            out.carets[k] = {{x, lineBaseline}, l.ascent, l.height, static_cast<int>(li)};
         if (ellipsis && li + 1 == lines.size() && main) {
             const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
             const Glyph& g = main->Get(kEllipsis, pixels);

@@ -201,3 +201,21 @@ TEST_F(TextDraw, EllipsisEndsTextThatDoesNotFit) {
     EXPECT_EQ(t.Glyphs().back().code, U'\u2026');
     EXPECT_LE(t.Glyphs().back().box.x + t.Glyphs().back().box.width, 121.f);
 }
+
+TEST_F(TextDraw, CaretsStandBetweenCharactersAndATapFindsTheNearest) {
+    Text& t = Words("ab cd\nef", {0, 0, 300, 180});
+    t.rich = false;
+    t.ForceMeshUpdate();
+    const TextCaret a = t.CaretAt(0), b = t.CaretAt(1), space = t.CaretAt(2), c = t.CaretAt(3);
+    EXPECT_EQ(a.line, 0);
+    EXPECT_LT(a.baseline.x, b.baseline.x);
+    EXPECT_LT(space.baseline.x, c.baseline.x) << "a space has a width of its own";
+    EXPECT_EQ(t.CaretAt(6).line, 1) << "after the break, on the next line";
+    EXPECT_LT(t.CaretAt(6).baseline.y, a.baseline.y);
+    EXPECT_EQ(t.CaretAt(99).line, 1) << "past the end is the end";
+    EXPECT_GT(t.CaretAt(99).baseline.x, t.CaretAt(6).baseline.x);
+
+    EXPECT_EQ(t.CaretIndexAt({b.baseline.x + 1, a.baseline.y + 5}), 1u);
+    EXPECT_EQ(t.CaretIndexAt({-50, a.baseline.y + 5}), 0u);
+    EXPECT_EQ(t.CaretIndexAt({500, t.CaretAt(6).baseline.y}), 8u) << "right of the last line: its end";
+}
