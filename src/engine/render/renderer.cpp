@@ -52,6 +52,15 @@ void Renderer::DrawFrame() {
     if (Frames().present) Display::Present();
 }
 
+Image Renderer::Screenshot() {
+    if (!Display::IsOpen()) return {};
+    const bool present = Frames().present;
+    Frames().present = false;
+    DrawFrame();
+    Frames().present = present;
+    return Display::ReadPixels();
+}
+
 void Renderer::SetPresent(bool present) {
     Frames().present = present;
 }

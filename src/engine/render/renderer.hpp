@@ -4,6 +4,8 @@
 // then draws and shows a frame, and RunFrame(false) leaves the picture alone.
 #include <cstdint>
 
+#include "engine/render/image.hpp"
+
 namespace engine {
 
 struct RenderStats {
@@ -19,6 +21,9 @@ public:
     static void DrawFrame();
     /// Whether DrawFrame shows the picture; tests turn it off to read back what was drawn.
     static void SetPresent(bool present);
+    /// Draws the scene as it stands, without showing it, and returns the picture (top row first):
+    /// a shown frame can no longer be read back.
+    static Image Screenshot();
     /// Draw calls and triangles of the last DrawFrame.
     static RenderStats LastFrame();
     /// Rises by one per DrawFrame.

@@ -45,3 +45,14 @@ TEST_F(DisplayWindow, OnlyFramesThatDrawTouchThePicture) {
     EXPECT_EQ(Renderer::FrameNumber(), drawn + 1);
     EXPECT_TRUE(Near(Pixel(Display::ReadPixels(), 5, 5), palette::kSky));
 }
+
+TEST_F(DisplayWindow, ScreenshotDrawsTheSceneEvenWhenFramesAreShown) {
+    Renderer::SetPresent(true);
+    Object& eye = Root("Camera");
+    eye.Add<Camera>().backgroundColor = palette::kLemon;
+    Engine::RunFrame(true);  // shown: the back buffer is undefined now
+    const Image shot = Renderer::Screenshot();
+    Renderer::SetPresent(false);
+    ASSERT_EQ(shot.width, kWidth);
+    EXPECT_TRUE(Near(Pixel(shot, 100, 100), palette::kLemon));
+}
