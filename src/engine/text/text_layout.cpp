@@ -192,25 +192,38 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
         out.truncated = true;
     }
     std::vector<Line> lines(a.lines.begin(), a.lines.begin() + keep);
-    bool ellipsis = false;
-    if (out.truncated && s.overflow == TextOverflow::Ellipsis && !lines.empty()) {
-        Line& last = lines.back();
-        Font* font = main;
-        const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
-        const float dots = font ? font->Advance(kEllipsis, pixels) / ppu : 0;
-        while (last.last > last.first && last.width + dots > rect.width) {
-            --last.last;
-            last.width = 0;
+    // A cut line loses characters from its end until it fits, with room for the ellipsis when asked.
+    const int ellipsisPixels = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+    const float dots =
+        main && s.overflow == TextOverflow::Ellipsis ? main->Advance(kEllipsis, ellipsisPixels) / ppu : 0;
+    std::vector<bool> dotted(lines.size(), false);
+    auto cut = [&](size_t li) {
+        Line& l = lines[li];
+        auto measure = [&] {
+            l.width = 0;
             float w = 0;
-            for (size_t k = last.first; k < last.last; ++k) {
+            for (size_t k = l.first; k < l.last; ++k) {
                 w += a.items[k].advance;
-                if (!IsSpace(a.items[k].code)) last.width = w;
+                if (!IsSpace(a.items[k].code)) l.width = w;
             }
+        };
+        measure();
+        while (l.last > l.first && l.width + dots > rect.width) {
+            --l.last;
+            measure();
         }
-        while (last.last > last.first && IsSpace(a.items[last.last - 1].code)) --last.last;
-        last.width += dots;
-        ellipsis = true;
-    }
+        while (l.last > l.first && IsSpace(a.items[l.last - 1].code)) --l.last;
+        measure();
+        l.width += dots;
+        dotted[li] = s.overflow == TextOverflow::Ellipsis;
+    };
+    if (out.truncated && s.overflow == TextOverflow::Ellipsis && !lines.empty()) cut(lines.size() - 1);
+    if (!s.wrap && s.overflow != TextOverflow::Overflow)
+        for (size_t li = 0; li < lines.size(); ++li)
+            if (lines[li].width > rect.width + 0.01f) {
+                cut(li);
+                out.truncated = true;
+            }
 
     float blockHeight = 0;
     for (const Line& l : lines) blockHeight += l.height;
@@ -250,8 +263,8 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
         // After the line's last character; the next line's first one moves it on when there is one.
         for (size_t k = caretsSet; k < out.carets.size(); ++k)
             out.carets[k] = {{x, lineBaseline}, l.ascent, l.height, static_cast<int>(li)};
-        if (ellipsis && li + 1 == lines.size() && main) {
-            const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+        if (dotted[li] && main) {
+            const int pixels = ellipsisPixels;
             const Glyph& g = main->Get(kEllipsis, pixels);
             const Color color = l.last > l.first ? text.chars[a.items[l.last - 1].index].color
                                                  : (text.chars.empty() ? Color{} : text.chars.front().color);

@@ -219,3 +219,17 @@ TEST_F(TextDraw, CaretsStandBetweenCharactersAndATapFindsTheNearest) {
     EXPECT_EQ(t.CaretIndexAt({-50, a.baseline.y + 5}), 0u);
     EXPECT_EQ(t.CaretIndexAt({500, t.CaretAt(6).baseline.y}), 8u) << "right of the last line: its end";
 }
+
+TEST_F(TextDraw, OneLineTextCutsAtTheRightEdgeWithoutWrapping) {
+    for (TextOverflow mode : {TextOverflow::Ellipsis, TextOverflow::Truncate}) {
+        Text& t = Words("A very long name for a small label", {0, 0, 100, 60});
+        t.wrap = false;
+        t.overflow = mode;
+        t.ForceMeshUpdate();
+        ASSERT_FALSE(t.Glyphs().empty());
+        EXPECT_EQ(t.Glyphs().back().code == U'\u2026', mode == TextOverflow::Ellipsis);
+        for (const PlacedChar& c : t.Glyphs()) EXPECT_LE(c.box.x + c.box.width, 101.f);
+        Destroy(t.Host());
+        RunFrames(1);
+    }
+}
