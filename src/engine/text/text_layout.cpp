@@ -11,6 +11,7 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kDefaultFamily = "Fredoka";
 constexpr const char* kJapanese = "MPlusRounded";
 constexpr const char* kChinese = "ZcoolKuaiLe";
 constexpr char32_t kEllipsis = U'\u2026';
@@ -149,6 +150,7 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
     ppu = ppu > 0 ? ppu : 1;
     TextLayout out;
     Font* main = Font::Family(s.family);
+    if (!main) main = Font::Family(kDefaultFamily);  // an unknown family still shows words
     std::vector<utf32_t> codes;
     bool japanese = false;
     for (const StyledChar& c : text.chars) {

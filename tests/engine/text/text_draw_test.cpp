@@ -174,6 +174,12 @@ TEST_F(TextDraw, JapaneseAndChineseDrawRealGlyphs) {
     EXPECT_TRUE(japanese->Has(U'こ'));
     EXPECT_TRUE(chinese->Has(U'你'));
     EXPECT_FALSE(Font::Family("Fredoka")->Has(U'你'));
+
+    Text& unknown = Words("Still here", {10, 40, 300, 100}, 32);
+    unknown.font = "NoSuchFamily";
+    unknown.ForceMeshUpdate();
+    ASSERT_FALSE(unknown.Glyphs().empty());
+    EXPECT_EQ(unknown.Glyphs()[0].font->Name(), "Fredoka") << "an unknown family falls back to the game's type";
 }
 
 TEST_F(TextDraw, AutoSizeShrinksToFitAndGrowsToTheMaximum) {
