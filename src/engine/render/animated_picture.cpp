@@ -1,114 +1,127 @@
 #include "engine/render/animated_picture.hpp"
 
+#include <SDL.h>
 #include <SDL_image.h>
+
+#include <numeric>
 
 #include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
-#include "engine/ui/rect_transform.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/raw_image.hpp"
 
 namespace engine {
 
 namespace {
-/// GIFs that ask for no delay play at this pace, as browsers do.
-constexpr float kDefaultFrameSeconds = 0.1f;
+// GIFs often say 0 ms for "as fast as you like"; browsers show those at about ten frames a second.
+constexpr float DEFAULT_FRAME_SECONDS = 0.1f;
 
-Image FromSurface(SDL_Surface* source) {
-    Image image;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!surface) return image;
-    image.width = surface->w;
-    image.height = surface->h;
-    image.rgba.resize(static_cast<size_t>(surface->w) * surface->h * 4);
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                    static_cast<size_t>(surface->w) * 4, image.rgba.data() + static_cast<size_t>(y) * surface->w * 4);
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
+Image ToImage(SDL_Surface* frame) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGBA32, 0);
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
     return image;
 }
 }  // namespace
 
-std::optional<AnimatedImage> AnimatedImage::Decode(const std::vector<uint8_t>& bytes, std::string* error) {
-    if (bytes.empty()) {
-        if (error) *error = "no bytes";
-        return std::nullopt;
-    }
-    IMG_Animation* animation =
-        IMG_LoadAnimation_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!animation) {
-        // Not an animation: a still picture is one frame.
+std::shared_ptr<AnimatedPicture> AnimatedPicture::Decode(const std::vector<uint8_t>& bytes, std::string* error) {
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_Animation* animation = in ? IMG_LoadAnimation_RW(in, 1) : nullptr;
+    if (!animation || animation->count <= 0) {
+        if (animation) IMG_FreeAnimation(animation);
+        // Not animated: a still picture is a picture of one frame.
         auto still = Image::Decode(bytes, error);
-        if (!still) return std::nullopt;
-        return AnimatedImage{{std::move(*still)}, {kDefaultFrameSeconds}};
+        if (!still) return nullptr;
+        auto picture = std::make_shared<AnimatedPicture>();
+        picture->width = still->width;
+        picture->height = still->height;
+        picture->frames.push_back(Texture::Create(*still));
+        picture->seconds.push_back(DEFAULT_FRAME_SECONDS);
+        return picture;
     }
-    AnimatedImage out;
+    auto picture = std::make_shared<AnimatedPicture>();
+    picture->width = animation->w;
+    picture->height = animation->h;
     for (int i = 0; i < animation->count; ++i) {
-        out.frames.push_back(FromSurface(animation->frames[i]));
+        picture->frames.push_back(Texture::Create(ToImage(animation->frames[i])));
         const int ms = animation->delays ? animation->delays[i] : 0;
-        out.seconds.push_back(ms > 0 ? ms / 1000.f : kDefaultFrameSeconds);
+        picture->seconds.push_back(ms > 0 ? ms / 1000.f : DEFAULT_FRAME_SECONDS);
     }
     IMG_FreeAnimation(animation);
-    if (out.frames.empty()) {
-        if (error) *error = "a moving picture without frames";
-        return std::nullopt;
-    }
-    return out;
+    return picture;
 }
 
-bool AnimatedPicture::Initialise() {
-    frames_.clear();
-    seconds_.clear();
-    frame_ = 0;
-    shown_ = 0;
-    SetDirty();
-    std::string path = fileName;
-    if (path.find('.') == std::string::npos) path += ".gif";
+std::shared_ptr<AnimatedPicture> AnimatedPicture::Load(const std::string& path, std::string* error) {
     const auto bytes = Assets::Bytes(path);
-    std::string why = "missing";
-    auto animation = bytes ? AnimatedImage::Decode(*bytes, &why) : std::nullopt;
-    if (!animation) {
-        Log::Error(fmt::format("moving picture {}: {}", path, why));
+    if (!bytes) {
+        if (error) *error = "no picture at '" + path + "'";
+        return nullptr;
+    }
+    return Decode(*bytes, error);
+}
+
+float AnimatedPicture::Length() const {
+    return std::accumulate(seconds.begin(), seconds.end(), 0.f);
+}
+
+bool AnimatedPicturePlayer::Prepare() {
+    if (picture_ && loadedPath_ == path) return true;
+    std::string error;
+    picture_ = AnimatedPicture::Load(path, &error);
+    loadedPath_ = path;
+    if (!picture_) {
+        Log::Error(error);
+        OnFailed.Raise(error);
         return false;
     }
-    for (const Image& frame : animation->frames) frames_.push_back(Texture::Create(frame));
-    seconds_ = std::move(animation->seconds);
+    OnPrepared.Raise();
     return true;
 }
 
-Vec2 AnimatedPicture::NativeSize() const {
-    if (frames_.empty()) return {0, 0};
-    return {static_cast<float>(frames_[0]->Width()), static_cast<float>(frames_[0]->Height())};
+void AnimatedPicturePlayer::Play() {
+    if (!Prepare()) return;
+    playing_ = true;
+    shownFor_ = 0;
+    Show(0);
 }
 
-void AnimatedPicture::Update() {
-    if (frames_.size() < 2) return;
-    shown_ += Time::UnscaledDelta();
-    const int before = frame_;
-    // A factor of 0 or less would never move on; treat it as the picture's own pace.
+void AnimatedPicturePlayer::Stop() {
+    playing_ = false;
+}
+
+void AnimatedPicturePlayer::OnEnable() {
+    if (playOnEnable && !path.empty()) Play();
+}
+
+void AnimatedPicturePlayer::Update() {
+    if (!playing_ || !picture_) return;
+    // Real time: how-to pages play while the game is paused.
+    shownFor_ += Time::UnscaledDelta();
     const float factor = frameTimeFactor > 0 ? frameTimeFactor : 1;
-    while (shown_ >= seconds_[frame_] * factor) {
-        shown_ -= seconds_[frame_] * factor;
-        if (frame_ + 1 < static_cast<int>(frames_.size())) {
-            ++frame_;
+    while (playing_ && shownFor_ >= picture_->seconds[frame_] * factor) {
+        shownFor_ -= picture_->seconds[frame_] * factor;
+        if (frame_ + 1 < static_cast<int>(picture_->frames.size())) {
+            Show(frame_ + 1);
+            if (frame_ + 1 == static_cast<int>(picture_->frames.size())) OnFinished.Raise();
         } else if (loop) {
-            frame_ = 0;
+            Show(0);
         } else {
-            shown_ = 0;
-            break;
+            playing_ = false;
         }
     }
-    if (frame_ != before) SetDirty();
 }
 
-void AnimatedPicture::Populate(UiMesh& mesh) {
-    if (frames_.empty()) return;
-    const engine::Rect r = Rect().LocalRect();
-    mesh.texture = frames_[frame_];
-    const Color c = color;
-    mesh.AddQuad({{r.x, r.y}, {0, 0}, c}, {{r.x, r.y + r.height}, {0, 1}, c},
-                 {{r.x + r.width, r.y + r.height}, {1, 1}, c}, {{r.x + r.width, r.y}, {1, 0}, c});
+void AnimatedPicturePlayer::Show(int frame) {
+    frame_ = frame;
+    if (auto* image = Host().Get<RawImage>()) {
+        image->texture = picture_->frames[frame];
+        image->SetDirty();
+    }
 }
 
 }  // namespace engine

@@ -1,48 +1,58 @@
 #pragma once
-// Moving pictures (GIF): every frame with how long it shows, and an interface graphic that loops
-// one in real time, so it keeps moving while the game is paused.
+// Animated pictures (GIFs): the how-to pages, the advert's pictures, the cross-promotion clip. The
+// player shows one on the RawImage of its object and runs in real time, so it plays while the game
+// is paused.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/render/image.hpp"
-#include "engine/ui/graphic.hpp"
+#include "engine/core/signal.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/component.hpp"
 
 namespace engine {
 
-struct AnimatedImage {
-    std::vector<Image> frames;
+struct AnimatedPicture {
+    int width = 0, height = 0;
+    std::vector<std::shared_ptr<Texture>> frames;
     std::vector<float> seconds;  // how long each frame shows
 
-    /// Every frame of a GIF (a still picture gives one frame); nullopt and a reason when the bytes are no picture.
-    static std::optional<AnimatedImage> Decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    /// An animated GIF (or a still picture, as one frame) by asset path; null and a reason when it is neither.
+    static std::shared_ptr<AnimatedPicture> Load(const std::string& path, std::string* error = nullptr);
+    static std::shared_ptr<AnimatedPicture> Decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    float Length() const;
 };
 
-class AnimatedPicture : public Graphic {
+class AnimatedPicturePlayer : public Component {
 public:
-    /// An asset path; ".gif" may be left off.
-    std::string fileName;
+    /// Asset path of the picture; Prepare() or Play() loads it.
+    std::string path;
     /// Multiplies every frame's time: 2 plays at half speed.
     float frameTimeFactor = 1;
     bool loop = true;
+    bool playOnEnable = true;
 
-    /// Loads `fileName` and starts from its first frame. False (logged) when it is missing or damaged.
-    bool Initialise();
-    bool IsLoaded() const { return !frames_.empty(); }
+    Signal<> OnPrepared;
+    /// The picture reached its last frame (once per loop).
+    Signal<> OnFinished;
+    Signal<const std::string&> OnFailed;
+
+    bool Prepare();
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return playing_; }
     int Frame() const { return frame_; }
-    int FrameCount() const { return static_cast<int>(frames_.size()); }
-    /// The picture's own size in pixels.
-    Vec2 NativeSize() const;
 
+    void OnEnable() override;
     void Update() override;
-    void Populate(UiMesh& mesh) override;
 
 private:
-    std::vector<std::shared_ptr<Texture>> frames_;
-    std::vector<float> seconds_;
+    void Show(int frame);
+    std::shared_ptr<AnimatedPicture> picture_;
+    std::string loadedPath_;
+    bool playing_ = false;
     int frame_ = 0;
-    float shown_ = 0;
+    float shownFor_ = 0;
 };
 
 }  // namespace engine

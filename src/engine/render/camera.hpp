@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/ray.hpp"
 #include "engine/render/image.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/rect.hpp"
@@ -13,12 +14,6 @@
 namespace engine {
 
 class RenderTexture;
-
-struct Ray {
-    Vec3 origin{0};
-    Vec3 direction{0, 0, 1};
-    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 class Camera : public Component {
 public:

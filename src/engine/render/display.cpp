@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/display_sdl.hpp"
 #include "engine/render/gl.hpp"
 #include "engine/render/gpu.hpp"
@@ -58,6 +59,7 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     gpu::NextGeneration();
     Log::Info(fmt::format("drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+    Input::SetScreenSize(Size());
     return true;
 }
 

@@ -66,6 +66,10 @@ Image Renderer::Screenshot() {
     return Display::ReadPixels();
 }
 
+void Renderer::WaitForGpu() {
+    glFinish();
+}
+
 void Renderer::SetPresent(bool present) {
     Frames().present = present;
 }

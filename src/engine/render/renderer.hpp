@@ -28,6 +28,8 @@ public:
     static RenderStats LastFrame();
     /// Rises by one per DrawFrame.
     static uint64_t FrameNumber();
+    /// Blocks until the graphics card has finished what was asked of it; for measuring.
+    static void WaitForGpu();
     /// Forgets every GL object before the display closes.
     static void ReleaseGpu();
 };

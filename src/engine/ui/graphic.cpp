@@ -7,9 +7,9 @@
 namespace engine {
 
 void UiMesh::AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr, const UiVertex& br) {
-    const auto base = static_cast<uint32_t>(vertices.size());
+    const auto first = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {bl, tl, tr, br});
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
 RectTransform& Graphic::Rect() const {
@@ -19,7 +19,8 @@ RectTransform& Graphic::Rect() const {
 float Graphic::InheritedAlpha() const {
     float alpha = color.a;
     for (const Object* o = &Host(); o; o = o->Parent())
-        if (const auto* group = o->Get<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
+        for (const CanvasGroup* group : o->GetAll<CanvasGroup>())
+            if (group->ActiveAndEnabled()) alpha *= group->alpha;
     return alpha;
 }
 

@@ -1,36 +1,24 @@
 #include "engine/ui/rect_transform.hpp"
 
-#include "engine/render/camera.hpp"
-#include "engine/render/display.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/layout_rebuilder.hpp"
 
 namespace engine {
 
 namespace {
-/// The rectangle this element is placed in: its parent's, or the screen for a root canvas.
-Rect ParentRect(const RectTransform& rt) {
-    const Object& host = rt.Host();
-    if (const auto* canvas = host.Get<Canvas>(); canvas && canvas->mode != Canvas::Mode::World) {
-        const Object* parent = host.Parent();
-        if (!parent || !parent->GetInParent<Canvas>()) return Rect{};
-    }
-    if (const Object* parent = host.Parent())
-        if (const auto* p = parent->Get<RectTransform>()) return p->LocalRect();
-    return Rect{};
+
+const RectTransform* ParentRect(const RectTransform& rt) {
+    const Object* parent = rt.Host().Parent();
+    return parent ? parent->Get<RectTransform>() : nullptr;
 }
 
-bool IsScreenRoot(const RectTransform& rt, Vec2& size) {
-    const Object& host = rt.Host();
-    const auto* canvas = host.Get<Canvas>();
-    if (!canvas || canvas->mode == Canvas::Mode::World) return false;
-    if (host.Parent() && host.Parent()->GetInParent<Canvas>()) return false;
-    Vec2 pixels = Display::Size();
-    if (canvas->mode == Canvas::Mode::Camera && canvas->camera) pixels = canvas->camera->PixelRect().Size();
-    if (pixels.x <= 0 || pixels.y <= 0) pixels = canvas->referenceResolution;
-    size = pixels / canvas->ScaleFactor();
-    return true;
+Vec2 ParentSize(const RectTransform& rt) {
+    const RectTransform* parent = ParentRect(rt);
+    return parent ? parent->Size() : Vec2{0};
 }
+
 }  // namespace
 
 void RectTransform::Stretch() {
@@ -41,24 +29,17 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    const Vec2 size = Size();
     anchorMin = min;
     anchorMax = max;
-    SetSize(size);
 }
 
 void RectTransform::SetSize(Vec2 size) {
-    const Rect parent = ParentRect(*this);
-    sizeDelta = size - parent.Size() * (anchorMax - anchorMin);
+    sizeDelta = size - ParentSize(*this) * (anchorMax - anchorMin);
 }
 
 Rect RectTransform::LocalRect() const {
-    Vec2 size;
-    if (Vec2 screen; IsScreenRoot(*this, screen)) {
-        size = screen;
-    } else {
-        size = ParentRect(*this).Size() * (anchorMax - anchorMin) + sizeDelta;
-    }
+    // A root (a canvas, or an element with no interface parent) has no span: its size is its size delta.
+    const Vec2 size = ParentSize(*this) * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -71,15 +52,33 @@ void RectTransform::WorldCorners(Vec3 out[4]) const {
     out[3] = t.TransformPoint({r.x + r.width, r.y, 0});
 }
 
+void RectTransform::NoteSize() {
+    const Rect now = LocalRect();
+    if (now == placedRect_) return;
+    placedRect_ = now;
+    for (Graphic* g : Host().GetAll<Graphic>()) g->SetDirty();
+}
+
 void RectTransform::Apply() {
-    if (Vec2 screen; !IsScreenRoot(*this, screen)) {
-        const Rect parent = ParentRect(*this);
-        const Vec2 reference = parent.Min() + parent.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-        const Vec3 p = Xform().LocalPosition();
-        Xform().SetLocalPosition({reference + anchoredPosition, p.z});
+    const RectTransform* parent = ParentRect(*this);
+    if (!parent) {
+        // A root canvas takes the screen; any other root keeps the size and place it was given.
+        if (Canvas* canvas = Host().Get<Canvas>()) LayoutRebuilder::FitCanvas(*canvas);
+        NoteSize();
+        return;
     }
-    for (int i = 0; i < Host().ChildCount(); ++i)
-        if (auto* child = Host().Child(i).Get<RectTransform>()) child->Apply();
+    NoteSize();
+    const Rect area = parent->LocalRect();
+    const Vec2 reference = area.Min() + area.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    const Vec2 at = reference + anchoredPosition;
+    Transform& t = Xform();
+    const Vec3 now = t.LocalPosition();
+    // Writing only on a change keeps the transform's version (and what caches on it) still.
+    if (now.x != at.x || now.y != at.y) t.SetLocalPosition({at.x, at.y, now.z});
+}
+
+void RectTransform::Wake() {
+    Apply();
 }
 
 }  // namespace engine

@@ -60,7 +60,7 @@ TEST_F(CameraDraw, ScreenAndWorldRoundTripForBothProjections) {
             const Vec3 back = camera.ScreenToWorld(screen);
             EXPECT_NEAR(glm::distance(back, world), 0, 1e-3f);
             const Ray ray = camera.ScreenPointToRay(Vec2(screen));
-            const Vec3 onRay = ray.GetPoint(glm::dot(world - ray.origin, ray.direction));
+            const Vec3 onRay = ray.At(glm::dot(world - ray.origin, ray.direction));
             EXPECT_NEAR(glm::distance(onRay, world), 0, 1e-3f) << "the ray passes through the point";
         }
     }

@@ -1,5 +1,6 @@
 // The interface draws over the world in canvas order, in hierarchy order within a canvas, faded by
 // canvas groups and clipped by rect masks.
+#include "engine/render/camera.hpp"
 #include "ui_fixture.hpp"
 
 using namespace engine;
@@ -89,25 +90,26 @@ TEST_F(CanvasDraw, CameraAndWorldCanvasesDrawWithTheirCamera) {
     camera.backgroundColor = kPaper;
     eye.transform.SetPosition({0, 0, -10});
 
-    // A camera canvas fills its camera's view, whatever the distance.
-    Object& overlay = Root("Overlay");
-    auto& c = overlay.Add<Canvas>();
-    c.mode = Canvas::Mode::Camera;
-    c.camera = &camera;
-    c.referenceResolution = {kWidth, kHeight};
-    overlay.Add<RectTransform>();
-    AddPanel(overlay, "Corner", {0, 0, 40, 40}, kPink);
+    {
+        // Built as scenes are, so that each canvas wakes once its mode is set.
+        BuildScope scope;
+        // A camera canvas fills its camera's view, whatever the distance.
+        Object& overlay = Root("Overlay");
+        auto& c = overlay.Add<Canvas>();
+        c.mode = Canvas::Mode::Camera;
+        c.camera = &camera;
+        c.referenceResolution = {kWidth, kHeight};
+        overlay.Add<RectTransform>();
+        AddPanel(overlay, "Corner", {0, 0, 40, 40}, kPink);
 
-    // A world canvas stands in the scene: 1 unit per interface unit, here 2 x 2 units at the origin.
-    Object& sign = Root("Sign");
-    auto& w = sign.Add<Canvas>();
-    w.mode = Canvas::Mode::World;
-    auto& rt = sign.Add<RectTransform>();
-    rt.sizeDelta = {2, 2};
-    Object& face = sign.AddChild("Face");
-    auto& frt = face.Add<RectTransform>();
-    frt.Stretch();
-    face.Add<Panel>().color = kSky;
+        // A world canvas stands in the scene: 1 unit per interface unit, here 2 x 2 units at the origin.
+        Object& sign = Root("Sign");
+        sign.Add<Canvas>().mode = Canvas::Mode::World;
+        sign.Add<RectTransform>().sizeDelta = {2, 2};
+        Object& face = sign.AddChild("Face");
+        face.Add<RectTransform>().Stretch();
+        face.Add<Panel>().color = kSky;
+    }
 
     const Image frame = Draw();
     EXPECT_TRUE(Near(Pixel(frame, 20, 20), kPink)) << Pixel(frame, 20, 20);
