@@ -32,7 +32,7 @@ public:
     static void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
     /// Finds what a screen point lands on in the world when no interface element is there
-    /// (the physics developer's raycasts, through the main camera).
+    /// (the main camera's ray against the colliders).
     static void SetWorldPicker(std::function<Object*(Vec2 screenPosition)> picker);
 
     /// Whether the finger (-1: any finger) is over an element that takes pointer hits.
