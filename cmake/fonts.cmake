@@ -12,8 +12,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     COMMAND ${CMAKE_COMMAND} -DPACKAGES=${font_packages} -DOUT=${CMAKE_BINARY_DIR}/assets/Fonts
             -P ${CMAKE_CURRENT_LIST_FILE}
     COMMAND ${CMAKE_COMMAND} -E touch ${font_stamp}
-    DEPENDS ${CMAKE_CURRENT_LIST_FILE} ${font_packages}/fredoka/unicode.json
-            ${font_packages}/m-plus-rounded-1c/unicode.json ${font_packages}/zcool-kuaile/unicode.json
+    # The lock file pins the packages, so it changes whenever they do (and it is always there).
+    DEPENDS ${CMAKE_CURRENT_LIST_FILE} ${PROJECT_SOURCE_DIR}/tools/bake/package-lock.json
     COMMENT "Copying fonts")
   add_custom_target(knickets_fonts DEPENDS ${font_stamp})
   if(TARGET bake)
@@ -27,6 +27,9 @@ function(copy_family package family weight)
   set(only ${ARGN})
   set(src ${PACKAGES}/${package})
   set(dest ${OUT}/${family})
+  if(NOT EXISTS ${src}/unicode.json)
+    message(FATAL_ERROR "fonts: ${src} is missing; scripts/build installs the baker's npm packages")
+  endif()
   file(MAKE_DIRECTORY ${dest})
   file(READ ${src}/unicode.json unicode)
   string(JSON count LENGTH "${unicode}")

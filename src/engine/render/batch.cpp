@@ -61,6 +61,12 @@ void Batch::Quad(const Texture* texture, const Vec3 corners[4], Vec4 uv, uint32_
     Add(texture, v, 4, kIndices, 6);
 }
 
+void Batch::SetEffect(int effect) {
+    if (effect == effect_) return;
+    Flush();
+    effect_ = effect;
+}
+
 void Batch::SetScissor(std::optional<Vec4> rect) {
     if (rect == scissor_) return;
     Flush();
@@ -77,6 +83,7 @@ void Batch::Flush() {
     glUseProgram(program.id);
     glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
     glUniform1i(program.texture, 0);
+    glUniform1i(program.effect, effect_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_->Handle());
     glEnable(GL_BLEND);

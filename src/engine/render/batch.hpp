@@ -31,6 +31,8 @@ public:
     /// Corners bottom left, top left, top right, bottom right.
     void Quad(const Texture* texture, const Vec3 corners[4], Vec4 uv, uint32_t color);
     void Flush();
+    /// 0 colours as they are, 1 greyscale, 2 silhouette (the vertex colour in the texture's shape).
+    void SetEffect(int effect);
     /// Pixels of the current target; nullopt draws everywhere.
     void SetScissor(std::optional<Vec4> rect);
     /// Drops the GL buffers: the context they lived in is gone.
@@ -44,6 +46,7 @@ private:
     std::vector<uint32_t> indices_;
     Mat4 viewProj_{1};
     bool depthTest_ = false;
+    int effect_ = 0;
     std::optional<Vec4> scissor_;
 };
 

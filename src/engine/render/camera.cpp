@@ -119,7 +119,7 @@ void Camera::Render() {
     std::vector<Drawable*> blended;
     const uint64_t frame = Renderer::FrameNumber();
     for (Drawable* d : Drawable::All()) {
-        if (!Sees(d->Host().layer)) continue;
+        if (!Sees(d->Host().layer) || !d->InView(view.viewProjection)) continue;
         d->MarkDrawn(frame);
         if (d->Opaque()) {
             d->Draw(view);

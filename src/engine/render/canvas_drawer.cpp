@@ -99,6 +99,7 @@ void DrawGraphic(Walk& walk, Graphic& graphic, float groupAlpha) {
         walk.vertices[i] = {Vec3(toTarget * Vec4(v.position, 0, 1)), v.uv, PackColor(c)};
     }
     Batch& batch = Batch::Get();
+    batch.SetEffect(static_cast<int>(mesh.effect));
     if (mesh.parts.empty()) {
         batch.Add(mesh.texture.get(), walk.vertices.data(), walk.vertices.size(), mesh.indices.data(),
                   mesh.indices.size());
@@ -127,6 +128,7 @@ void DrawTree(Walk& walk, Object& object, float alpha, std::optional<Vec4> clip)
         if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
             DrawGraphic(walk, *graphic, alpha);
         } else if (auto* drawn = dynamic_cast<CanvasDrawn*>(&c)) {
+            Batch::Get().SetEffect(0);
             drawn->DrawInCanvas(walk.targetFromWorld * object.transform.LocalToWorld(), alpha);
         }
     }
@@ -143,6 +145,7 @@ void DrawCanvas(Canvas& canvas, const CanvasSpace& space) {
     batch.Begin(space.targetToClip, space.depthTest);
     DrawTree(walk, root, 1, std::nullopt);
     batch.Flush();
+    batch.SetEffect(0);
     batch.SetScissor(std::nullopt);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/display_sdl.hpp"
 #include "engine/render/gl.hpp"
+#include "engine/render/gpu.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/text/font.hpp"
@@ -54,7 +55,9 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
     int major = 0;
     SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
     if (major < 3) return Fail(error, "This computer has no OpenGL ES 3 to draw with.");
-    SDL_GL_SetSwapInterval(0);
+    // Wait for the screen's refresh, late frames tearing rather than stalling when the driver allows.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    gpu::NextGeneration();
     Log::Info(fmt::format("drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
     Input::SetScreenSize(Size());
     return true;

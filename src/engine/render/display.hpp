@@ -22,7 +22,7 @@ public:
     /// The drawable size in pixels; it follows the window when that is resized.
     static Vec2 Size();
     static void Present();
-    /// What the default framebuffer holds now, top row first.
+    /// What the default framebuffer holds now, top row first: read it before Present, which leaves it undefined.
     static Image ReadPixels();
 };
 

@@ -34,4 +34,23 @@ Vec3 Drawable::SortPoint() const {
     return Xform().Position();
 }
 
+bool Drawable::InView(const Mat4& viewProjection) const {
+    Vec3 lo, hi;
+    if (!WorldBox(lo, hi)) return true;
+    // Out of view when all eight corners lie beyond the same side of the view volume.
+    int outside[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const Vec4 c = viewProjection * Vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1);
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w;
+        outside[5] += c.z > c.w;
+    }
+    for (int n : outside)
+        if (n == 8) return false;
+    return true;
+}
+
 }  // namespace engine

@@ -34,6 +34,10 @@ public:
     virtual void Draw(const DrawView& view) = 0;
     /// The point whose distance orders blended drawing, far first.
     virtual Vec3 SortPoint() const;
+    /// A world box around what it draws, so cameras can skip what is out of view; false when unknown.
+    virtual bool WorldBox(Vec3& /*min*/, Vec3& /*max*/) const { return false; }
+    /// Whether any of it can be in a camera's view (always, without a box).
+    bool InView(const Mat4& viewProjection) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -27,8 +27,14 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform int uEffect;  // 0 as it is, 1 greyscale, 2 silhouette
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; })";
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (uEffect == 1) t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
+    if (uEffect == 2) t.rgb = vec3(1.0);
+    fragColor = t * vColor;
+})";
 
 constexpr const char* kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -136,6 +142,7 @@ const FlatProgram& Flat() {
         p.id = Link(kFlatVertex, kFlatFragment);
         p.viewProj = glGetUniformLocation(p.id, "uViewProj");
         p.texture = glGetUniformLocation(p.id, "uTexture");
+        p.effect = glGetUniformLocation(p.id, "uEffect");
     }
     return p;
 }
@@ -193,6 +200,16 @@ int DrawCalls() {
 }
 int Triangles() {
     return S().triangles;
+}
+
+namespace {
+uint32_t generation = 1;
+}
+uint32_t Generation() {
+    return generation;
+}
+void NextGeneration() {
+    ++generation;
 }
 
 void Forget() {

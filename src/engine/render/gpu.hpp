@@ -12,7 +12,7 @@ namespace engine::gpu {
 /// Textured, vertex-coloured triangles: sprites, lines, particles, the interface and text.
 struct FlatProgram {
     GLuint id = 0;
-    GLint viewProj = -1, texture = -1;
+    GLint viewProj = -1, texture = -1, effect = -1;
 };
 
 /// Meshes, softly lit by one directional light and a sky/ground ambient.
@@ -36,5 +36,10 @@ int Triangles();
 
 /// Forgets every GL object: the context they lived in is gone.
 void Forget();
+
+/// Rises with every new GL context. Objects made under an older one must not delete their handles:
+/// the same numbers may name something else now.
+uint32_t Generation();
+void NextGeneration();
 
 }  // namespace engine::gpu

@@ -4,6 +4,7 @@
 
 #include "engine/render/batch.hpp"
 #include "engine/render/gl.hpp"
+#include "engine/render/gpu.hpp"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ Vec3 TransformNormal(const Mat4& m, Vec3 n) {
 }  // namespace
 
 Mesh::~Mesh() {
+    if (generation_ != gpu::Generation()) return;
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (buffer_) glDeleteBuffers(1, &buffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
@@ -40,7 +42,12 @@ Bounds Mesh::GetBounds() const {
 }
 
 void Mesh::Bind() {
+    if (vao_ && generation_ != gpu::Generation()) {  // made for a context that is gone: upload again
+        vao_ = buffer_ = indexBuffer_ = 0;
+        uploaded_ = 0;
+    }
     if (!vao_) {
+        generation_ = gpu::Generation();
         glGenVertexArrays(1, &vao_);
         glGenBuffers(1, &buffer_);
         glGenBuffers(1, &indexBuffer_);

@@ -59,6 +59,7 @@ private:
     uint64_t version_ = 1;
     uint64_t uploaded_ = 0;
     uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
+    uint32_t generation_ = 0;  // of the GL context its buffers live in
 };
 
 }  // namespace engine

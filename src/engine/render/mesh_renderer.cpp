@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gpu.hpp"
 #include "engine/render/light.hpp"
@@ -32,6 +33,14 @@ Bounds MeshRenderer::WorldBounds() const {
     return world;
 }
 
+bool MeshRenderer::WorldBox(Vec3& min, Vec3& max) const {
+    if (!mesh) return false;
+    const Bounds b = WorldBounds();
+    min = b.min;
+    max = b.max;
+    return true;
+}
+
 bool MeshRenderer::Opaque() const {
     return !material || !material->Blended();
 }
@@ -41,6 +50,7 @@ void MeshRenderer::Draw(const DrawView& view) {
     const Material fallback;
     const Material& m = material ? *material : fallback;
     if (m.Alpha() <= 0) return;
+    Batch::Get().Flush();  // sprites sorted before this mesh must reach the screen first
     const gpu::LitProgram& p = gpu::Lit();
     glUseProgram(p.id);
     const Mat4& model = Xform().LocalToWorld();

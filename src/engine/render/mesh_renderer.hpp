@@ -17,6 +17,7 @@ public:
     /// This renderer's own copy of its material, made on first use (per-instance alpha, offsets).
     Material& OwnMaterial();
     Bounds WorldBounds() const;
+    bool WorldBox(Vec3& min, Vec3& max) const override;
 
     bool Opaque() const override;
     void Draw(const DrawView& view) override;

@@ -53,13 +53,14 @@ void ParticleSystem::ForTree(bool withChildren, F&& fn) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem& p) {
-        if (!p.playing_ || !p.emitting_) {
-            if (!p.emitting_) {
-                p.time_ = 0;
-                p.nextBurst_ = 0;
-                p.emitDebt_ = 0;
-            }
+        if (!p.seeded_) {  // once, so the same seed gives the same effect, and repeats still vary
             p.random_.seed(p.randomSeed);
+            p.seeded_ = true;
+        }
+        if (!p.emitting_) {
+            p.time_ = 0;
+            p.nextBurst_ = 0;
+            p.emitDebt_ = 0;
         }
         p.playing_ = p.emitting_ = true;
     });
@@ -172,10 +173,16 @@ void ParticleSystem::Simulate(float seconds) {
     playing_ = emitting_ || !particles_.empty();
 }
 
+// Playing waits for Start, so that the code that added the effect can set it up first.
+void ParticleSystem::Start() {
+    started_ = true;
+    if (playOnAwake) Play(false);
+}
+
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
     Systems().push_back(this);
-    if (playOnAwake) Play(false);
+    if (started_ && playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {

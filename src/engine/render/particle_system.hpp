@@ -47,7 +47,7 @@ public:
 
     float duration = 5;
     bool loop = true;
-    bool playOnAwake = true;
+    bool playOnAwake = true;  // plays from Start, and again on each later enable
     float startDelay = 0;
     FloatRange startLifetime{1};
     FloatRange startSpeed{2};
@@ -83,6 +83,7 @@ public:
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     float Time() const { return time_; }
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Draw(const DrawView& view) override;
@@ -105,6 +106,8 @@ private:
 
     std::vector<Particle> particles_;
     std::minstd_rand random_{1};
+    bool started_ = false;
+    bool seeded_ = false;
     bool playing_ = false;
     bool emitting_ = false;
     float time_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/gl.hpp"
+#include "engine/render/gpu.hpp"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
     std::shared_ptr<RenderTexture> rt(new RenderTexture());
     rt->width_ = std::max(1, width);
     rt->height_ = std::max(1, height);
+    rt->generation_ = gpu::Generation();
     rt->color_ = Texture::Create(Image(rt->width_, rt->height_));
     glGenFramebuffers(1, &rt->framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, rt->framebuffer_);
@@ -26,6 +28,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
 }
 
 RenderTexture::~RenderTexture() {
+    if (generation_ != gpu::Generation()) return;
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
 }

@@ -29,6 +29,7 @@ private:
     uint32_t framebuffer_ = 0;
     uint32_t depth_ = 0;
     int width_ = 0, height_ = 0;
+    uint32_t generation_ = 0;
 };
 
 }  // namespace engine

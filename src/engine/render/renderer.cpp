@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include <algorithm>
+
 #include "engine/core/engine.hpp"
 #include "engine/render/batch.hpp"
 #include "engine/render/camera.hpp"
@@ -41,8 +43,11 @@ void Renderer::DrawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     const std::vector<Camera*> cameras = Camera::AllByDepth();
-    if (cameras.empty()) {
-        // Nothing to look through: paper, never a stale frame.
+    // Where no camera clears the whole screen, paper shows rather than a stale frame.
+    const bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return !c->targetTexture && c->clearFlags == Camera::Clear::SolidColor && c->rect == Rect{0, 0, 1, 1};
+    });
+    if (!covered) {
         glClearColor(1.f, 0.98f, 0.94f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -50,6 +55,15 @@ void Renderer::DrawFrame() {
     CanvasDrawer::DrawScreenCanvases();
     Frames().last = {gpu::DrawCalls(), gpu::Triangles()};
     if (Frames().present) Display::Present();
+}
+
+Image Renderer::Screenshot() {
+    if (!Display::IsOpen()) return {};
+    const bool present = Frames().present;
+    Frames().present = false;
+    DrawFrame();
+    Frames().present = present;
+    return Display::ReadPixels();
 }
 
 void Renderer::WaitForGpu() {

@@ -1,6 +1,10 @@
 #pragma once
 // The drawing of a frame: every camera by depth, then the screen canvases over them.
+// Start-up: Display::Open(options, &error), then Renderer::Install(); each Engine::RunFrame(true)
+// then draws and shows a frame, and RunFrame(false) leaves the picture alone.
 #include <cstdint>
+
+#include "engine/render/image.hpp"
 
 namespace engine {
 
@@ -17,6 +21,9 @@ public:
     static void DrawFrame();
     /// Whether DrawFrame shows the picture; tests turn it off to read back what was drawn.
     static void SetPresent(bool present);
+    /// Draws the scene as it stands, without showing it, and returns the picture (top row first):
+    /// a shown frame can no longer be read back.
+    static Image Screenshot();
     /// Draw calls and triangles of the last DrawFrame.
     static RenderStats LastFrame();
     /// Rises by one per DrawFrame.

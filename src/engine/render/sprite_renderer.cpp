@@ -17,6 +17,14 @@ void SpriteRenderer::WorldCorners(Vec3 out[4]) const {
     out[3] = t.TransformPoint({hi.x, lo.y, 0});
 }
 
+bool SpriteRenderer::WorldBox(Vec3& min, Vec3& max) const {
+    Vec3 c[4];
+    WorldCorners(c);
+    min = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    max = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    return true;
+}
+
 void SpriteRenderer::Draw(const DrawView&) {
     if (color.a <= 0) return;
     Vec3 corners[4];

@@ -14,6 +14,7 @@ public:
 
     /// World corners bottom left, top left, top right, bottom right (before flipping).
     void WorldCorners(Vec3 out[4]) const;
+    bool WorldBox(Vec3& min, Vec3& max) const override;
     void Draw(const DrawView& view) override;
 };
 

@@ -69,7 +69,7 @@ SpriteRef Sprites::Find(const std::string& path) {
             Log::Error(fmt::format("picture {} is damaged: {}", file, why));
         return nullptr;
     }
-    auto sprite = std::const_pointer_cast<Sprite>(FromTexture(Texture::Create(*image)));
+    auto sprite = std::const_pointer_cast<Sprite>(FromTexture(Texture::Create(*image, true, true)));
     sprite->name = path;
     Cache().loaded[file] = sprite;
     return sprite;
@@ -118,7 +118,7 @@ bool Sprites::LoadAtlas(const std::string& path) {
             return false;
         }
         Atlas atlas;
-        atlas.page = Texture::Create(*image);
+        atlas.page = Texture::Create(*image, true, true);
         const float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
         for (const auto& entry : json.at("sprites")) {
             auto sprite = std::make_shared<Sprite>();

@@ -19,6 +19,8 @@ public:
     static SpriteRef Named(const std::string& name);
 
     /// Loads "<path>.json" and the page it names; its sprites stay until UnloadAtlas. False when missing or damaged.
+    /// {"page": "props.png", "sprites": [{"name": "Gem", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
+    ///   "border": [left, bottom, right, top], "pixelsPerUnit": 100}]}, rects in pixels from the page's top left.
     static bool LoadAtlas(const std::string& path);
     static void UnloadAtlas(const std::string& path);
     static std::vector<std::string> AtlasSprites(const std::string& path);

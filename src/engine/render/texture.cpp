@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "engine/render/gl.hpp"
+#include "engine/render/gpu.hpp"
 
 namespace engine {
 
-std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth) {
+std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool mipmaps) {
     std::shared_ptr<Texture> texture(new Texture());
+    texture->mipmaps_ = mipmaps;
+    texture->generation_ = gpu::Generation();
     glGenTextures(1, &texture->handle_);
     glBindTexture(GL_TEXTURE_2D, texture->handle_);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? (smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -20,7 +24,7 @@ std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth) {
 }
 
 Texture::~Texture() {
-    if (handle_) glDeleteTextures(1, &handle_);
+    if (handle_ && generation_ == gpu::Generation()) glDeleteTextures(1, &handle_);
 }
 
 void Texture::Update(const Image& image) {
@@ -39,6 +43,24 @@ void Texture::Update(const Image& image) {
         height_ = image.height;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
+    if (mipmaps_ && pixels) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::UpdateRows(const Image& image, int firstRow, int rowCount) {
+    if (image.width != width_ || image.height != height_ || image.rgba.empty()) return Update(image);
+    firstRow = std::clamp(firstRow, 0, height_);
+    rowCount = std::clamp(rowCount, 0, height_ - firstRow);
+    if (rowCount == 0) return;
+    const size_t stride = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> flipped(stride * rowCount);
+    // Row r of the picture is texture row height - 1 - r; the band arrives bottom row first.
+    for (int i = 0; i < rowCount; ++i)
+        std::copy_n(image.rgba.data() + (firstRow + rowCount - 1 - i) * stride, stride, flipped.data() + i * stride);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height_ - firstRow - rowCount, width_, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                    flipped.data());
+    if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace engine

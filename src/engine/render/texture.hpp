@@ -9,7 +9,8 @@ namespace engine {
 
 class Texture {
 public:
-    static std::shared_ptr<Texture> Create(const Image& image, bool smooth = true);
+    /// Mipmaps keep pictures drawn well below their size from shimmering; pictures that change often skip them.
+    static std::shared_ptr<Texture> Create(const Image& image, bool smooth = true, bool mipmaps = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -18,12 +19,16 @@ public:
     int Height() const { return height_; }
     uint32_t Handle() const { return handle_; }
     void Update(const Image& image);
+    /// Sends only rows [firstRow, firstRow + rowCount) of a picture of the texture's own size (rows from the top).
+    void UpdateRows(const Image& image, int firstRow, int rowCount);
 
 private:
     Texture() = default;
     uint32_t handle_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool mipmaps_ = false;
+    uint32_t generation_ = 0;  // of the GL context that made it
 };
 
 }  // namespace engine

@@ -14,14 +14,11 @@
 
 #include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
-#include "engine/render/image.hpp"
+#include "engine/text/glyph_pages.hpp"
 
 namespace engine {
 
 namespace {
-
-constexpr int kPageSize = 1024;
-constexpr int kPadding = 2;  // keeps smooth sampling from picking up a neighbour
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -30,43 +27,6 @@ FT_Library Library() {
         return lib;
     }();
     return library;
-}
-
-/// Glyph pages shared by every font: shelves of rows filled left to right.
-struct Page {
-    Image pixels{kPageSize, kPageSize, Color{1, 1, 1, 0}};
-    std::shared_ptr<Texture> texture;
-    int shelfY = 0, shelfHeight = 0, x = 0;
-    bool dirty = true;
-};
-struct Pages {
-    std::vector<Page> pages;
-    /// Finds room for a w x h bitmap; returns the page and the top-left corner.
-    Page& Place(int w, int h, int& outX, int& outY) {
-        w += kPadding;
-        h += kPadding;
-        if (pages.empty()) pages.emplace_back();
-        Page* page = &pages.back();
-        if (page->x + w > kPageSize) {
-            page->shelfY += page->shelfHeight;
-            page->shelfHeight = 0;
-            page->x = 0;
-        }
-        if (page->shelfY + h > kPageSize) {
-            pages.emplace_back();
-            page = &pages.back();
-        }
-        outX = page->x + 1;
-        outY = page->shelfY + 1;
-        page->x += w;
-        page->shelfHeight = std::max(page->shelfHeight, h);
-        page->dirty = true;
-        return *page;
-    }
-};
-Pages& AllPages() {
-    static Pages pages;
-    return pages;
 }
 
 std::vector<std::pair<char32_t, char32_t>> ParseRanges(const std::string& text) {
@@ -277,20 +237,13 @@ const Glyph& Font::Get(char32_t c, int pixels, int outline, int blur) {
             Coverage{cover.left - 2 * blur, cover.top + 2 * blur, cover.width + 4 * blur, cover.height + 4 * blur, {}});
         Blur(cover.alpha, cover.width, cover.height, blur);
     }
-    int px = 0, py = 0;
-    Page& page = AllPages().Place(cover.width, cover.height, px, py);
-    for (int y = 0; y < cover.height; ++y)
-        for (int x = 0; x < cover.width; ++x)
-            page.pixels.rgba[(static_cast<size_t>(py + y) * kPageSize + px + x) * 4 + 3] =
-                cover.alpha[static_cast<size_t>(y) * cover.width + x];
-    if (!page.texture) page.texture = Texture::Create(page.pixels);
-    g.page = page.texture;
+    const GlyphPages::Spot spot = GlyphPages::Add(cover.alpha.data(), cover.width, cover.height);
+    g.page = spot.page;
+    g.uv = spot.uv;
     g.left = cover.left;
     g.top = cover.top;
-    g.width = cover.width;
-    g.height = cover.height;
-    const float size = kPageSize;
-    g.uv = {px / size, 1 - (py + cover.height) / size, (px + cover.width) / size, 1 - py / size};
+    g.width = spot.width;
+    g.height = spot.height;
     return g;
 }
 
@@ -314,21 +267,13 @@ float Font::LineHeight(int pixels) {
 }
 
 void Font::UploadPages() {
-    for (Page& page : AllPages().pages) {
-        if (!page.dirty) continue;
-        page.dirty = false;
-        if (!page.texture) {
-            page.texture = Texture::Create(page.pixels);
-        } else {
-            page.texture->Update(page.pixels);
-        }
-    }
+    GlyphPages::Upload();
 }
 
 void Font::ReleaseAll() {
     Families().clear();
     MissingFamilies().clear();
-    AllPages().pages.clear();
+    GlyphPages::Clear();
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ std::unordered_map<std::string, SpriteRef>& SpriteTable() {
     static std::unordered_map<std::string, SpriteRef> table;
     return table;
 }
-/// Interface texts outside a screen canvas are drawn at least this sharp (pixels per unit at size 1).
+/// Texts on world canvases are drawn with about this many pixels to their height.
 constexpr float kWorldTextPixels = 48;
 }  // namespace
 
@@ -36,7 +36,7 @@ void Text::SetText(std::string value) {
 
 float Text::PixelsPerUnit() const {
     const Canvas* canvas = Host().GetInParent<Canvas>();
-    if (canvas && canvas->mode == Canvas::Mode::Screen) {
+    if (canvas && canvas->mode != Canvas::Mode::World) {
         const float lossy = std::abs(Xform().LossyScale().y / canvas->Host().transform.LossyScale().y);
         return canvas->ScaleFactor() * (std::isfinite(lossy) && lossy > 0 ? lossy : 1);
     }
@@ -73,6 +73,35 @@ const TextLayout& Text::Layout() {
 void Text::LateUpdate() {
     // Plain field changes still show: compare what the text was last drawn from.
     if (Signature() != drawn_) SetDirty();
+}
+
+TextCaret Text::CaretAt(size_t index) {
+    const TextLayout& l = Layout();
+    if (l.carets.empty()) return {};
+    return l.carets[std::min(index, l.carets.size() - 1)];
+}
+
+size_t Text::CaretIndexAt(Vec2 local) {
+    const TextLayout& l = Layout();
+    if (l.carets.empty()) return 0;
+    // The line whose band holds the point (the nearest one above or below), then the nearest cursor on it.
+    int line = l.carets.back().line;
+    for (const TextCaret& c : l.carets)
+        if (local.y >= c.baseline.y + c.ascent - c.height) {
+            line = c.line;
+            break;
+        }
+    size_t best = 0;
+    float bestDistance = 1e30f;
+    for (size_t i = 0; i < l.carets.size(); ++i) {
+        if (l.carets[i].line != line) continue;
+        const float d = std::abs(l.carets[i].baseline.x - local.x);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
 }
 
 std::string Text::LinkAt(Vec2 local) {

@@ -2,7 +2,6 @@
 // Words on the interface: a Graphic that lays out (rich) text in its rectangle, in the game's fonts,
 // with an optional outline and soft drop shadow. Changes to the fields show at the next frame;
 // ForceMeshUpdate lays out at once, for code that reads glyph positions or the line count.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,10 @@ public:
     const std::vector<PlacedChar>& Glyphs() { return Layout().chars; }
     /// The size picked by auto size (or the font size).
     float FontSizeUsed() { return Layout().fontSize; }
+    /// The cursor before character `index` of the text as laid out (tags removed); the end when past it.
+    TextCaret CaretAt(size_t index);
+    /// The cursor position nearest a point in local units, for a tap in a text field.
+    size_t CaretIndexAt(Vec2 local);
     /// The link id under a point in local units, or "" when there is none.
     std::string LinkAt(Vec2 local);
     /// How big the text wants to be without wrapping.

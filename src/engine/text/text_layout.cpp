@@ -11,6 +11,7 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kDefaultFamily = "Fredoka";
 constexpr const char* kJapanese = "MPlusRounded";
 constexpr const char* kChinese = "ZcoolKuaiLe";
 constexpr char32_t kEllipsis = U'\u2026';
@@ -20,7 +21,7 @@ bool IsKana(char32_t c) {
     return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF);
 }
 bool IsSpace(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0';
+    return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0' || c == U'\u200B';
 }
 
 struct Item {
@@ -58,6 +59,10 @@ Attempt Try(const RichText& text, const TextSettings& s, Rect rect, float ppu, f
             i, sc.code, nullptr, pixels, size, 0, breaks[i] == LINEBREAK_ALLOWBREAK, breaks[i] == LINEBREAK_MUSTBREAK};
         if (sc.code == U'\n') {
             it.mustBreak = true;
+        } else if (sc.code < 0x20 && sc.code != U'\t') {
+            // Other control characters (a stray carriage return) take no room, break nothing, draw nothing.
+            it.code = U'\u200B';
+            it.mustBreak = false;
         } else if (sc.sprite >= 0) {
             it.advance = size * 1.1f;  // a square picture with a little air
         } else {
@@ -145,6 +150,7 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
     ppu = ppu > 0 ? ppu : 1;
     TextLayout out;
     Font* main = Font::Family(s.family);
+    if (!main) main = Font::Family(kDefaultFamily);  // an unknown family still shows words
     std::vector<utf32_t> codes;
     bool japanese = false;
     for (const StyledChar& c : text.chars) {
@@ -188,25 +194,38 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
         out.truncated = true;
     }
     std::vector<Line> lines(a.lines.begin(), a.lines.begin() + keep);
-    bool ellipsis = false;
-    if (out.truncated && s.overflow == TextOverflow::Ellipsis && !lines.empty()) {
-        Line& last = lines.back();
-        Font* font = main;
-        const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
-        const float dots = font ? font->Advance(kEllipsis, pixels) / ppu : 0;
-        while (last.last > last.first && last.width + dots > rect.width) {
-            --last.last;
-            last.width = 0;
+    // A cut line loses characters from its end until it fits, with room for the ellipsis when asked.
+    const int ellipsisPixels = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+    const float dots =
+        main && s.overflow == TextOverflow::Ellipsis ? main->Advance(kEllipsis, ellipsisPixels) / ppu : 0;
+    std::vector<bool> dotted(lines.size(), false);
+    auto cut = [&](size_t li) {
+        Line& l = lines[li];
+        auto measure = [&] {
+            l.width = 0;
             float w = 0;
-            for (size_t k = last.first; k < last.last; ++k) {
+            for (size_t k = l.first; k < l.last; ++k) {
                 w += a.items[k].advance;
-                if (!IsSpace(a.items[k].code)) last.width = w;
+                if (!IsSpace(a.items[k].code)) l.width = w;
             }
+        };
+        measure();
+        while (l.last > l.first && l.width + dots > rect.width) {
+            --l.last;
+            measure();
         }
-        while (last.last > last.first && IsSpace(a.items[last.last - 1].code)) --last.last;
-        last.width += dots;
-        ellipsis = true;
-    }
+        while (l.last > l.first && IsSpace(a.items[l.last - 1].code)) --l.last;
+        measure();
+        l.width += dots;
+        dotted[li] = s.overflow == TextOverflow::Ellipsis;
+    };
+    if (out.truncated && s.overflow == TextOverflow::Ellipsis && !lines.empty()) cut(lines.size() - 1);
+    if (!s.wrap && s.overflow != TextOverflow::Overflow)
+        for (size_t li = 0; li < lines.size(); ++li)
+            if (lines[li].width > rect.width + 0.01f) {
+                cut(li);
+                out.truncated = true;
+            }
 
     float blockHeight = 0;
     for (const Line& l : lines) blockHeight += l.height;
@@ -215,7 +234,9 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
     if (row == 1) top = rect.y + rect.height / 2 + blockHeight / 2;
     if (row == 2) top = rect.y + blockHeight;
     float y = top;
-    out.lineCount = static_cast<int>(lines.size());
+    out.lineCount = text.chars.empty() ? 0 : static_cast<int>(lines.size());
+    out.carets.assign(text.chars.size() + 1, TextCaret{});
+    size_t caretsSet = 0;
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
         // Each baseline sits an ascent below the top of its line.
@@ -225,6 +246,8 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
         for (size_t k = l.first; k < l.last; ++k) {
             const Item& it = a.items[k];
             const StyledChar& sc = text.chars[it.index];
+            out.carets[it.index] = {{x, lineBaseline}, l.ascent, l.height, static_cast<int>(li)};
+            caretsSet = it.index + 1;
             if (!IsSpace(it.code) && it.code != U'\n') {
                 PlacedChar pc{it.index, it.code, it.font,  it.pixels, {x, lineBaseline}, {}, static_cast<int>(li),
                               sc.color, sc.link, sc.sprite};
@@ -239,8 +262,11 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
             }
             x += it.advance;
         }
-        if (ellipsis && li + 1 == lines.size() && main) {
-            const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+        // After the line's last character; the next line's first one moves it on when there is one.
+        for (size_t k = caretsSet; k < out.carets.size(); ++k)
+            out.carets[k] = {{x, lineBaseline}, l.ascent, l.height, static_cast<int>(li)};
+        if (dotted[li] && main) {
+            const int pixels = ellipsisPixels;
             const Glyph& g = main->Get(kEllipsis, pixels);
             const Color color = l.last > l.first ? text.chars[a.items[l.last - 1].index].color
                                                  : (text.chars.empty() ? Color{} : text.chars.front().color);

@@ -40,8 +40,16 @@ struct PlacedChar {
     int sprite;
 };
 
+/// Where a text cursor stands before a character: on its line's baseline.
+struct TextCaret {
+    Vec2 baseline{0};
+    float ascent = 0, height = 0;  // of its line, local units
+    int line = 0;
+};
+
 struct TextLayout {
     std::vector<PlacedChar> chars;  // visible ones: no spaces or breaks
+    std::vector<TextCaret> carets;  // one before each styled character, and one after the last
     int lineCount = 0;
     float fontSize = 0;  // the size used (auto size picks it)
     Vec2 size{0};        // of the laid out block

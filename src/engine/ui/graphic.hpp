@@ -30,12 +30,17 @@ struct UiMesh {
         uint32_t indexCount = 0;
     };
     std::vector<Part> parts;
+    /// How the texture's colours are used: as they are, in shades of grey (not yet earned), or only its
+    /// shape filled with the vertex colour (a silhouette still to discover).
+    enum class Effect { None, Greyscale, Silhouette };
+    Effect effect = Effect::None;
     /// Corners bottom left, top left, top right, bottom right.
     void AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr, const UiVertex& br);
     void Clear() {
         vertices.clear();
         indices.clear();
         parts.clear();
+        effect = Effect::None;
     }
 };
 

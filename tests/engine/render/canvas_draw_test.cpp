@@ -1,12 +1,11 @@
 // The interface draws over the world in canvas order, in hierarchy order within a canvas, faded by
 // canvas groups and clipped by rect masks.
+#include "engine/render/camera.hpp"
 #include "ui_fixture.hpp"
 
 using namespace engine;
 
-namespace {
-const Color kPink = Color::Hex("#ff6fae"), kSky = Color::Hex("#56c2ff"), kPaper = Color::Hex("#fffaf0");
-}
+using namespace palette;
 
 using CanvasDraw = RenderTest;
 
@@ -83,4 +82,70 @@ TEST_F(CanvasDraw, ScaleFactorMatchesBetweenWidthAndHeightInLogSpace) {
     EXPECT_NEAR(canvas.ScaleFactor(), 0.5f, 1e-5f);
     canvas.matchWidthOrHeight = 1;
     EXPECT_NEAR(canvas.ScaleFactor(), 2, 1e-5f);
+}
+
+TEST_F(CanvasDraw, CameraAndWorldCanvasesDrawWithTheirCamera) {
+    Object& eye = Root("Camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.backgroundColor = kPaper;
+    eye.transform.SetPosition({0, 0, -10});
+
+    {
+        // Built as scenes are, so that each canvas wakes once its mode is set.
+        BuildScope scope;
+        // A camera canvas fills its camera's view, whatever the distance.
+        Object& overlay = Root("Overlay");
+        auto& c = overlay.Add<Canvas>();
+        c.mode = Canvas::Mode::Camera;
+        c.camera = &camera;
+        c.referenceResolution = {kWidth, kHeight};
+        overlay.Add<RectTransform>();
+        AddPanel(overlay, "Corner", {0, 0, 40, 40}, kPink);
+
+        // A world canvas stands in the scene: 1 unit per interface unit, here 2 x 2 units at the origin.
+        Object& sign = Root("Sign");
+        sign.Add<Canvas>().mode = Canvas::Mode::World;
+        sign.Add<RectTransform>().sizeDelta = {2, 2};
+        Object& face = sign.AddChild("Face");
+        face.Add<RectTransform>().Stretch();
+        face.Add<Panel>().color = kSky;
+    }
+
+    const Image frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, 20, 20), kPink)) << Pixel(frame, 20, 20);
+    EXPECT_TRUE(Near(Pixel(frame, 50, 50), kPaper));
+    const Vec3 centre = camera.WorldToScreen({0, 0, 0}), edge = camera.WorldToScreen({1.2f, 0, 0});
+    EXPECT_TRUE(Near(Pixel(frame, int(centre.x), int(centre.y)), kSky));
+    EXPECT_TRUE(Near(Pixel(frame, int(edge.x), int(edge.y)), kPaper));
+}
+
+TEST_F(CanvasDraw, GreyscaleAndSilhouetteEffectsRecolourAPicture) {
+    class Picture : public Graphic {
+    public:
+        std::shared_ptr<Texture> texture;
+        UiMesh::Effect effect = UiMesh::Effect::None;
+        void Populate(UiMesh& mesh) override {
+            const engine::Rect r = Rect().LocalRect();
+            mesh.texture = texture;
+            mesh.effect = effect;
+            mesh.AddQuad({{r.x, r.y}, {0, 0}, color}, {{r.x, r.y + r.height}, {0, 1}, color},
+                         {{r.x + r.width, r.y + r.height}, {1, 1}, color}, {{r.x + r.width, r.y}, {1, 0}, color});
+        }
+    };
+    auto pink = Texture::Create(Image(4, 4, kPink));
+    Object& canvas = ScreenCanvas(Root("Canvas"));
+    const UiMesh::Effect effects[] = {UiMesh::Effect::None, UiMesh::Effect::Greyscale, UiMesh::Effect::Silhouette};
+    for (int i = 0; i < 3; ++i) {
+        auto& p = Element(canvas, "Picture", {10.f + 100 * i, 10, 80, 80}).Add<Picture>();
+        p.texture = pink;
+        p.effect = effects[i];
+        if (effects[i] == UiMesh::Effect::Silhouette) p.color = kInk;
+    }
+    const Image frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, 50, 50), kPink));
+    const Color grey = Pixel(frame, 150, 50);
+    EXPECT_NEAR(grey.r, grey.g, 0.01f);
+    EXPECT_NEAR(grey.g, grey.b, 0.01f);
+    EXPECT_NEAR(grey.r, 0.299f + 0.587f * 0x6f / 255.f + 0.114f * 0xae / 255.f, 0.02f);
+    EXPECT_TRUE(Near(Pixel(frame, 250, 50), kInk));
 }

@@ -11,7 +11,6 @@ class RenderTest : public EngineTest {
 public:
     static constexpr int kWidth = 320, kHeight = 180;
 
-protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (!engine::Display::IsOpen()) {
@@ -22,17 +21,30 @@ protected:
         engine::Renderer::Install();
     }
 
+protected:
     /// Draws one frame and reads it back, top row first.
     static engine::Image Draw() {
         engine::Renderer::DrawFrame();
         return engine::Display::ReadPixels();
     }
+
+public:
     /// The pixel at x, y counted from the bottom left, like screen positions.
     static engine::Color Pixel(const engine::Image& image, int x, int y) { return image.At(x, image.height - 1 - y); }
     static bool Near(engine::Color a, engine::Color b, float tolerance = 0.04f) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
 };
+
+/// The look's colours, for tests that look for them on screen.
+namespace palette {
+inline const engine::Color kPink{1.f, 0x6f / 255.f, 0xae / 255.f};
+inline const engine::Color kSky{0x56 / 255.f, 0xc2 / 255.f, 1.f};
+inline const engine::Color kMint{0x4f / 255.f, 0xd6 / 255.f, 0xb0 / 255.f};
+inline const engine::Color kLemon{1.f, 0xd0 / 255.f, 0x4a / 255.f};
+inline const engine::Color kInk{0x4a / 255.f, 0x25 / 255.f, 0x60 / 255.f};
+inline const engine::Color kPaper{1.f, 0xfa / 255.f, 0xf0 / 255.f};
+}  // namespace palette
 
 namespace engine {
 inline std::ostream& operator<<(std::ostream& out, const Color& c) {

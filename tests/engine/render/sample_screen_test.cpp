@@ -1,4 +1,7 @@
 // Writes sample_screen.png: a small scene with every kind of drawing, for a person to look at.
+#include <chrono>
+#include <cstdio>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -92,6 +95,7 @@ TEST_F(SampleScreen, WritesALookingPicture) {
     fx.gravityModifier = 0.1f;
     fx.shapeAngle = 40;
     fx.rateOverTime = 30;
+    fx.Play();
     for (int i = 0; i < 90; ++i) fx.Simulate(1 / 60.f);
 
     Object& canvas = Root("Canvas");
@@ -103,5 +107,12 @@ TEST_F(SampleScreen, WritesALookingPicture) {
 
     const Image frame = Draw();
     ASSERT_TRUE(frame.SavePng("sample_screen.png"));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) Renderer::DrawFrame();
+    Display::ReadPixels();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 10;
+    RecordProperty("frame_ms", std::to_string(ms));
+    std::printf("sample frame: %.2f ms, %d draws, %d triangles\n", ms, Renderer::LastFrame().drawCalls,
+                Renderer::LastFrame().triangles);
     Display::Close();
 }

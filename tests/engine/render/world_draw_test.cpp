@@ -1,0 +1,251 @@
+// The world's drawing: sprite sorting, soft lighting, render textures, merged props and lines.
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_texture.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/sprites.hpp"
+#include "ui_fixture.hpp"
+
+using namespace engine;
+using namespace palette;
+
+namespace {
+
+Camera& LookingAlongZ(Object& o, bool orthographic = true) {
+    auto& camera = o.Add<Camera>();
+    camera.orthographic = orthographic;
+    camera.orthographicSize = 5;
+    camera.backgroundColor = kPaper;
+    o.transform.SetPosition({0, 0, -10});
+    return camera;
+}
+
+SpriteRenderer& Square(Object& parent, const std::string& name, Color color, Vec3 at, int order) {
+    Object& o = parent.AddChild(name);
+    o.transform.SetPosition(at);
+    auto& r = o.Add<SpriteRenderer>();
+    r.sprite = Sprites::FromTexture(Texture::Create(Image(100, 100, color)));
+    r.sortingOrder = order;
+    return r;
+}
+
+MeshRenderer& Shape(Object& o, std::shared_ptr<Mesh> mesh, Color color, bool lit = true) {
+    auto& r = o.Add<MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material = Material::Create(color, lit);
+    return r;
+}
+
+float Brightness(Color c) {
+    return c.r + c.g + c.b;
+}
+
+}  // namespace
+
+using WorldDraw = RenderTest;
+
+TEST_F(WorldDraw, SpritesFollowSortingOrderNotDistance) {
+    LookingAlongZ(Root("Camera"));
+    Object& world = Root("World");
+    // The nearer sprite has the lower order, so the farther one must still cover it.
+    Square(world, "Near", kPink, {0, 0, -2}, -5);
+    Square(world, "Far", kSky, {0.5f, 0, 3}, 2);
+    Square(world, "Behind", kMint, {-0.5f, 0, 0}, -10);
+    const Image frame = Draw();
+    const Vec2 c{kWidth / 2.f, kHeight / 2.f};
+    EXPECT_TRUE(Near(Pixel(frame, int(c.x + 12), int(c.y)), kSky)) << Pixel(frame, int(c.x + 12), int(c.y));
+    EXPECT_TRUE(Near(Pixel(frame, int(c.x - 6), int(c.y)), kPink)) << "-5 draws over -10";
+    EXPECT_TRUE(Near(Pixel(frame, int(c.x - 15), int(c.y)), kMint));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 3) << "three textures, three draws";
+}
+
+TEST_F(WorldDraw, FlippedSpriteMirrorsItsPicture) {
+    LookingAlongZ(Root("Camera"));
+    Image halves(2, 1);
+    halves.Set(0, 0, kPink);
+    halves.Set(1, 0, kSky);
+    Object& o = Root("Sprite");
+    o.transform.SetLocalScale({40, 20, 1});
+    auto& r = o.Add<SpriteRenderer>();
+    r.sprite = Sprites::FromTexture(Texture::Create(halves, false), 1);
+    const int y = kHeight / 2, left = kWidth / 2 - 100, right = kWidth / 2 + 100;
+    Image frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, left, y), kPink));
+    EXPECT_TRUE(Near(Pixel(frame, right, y), kSky));
+    r.flipX = true;
+    frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, left, y), kSky));
+    EXPECT_TRUE(Near(Pixel(frame, right, y), kPink));
+}
+
+TEST_F(WorldDraw, RoundedBoxIsBrighterOnTheSideFacingTheLight) {
+    Camera& camera = LookingAlongZ(Root("Camera"), false);
+    camera.Xform().SetPosition({0, 0, -6});
+    Object& sun = Root("Sun");
+    sun.Add<Light>();
+    sun.transform.SetEuler({0, 90, 0});  // shining along +x: the box's left side is lit
+    Object& box = Root("Box");
+    box.transform.SetEuler({0, 45, 0});  // show two faces, left and right
+    Shape(box, Mesh::RoundedBox({2, 2, 2}, 0.3f), kPink);
+    const Image frame = Draw();
+    const int y = kHeight / 2;
+    const Color lit = Pixel(frame, kWidth / 2 - 25, y), shaded = Pixel(frame, kWidth / 2 + 25, y);
+    EXPECT_GT(Brightness(lit), Brightness(shaded) + 0.3f) << lit << " vs " << shaded;
+    EXPECT_GT(shaded.r, shaded.b) << "the shade keeps the box's own hue";
+    EXPECT_GT(Brightness(shaded), 0.6f) << "soft light: the far side is not dark";
+}
+
+TEST_F(WorldDraw, MirroredProjectionStillShowsFrontFaces) {
+    Camera& camera = LookingAlongZ(Root("Camera"), false);
+    Object& box = Root("Box");
+    Shape(box, Mesh::Quad({2, 2}), kMint, false);  // one-sided: it vanishes if culled the wrong way
+    box.transform.SetPosition({2, 0, 0});
+    Image frame = Draw();
+    const Vec3 at = camera.WorldToScreen({2, 0, 0});
+    EXPECT_TRUE(Near(Pixel(frame, int(at.x), int(at.y)), kMint));
+    camera.SetProjectionMatrix(glm::scale(Mat4(1), Vec3{-1, 1, 1}) * camera.ProjectionMatrix());
+    frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, kWidth - 1 - int(at.x), int(at.y)), kMint)) << "mirrored, and not culled away";
+}
+
+TEST_F(WorldDraw, PerRendererMaterialAlphaLeavesTheSharedOneAlone) {
+    LookingAlongZ(Root("Camera"));
+    auto shared = Material::Create(Color{0, 0, 0, 1}, false);
+    Object& a = Root("A");
+    a.transform.SetPosition({-2, 0, 0});
+    Object& b = Root("B");
+    b.transform.SetPosition({2, 0, 0});
+    for (Object* o : {&a, &b}) {
+        auto& r = o->Add<MeshRenderer>();
+        r.mesh = Mesh::Quad({2, 2});
+        r.material = shared;
+    }
+    a.Get<MeshRenderer>()->OwnMaterial().SetFloat("_Alpha", 0.5f);
+    const Image frame = Draw();
+    const int y = kHeight / 2;
+    EXPECT_NEAR(Pixel(frame, kWidth / 2 - 36, y).r, 0.5f, 0.03f);
+    EXPECT_NEAR(Pixel(frame, kWidth / 2 + 36, y).r, 0, 0.03f);
+    EXPECT_FALSE(shared->HasFloat("_Alpha"));
+}
+
+TEST_F(WorldDraw, RenderTextureShowsWhatItsCameraSawInTheInterface) {
+    auto target = RenderTexture::Create(64, 64);
+    Object& eye = Root("FigureCamera");
+    Camera& figureCamera = LookingAlongZ(eye);
+    figureCamera.targetTexture = target;
+    figureCamera.backgroundColor = kLemon;
+    figureCamera.cullingMask = 1u << 5;
+    figureCamera.depth = -1;
+    Object& figure = Root("Figure");
+    figure.layer = 5;
+    Shape(figure, Mesh::Quad({5, 5}), kPink, false);
+    Object& other = Root("Other");  // on the default layer: the figure camera must not see it
+    other.transform.SetPosition({3.5f, 3.5f, 0});
+    Shape(other, Mesh::Quad({2, 2}), kSky, false);
+
+    // The figure camera alone: lemon around a pink middle, and no sky.
+    const Image seen = figureCamera.Capture(false);
+    ASSERT_EQ(seen.width, 64);
+    EXPECT_TRUE(Near(seen.At(32, 32), kPink));
+    EXPECT_TRUE(Near(seen.At(2, 2), kLemon));
+    EXPECT_TRUE(Near(seen.At(58, 5), kLemon)) << "the other layer is culled";
+    EXPECT_EQ(seen.At(2, 2).a, 1.f) << "a 24-bit read is opaque";
+
+    // Shown on a screen canvas through an interface graphic.
+    class Picture : public Graphic {
+    public:
+        std::shared_ptr<Texture> texture;
+        void Populate(UiMesh& mesh) override {
+            const engine::Rect r = Rect().LocalRect();
+            mesh.texture = texture;
+            const Color c{1, 1, 1, 1};
+            mesh.AddQuad({{r.x, r.y}, {0, 0}, c}, {{r.x, r.y + r.height}, {0, 1}, c},
+                         {{r.x + r.width, r.y + r.height}, {1, 1}, c}, {{r.x + r.width, r.y}, {1, 0}, c});
+        }
+    };
+    Object& canvas = ScreenCanvas(Root("Canvas"));
+    Element(canvas, "View", {200, 20, 100, 100}).Add<Picture>().texture = target->ColorTexture();
+    const Image frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, 250, 70), kPink)) << Pixel(frame, 250, 70);
+    EXPECT_TRUE(Near(Pixel(frame, 205, 25), kLemon));
+}
+
+TEST_F(WorldDraw, StaticBatchMergesPropsIntoOneDrawThatLooksTheSame) {
+    LookingAlongZ(Root("Camera"));
+    Object& street = Root("Street");
+    const Color colours[] = {kPink, kSky, kMint, kLemon};
+    for (int i = 0; i < 4; ++i) {
+        Object& prop = street.AddChild("Prop");
+        prop.transform.SetPosition({-3.f + 2 * i, 0, 0});
+        Shape(prop, Mesh::Quad({1.5f, 1.5f}), colours[i], false);
+    }
+    const Image before = Draw();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 4);
+    EXPECT_EQ(StaticBatch::Combine(street), 4);
+    const Image after = Draw();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+    for (int i = 0; i < 4; ++i) {
+        const int x = kWidth / 2 + (-3 + 2 * i) * 18;
+        EXPECT_TRUE(Near(Pixel(after, x, kHeight / 2), colours[i])) << i;
+        EXPECT_TRUE(Near(Pixel(before, x, kHeight / 2), Pixel(after, x, kHeight / 2)));
+    }
+}
+
+TEST_F(WorldDraw, LineDrawsAlongItsPointsAtItsWidth) {
+    LookingAlongZ(Root("Camera"));
+    auto& line = Root("Line").Add<LineRenderer>();
+    line.positions = {{-4, 0, 0}, {4, 0, 0}, {4, 3, 0}};
+    line.startWidth = line.endWidth = 0.5f;
+    line.startColor = line.endColor = kInk;
+    const Image frame = Draw();
+    const int cx = kWidth / 2, cy = kHeight / 2;
+    EXPECT_TRUE(Near(Pixel(frame, cx, cy), kInk));
+    EXPECT_TRUE(Near(Pixel(frame, cx, cy + 3), kInk)) << "half of 9 pixels each side";
+    EXPECT_TRUE(Near(Pixel(frame, cx, cy + 7), kPaper));
+    EXPECT_TRUE(Near(Pixel(frame, cx + 72, cy + 36), kInk)) << "the upright leg";
+}
+
+TEST_F(WorldDraw, BlobShadowDarkensTheGroundUnderItsObject) {
+    Object& eye = Root("Camera");
+    auto& camera = eye.Add<Camera>();
+    eye.transform.SetPosition({0, 6, -6});
+    eye.transform.LookAt({0, 0, 0});
+    Object& ground = Root("Ground");
+    Shape(ground, Mesh::Plane({20, 20}), kMint, false);
+    Object& ball = Root("Ball");
+    ball.transform.SetPosition({0, 1, 0});
+    ball.Add<BlobShadow>().opacity = 0.5f;
+    const Image frame = Draw();
+    const Vec3 under = camera.WorldToScreen({0, 0, 0});
+    const Vec3 aside = camera.WorldToScreen({3, 0, 0});
+    EXPECT_LT(Brightness(Pixel(frame, int(under.x), int(under.y))), Brightness(kMint) - 0.3f);
+    EXPECT_TRUE(Near(Pixel(frame, int(aside.x), int(aside.y)), kMint));
+}
+
+TEST_F(WorldDraw, MaterialTilingRepeatsTheTextureAndRenderersKnowTheyWereSeen) {
+    Camera& camera = LookingAlongZ(Root("Camera"));
+    Image halves(2, 1);
+    halves.Set(0, 0, kPink);
+    halves.Set(1, 0, kSky);
+    Object& wall = Root("Wall");
+    MeshRenderer& r = Shape(wall, Mesh::Quad({8, 2}), {1, 1, 1, 1}, false);
+    r.material->texture = Texture::Create(halves, false);
+    r.material->tiling = {2, 1};
+    Object& hidden = Root("Hidden");
+    hidden.layer = 3;
+    MeshRenderer& unseen = Shape(hidden, Mesh::Quad({1, 1}), kInk, false);
+    Object& away = Root("Away");
+    away.transform.SetPosition({40, 0, 0});
+    MeshRenderer& outOfView = Shape(away, Mesh::Quad({1, 1}), kInk, false);
+    camera.cullingMask = ~(1u << 3);
+    const Image frame = Draw();
+    // Eight units are 144 pixels: four stripes of 36.
+    const int left = kWidth / 2 - 72, y = kHeight / 2;
+    const Color want[] = {kPink, kSky, kPink, kSky};
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(Pixel(frame, left + 18 + 36 * i, y), want[i])) << i;
+    EXPECT_TRUE(r.IsVisible());
+    EXPECT_FALSE(unseen.IsVisible()) << "on a layer the camera skips";
+    EXPECT_FALSE(outOfView.IsVisible()) << "outside the view";
+}
