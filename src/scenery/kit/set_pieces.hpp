@@ -1,0 +1,36 @@
+#pragma once
+// The toy theatre's pieces: shop fronts, clouds, trees, hills, the pavement and the road. Each takes
+// its parent and a place and returns the root it made. Street sets face +z: their cameras look along
+// -z, so screen right is -x.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "scenery/kit/palette.hpp"
+
+namespace engine {
+class Object;
+}
+
+namespace knickets::kit {
+
+struct ShopFrontLook {
+    std::string name;                // the object's name, which taps and tests find it by
+    std::string title;               // the words on the sign
+    Tone tone = Tone::Pink;
+    float width = 3.2f;              // world units
+    std::vector<std::string> goods;  // pictures in the window, by asset path
+    std::string topper;              // the big thing on the roof, by asset path
+};
+
+engine::Object& ShopFront(engine::Object& parent, const ShopFrontLook& look, engine::Vec3 at);
+engine::Object& Cloud(engine::Object& parent, engine::Vec3 at, float size);
+engine::Object& Tree(engine::Object& parent, engine::Vec3 at, float height);
+engine::Object& Hills(engine::Object& parent, float width, float z);
+/// The pavement the shops stand on and the road in front of it, across `width`.
+engine::Object& Street(engine::Object& parent, float width);
+/// A picture standing upright in the set, `height` world units tall.
+engine::Object& Cutout(engine::Object& parent, const std::string& name, const std::string& picture,
+                       engine::Vec3 at, float height);
+
+}  // namespace knickets::kit
