@@ -5,12 +5,14 @@
 #include <chrono>
 #include <fstream>
 
+#include "atlas_packer.hpp"
 #include "bake_error.hpp"
 #include "contact_sheet.hpp"
 #include "figure_painter.hpp"
 #include "figure_sheet.hpp"
 #include "hasher.hpp"
 #include "icon_set.hpp"
+#include "interface_sheet.hpp"
 #include "job_pool.hpp"
 #include "recipes.hpp"
 
@@ -19,6 +21,8 @@ namespace bake {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr int ATLAS_PAGE = 2048;
+
 void WriteText(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     const fs::path part = file.string() + ".part";
@@ -50,6 +54,38 @@ std::vector<Job> FigureJobs(const std::vector<FigureSpec>& figures, const IconSe
     return jobs;
 }
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<Job> InterfaceJobs(const std::vector<InterfacePicture>& pictures, const IconSet& icons, const fs::path& out,
+                               std::vector<uint64_t>& digests) {
+    std::vector<Job> jobs;
+    for (const InterfacePicture& p : pictures) {
+        std::string document = p.icon.empty() ? ReadFile(p.drawing) : icons.Document(p.icon);
+        const uint64_t digest =
+            Hasher().Add(ICON_RECIPE).Add(document).Add(uint64_t(p.size)).Add(uint64_t(p.hue)).Value();
+        digests.push_back(digest);
+        jobs.push_back(
+            {"interface-" + p.name, digest, {InterfaceFile(out, p.name)}, [p, document = std::move(document), out] {
+                 BakeInterfacePicture(p, document, out);
+             }});
+    }
+    return jobs;
+}
+
+Job AtlasJob(const std::string& name, std::vector<AtlasEntry> entries, uint64_t inputs, const fs::path& out) {
+    Hasher digest;
+    digest.Add(ATLAS_RECIPE).Add(inputs);
+    for (const AtlasEntry& e : entries)
+        digest.Add(e.name).Add(fmt::format("{} {} {} {}", e.border[0], e.border[1], e.border[2], e.border[3]));
+    return {"atlas-" + name,
+            digest.Value(),
+            {out / "Atlases" / (name + ".json")},
+            [name, entries = std::move(entries), out] { WriteAtlas(name, entries, ATLAS_PAGE, out); }};
+}
+
 bool Report(const std::string& stage, const StageReport& report, bool quiet) {
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
     if (!quiet && report.errors.empty())
@@ -69,7 +105,12 @@ int Bake(const BakeOptions& options) {
         const IconKnown known = [&](const std::string& name) { return icons.Has(name); };
         const std::vector<FigureSpec> figures = ReadFigureSheets(options.content / "figures", known);
 
+        const std::vector<InterfacePicture> interface =
+            ReadInterfaceSheet(options.content / "interface/pictures.tsv", options.content / "svg", known);
+
         std::vector<Job> first = FigureJobs(figures, icons, options.out);
+        std::vector<uint64_t> interfaceDigests;
+        for (Job& job : InterfaceJobs(interface, icons, options.out, interfaceDigests)) first.push_back(std::move(job));
         if (!Report("pictures and sounds", pool.Run("pictures and sounds", std::move(first), stamps), options.quiet))
             return 1;
 
@@ -81,6 +122,19 @@ int Bake(const BakeOptions& options) {
         second.push_back({"contact-sheet", all.Value(), {options.out / "contact-sheet.png"}, [&] {
                               WriteContactSheet(figures, options.out, options.out / "contact-sheet.png");
                           }});
+        Hasher interfaceInputs;
+        std::vector<AtlasEntry> interfaceEntries;
+        for (size_t i = 0; i < interface.size(); ++i) {
+            interfaceInputs.Add(interfaceDigests[i]);
+            AtlasEntry entry{interface[i].name, InterfaceFile(options.out, interface[i].name), {}};
+            std::copy(std::begin(interface[i].border), std::end(interface[i].border), entry.border);
+            interfaceEntries.push_back(entry);
+        }
+        second.push_back(AtlasJob("Interface", std::move(interfaceEntries), interfaceInputs.Value(), options.out));
+        std::vector<AtlasEntry> figureEntries;
+        for (const FigureSpec& spec : figures)
+            figureEntries.push_back({spec.id, FilesOf(options.out, spec.id).small, {}});
+        second.push_back(AtlasJob("Figures", std::move(figureEntries), all.Value(), options.out));
         if (!Report("atlases", pool.Run("atlases", std::move(second), stamps), options.quiet)) return 1;
     } catch (const std::exception& e) {
         fmt::print(stderr, "{}\n", e.what());

@@ -39,11 +39,11 @@ void WriteContactSheet(const std::vector<FigureSpec>& figures, const std::filesy
         cairo_text_extents_t extents;
         cairo_text_extents(cr, caption.c_str(), &extents);
         cairo_set_source_rgb(cr, INK.r, INK.g, INK.b);
-        cairo_move_to(cr, x + (CELL - extents.width) / 2, y + CELL + 8);
+        cairo_move_to(cr, x + (CELL - extents.width) / 2, y + PICTURE + 28);
         cairo_show_text(cr, caption.c_str());
         const std::string rarity = spec.rarity;
         cairo_text_extents(cr, rarity.c_str(), &extents);
-        cairo_move_to(cr, x + (CELL - extents.width) / 2, y + CELL - 8 + 20 + 4);
+        cairo_move_to(cr, x + (CELL - extents.width) / 2, y + PICTURE + 44);
         cairo_show_text(cr, rarity.c_str());
     }
     cairo_destroy(cr);

@@ -1,0 +1,89 @@
+#include "atlas_packer.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "bake_error.hpp"
+
+namespace bake {
+
+namespace {
+constexpr int PADDING = 2;  // keeps filtering from bleeding a neighbour in
+}
+
+std::vector<AtlasPlace> PackShelves(const std::vector<std::pair<int, int>>& sizes, int pageSize, int padding) {
+    std::vector<size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
+    std::vector<AtlasPlace> places(sizes.size());
+    int page = 0, x = padding, y = padding, shelf = 0;
+    for (const size_t i : order) {
+        const auto [w, h] = sizes[i];
+        if (w + 2 * padding > pageSize || h + 2 * padding > pageSize)
+            throw BakeError("a picture of " + std::to_string(w) + "x" + std::to_string(h) + " does not fit a page of " +
+                            std::to_string(pageSize));
+        if (x + w + padding > pageSize) {  // next shelf
+            x = padding;
+            y += shelf + padding;
+            shelf = 0;
+        }
+        if (y + h + padding > pageSize) {  // next page
+            ++page;
+            x = padding;
+            y = padding;
+            shelf = 0;
+        }
+        places[i] = {page, x, y};
+        x += w + padding;
+        shelf = std::max(shelf, h);
+    }
+    return places;
+}
+
+void WriteAtlas(const std::string& name, const std::vector<AtlasEntry>& entries, int pageSize,
+                const std::filesystem::path& assets) {
+    std::vector<Canvas> pictures;
+    std::vector<std::pair<int, int>> sizes;
+    for (const AtlasEntry& entry : entries) {
+        pictures.push_back(Canvas::LoadPng(entry.picture));
+        sizes.emplace_back(pictures.back().Width(), pictures.back().Height());
+    }
+    const std::vector<AtlasPlace> places = PackShelves(sizes, pageSize, PADDING);
+    int pageCount = 0;
+    for (const AtlasPlace& place : places) pageCount = std::max(pageCount, place.page + 1);
+
+    nlohmann::ordered_json json;
+    json["pages"] = nlohmann::ordered_json::array();
+    json["sprites"] = nlohmann::ordered_json::array();
+    for (int page = 0; page < pageCount; ++page) {
+        // The last page is only as tall as it needs to be, in powers of two.
+        int used = 0;
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i].page == page) used = std::max(used, places[i].y + sizes[i].second + PADDING);
+        int height = 64;
+        while (height < used) height *= 2;
+        height = std::min(height, pageSize);
+        Canvas sheet(pageSize, height);
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i].page == page) sheet.Paint(pictures[i], places[i].x, places[i].y);
+        const std::string file = "Atlases/" + name + "-" + std::to_string(page) + ".png";
+        sheet.SavePng(assets / file);
+        json["pages"].push_back({{"file", file}, {"width", pageSize}, {"height", height}});
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const AtlasEntry& e = entries[i];
+        json["sprites"].push_back({{"name", e.name},
+                                   {"page", places[i].page},
+                                   {"x", places[i].x},
+                                   {"y", places[i].y},
+                                   {"width", sizes[i].first},
+                                   {"height", sizes[i].second},
+                                   {"border", {e.border[0], e.border[1], e.border[2], e.border[3]}}});
+    }
+    const std::filesystem::path file = assets / "Atlases" / (name + ".json");
+    std::ofstream(file) << json.dump(1) << "\n";
+}
+
+}  // namespace bake
