@@ -15,6 +15,8 @@
 #include "interface_sheet.hpp"
 #include "job_pool.hpp"
 #include "recipes.hpp"
+#include "sound_render.hpp"
+#include "sound_sheet.hpp"
 
 namespace bake {
 
@@ -75,6 +77,31 @@ std::vector<Job> InterfaceJobs(const std::vector<InterfacePicture>& pictures, co
     return jobs;
 }
 
+fs::path SoundFont() {
+    for (const char* file : {"/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+        if (fs::exists(file)) return file;
+    throw BakeError("no General MIDI sound font: install musescore-general-soundfont-small");
+}
+
+std::vector<Job> SoundJobs(const std::vector<SoundSpec>& sounds, const std::string& kind, const fs::path& out) {
+    std::vector<Job> jobs;
+    for (const SoundSpec& s : sounds) {
+        const fs::path file = out / "Audio" / kind / (s.name + ".ogg");
+        const uint64_t digest = Hasher()
+                                    .Add(kind == "Tunes" ? TUNE_RECIPE : EFFECT_RECIPE)
+                                    .AddFile(s.source)
+                                    .Add(s.recipe)
+                                    .Add(fmt::format("{} {}", s.bars, s.loop))
+                                    .Value();
+        jobs.push_back({kind + "-" + s.name, digest, {file}, [s, file, out] {
+                            const Levels levels = BakeSound(s, SoundFont(), file, out / ".scratch");
+                            std::ofstream(out / ".scratch" / (s.name + ".levels"))
+                                << fmt::format("{}\t{:.1f}\t{:.1f}\n", s.name, levels.peakDb, levels.rmsDb);
+                        }});
+    }
+    return jobs;
+}
+
 Job AtlasJob(const std::string& name, std::vector<AtlasEntry> entries, uint64_t inputs, const fs::path& out) {
     Hasher digest;
     digest.Add(ATLAS_RECIPE).Add(inputs);
@@ -108,7 +135,13 @@ int Bake(const BakeOptions& options) {
         const std::vector<InterfacePicture> interface =
             ReadInterfaceSheet(options.content / "interface/pictures.tsv", options.content / "svg", known);
 
-        std::vector<Job> first = FigureJobs(figures, icons, options.out);
+        const std::vector<SoundSpec> tunes = ReadTuneSheet(options.content / "tunes/tunes.tsv");
+        const std::vector<SoundSpec> effects = ReadEffectSheet(options.content / "sfx/effects.tsv");
+
+        // Tunes first: each takes longest, so they start while the pictures fill the other threads.
+        std::vector<Job> first = SoundJobs(tunes, "Tunes", options.out);
+        for (Job& job : SoundJobs(effects, "Effects", options.out)) first.push_back(std::move(job));
+        for (Job& job : FigureJobs(figures, icons, options.out)) first.push_back(std::move(job));
         std::vector<uint64_t> interfaceDigests;
         for (Job& job : InterfaceJobs(interface, icons, options.out, interfaceDigests)) first.push_back(std::move(job));
         if (!Report("pictures and sounds", pool.Run("pictures and sounds", std::move(first), stamps), options.quiet))

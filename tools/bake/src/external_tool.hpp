@@ -1,0 +1,11 @@
+#pragma once
+// Runs one of the Debian tools the baker leans on (abc2midi, fluidsynth, sox, oggenc), without a shell.
+#include <string>
+#include <vector>
+
+namespace bake {
+
+/// Runs argv[0] with the rest as arguments; throws with what it printed when it fails. `what` names the job.
+void RunTool(const std::vector<std::string>& argv, const std::string& what);
+
+}  // namespace bake
