@@ -9,8 +9,8 @@ namespace bake {
 
 namespace {
 // Proportions of the face, as fractions of its size.
-constexpr double EYE_SPACING = 0.43;
-constexpr double EYE_RADIUS = 0.31;
+constexpr double EYE_SPACING = 0.44;
+constexpr double EYE_RADIUS = 0.33;
 constexpr double EYE_TALL = 1.12;
 constexpr double EYE_RAISE = 0.10;
 constexpr double IRIS = 0.78;

@@ -19,8 +19,8 @@ namespace {
 constexpr int WORK = FIGURE_LARGE * 2;
 constexpr double ICON_SIDE = 0.68;  // of the picture; the rest is room for limbs, rim and sparkles
 constexpr double ICON_TOP = 0.09;
-constexpr double FACE_OF_ROOM = 0.92;  // of the largest inscribed circle
-constexpr double FACE_MIN = 0.14;      // of the icon's side
+constexpr double FACE_OF_ROOM = 0.95;  // of the largest inscribed circle
+constexpr double FACE_MIN = 0.16;      // of the icon's side
 constexpr double FACE_MAX = 0.27;
 constexpr double RIM = 0.024;  // of the picture
 constexpr Rgba SILHOUETTE_LILAC = Rgb(0xd9c8f5);
@@ -110,6 +110,12 @@ FigurePictures PaintFigure(const FigureSpec& spec, const std::string& iconDocume
         AddStickerEdge(foot, WORK * RIM, finish);
         out.body = body.Halved();
         out.face = face.Halved();
+        // The same face with its eyes shut, for blinking.
+        Canvas blink(WORK, WORK);
+        cairo_t* cr = blink.Draw();
+        PaintFace(cr, faceX, faceY, faceSize, {spec.mouth, "happy", spec.iris});
+        cairo_destroy(cr);
+        out.faceBlink = blink.Halved();
         out.arm = arm.Halved();
         out.foot = foot.Halved();
         // Positions on the large picture's frame, y down; parts are drawn about the frame's middle.
@@ -138,6 +144,7 @@ void BakeFigure(const FigureSpec& spec, const std::string& iconDocument, const s
     if (!spec.actor) return;
     pictures.body.SavePng(files.rigFolder / "body.png");
     pictures.face.SavePng(files.rigFolder / "face.png");
+    pictures.faceBlink.SavePng(files.rigFolder / "face-blink.png");
     pictures.arm.SavePng(files.rigFolder / "arm.png");
     pictures.foot.SavePng(files.rigFolder / "foot.png");
     std::ofstream(files.rigFolder / "rig.json") << pictures.rig;

@@ -18,7 +18,7 @@ struct FigurePictures {
     Canvas small{FIGURE_SMALL, FIGURE_SMALL};
     Canvas silhouette{FIGURE_SILHOUETTE, FIGURE_SILHOUETTE};
     // For figures that act: the parts of the shared rig, each on the large picture's frame.
-    Canvas body{1, 1}, face{1, 1}, arm{1, 1}, foot{1, 1};
+    Canvas body{1, 1}, face{1, 1}, faceBlink{1, 1}, arm{1, 1}, foot{1, 1};
     std::string rig;  // JSON: where the face, shoulders and hips are
 };
 
