@@ -63,7 +63,9 @@ std::filesystem::path InterfaceFile(const std::filesystem::path& assets, const s
 
 void BakeInterfacePicture(const InterfacePicture& picture, const std::string& document,
                           const std::filesystem::path& assets) {
-    Canvas canvas = RenderSvg(document, picture.size, picture.name);
+    // Icons of the set are square; our drawings keep their own proportions (a wide button stays wide).
+    Canvas canvas = picture.drawing.empty() ? RenderSvg(document, picture.size, picture.name)
+                                            : RenderSvgWide(document, picture.size, picture.name);
     TurnHue(canvas, picture.hue);
     canvas.SavePng(InterfaceFile(assets, picture.name));
 }
