@@ -60,6 +60,14 @@ TEST_F(Bake, WritesPicturesCatalogueAndAtlasesThenRedoesOnlyWhatChanged) {
     EXPECT_EQ(Time("Knickets/Discovered/1-001.png"), cupcake);
     EXPECT_EQ(Time("Interface/house.png"), house);
     EXPECT_NE(Time("Knickets/Discovered/2-074.png"), bread);
+
+    // Nothing changed: nothing is touched. A lost picture is made again though its sheet is the same.
+    const auto atlas = Time("Atlases/Figures.json");
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Time("Atlases/Figures.json"), atlas);
+    fs::remove(root / "assets/Knickets/Undiscovered/1-001.png");
+    ASSERT_EQ(Run(), 0);
+    EXPECT_TRUE(fs::exists(root / "assets/Knickets/Undiscovered/1-001.png"));
 }
 
 TEST_F(Bake, UnknownIconStopsTheBakeWithFileAndLine) {

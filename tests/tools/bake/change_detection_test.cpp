@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 
 #include "bake_error.hpp"
 #include "job_pool.hpp"
@@ -28,6 +29,7 @@ protected:
             const uint64_t digest = std::hash<std::string>{}(input);
             jobs.push_back({name, digest, {out}, [this, name, input, out] {
                                 if (input == "broken") throw bake::BakeError(name + ".tsv:3: broken row");
+                                std::lock_guard guard(lock);  // jobs run on several threads
                                 ++runs[name];
                                 std::ofstream(out) << input;
                             }});
@@ -39,6 +41,7 @@ protected:
     fs::path root;
     std::map<std::string, std::string> inputs = {{"a", "one"}, {"b", "two"}, {"c", "three"}};
     std::map<std::string, int> runs;
+    std::mutex lock;
 };
 
 TEST_F(ChangeDetection, RebakesOnlyWhatChanged) {

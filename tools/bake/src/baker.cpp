@@ -17,6 +17,7 @@
 #include "recipes.hpp"
 #include "sound_render.hpp"
 #include "sound_sheet.hpp"
+#include "whole_stamp.hpp"
 
 namespace bake {
 
@@ -121,54 +122,84 @@ bool Report(const std::string& stage, const StageReport& report, bool quiet) {
 }
 }  // namespace
 
+namespace {
+// Every job of both stages, planned from the checked sheets before anything is baked.
+struct Plan {
+    std::vector<Job> pictures;  // tunes, effects, figures and interface pictures, independent of one another
+    std::vector<Job> atlases;   // read what the first stage wrote
+};
+
+Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
+    const IconKnown known = [&](const std::string& name) { return icons.Has(name); };
+    const std::vector<FigureSpec> figures = ReadFigureSheets(options.content / "figures", known);
+    const std::vector<InterfacePicture> interface =
+        ReadInterfaceSheet(options.content / "interface/pictures.tsv", options.content / "svg", known);
+    const std::vector<SoundSpec> tunes = ReadTuneSheet(options.content / "tunes/tunes.tsv");
+    const std::vector<SoundSpec> effects = ReadEffectSheet(options.content / "sfx/effects.tsv");
+    const fs::path& out = options.out;
+
+    Plan plan;
+    // Tunes first: each takes longest, so they start while the pictures fill the other threads.
+    plan.pictures = SoundJobs(tunes, "Tunes", out);
+    for (Job& job : SoundJobs(effects, "Effects", out)) plan.pictures.push_back(std::move(job));
+    for (Job& job : FigureJobs(figures, icons, out)) plan.pictures.push_back(std::move(job));
+    std::vector<uint64_t> interfaceDigests;
+    for (Job& job : InterfaceJobs(interface, icons, out, interfaceDigests)) plan.pictures.push_back(std::move(job));
+
+    Hasher allFigures;
+    allFigures.Add(CATALOGUE_RECIPE);
+    for (const FigureSpec& spec : figures) allFigures.Add(DigestOf(spec, icons.Document(spec.icon))).Add(spec.name);
+    plan.atlases.push_back(
+        {"catalogue", allFigures.Value(), {out / "CSVKnickets"}, [text = CatalogueText(figures), out] {
+             WriteText(out / "CSVKnickets", text);
+         }});
+    plan.atlases.push_back({"contact-sheet", allFigures.Value(), {out / "contact-sheet.png"}, [figures, out] {
+                                WriteContactSheet(figures, out, out / "contact-sheet.png");
+                            }});
+
+    Hasher interfaceInputs;
+    std::vector<AtlasEntry> interfaceEntries;
+    for (size_t i = 0; i < interface.size(); ++i) {
+        interfaceInputs.Add(interfaceDigests[i]);
+        AtlasEntry entry{interface[i].name, InterfaceFile(out, interface[i].name), {}};
+        std::copy(std::begin(interface[i].border), std::end(interface[i].border), entry.border);
+        interfaceEntries.push_back(entry);
+    }
+    plan.atlases.push_back(AtlasJob("Interface", std::move(interfaceEntries), interfaceInputs.Value(), out));
+    std::vector<AtlasEntry> figureEntries;
+    for (const FigureSpec& spec : figures) figureEntries.push_back({spec.id, FilesOf(out, spec.id).small, {}});
+    plan.atlases.push_back(AtlasJob("Figures", std::move(figureEntries), allFigures.Value(), out));
+    return plan;
+}
+
+std::vector<fs::path> OutputsOf(const Plan& plan) {
+    std::vector<fs::path> outputs;
+    for (const auto* stage : {&plan.pictures, &plan.atlases})
+        for (const Job& job : *stage) outputs.insert(outputs.end(), job.outputs.begin(), job.outputs.end());
+    return outputs;
+}
+}  // namespace
+
 int Bake(const BakeOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     try {
+        const fs::path iconsJson = options.packages / "@iconify-json/fluent-emoji/icons.json";
+        const WholeStamp whole(options.out);
+        const uint64_t digest = WholeStamp::Digest(options.content, {iconsJson});
+        if (whole.Fresh(digest)) {
+            if (!options.quiet) fmt::print(stderr, "bake: nothing changed\n");
+            return 0;
+        }
         fs::create_directories(options.out);
         const StampBook stamps(options.out);
         const JobPool pool(options.workers > 0 ? options.workers : JobPool::DefaultWorkers(), options.quiet);
-
-        const IconSet icons = IconSet::Load(options.packages / "@iconify-json/fluent-emoji/icons.json");
-        const IconKnown known = [&](const std::string& name) { return icons.Has(name); };
-        const std::vector<FigureSpec> figures = ReadFigureSheets(options.content / "figures", known);
-
-        const std::vector<InterfacePicture> interface =
-            ReadInterfaceSheet(options.content / "interface/pictures.tsv", options.content / "svg", known);
-
-        const std::vector<SoundSpec> tunes = ReadTuneSheet(options.content / "tunes/tunes.tsv");
-        const std::vector<SoundSpec> effects = ReadEffectSheet(options.content / "sfx/effects.tsv");
-
-        // Tunes first: each takes longest, so they start while the pictures fill the other threads.
-        std::vector<Job> first = SoundJobs(tunes, "Tunes", options.out);
-        for (Job& job : SoundJobs(effects, "Effects", options.out)) first.push_back(std::move(job));
-        for (Job& job : FigureJobs(figures, icons, options.out)) first.push_back(std::move(job));
-        std::vector<uint64_t> interfaceDigests;
-        for (Job& job : InterfaceJobs(interface, icons, options.out, interfaceDigests)) first.push_back(std::move(job));
-        if (!Report("pictures and sounds", pool.Run("pictures and sounds", std::move(first), stamps), options.quiet))
+        Plan plan = MakePlan(options, IconSet::Load(iconsJson));
+        const std::vector<fs::path> outputs = OutputsOf(plan);
+        if (!Report("pictures and sounds", pool.Run("pictures and sounds", std::move(plan.pictures), stamps),
+                    options.quiet))
             return 1;
-
-        WriteText(options.out / "CSVKnickets", CatalogueText(figures));
-        std::vector<Job> second;
-        Hasher all;
-        all.Add(CATALOGUE_RECIPE);
-        for (const FigureSpec& spec : figures) all.Add(DigestOf(spec, icons.Document(spec.icon))).Add(spec.name);
-        second.push_back({"contact-sheet", all.Value(), {options.out / "contact-sheet.png"}, [&] {
-                              WriteContactSheet(figures, options.out, options.out / "contact-sheet.png");
-                          }});
-        Hasher interfaceInputs;
-        std::vector<AtlasEntry> interfaceEntries;
-        for (size_t i = 0; i < interface.size(); ++i) {
-            interfaceInputs.Add(interfaceDigests[i]);
-            AtlasEntry entry{interface[i].name, InterfaceFile(options.out, interface[i].name), {}};
-            std::copy(std::begin(interface[i].border), std::end(interface[i].border), entry.border);
-            interfaceEntries.push_back(entry);
-        }
-        second.push_back(AtlasJob("Interface", std::move(interfaceEntries), interfaceInputs.Value(), options.out));
-        std::vector<AtlasEntry> figureEntries;
-        for (const FigureSpec& spec : figures)
-            figureEntries.push_back({spec.id, FilesOf(options.out, spec.id).small, {}});
-        second.push_back(AtlasJob("Figures", std::move(figureEntries), all.Value(), options.out));
-        if (!Report("atlases", pool.Run("atlases", std::move(second), stamps), options.quiet)) return 1;
+        if (!Report("atlases", pool.Run("atlases", std::move(plan.atlases), stamps), options.quiet)) return 1;
+        whole.Record(digest, outputs);
     } catch (const std::exception& e) {
         fmt::print(stderr, "{}\n", e.what());
         return 1;
