@@ -9,9 +9,15 @@
 
 namespace bake {
 
+namespace fs = std::filesystem;
+
 namespace {
 constexpr int PADDING = 2;  // keeps filtering from bleeding a neighbour in
+
+std::string PageFile(const std::string& atlas, int page) {
+    return "Atlases/" + atlas + "-" + std::to_string(page) + ".png";
 }
+}  // namespace
 
 std::vector<AtlasPlace> PackShelves(const std::vector<std::pair<int, int>>& sizes, int pageSize, int padding) {
     std::vector<size_t> order(sizes.size());
@@ -68,7 +74,7 @@ void WriteAtlas(const std::string& name, const std::vector<AtlasEntry>& entries,
         Canvas sheet(pageSize, height);
         for (size_t i = 0; i < places.size(); ++i)
             if (places[i].page == page) sheet.Paint(pictures[i], places[i].x, places[i].y);
-        const std::string file = "Atlases/" + name + "-" + std::to_string(page) + ".png";
+        const std::string file = PageFile(name, page);
         sheet.SavePng(assets / file);
         json["pages"].push_back({{"file", file}, {"width", pageSize}, {"height", height}});
     }
@@ -82,6 +88,10 @@ void WriteAtlas(const std::string& name, const std::vector<AtlasEntry>& entries,
                                    {"height", sizes[i].second},
                                    {"border", {e.border[0], e.border[1], e.border[2], e.border[3]}}});
     }
+    // Pages left from a larger atlas of the same name would otherwise linger.
+    std::error_code ec;
+    for (int page = pageCount; fs::exists(assets / PageFile(name, page), ec); ++page)
+        fs::remove(assets / PageFile(name, page), ec);
     const std::filesystem::path file = assets / "Atlases" / (name + ".json");
     std::ofstream(file) << json.dump(1) << "\n";
 }

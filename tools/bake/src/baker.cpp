@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 
 #include "atlas_packer.hpp"
 #include "bake_error.hpp"
@@ -49,7 +50,9 @@ std::vector<Job> FigureJobs(const std::vector<FigureSpec>& figures, const IconSe
         std::string document = icons.Document(spec.icon);
         const FigureFiles files = FilesOf(out, spec.id);
         std::vector<fs::path> outputs = {files.large, files.small, files.silhouette};
-        if (spec.actor) outputs.push_back(files.rigFolder / "rig.json");
+        if (spec.actor)
+            for (const char* part : {"body.png", "face.png", "face-blink.png", "arm.png", "foot.png", "rig.json"})
+                outputs.push_back(files.rigFolder / part);
         const uint64_t digest = DigestOf(spec, document);
         jobs.push_back({"figure-" + spec.id, digest, std::move(outputs),
                         [spec, document = std::move(document), out] { BakeFigure(spec, document, out); }});
@@ -172,6 +175,21 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     return plan;
 }
 
+// Files the bake writes that no job claims any more (a figure renumbered, a sound dropped) are removed, so
+// nothing stale ships. Atlas pages are left to their atlas, which knows how many it wrote.
+void Prune(const fs::path& out, const std::vector<fs::path>& outputs) {
+    std::set<fs::path> keep(outputs.begin(), outputs.end());
+    std::error_code ec;
+    for (const char* folder : {"Knickets", "Interface", "Audio"}) {
+        std::vector<fs::path> stale;
+        for (const auto& entry : fs::recursive_directory_iterator(out / folder, ec))
+            if (entry.is_regular_file() && !keep.count(entry.path())) stale.push_back(entry.path());
+        for (const fs::path& file : stale) fs::remove(file, ec);
+    }
+    // A figure that stopped acting leaves an empty rig folder; removing a folder only succeeds when it is empty.
+    for (const auto& entry : fs::directory_iterator(out / "Knickets/Rig", ec)) fs::remove(entry.path(), ec);
+}
+
 std::vector<fs::path> OutputsOf(const Plan& plan) {
     std::vector<fs::path> outputs;
     for (const auto* stage : {&plan.pictures, &plan.atlases})
@@ -199,6 +217,7 @@ int Bake(const BakeOptions& options) {
                     options.quiet))
             return 1;
         if (!Report("atlases", pool.Run("atlases", std::move(plan.atlases), stamps), options.quiet)) return 1;
+        Prune(options.out, outputs);
         whole.Record(digest, outputs);
     } catch (const std::exception& e) {
         fmt::print(stderr, "{}\n", e.what());
