@@ -54,8 +54,13 @@ std::vector<Job> FigureJobs(const std::vector<FigureSpec>& figures, const IconSe
             for (const char* part : {"body.png", "face.png", "face-blink.png", "arm.png", "foot.png", "rig.json"})
                 outputs.push_back(files.rigFolder / part);
         const uint64_t digest = DigestOf(spec, document);
-        jobs.push_back({"figure-" + spec.id, digest, std::move(outputs),
-                        [spec, document = std::move(document), out] { BakeFigure(spec, document, out); }});
+        jobs.push_back({"figure-" + spec.id, digest, std::move(outputs), [spec, document = std::move(document), out] {
+                            try {
+                                BakeFigure(spec, document, out);
+                            } catch (const std::exception& e) {
+                                Fail(spec.file, spec.line, e.what());  // say which row made the bad picture
+                            }
+                        }});
     }
     return jobs;
 }
@@ -75,7 +80,11 @@ std::vector<Job> InterfaceJobs(const std::vector<InterfacePicture>& pictures, co
         digests.push_back(digest);
         jobs.push_back(
             {"interface-" + p.name, digest, {InterfaceFile(out, p.name)}, [p, document = std::move(document), out] {
-                 BakeInterfacePicture(p, document, out);
+                 try {
+                     BakeInterfacePicture(p, document, out);
+                 } catch (const std::exception& e) {
+                     Fail(p.file, p.line, e.what());
+                 }
              }});
     }
     return jobs;
