@@ -8,6 +8,9 @@ namespace bake {
 
 namespace {
 constexpr uint32_t OPAQUE_ENOUGH = 200;
+constexpr float GREY_CHROMA = 0.15f;  // below this a pixel has too little colour for a hue turn to show
+constexpr float TINT_SATURATION = 0.55f;
+constexpr float TINT_LIGHTNESS_CAP = 0.88f;  // pure white would stay white at any saturation
 
 struct Hsl {
     float h, s, l;
@@ -53,11 +56,24 @@ void TurnHue(Canvas& canvas, float degrees) {
     if (std::fmod(degrees, 360.f) == 0) return;
     uint32_t* p = canvas.Pixels();
     const size_t n = static_cast<size_t>(canvas.Width()) * canvas.Height();
+    const float tintHue = std::fmod(degrees + 720.f, 360.f);
     for (size_t i = 0; i < n; ++i) {
         if ((p[i] >> 24) == 0) continue;
         const Rgba c = Unpack(p[i]);
         Hsl hsl = ToHsl(c);
-        hsl.h = std::fmod(hsl.h + degrees + 720.f, 360.f);
+        // Chroma, not HSL saturation, says how much colour there is: a near-white has a high saturation.
+        const float chroma = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+        if (chroma < GREY_CHROMA) {
+            // Turning the hue of white or grey changes nothing, so those parts take the turn as a pastel tint
+            // of that hue instead: a white notepad's colourway is a pink or a sky-blue one.
+            const float weight = 1 - chroma / GREY_CHROMA;
+            hsl.s = hsl.s * (1 - weight);
+            hsl.h = tintHue;
+            hsl.s += TINT_SATURATION * weight;
+            hsl.l = std::min(hsl.l, TINT_LIGHTNESS_CAP + (hsl.l - TINT_LIGHTNESS_CAP) * (1 - weight));
+        } else {
+            hsl.h = std::fmod(hsl.h + degrees + 720.f, 360.f);
+        }
         p[i] = Pack(FromHsl(hsl, c.a));
     }
     canvas.MarkDirty();

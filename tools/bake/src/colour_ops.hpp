@@ -5,6 +5,7 @@
 namespace bake {
 
 /// Turns every pixel's hue by `degrees`, keeping lightness and saturation: a colourway of the same drawing.
+/// White and grey parts, which have no hue to turn, are tinted with the hue `degrees` instead.
 void TurnHue(Canvas& canvas, float degrees);
 
 /// The median colour of the pixels that are mostly opaque (per channel), for limbs that match a body.
