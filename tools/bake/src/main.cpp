@@ -1,11 +1,14 @@
 // knickets-bake --content DIR --packages DIR --out DIR [--jobs N] [--quiet]
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "baker.hpp"
 
 int main(int argc, char** argv) {
+    // Our pool already fills the cores; librsvg's own worker threads would only contend with it.
+    setenv("RAYON_NUM_THREADS", "1", 0);
     bake::BakeOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
