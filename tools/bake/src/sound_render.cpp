@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "bake_error.hpp"
@@ -135,11 +135,16 @@ void FoldTail(Audio& audio, size_t frames) {
 
 double BarsSeconds(const std::string& abc, int bars) {
     double meter = 1.0, beat = 0.25, bpm = 120;
-    std::smatch m;
-    if (std::regex_search(abc, m, std::regex(R"(\nM:\s*(\d+)/(\d+))"))) meter = std::stod(m[1]) / std::stod(m[2]);
-    if (std::regex_search(abc, m, std::regex(R"(\nQ:\s*(\d+)/(\d+)\s*=\s*(\d+))"))) {
-        beat = std::stod(m[1]) / std::stod(m[2]);
-        bpm = std::stod(m[3]);
+    std::istringstream in(abc);
+    for (std::string line; std::getline(in, line);) {
+        // Header fields: "M:6/8" and "Q:3/8=60"; "M:C" is common time, the default here.
+        int a = 0, b = 0, c = 0;
+        if (std::sscanf(line.c_str(), "M:%d/%d", &a, &b) == 2 && a > 0 && b > 0) meter = double(a) / b;
+        if (std::sscanf(line.c_str(), "Q:%d/%d=%d", &a, &b, &c) == 3 && a > 0 && b > 0 && c > 0) {
+            beat = double(a) / b;
+            bpm = c;
+        }
+        if (line.rfind("K:", 0) == 0) break;  // the header ends with the key
     }
     return bars * meter / beat * 60 / bpm;
 }
