@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A whole bake of a tiny content folder: two figures, one interface picture, no sounds.
+// A whole bake of a tiny content folder: four figures, one interface picture, no sounds.
 class Bake : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -19,7 +19,10 @@ protected:
         fs::remove_all(root);
         for (const char* folder : {"figures", "interface", "svg", "tunes", "sfx"})
             fs::create_directories(root / "content" / folder);
-        Sheet("1-001\tTwirlabel\tcupcake\t0\tCommon\n2-074\tLoafy Lou\tbread\t0\tRare\n");
+        Sheet("1-023\tTwirlabel\tcupcake\t0\tCommon\n2-074\tLoafy Lou\tbread\t0\tRare\n");
+        // The catalogue must always hold a new player's four first figures; two of them live here.
+        std::ofstream(root / "content/figures/first.tsv")
+            << "@team\tToy Box\nid\tname\ticon\trarity\n2-072\tTeddy\tteddy-bear\tCommon\n2-073\tKitey\tkite\tCommon\n";
         std::ofstream(root / "content/interface/pictures.tsv")
             << "name\ticon\tdrawing\thue\tsize\nhouse\thouse\t-\t0\t64\n";
         std::ofstream(root / "content/tunes/tunes.tsv") << "name\tabc\tbars\tloop\n";
@@ -46,18 +49,20 @@ protected:
 TEST_F(Bake, WritesPicturesCatalogueAndAtlasesThenRedoesOnlyWhatChanged) {
     ASSERT_EQ(Run(), 0);
     for (const char* file :
-         {"Knickets/Discovered/1-001.png", "Knickets/Discovered/128/2-074.png", "Knickets/Undiscovered/2-074.png",
+         {"Knickets/Discovered/1-023.png", "Knickets/Discovered/128/2-074.png", "Knickets/Undiscovered/2-074.png",
           "Interface/house.png", "Atlases/Figures-0.png", "Atlases/Interface.json"})
         EXPECT_TRUE(fs::exists(root / "assets" / file)) << file;
-    EXPECT_EQ(Text("CSVKnickets"), "Twirlabel,1-001,Bakery Bunch,Common,1,\nLoafy Lou,2-074,Bakery Bunch,Rare,2,\n");
+    EXPECT_EQ(Text("CSVKnickets"),
+              "Twirlabel,1-023,Bakery Bunch,Common,1,\nLoafy Lou,2-074,Bakery Bunch,Rare,2,\n"
+              "Teddy,2-072,Toy Box,Common,2,\nKitey,2-073,Toy Box,Common,2,\n");
     EXPECT_NE(Text("Atlases/Figures.json").find("\"name\": \"2-074\""), std::string::npos);
 
-    const auto cupcake = Time("Knickets/Discovered/1-001.png");
+    const auto cupcake = Time("Knickets/Discovered/1-023.png");
     const auto bread = Time("Knickets/Discovered/2-074.png");
     const auto house = Time("Interface/house.png");
-    Sheet("1-001\tTwirlabel\tcupcake\t0\tCommon\n2-074\tLoafy Lou\tbread\t120\tRare\n");  // a new colourway
+    Sheet("1-023\tTwirlabel\tcupcake\t0\tCommon\n2-074\tLoafy Lou\tbread\t120\tRare\n");  // a new colourway
     ASSERT_EQ(Run(), 0);
-    EXPECT_EQ(Time("Knickets/Discovered/1-001.png"), cupcake);
+    EXPECT_EQ(Time("Knickets/Discovered/1-023.png"), cupcake);
     EXPECT_EQ(Time("Interface/house.png"), house);
     EXPECT_NE(Time("Knickets/Discovered/2-074.png"), bread);
 
@@ -65,20 +70,20 @@ TEST_F(Bake, WritesPicturesCatalogueAndAtlasesThenRedoesOnlyWhatChanged) {
     const auto atlas = Time("Atlases/Figures.json");
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(Time("Atlases/Figures.json"), atlas);
-    fs::remove(root / "assets/Knickets/Undiscovered/1-001.png");
+    fs::remove(root / "assets/Knickets/Undiscovered/1-023.png");
     ASSERT_EQ(Run(), 0);
-    EXPECT_TRUE(fs::exists(root / "assets/Knickets/Undiscovered/1-001.png"));
+    EXPECT_TRUE(fs::exists(root / "assets/Knickets/Undiscovered/1-023.png"));
 }
 
 TEST_F(Bake, UnknownIconStopsTheBakeWithFileAndLine) {
-    Sheet("1-001\tTwirlabel\tcupcake\t0\tCommon\n1-002\tMuffy\tblueberry-muffin\t0\tCommon\n");
+    Sheet("1-023\tTwirlabel\tcupcake\t0\tCommon\n1-002\tMuffy\tblueberry-muffin\t0\tCommon\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run(), 1);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find((root / "content/figures/bakery.tsv").string() + ":4: unknown icon \"blueberry-muffin\""),
               std::string::npos)
         << said;
-    EXPECT_FALSE(fs::exists(root / "assets/Knickets/Discovered/1-001.png"));  // nothing is baked from a bad sheet
+    EXPECT_FALSE(fs::exists(root / "assets/Knickets/Discovered/1-023.png"));  // nothing is baked from a bad sheet
 }
 
 }  // namespace

@@ -74,6 +74,22 @@ TEST(FigureSheet, BodyServesAtMostThreeFigures) {
     EXPECT_EQ(FaultOf(rows), "content/figures/bakery.tsv:6: icon cupcake already serves three figures");
 }
 
+TEST(FigureSheet, CatalogueWithoutTheFirstTimeFiguresStops) {
+    auto figures = bake::ReadFigureSheet(std::string(HEADER) +
+                                             "1-023\tA\tcupcake\t0\tCommon\n2-072\tB\tbread\t0\tCommon\n"
+                                             "2-073\tC\tcupcake\t90\tCommon\n",
+                                         "bakery.tsv", KnownIcon);
+    try {
+        bake::CheckFirstTimeFigures(figures, "content/figures");
+        ADD_FAILURE() << "a catalogue without 2-074 was accepted";
+    } catch (const bake::BakeError& e) {
+        EXPECT_STREQ(e.what(), "content/figures: no sheet holds the figure 2-074, one of a new player's first figures");
+    }
+    figures.push_back(figures.back());
+    figures.back().id = "2-074";
+    EXPECT_NO_THROW(bake::CheckFirstTimeFigures(figures, "content/figures"));
+}
+
 TEST(FigureSheet, SheetWithoutTeamOrHeaderStops) {
     EXPECT_EQ(FaultOf("", "id\tname\ticon\trarity\n"),
               "content/figures/bakery.tsv: names no team (a line \"@team<TAB>name\")");

@@ -16,6 +16,8 @@ namespace bake {
 
 namespace {
 constexpr int MAX_FIGURES_PER_BODY = 3;
+// A new player's very first figure is one of these; the game looks them up by id.
+constexpr const char* FIRST_TIME_IDS[] = {"2-074", "2-073", "2-072", "1-023"};
 constexpr float MIN_HUE_APART = 20;  // degrees: closer colourways of one body look alike
 
 float HueApart(float a, float b) {
@@ -126,7 +128,14 @@ std::vector<FigureSpec> ReadFigureSheets(const std::filesystem::path& folder, co
             figures.push_back(std::move(spec));
     }
     CheckAcrossSheets(figures);
+    CheckFirstTimeFigures(figures, folder.string());
     return figures;
+}
+
+void CheckFirstTimeFigures(const std::vector<FigureSpec>& figures, const std::string& folder) {
+    for (const char* id : FIRST_TIME_IDS)
+        if (std::none_of(figures.begin(), figures.end(), [&](const FigureSpec& s) { return s.id == id; }))
+            Fail(folder, 0, std::string("no sheet holds the figure ") + id + ", one of a new player's first figures");
 }
 
 void CheckAcrossSheets(const std::vector<FigureSpec>& figures) {

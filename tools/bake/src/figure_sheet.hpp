@@ -24,6 +24,8 @@ std::vector<FigureSpec> ReadFigureSheet(const std::string& text, const std::stri
 /// used too often or twice in one colour).
 std::vector<FigureSpec> ReadFigureSheets(const std::filesystem::path& folder, const IconKnown& iconKnown);
 void CheckAcrossSheets(const std::vector<FigureSpec>& figures);
+/// The catalogue must hold the first figures a new player can get.
+void CheckFirstTimeFigures(const std::vector<FigureSpec>& figures, const std::string& folder);
 
 /// One line per figure: Name,KnicketId,Team,Rarity,Season,Glimmie, each ended by a line feed.
 std::string CatalogueText(const std::vector<FigureSpec>& figures);
