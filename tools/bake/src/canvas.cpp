@@ -115,6 +115,27 @@ Canvas Canvas::Copy() const {
     return out;
 }
 
+Canvas Canvas::Cropped(int x, int y, int width, int height) const {
+    Canvas out(width, height);
+    out.Paint(*this, -x, -y);
+    return out;
+}
+
+std::array<int, 4> Canvas::Bounds() const {
+    const uint32_t* p = Pixels();
+    int left = width_, top = height_, right = -1, bottom = -1;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (p[static_cast<size_t>(y) * width_ + x] >> 24) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 std::vector<uint8_t> Canvas::Alpha() const {
     std::vector<uint8_t> alpha(static_cast<size_t>(width_) * height_);
     const uint32_t* p = Pixels();

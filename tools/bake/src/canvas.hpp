@@ -2,6 +2,7 @@
 // A picture being baked: a cairo image surface, premultiplied ARGB in native byte order.
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -52,6 +53,10 @@ public:
     /// Smoothly resized to fit width x height.
     Canvas Resized(int width, int height) const;
     Canvas Copy() const;
+    /// The part (x, y, width, height); pixels past the edge are clear.
+    Canvas Cropped(int x, int y, int width, int height) const;
+    /// The smallest rectangle holding every pixel that is not fully clear: x, y, width, height.
+    std::array<int, 4> Bounds() const;
     /// 0..255 coverage per pixel, row by row.
     std::vector<uint8_t> Alpha() const;
 

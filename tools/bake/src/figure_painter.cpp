@@ -116,16 +116,26 @@ FigurePictures PaintFigure(const FigureSpec& spec, const std::string& iconDocume
         PaintFace(cr, faceX, faceY, faceSize, {spec.mouth, "happy", spec.iris});
         cairo_destroy(cr);
         out.faceBlink = blink.Halved();
-        out.arm = arm.Halved();
-        out.foot = foot.Halved();
-        // Positions on the large picture's frame, y down; parts are drawn about the frame's middle.
+        // Arm and foot are cut to their size; each keeps its joint (the frame's middle) as its pivot.
+        const auto cut = [](const Canvas& part, double& pivotX, double& pivotY) {
+            Canvas half = part.Halved();
+            const auto [x, y, w, h] = half.Bounds();
+            pivotX = FIGURE_LARGE / 2.0 - x;
+            pivotY = FIGURE_LARGE / 2.0 - y;
+            return half.Cropped(x, y, std::max(w, 1), std::max(h, 1));
+        };
+        double armX = 0, armY = 0, footX = 0, footY = 0;
+        out.arm = cut(arm, armX, armY);
+        out.foot = cut(foot, footX, footY);
+        // Positions on the large picture's frame, y down; body and faces share that frame.
         out.rig = fmt::format(
             "{{\"size\":{},\"face\":[{:.1f},{:.1f}],\"faceSize\":{:.1f},"
             "\"leftShoulder\":[{:.1f},{:.1f}],\"rightShoulder\":[{:.1f},{:.1f}],"
-            "\"leftHip\":[{:.1f},{:.1f}],\"rightHip\":[{:.1f},{:.1f}],\"partPivot\":[{},{}]}}\n",
+            "\"leftHip\":[{:.1f},{:.1f}],\"rightHip\":[{:.1f},{:.1f}],"
+            "\"armPivot\":[{:.1f},{:.1f}],\"footPivot\":[{:.1f},{:.1f}]}}\n",
             FIGURE_LARGE, faceX / 2, faceY / 2, faceSize / 2, places.leftShoulderX / 2, places.shoulderY / 2,
             places.rightShoulderX / 2, places.shoulderY / 2, places.leftHipX / 2, places.hipY / 2, places.rightHipX / 2,
-            places.hipY / 2, FIGURE_LARGE / 2, FIGURE_LARGE / 2);
+            places.hipY / 2, armX, armY, footX, footY);
     }
     return out;
 }
