@@ -9,16 +9,16 @@ namespace bake {
 
 namespace {
 // Proportions of the face, as fractions of its size.
-constexpr double EYE_SPACING = 0.44;
-constexpr double EYE_RADIUS = 0.33;
+constexpr double EYE_SPACING = 0.46;
+constexpr double EYE_RADIUS = 0.35;
 constexpr double EYE_TALL = 1.12;
 constexpr double EYE_RAISE = 0.10;
 constexpr double IRIS = 0.78;
 constexpr double PUPIL = 0.42;
 constexpr double LINE = 0.045;
-constexpr double CHEEK_SPACING = 0.72;
+constexpr double CHEEK_SPACING = 0.76;
 constexpr double CHEEK_DROP = 0.24;
-constexpr double MOUTH_DROP = 0.34;
+constexpr double MOUTH_DROP = 0.38;
 
 constexpr Rgba INK = Rgb(0x4a2560);
 
@@ -97,11 +97,11 @@ void Mouth(cairo_t* cr, double x, double y, double size, const std::string& kind
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const Rgba tongue = Rgb(0xff7a9c);
     if (kind == "smile") {
-        cairo_arc(cr, x, y - size * 0.10, size * 0.17, M_PI * 0.18, M_PI * 0.82);
+        cairo_arc(cr, x, y - size * 0.12, size * 0.20, M_PI * 0.18, M_PI * 0.82);
         cairo_stroke(cr);
     } else if (kind == "grin" || kind == "tongue") {
         // An open half-moon with a pink tongue inside.
-        const double r = size * 0.16;
+        const double r = size * 0.19;
         cairo_move_to(cr, x - r, y - r * 0.35);
         cairo_arc_negative(cr, x, y - r * 0.35, r, M_PI, 0);
         cairo_close_path(cr);

@@ -21,7 +21,7 @@ constexpr double ICON_SIDE = 0.68;  // of the picture; the rest is room for limb
 constexpr double ICON_TOP = 0.09;
 constexpr double FACE_OF_ROOM = 0.95;  // of the largest inscribed circle
 constexpr double FACE_MIN = 0.16;      // of the icon's side
-constexpr double FACE_MAX = 0.27;
+constexpr double FACE_MAX = 0.29;
 constexpr double RIM = 0.024;  // of the picture
 constexpr Rgba SILHOUETTE_LILAC = Rgb(0xd9c8f5);
 
