@@ -23,6 +23,8 @@ function(knickets_tests name dir)
     return()
   endif()
   add_executable(${name} ${sources})
+  # Test files each keep their helpers in an anonymous namespace, so they are compiled one by one.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;KNICKETS_ASSETS=${CMAKE_BINARY_DIR}/assets")

@@ -1,41 +1,56 @@
 #include "app/app.hpp"
 
-#include <SDL.h>
-#include <GLES3/gl3.h>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
-#include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
+#include "app/game.hpp"
+#include "app/options.hpp"
+#include "engine/core/time.hpp"
 
 namespace knickets {
 
-int RunApp(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        engine::Log::Error(fmt::format("no display: {}", SDL_GetError()));
+namespace {
+// After a stall (a breakpoint, a suspended laptop) the game goes on from now rather than racing to catch up.
+constexpr int MAX_CATCH_UP_FRAMES = 4;
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    std::string error;
+    const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "knickets: %s\n\n%s", error.c_str(), OptionsHelp());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(OptionsHelp(), stdout);
+        return 0;
+    }
+    Game game(*options);
+    if (!game.Boot(error)) {
+        std::fprintf(stderr, "knickets: %s\n", error.c_str());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("Knickets", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!gl) {
-        engine::Log::Error(fmt::format("no OpenGL ES 3: {}", SDL_GetError()));
-        return 1;
+    // Every frame is 1/60 s of game time. When drawing runs late, the frames owed run without drawing.
+    using Clock = std::chrono::steady_clock;
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(engine::FRAME_SECONDS));
+    auto next = Clock::now();
+    while (!game.WantsToQuit()) {
+        int owed = 0;
+        while (Clock::now() >= next && owed <= MAX_CATCH_UP_FRAMES) {
+            next += frame;
+            ++owed;
+        }
+        if (owed > MAX_CATCH_UP_FRAMES) next = Clock::now() + frame;
+        if (owed == 0) {
+            std::this_thread::sleep_until(next);
+            continue;
+        }
+        for (int i = 1; i < owed; ++i) game.Frame(false);
+        game.Frame(true);
     }
-    bool running = true;
-    while (running) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) running = false;
-        engine::Engine::RunFrame(true);
-        glClearColor(0.34f, 0.76f, 1.f, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
-    }
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    game.Close();
     return 0;
 }
 

@@ -33,9 +33,13 @@ const std::string& Assets::Root() {
     return root;
 }
 
-void Assets::SetRoot(std::string root) { RootPath() = std::move(root); }
+void Assets::SetRoot(std::string root) {
+    RootPath() = std::move(root);
+}
 
-std::string Assets::PathOf(const std::string& path) { return (fs::path(Root()) / path).string(); }
+std::string Assets::PathOf(const std::string& path) {
+    return (fs::path(Root()) / path).string();
+}
 
 bool Assets::Exists(const std::string& path) {
     std::error_code ec;

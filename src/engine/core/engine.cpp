@@ -33,7 +33,8 @@ int Engine::AddSystem(Phase phase, std::string name, std::function<void()> run, 
     auto& systems = Systems();
     const int id = ++nextSystemId;
     systems.push_back({id, phase, std::move(name), std::move(run), order});
-    std::stable_sort(systems.begin(), systems.end(), [](const System& a, const System& b) { return a.order < b.order; });
+    std::stable_sort(systems.begin(), systems.end(),
+                     [](const System& a, const System& b) { return a.order < b.order; });
     return id;
 }
 
@@ -88,8 +89,12 @@ void Engine::RunFrame(bool draw) {
     Lifecycle::RunDestroys();
 }
 
-void Engine::SendAppPause(bool paused) { Lifecycle::BroadcastAppPause(paused); }
-void Engine::SendAppQuit() { Lifecycle::BroadcastAppQuit(); }
+void Engine::SendAppPause(bool paused) {
+    Lifecycle::BroadcastAppPause(paused);
+}
+void Engine::SendAppQuit() {
+    Lifecycle::BroadcastAppQuit();
+}
 
 void Engine::Shutdown() {
     SceneManager::UnloadAll();

@@ -18,9 +18,12 @@ LogState& State() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -48,9 +51,15 @@ void Log::Write(LogLevel level, std::string_view text, std::source_location at) 
     if (s.listener) s.listener(line);
 }
 
-void Log::SetMinimum(LogLevel level) { State().minimum = level; }
-bool Log::Enabled(LogLevel level) { return level >= State().minimum; }
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetMinimum(LogLevel level) {
+    State().minimum = level;
+}
+bool Log::Enabled(LogLevel level) {
+    return level >= State().minimum;
+}
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 std::function<void(const LogLine&)> Log::SetListener(std::function<void(const LogLine&)> listener) {
     auto previous = std::move(State().listener);
@@ -66,7 +75,11 @@ void Faults::Report(std::string_view where, std::string_view what) {
     if (s.listener) s.listener({LogLevel::Error, std::string(where), "fault: " + std::string(what)});
 }
 
-int Faults::Count() { return State().faults; }
-const std::string& Faults::Last() { return State().lastFault; }
+int Faults::Count() {
+    return State().faults;
+}
+const std::string& Faults::Last() {
+    return State().lastFault;
+}
 
 }  // namespace engine

@@ -33,7 +33,9 @@ void Sweep() {
     std::erase_if(all, [](const auto& st) { return !st->handle; });
 }
 
-bool OwnerGone(const RoutineState& st) { return st.ownerLife && !st.ownerLife->alive; }
+bool OwnerGone(const RoutineState& st) {
+    return st.ownerLife && !st.ownerLife->alive;
+}
 }  // namespace
 
 Routine Routine::promise_type::get_return_object() {
@@ -48,7 +50,9 @@ std::suspend_always Routine::promise_type::final_suspend() noexcept {
     return {};
 }
 
-void Routine::promise_type::unhandled_exception() { state->error = std::current_exception(); }
+void Routine::promise_type::unhandled_exception() {
+    state->error = std::current_exception();
+}
 
 Routine::~Routine() {
     // Never started: nobody else owns the frame.
@@ -161,16 +165,25 @@ void Routines::ResumeFrame() {
         }
         bool ready = false;
         switch (st->wait) {
-            case WaitKind::Frame: ready = frame >= st->readyFrame; break;
-            case WaitKind::Scaled: ready = frame >= st->readyFrame && Time::NowPrecise() + 1e-6 >= st->until; break;
-            case WaitKind::Real: ready = frame >= st->readyFrame && Time::RealNowPrecise() + 1e-6 >= st->until; break;
+            case WaitKind::Frame:
+                ready = frame >= st->readyFrame;
+                break;
+            case WaitKind::Scaled:
+                ready = frame >= st->readyFrame && Time::NowPrecise() + 1e-6 >= st->until;
+                break;
+            case WaitKind::Real:
+                ready = frame >= st->readyFrame && Time::RealNowPrecise() + 1e-6 >= st->until;
+                break;
             case WaitKind::Until:
                 if (frame >= st->readyFrame) {
                     Faults::Guard("routine condition", [&] { ready = st->condition(); });
                 }
                 break;
-            case WaitKind::Life: ready = !st->awaitedLife || !st->awaitedLife->alive; break;
-            default: break;
+            case WaitKind::Life:
+                ready = !st->awaitedLife || !st->awaitedLife->alive;
+                break;
+            default:
+                break;
         }
         if (ready) Resume(st);
     }
@@ -193,8 +206,8 @@ void Routines::ResumeEndOfFrame() {
 }
 
 int Routines::Count() {
-    return static_cast<int>(std::count_if(Sched().all.begin(), Sched().all.end(),
-                                          [](const auto& st) { return !st->done && !st->killed; }));
+    return static_cast<int>(
+        std::count_if(Sched().all.begin(), Sched().all.end(), [](const auto& st) { return !st->done && !st->killed; }));
 }
 
 void Routines::Clear() {

@@ -31,7 +31,7 @@ public:
 
     /// A method of an owner; skipped once the owner is gone.
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     int Add(C& owner, M method) {
         C* target = &owner;
         return Push(&owner, owner.LifeToken(), detail::KeyOf(method),
@@ -40,8 +40,7 @@ public:
 
     /// Any callable that belongs to an owner; skipped once the owner is gone.
     template <class C, class F>
-        requires(!std::is_member_function_pointer_v<F>)
-    int Add(C& owner, F&& fn) {
+    requires(!std::is_member_function_pointer_v<F>) int Add(C& owner, F&& fn) {
         return Push(&owner, owner.LifeToken(), {}, std::function<void(Args...)>(std::forward<F>(fn)));
     }
 

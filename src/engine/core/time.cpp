@@ -46,7 +46,9 @@ void WallClock::Set(TimePoint at) {
     Clock().shift = std::chrono::seconds{0};
 }
 
-void WallClock::Advance(std::chrono::seconds by) { Clock().shift += by; }
+void WallClock::Advance(std::chrono::seconds by) {
+    Clock().shift += by;
+}
 
 int WallClock::UtcOffsetSeconds() {
     if (Clock().utcOffset) return *Clock().utcOffset;
@@ -56,6 +58,8 @@ int WallClock::UtcOffsetSeconds() {
     return static_cast<int>(local.tm_gmtoff);
 }
 
-void WallClock::SetUtcOffset(int seconds) { Clock().utcOffset = seconds; }
+void WallClock::SetUtcOffset(int seconds) {
+    Clock().utcOffset = seconds;
+}
 
 }  // namespace engine

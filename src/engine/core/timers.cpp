@@ -30,7 +30,8 @@ TimerState& TimerTable() {
 
 void Timers::After(const Tracked& owner, float seconds, std::function<void()> fn, bool realTime) {
     const double now = realTime ? Time::RealNowPrecise() : Time::NowPrecise();
-    TimerTable().timers.push_back({owner.LifeToken(), &owner, now + seconds, realTime, Time::FrameCount() + 1, std::move(fn)});
+    TimerTable().timers.push_back(
+        {owner.LifeToken(), &owner, now + seconds, realTime, Time::FrameCount() + 1, std::move(fn)});
 }
 
 void Timers::Post(std::function<void()> fn) {

@@ -21,10 +21,60 @@ struct Touch {
 };
 
 enum class Key {
-    Unknown, Escape, Back = Escape, Space, Return, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End,
-    LeftCtrl, RightCtrl, LeftShift, RightShift,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Unknown,
+    Escape,
+    Back = Escape,
+    Space,
+    Return,
+    Backspace,
+    Delete,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    LeftCtrl,
+    RightCtrl,
+    LeftShift,
+    RightShift,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
 };
 
 class Input {
@@ -33,22 +83,26 @@ public:
     static const std::vector<Touch>& Touches();
     static int TouchCount();
     static bool GetTouch(int fingerId, Touch& out);
-    static Vec2 PointerPosition();
+    static Vec2 PointerPosition();  // the primary pointer, else where the mouse last was
     static bool PointerDown();      // primary pointer held
     static bool PointerPressed();   // went down this frame
     static bool PointerReleased();  // went up this frame
     static bool KeyHeld(Key key);
-    static bool KeyPressed(Key key);   // went down this frame
+    static bool KeyPressed(Key key);  // went down this frame
     static bool KeyReleased(Key key);
-    static float HorizontalAxis();     // -1..1 from arrows and A/D
-    static Vec3 Acceleration();        // tilt: x -1..1 from the sensor or the arrow keys
+    static float HorizontalAxis();          // -1..1 from arrows and A/D
+    static Vec3 Acceleration();             // tilt: x -1..1 from the sensor or the arrow keys
     static const std::string& TypedText();  // text typed this frame
+    static Vec2 ScrollDelta();              // wheel movement this frame, in notches (y up)
     static Vec2 ScreenSize();
 
     // Feeding (the window's event pump, the driver). Positions are pixels from the bottom left.
     static void FingerDown(int fingerId, Vec2 position);
     static void FingerMove(int fingerId, Vec2 position);
     static void FingerUp(int fingerId, Vec2 position);
+    /// The system took the finger away (focus lost, a call came in): it ends without a release.
+    static void FingerCancel(int fingerId);
+    static void Wheel(Vec2 notches);
     static void KeyDown(Key key);
     static void KeyUp(Key key);
     static void Type(const std::string& text);
@@ -56,6 +110,9 @@ public:
     static void SetScreenSize(Vec2 size);
     static Key KeyFromName(const std::string& name);
 
+    /// Runs BeginFrame first thing in each frame's input phase; calling it again does nothing.
+    static void Install();
+    static constexpr int INPUT_ORDER = -100;
     /// Called at the start of each frame by the frame loop: settles last frame's phases, applies what was fed.
     static void BeginFrame();
     static void Reset();

@@ -11,10 +11,10 @@ namespace engine {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Vec4 uv{0, 0, 1, 1};      // u0, v0 (bottom left), u1, v1 (top right)
-    Vec2 size{0};             // pixels
-    Vec4 border{0};           // left, bottom, right, top, in pixels
-    Vec2 pivot{0.5f, 0.5f};   // 0..1 of size
+    Vec4 uv{0, 0, 1, 1};     // u0, v0 (bottom left), u1, v1 (top right)
+    Vec2 size{0};            // pixels
+    Vec4 border{0};          // left, bottom, right, top, in pixels
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 of size
     float pixelsPerUnit = 100;
 };
 

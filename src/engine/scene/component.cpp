@@ -1,17 +1,23 @@
 #include "engine/scene/component.hpp"
 
+#include "engine/core/timers.hpp"
 #include "engine/scene/lifecycle.hpp"
 #include "engine/scene/object.hpp"
-#include "engine/core/timers.hpp"
 
 namespace engine {
 
 Component::~Component() = default;
 
-Ref<Object> Component::Self() const { return Ref<Object>(host_); }
-Transform& Component::Xform() const { return host_->transform; }
+Ref<Object> Component::Self() const {
+    return Ref<Object>(host_);
+}
+Transform& Component::Xform() const {
+    return host_->transform;
+}
 
-bool Component::ActiveAndEnabled() const { return enabled_ && host_ && host_->ActiveInHierarchy() && !destroyed_; }
+bool Component::ActiveAndEnabled() const {
+    return enabled_ && host_ && host_->ActiveInHierarchy() && !destroyed_;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -28,7 +34,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return detail::Routines::Start(std::move(routine), this, LifeToken());
 }
 
-void Component::StopAllRoutines() { detail::Routines::KillOwner(this); }
+void Component::StopAllRoutines() {
+    detail::Routines::KillOwner(this);
+}
 
 void Component::Invoke(float seconds, std::function<void()> fn, bool realTime) {
     Timers::After(*this, seconds, std::move(fn), realTime);

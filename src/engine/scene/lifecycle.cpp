@@ -179,18 +179,23 @@ void Lifecycle::RunStarts() {
     }
 }
 
-#define KNICKETS_RUN_HOOK(HOOK)                                               \
-    auto& reg = LC().registry;                                                 \
-    const size_t count = reg.size();                                          \
-    for (size_t i = 0; i < count && i < reg.size(); ++i) {                    \
-        Component* c = reg[i].Get();                                          \
-        if (c && c->started_ && c->live_ && !c->destroyed_)                   \
-            Call(*c, #HOOK, [&] { c->HOOK(); });                              \
+#define KNICKETS_RUN_HOOK(HOOK)                                                                  \
+    auto& reg = LC().registry;                                                                   \
+    const size_t count = reg.size();                                                             \
+    for (size_t i = 0; i < count && i < reg.size(); ++i) {                                       \
+        Component* c = reg[i].Get();                                                             \
+        if (c && c->started_ && c->live_ && !c->destroyed_) Call(*c, #HOOK, [&] { c->HOOK(); }); \
     }
 
-void Lifecycle::RunFixedUpdate() { KNICKETS_RUN_HOOK(FixedUpdate) }
-void Lifecycle::RunUpdate() { KNICKETS_RUN_HOOK(Update) }
-void Lifecycle::RunLateUpdate() { KNICKETS_RUN_HOOK(LateUpdate) }
+void Lifecycle::RunFixedUpdate() {
+    KNICKETS_RUN_HOOK(FixedUpdate)
+}
+void Lifecycle::RunUpdate() {
+    KNICKETS_RUN_HOOK(Update)
+}
+void Lifecycle::RunLateUpdate() {
+    KNICKETS_RUN_HOOK(LateUpdate)
+}
 #undef KNICKETS_RUN_HOOK
 
 void Lifecycle::BroadcastAppPause(bool paused) {

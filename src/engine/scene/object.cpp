@@ -52,7 +52,8 @@ void Object::SetParent(Object* newParent, bool keepWorld) {
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(std::move(self));
-        if (newParent->scene_ != scene_) Walk(true, [&](const Object& o) {
+        if (newParent->scene_ != scene_)
+            Walk(true, [&](const Object& o) {
                 const_cast<Object&>(o).scene_ = newParent->scene_;
                 return true;
             });
@@ -137,11 +138,17 @@ void Object::Attach(std::unique_ptr<Component> owned) {
     if (activeInHierarchy_ && !building_) Lifecycle::EnableComponent(c);
 }
 
-void Destroy(Object& object) { Lifecycle::MarkDestroyed(object); }
-void Destroy(Component& component) { Lifecycle::MarkDestroyed(component); }
+void Destroy(Object& object) {
+    Lifecycle::MarkDestroyed(object);
+}
+void Destroy(Component& component) {
+    Lifecycle::MarkDestroyed(component);
+}
 void Destroy(const Ref<Object>& object) {
     if (Object* o = object.Get()) Lifecycle::MarkDestroyed(*o);
 }
-void Destroy(Object& object, float afterSeconds) { Lifecycle::DestroyLater(object, afterSeconds); }
+void Destroy(Object& object, float afterSeconds) {
+    Lifecycle::DestroyLater(object, afterSeconds);
+}
 
 }  // namespace engine

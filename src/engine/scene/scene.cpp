@@ -25,7 +25,9 @@ std::map<std::string, TemplateBuilder>& TemplateTable() {
 }  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 Object& Scene::CreateRoot(std::string objectName) {
     auto o = std::make_unique<Object>(std::move(objectName), *this);
@@ -50,9 +52,13 @@ Object* Scene::FindAnywhere(std::string_view objectName) const {
     return found;
 }
 
-void BuildScope::Note(Object& root) { B().built.emplace_back(&root); }
+void BuildScope::Note(Object& root) {
+    B().built.emplace_back(&root);
+}
 
-BuildScope::BuildScope() { ++B().depth; }
+BuildScope::BuildScope() {
+    ++B().depth;
+}
 
 BuildScope::~BuildScope() {
     if (--B().depth > 0) return;
@@ -62,13 +68,16 @@ BuildScope::~BuildScope() {
         if (Object* o = ref.Get()) Lifecycle::WakeBuilt(*o);
 }
 
-bool BuildScope::Building() { return B().depth > 0; }
+bool BuildScope::Building() {
+    return B().depth > 0;
+}
 
 Object& Instantiate(const TemplateBuilder& build, Object* parent, const std::string& name) {
     Object* made = nullptr;
     {
         BuildScope scope;
-        Object& root = parent ? parent->AddChild(name + "(Clone)") : SceneManager::Active().CreateRoot(name + "(Clone)");
+        Object& root =
+            parent ? parent->AddChild(name + "(Clone)") : SceneManager::Active().CreateRoot(name + "(Clone)");
         made = &root;
         build(root);
     }
@@ -80,7 +89,8 @@ Object& Instantiate(const TemplateBuilder& build, Object* parent, Vec3 position,
     Object* made = nullptr;
     {
         BuildScope scope;
-        Object& root = parent ? parent->AddChild(name + "(Clone)") : SceneManager::Active().CreateRoot(name + "(Clone)");
+        Object& root =
+            parent ? parent->AddChild(name + "(Clone)") : SceneManager::Active().CreateRoot(name + "(Clone)");
         made = &root;
         build(root);
         root.transform.SetPosition(position);
@@ -89,8 +99,12 @@ Object& Instantiate(const TemplateBuilder& build, Object* parent, Vec3 position,
     return *made;
 }
 
-void Templates::Register(const std::string& path, TemplateBuilder build) { TemplateTable()[path] = std::move(build); }
-bool Templates::Exists(const std::string& path) { return TemplateTable().count(path) > 0; }
+void Templates::Register(const std::string& path, TemplateBuilder build) {
+    TemplateTable()[path] = std::move(build);
+}
+bool Templates::Exists(const std::string& path) {
+    return TemplateTable().count(path) > 0;
+}
 
 Object* Templates::Instantiate(const std::string& path, Object* parent) {
     auto it = TemplateTable().find(path);

@@ -28,8 +28,12 @@ ManagerState& M() {
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, SceneBuilder build) { M().builders[name] = std::move(build); }
-bool SceneManager::Exists(const std::string& name) { return M().builders.count(name) > 0; }
+void SceneManager::Register(const std::string& name, SceneBuilder build) {
+    M().builders[name] = std::move(build);
+}
+bool SceneManager::Exists(const std::string& name) {
+    return M().builders.count(name) > 0;
+}
 std::vector<std::string> SceneManager::Registered() {
     std::vector<std::string> names;
     for (auto& [name, _] : M().builders) names.push_back(name);
@@ -54,7 +58,9 @@ Scene& SceneManager::Active() {
     return Surviving();
 }
 
-void SceneManager::SetActive(Scene& scene) { M().active = &scene; }
+void SceneManager::SetActive(Scene& scene) {
+    M().active = &scene;
+}
 
 Scene* SceneManager::Find(const std::string& name) {
     for (auto& s : M().scenes)
@@ -147,8 +153,12 @@ void SceneManager::UnloadAll() {
     }
 }
 
-Signal<Scene&>& SceneManager::OnLoaded() { return M().loaded; }
-Signal<Scene&>& SceneManager::OnUnloaded() { return M().unloaded; }
+Signal<Scene&>& SceneManager::OnLoaded() {
+    return M().loaded;
+}
+Signal<Scene&>& SceneManager::OnUnloaded() {
+    return M().unloaded;
+}
 
 Object* FindObject(std::string_view name) {
     for (Scene* s : SceneManager::Loaded())

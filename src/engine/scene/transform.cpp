@@ -70,7 +70,9 @@ Mat4 Transform::WorldToLocal() const {
     return m;
 }
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Transform::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 Quat Transform::Rotation() const {
     Quat q = rotation_;

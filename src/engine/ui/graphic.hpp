@@ -22,11 +22,20 @@ struct UiMesh {
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::shared_ptr<Texture> texture;  // null draws untextured (white)
+    /// Runs of indices drawn with a texture of their own (text spans several glyph pages and
+    /// inline sprites); when empty, every index uses `texture`.
+    struct Part {
+        std::shared_ptr<Texture> texture;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+    std::vector<Part> parts;
     /// Corners bottom left, top left, top right, bottom right.
     void AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr, const UiVertex& br);
     void Clear() {
         vertices.clear();
         indices.clear();
+        parts.clear();
     }
 };
 

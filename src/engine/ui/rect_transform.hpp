@@ -28,6 +28,13 @@ public:
     void WorldCorners(Vec3 out[4]) const;
     /// Places this element now from its parent's rectangle (the layout pass does it for all).
     void Apply();
+
+    /// A new element is placed at once, so that it has a world position before the first layout pass.
+    void Wake() override;
+
+private:
+    void NoteSize();
+    Rect placedRect_{};  // the rectangle when last placed: its graphics redraw when it changes
 };
 
 }  // namespace engine

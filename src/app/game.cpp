@@ -1,0 +1,100 @@
+#include "app/game.hpp"
+
+#include "app/places.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/tweens.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/device/device_services.hpp"
+#include "engine/device/platform.hpp"
+#include "engine/input/input.hpp"
+#include "engine/nav/nav_mesh.hpp"
+#include "engine/net/http.hpp"
+#include "engine/net/tcp_client.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/storage/storage.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/layout_rebuilder.hpp"
+
+namespace knickets {
+
+std::vector<std::pair<std::string, int>> PrefsAfterTutorial() {
+    // The terms were accepted. The tutorial's own keys join this list when the tutorial is built.
+    return {{"TOS", 1}};
+}
+
+Game::~Game() {
+    Close();
+}
+
+bool Game::Boot(std::string& error) {
+    // The save first: a second copy of the game, or a folder that cannot be written, stops here
+    // before anything could be lost.
+    std::optional<std::string> data;
+    if (!options_.dataFolder.empty()) data = options_.dataFolder;
+    if (!engine::Storage::Start(data, &error)) return false;
+    engine::DisplayOptions display;
+    display.width = options_.width;
+    display.height = options_.height;
+    display.fullscreen = options_.fullscreen;
+    if (!engine::Display::Open(display, &error)) {
+        engine::Storage::Finish();
+        return false;
+    }
+    if (options_.scripted)
+        engine::Audio::OpenFrameLocked();
+    else
+        engine::Audio::OpenDevice();  // none: the game runs silent
+    engine::Audio::Install();
+    engine::Input::Install();
+    engine::EventSystem::Install();
+    engine::LayoutRebuilder::Install();
+    engine::Renderer::Install();
+    engine::Tweens::Install();
+    engine::Animators::Install();
+    engine::Http::Install();
+    engine::TcpClient::Install();
+    engine::DeviceServices::Install();
+    engine::Physics::Install();
+    engine::NavMesh::Install();
+    // A touch that lands on no interface element goes to what the main camera sees there.
+    engine::EventSystem::SetWorldPicker([](engine::Vec2 screen) -> engine::Object* {
+        const engine::Camera* camera = engine::Camera::Main();
+        engine::PickHit hit;
+        if (!camera || !engine::Physics::PickObject(camera->ScreenPointToRay(screen), hit)) return nullptr;
+        return hit.object;
+    });
+    RegisterPlaces();
+    engine::SceneManager::Load(FirstPlace());
+    booted_ = true;
+    engine::Engine::SendAppPause(false);  // a phone resumes the app once at launch
+    return true;
+}
+
+void Game::Frame(bool draw) {
+    engine::Platform::PumpEvents();
+    engine::Engine::RunFrame(draw);
+}
+
+bool Game::WantsToQuit() const {
+    return engine::Engine::QuitRequested() || engine::Platform::CloseRequested();
+}
+
+void Game::Close() {
+    if (!booted_ || closed_) return;
+    closed_ = true;
+    // Closing a phone app pauses it first; components hear the quit before anything is torn down.
+    engine::Engine::SendAppPause(true);
+    engine::Engine::SendAppQuit();
+    engine::Engine::Shutdown();
+    engine::Storage::Finish();
+    engine::Audio::CloseDevice();
+    engine::Display::Close();
+}
+
+}  // namespace knickets

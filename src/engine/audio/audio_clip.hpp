@@ -1,0 +1,74 @@
+#pragma once
+// A sound: 16-bit samples, mono or stereo, decoded from an .ogg asset. Its data can be released to
+// save memory and comes back the next time it is played. A clip that cannot be found is null, and
+// playing null is silence.
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/ogg_decoder.hpp"
+#include "engine/core/ref.hpp"
+
+namespace engine {
+
+class AudioClip : public Tracked {
+public:
+    /// The clip at an asset path ("Audio/Click.ogg", or "Audio/Click"), shared by everyone who asks. Null, and one
+    /// logged line per path, when the file is missing or is not an Ogg Vorbis file.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    /// A clip made in code; it keeps its samples, so releasing it does nothing.
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, int rate, int channels,
+                                                  std::vector<int16_t> interleaved);
+
+    ~AudioClip() override;
+
+    const std::string& Name() const { return name_; }
+    int Rate() const { return rate_; }
+    int Channels() const { return channels_; }
+    /// Frames, one sample per channel each.
+    int64_t Frames() const { return frames_; }
+    /// Seconds.
+    float Length() const { return rate_ > 0 ? float(double(frames_) / rate_) : 0.f; }
+
+    /// Longer than this, a clip decodes beside the game, and plays (unheard, keeping time) meanwhile.
+    static constexpr double LONG_CLIP_SECONDS = 4.0;
+
+    /// Whether the samples are in memory.
+    bool Loaded();
+    /// Blocks until a clip that decodes beside the game is done.
+    void WaitUntilLoaded();
+    /// Drops the samples and the device's copy; sources that play it again load it again.
+    void Release();
+    /// Decodes again if released. False when the file has gone or is damaged, or is still decoding.
+    bool EnsureLoaded();
+    const std::vector<int16_t>& Samples() const { return samples_; }
+
+    /// The device's buffer for this clip, made on first use (0 with no device). Audio only.
+    unsigned DeviceBuffer();
+    void DropDeviceBuffer();
+    /// The buffer made so far, without making one.
+    unsigned HeldBuffer() const { return buffer_; }
+
+private:
+    AudioClip() = default;
+    bool Decode();
+    bool Accept(OggDecoded decoded);
+
+    std::string name_;
+    std::string path_;  // empty for clips made in code
+    int rate_ = 0;
+    int channels_ = 0;
+    int64_t frames_ = 0;
+    bool loaded_ = false;
+    bool failed_ = false;
+    std::vector<int16_t> samples_;
+    unsigned buffer_ = 0;
+    unsigned bufferDevice_ = 0;
+    std::future<OggDecoded> pending_;  // which opening of the device made buffer_
+};
+
+using ClipPtr = std::shared_ptr<AudioClip>;
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/render/canvas_drawer.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/batch.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/display.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+
+namespace {
+
+/// Each graphic's mesh, rebuilt only when its version moves.
+struct CachedMesh {
+    std::shared_ptr<Tracked::Life> life;
+    uint64_t version = 0;
+    UiMesh mesh;
+};
+std::unordered_map<const Graphic*, CachedMesh>& MeshCache() {
+    static std::unordered_map<const Graphic*, CachedMesh> cache;
+    return cache;
+}
+
+const UiMesh& MeshOf(Graphic& graphic) {
+    CachedMesh& entry = MeshCache()[&graphic];
+    if (entry.life != graphic.LifeToken() || entry.version != graphic.Version()) {
+        entry.life = graphic.LifeToken();
+        entry.version = graphic.Version();
+        entry.mesh.Clear();
+        entry.mesh.texture.reset();
+        graphic.Populate(entry.mesh);
+    }
+    return entry.mesh;
+}
+
+void PruneCache() {
+    std::erase_if(MeshCache(), [](const auto& kv) { return !kv.second.life || !kv.second.life->alive; });
+}
+
+/// How one canvas maps onto its target: local space of the canvas root to target space, target
+/// space to clip space, and the target's pixels for scissor rectangles.
+struct CanvasSpace {
+    Mat4 rootToTarget{1};
+    Mat4 targetToClip{1};
+    Rect viewport;
+    bool depthTest = false;
+};
+
+struct Walk {
+    const CanvasSpace& space;
+    Mat4 targetFromWorld;  // rootToTarget times the root's world-to-local
+    std::vector<FlatVertex> vertices;
+};
+
+std::optional<Vec4> Intersect(const std::optional<Vec4>& a, Vec4 b) {
+    if (!a) return b;
+    const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    const float x1 = std::min(a->x + a->z, b.x + b.z), y1 = std::min(a->y + a->w, b.y + b.w);
+    return Vec4{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+/// The pixel box that a mask's rectangle covers on the target.
+Vec4 MaskPixels(const Walk& walk, Object& object) {
+    const auto* rt = object.Get<RectTransform>();
+    const Rect r = rt ? rt->LocalRect() : Rect{};
+    const Mat4 toClip = walk.space.targetToClip * walk.targetFromWorld * object.transform.LocalToWorld();
+    Vec2 lo{1e9f}, hi{-1e9f};
+    for (Vec2 p : {r.Min(), Vec2{r.x, r.y + r.height}, r.Max(), Vec2{r.x + r.width, r.y}}) {
+        const Vec4 clip = toClip * Vec4(p, 0, 1);
+        const Vec2 ndc = Vec2(clip) / (std::abs(clip.w) > 1e-8f ? clip.w : 1e-8f);
+        const Vec2 px{walk.space.viewport.x + (ndc.x * 0.5f + 0.5f) * walk.space.viewport.width,
+                      walk.space.viewport.y + (ndc.y * 0.5f + 0.5f) * walk.space.viewport.height};
+        lo = glm::min(lo, px);
+        hi = glm::max(hi, px);
+    }
+    lo = glm::floor(lo + 0.5f);
+    hi = glm::floor(hi + 0.5f);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void DrawGraphic(Walk& walk, Graphic& graphic, float groupAlpha) {
+    const UiMesh& mesh = MeshOf(graphic);
+    if (mesh.indices.empty()) return;
+    const Mat4 toTarget = walk.targetFromWorld * graphic.Host().transform.LocalToWorld();
+    walk.vertices.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const UiVertex& v = mesh.vertices[i];
+        Color c = v.color;
+        c.a *= groupAlpha;
+        walk.vertices[i] = {Vec3(toTarget * Vec4(v.position, 0, 1)), v.uv, PackColor(c)};
+    }
+    Batch& batch = Batch::Get();
+    if (mesh.parts.empty()) {
+        batch.Add(mesh.texture.get(), walk.vertices.data(), walk.vertices.size(), mesh.indices.data(),
+                  mesh.indices.size());
+        return;
+    }
+    for (const UiMesh::Part& part : mesh.parts) {
+        const uint32_t end = std::min<uint32_t>(part.firstIndex + part.indexCount, mesh.indices.size());
+        if (part.firstIndex >= end) continue;
+        batch.Add(part.texture.get(), walk.vertices.data(), walk.vertices.size(), mesh.indices.data() + part.firstIndex,
+                  end - part.firstIndex);
+    }
+}
+
+void DrawTree(Walk& walk, Object& object, float alpha, std::optional<Vec4> clip) {
+    if (!object.ActiveInHierarchy()) return;
+    if (auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
+    if (alpha <= 0) return;
+    if (auto* mask = object.Get<RectMask>(); mask && mask->Enabled()) {
+        clip = Intersect(clip, MaskPixels(walk, object));
+        if (clip->z <= 0 || clip->w <= 0) return;
+    }
+    Batch::Get().SetScissor(clip);
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Component& c = object.ComponentAt(i);
+        if (c.IsDestroyed() || !c.Enabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
+            DrawGraphic(walk, *graphic, alpha);
+        } else if (auto* drawn = dynamic_cast<CanvasDrawn*>(&c)) {
+            drawn->DrawInCanvas(walk.targetFromWorld * object.transform.LocalToWorld(), alpha);
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        DrawTree(walk, object.Child(i), alpha, clip);
+        Batch::Get().SetScissor(clip);
+    }
+}
+
+void DrawCanvas(Canvas& canvas, const CanvasSpace& space) {
+    Object& root = canvas.Host();
+    Walk walk{space, space.rootToTarget * root.transform.WorldToLocal(), {}};
+    Batch& batch = Batch::Get();
+    batch.Begin(space.targetToClip, space.depthTest);
+    DrawTree(walk, root, 1, std::nullopt);
+    batch.Flush();
+    batch.SetScissor(std::nullopt);
+}
+
+/// Root canvases only: a canvas inside another one is drawn as part of it.
+std::vector<Canvas*> RootCanvases(Canvas::Mode mode) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+        if (!c->Enabled() || c->mode != mode) continue;
+        const Object* parent = c->Host().Parent();
+        if (parent && parent->GetInParent<Canvas>()) continue;
+        canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+/// Interface units to pixels: the root's rectangle fills the screen at the canvas's scale.
+Mat4 ScreenFromRoot(const Canvas& canvas) {
+    const auto* rt = canvas.Host().Get<RectTransform>();
+    const Vec2 min = rt ? rt->LocalRect().Min() : Vec2{0};
+    const float scale = canvas.ScaleFactor();
+    return glm::translate(glm::scale(Mat4(1), Vec3{scale, scale, 1}), Vec3{-min, 0});
+}
+
+}  // namespace
+
+void CanvasDrawer::DrawScreenCanvases() {
+    PruneCache();
+    const Vec2 size = Display::Size();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    for (Canvas* canvas : RootCanvases(Canvas::Mode::Screen)) {
+        CanvasSpace space;
+        space.rootToTarget = ScreenFromRoot(*canvas);
+        space.targetToClip = glm::ortho(0.f, size.x, 0.f, size.y, -1000.f, 1000.f);
+        space.viewport = {0, 0, size.x, size.y};
+        DrawCanvas(*canvas, space);
+    }
+}
+
+void CanvasDrawer::DrawForCamera(const DrawView& view) {
+    const Rect viewport = view.camera.PixelRect();
+    // Pixel rectangles are relative to the whole target; scissor works in those too.
+    for (Canvas* canvas : RootCanvases(Canvas::Mode::World)) {
+        if (!view.camera.Sees(canvas->Host().layer)) continue;
+        CanvasSpace space{canvas->Host().transform.LocalToWorld(), view.viewProjection, viewport, true};
+        DrawCanvas(*canvas, space);
+    }
+    for (Canvas* canvas : RootCanvases(Canvas::Mode::Camera)) {
+        if (canvas->camera.Get() != &view.camera) continue;
+        // The canvas stands on a plane in front of the camera, scaled so that it fills the view.
+        const auto* rt = canvas->Host().Get<RectTransform>();
+        const Rect r = rt ? rt->LocalRect() : Rect{0, 0, viewport.width, viewport.height};
+        const float d = canvas->planeDistance;
+        const float viewHeight = view.camera.orthographic ? 2 * view.camera.orthographicSize
+                                                          : 2 * d * std::tan(glm::radians(view.camera.fieldOfView) / 2);
+        const float s = r.height > 0 ? viewHeight / r.height : 1;
+        const Transform& t = view.camera.Xform();
+        Mat4 plane = glm::translate(Mat4(1), t.Position() + t.Forward() * d) * glm::mat4_cast(t.Rotation());
+        plane = glm::translate(glm::scale(plane, Vec3{s, s, s}), Vec3{-r.Center(), 0});
+        CanvasSpace space{plane, view.viewProjection, viewport, false};
+        DrawCanvas(*canvas, space);
+    }
+    Batch::Get().Begin(view.viewProjection, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Engine-private: draws interface canvases. Screen canvases go over everything in sorting order;
+// camera and world canvases are drawn by the cameras that see them.
+#include "engine/render/drawable.hpp"
+
+namespace engine {
+
+class Object;
+class Canvas;
+
+class CanvasDrawer {
+public:
+    static void DrawScreenCanvases();
+    static void DrawForCamera(const DrawView& view);
+};
+
+/// Something other than a Graphic that draws inside an interface canvas, in hierarchy order
+/// (particles). `toTarget` maps its object's local space to the canvas's target space.
+class CanvasDrawn {
+public:
+    virtual ~CanvasDrawn() = default;
+    virtual void DrawInCanvas(const Mat4& localToTarget, float alpha) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// What every renderer component shares: it registers itself with the cameras while it is enabled,
+// and says whether it draws in the opaque pass or in the sorted, blended one.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+class Camera;
+
+/// One camera's view while it draws.
+struct DrawView {
+    const Camera& camera;
+    Mat4 view;
+    Mat4 projection;
+    Mat4 viewProjection;
+    Vec3 position;
+    Vec3 forward, right, up;
+};
+
+class Drawable : public Component {
+public:
+    int sortingLayer = 0;  // higher draws later
+    int sortingOrder = 0;  // within a layer; negative is fine
+
+    /// Drawn by a camera in the last frame that drew.
+    bool IsVisible() const;
+
+    // Called by the cameras.
+    virtual bool Opaque() const { return false; }
+    virtual void Draw(const DrawView& view) = 0;
+    /// The point whose distance orders blended drawing, far first.
+    virtual Vec3 SortPoint() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static const std::vector<Drawable*>& All();
+    void MarkDrawn(uint64_t frame) { drawnFrame_ = frame; }
+
+private:
+    uint64_t drawnFrame_ = 0;
+};
+
+}  // namespace engine

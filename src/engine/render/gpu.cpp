@@ -1,0 +1,206 @@
+#include "engine/render/gpu.hpp"
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/render/image.hpp"
+
+namespace engine::gpu {
+
+namespace {
+
+constexpr const char* kFlatVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+})";
+
+constexpr const char* kFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; })";
+
+constexpr const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uTilingOffset;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTilingOffset.xy + uTilingOffset.zw;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+})";
+
+// Half-Lambert keeps the shadow side from going dark; a faint rim and a soft highlight make
+// shapes read as glossy toys rather than flat cards.
+constexpr const char* kLitFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform float uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uViewPosition;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    if (uLit < 0.5) { fragColor = base; return; }
+    vec3 n = normalize(vNormal);
+    vec3 toLight = -normalize(uLightDirection);
+    float wrap = dot(n, toLight) * 0.5 + 0.5;
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 toEye = normalize(uViewPosition - vWorld);
+    // pow of a negative is undefined in GLSL, so every base is clamped to 0..1 first.
+    float highlight = pow(clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0), 24.0) * 0.18;
+    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.12;
+    vec3 light = ambient + uLightColor * wrap * wrap;
+    fragColor = vec4(base.rgb * light + vec3(highlight + rim), base.a);
+})";
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+        Log::Error(fmt::format("shader does not compile: {}", text));
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment) {
+    GLuint program = glCreateProgram();
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetProgramInfoLog(program, sizeof text, nullptr, text);
+        Log::Error(fmt::format("shader does not link: {}", text));
+    }
+    return program;
+}
+
+struct State {
+    FlatProgram flat;
+    LitProgram lit;
+    std::shared_ptr<Texture> white, softDot;
+    int drawCalls = 0, triangles = 0;
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+const FlatProgram& Flat() {
+    FlatProgram& p = S().flat;
+    if (!p.id) {
+        p.id = Link(kFlatVertex, kFlatFragment);
+        p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+        p.texture = glGetUniformLocation(p.id, "uTexture");
+    }
+    return p;
+}
+
+const LitProgram& Lit() {
+    LitProgram& p = S().lit;
+    if (!p.id) {
+        p.id = Link(kLitVertex, kLitFragment);
+        p.model = glGetUniformLocation(p.id, "uModel");
+        p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+        p.normalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");
+        p.color = glGetUniformLocation(p.id, "uColor");
+        p.texture = glGetUniformLocation(p.id, "uTexture");
+        p.tilingOffset = glGetUniformLocation(p.id, "uTilingOffset");
+        p.lit = glGetUniformLocation(p.id, "uLit");
+        p.lightDirection = glGetUniformLocation(p.id, "uLightDirection");
+        p.lightColor = glGetUniformLocation(p.id, "uLightColor");
+        p.skyColor = glGetUniformLocation(p.id, "uSkyColor");
+        p.groundColor = glGetUniformLocation(p.id, "uGroundColor");
+        p.viewPosition = glGetUniformLocation(p.id, "uViewPosition");
+    }
+    return p;
+}
+
+const std::shared_ptr<Texture>& White() {
+    if (!S().white) S().white = Texture::Create(Image(1, 1, Color{1, 1, 1, 1}));
+    return S().white;
+}
+
+const std::shared_ptr<Texture>& SoftDot() {
+    if (!S().softDot) {
+        constexpr int kSize = 64;
+        Image dot(kSize, kSize, Color{1, 1, 1, 0});
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float a = Clamp01(1 - d);
+                dot.Set(x, y, Color{1, 1, 1, a * a * (3 - 2 * a)});
+            }
+        S().softDot = Texture::Create(dot);
+    }
+    return S().softDot;
+}
+
+void CountDraw(int triangles) {
+    ++S().drawCalls;
+    S().triangles += triangles;
+}
+void ResetCounters() {
+    S().drawCalls = S().triangles = 0;
+}
+int DrawCalls() {
+    return S().drawCalls;
+}
+int Triangles() {
+    return S().triangles;
+}
+
+void Forget() {
+    State& s = S();
+    s.flat = {};
+    s.lit = {};
+    s.white.reset();
+    s.softDot.reset();
+}
+
+}  // namespace engine::gpu

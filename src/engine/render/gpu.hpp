@@ -1,0 +1,40 @@
+#pragma once
+// Engine-private: the renderer's programs, shared textures and per-frame counters.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/math.hpp"
+#include "engine/render/gl.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine::gpu {
+
+/// Textured, vertex-coloured triangles: sprites, lines, particles, the interface and text.
+struct FlatProgram {
+    GLuint id = 0;
+    GLint viewProj = -1, texture = -1;
+};
+
+/// Meshes, softly lit by one directional light and a sky/ground ambient.
+struct LitProgram {
+    GLuint id = 0;
+    GLint model = -1, viewProj = -1, normalMatrix = -1, color = -1, texture = -1, tilingOffset = -1, lit = -1;
+    GLint lightDirection = -1, lightColor = -1, skyColor = -1, groundColor = -1, viewPosition = -1;
+};
+
+const FlatProgram& Flat();
+const LitProgram& Lit();
+/// A 1x1 white texture for untextured drawing.
+const std::shared_ptr<Texture>& White();
+/// A soft round blot, white with falling alpha, for blob shadows and default particles.
+const std::shared_ptr<Texture>& SoftDot();
+
+void CountDraw(int triangles);
+void ResetCounters();
+int DrawCalls();
+int Triangles();
+
+/// Forgets every GL object: the context they lived in is gone.
+void Forget();
+
+}  // namespace engine::gpu

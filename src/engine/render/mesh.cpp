@@ -1,0 +1,103 @@
+#include "engine/render/mesh.hpp"
+
+#include <cstddef>
+
+#include "engine/render/batch.hpp"
+#include "engine/render/gl.hpp"
+
+namespace engine {
+
+namespace {
+struct LitVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    uint32_t color;
+};
+
+/// Normals follow the cofactor matrix, which stays defined when a scale is zero.
+Vec3 TransformNormal(const Mat4& m, Vec3 n) {
+    const Vec3 c0(m[0]), c1(m[1]), c2(m[2]);
+    const glm::mat3 cofactor(glm::cross(c1, c2), glm::cross(c2, c0), glm::cross(c0, c1));
+    return Normalized(cofactor * n);
+}
+}  // namespace
+
+Mesh::~Mesh() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+}
+
+Bounds Mesh::GetBounds() const {
+    if (positions.empty()) return {};
+    Bounds b{positions[0], positions[0]};
+    for (const Vec3& p : positions) {
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    }
+    return b;
+}
+
+void Mesh::Bind() {
+    if (!vao_) {
+        glGenVertexArrays(1, &vao_);
+        glGenBuffers(1, &buffer_);
+        glGenBuffers(1, &indexBuffer_);
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        const auto stride = static_cast<GLsizei>(sizeof(LitVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(LitVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(LitVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(LitVertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(LitVertex, color)));
+    }
+    glBindVertexArray(vao_);
+    if (uploaded_ == version_) return;
+    uploaded_ = version_;
+    std::vector<LitVertex> vertices(positions.size());
+    const uint32_t white = PackColor({1, 1, 1, 1});
+    for (size_t i = 0; i < positions.size(); ++i)
+        vertices[i] = {positions[i], i < normals.size() ? normals[i] : Vec3{0, 1, 0}, i < uvs.size() ? uvs[i] : Vec2{0},
+                       i < colors.size() ? PackColor(colors[i]) : white};
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LitVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+std::shared_ptr<Mesh> Mesh::Merge(const std::vector<Piece>& pieces) {
+    auto merged = std::make_shared<Mesh>();
+    for (const Piece& piece : pieces) {
+        if (!piece.mesh) continue;
+        const Mesh& m = *piece.mesh;
+        const auto base = static_cast<uint32_t>(merged->positions.size());
+        for (size_t i = 0; i < m.positions.size(); ++i) {
+            merged->positions.push_back(Vec3(piece.transform * Vec4(m.positions[i], 1)));
+            merged->normals.push_back(
+                TransformNormal(piece.transform, i < m.normals.size() ? m.normals[i] : Vec3{0, 1, 0}));
+            merged->uvs.push_back(i < m.uvs.size() ? m.uvs[i] : Vec2{0});
+            Color c = i < m.colors.size() ? m.colors[i] : Color{1, 1, 1, 1};
+            merged->colors.push_back(
+                {c.r * piece.color.r, c.g * piece.color.g, c.b * piece.color.b, c.a * piece.color.a});
+        }
+        // A mirroring transform turns the triangles inside out; swap two corners to keep them facing out.
+        const bool mirrored = glm::determinant(glm::mat3(piece.transform)) < 0;
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            merged->indices.push_back(base + m.indices[i]);
+            merged->indices.push_back(base + m.indices[mirrored ? i + 2 : i + 1]);
+            merged->indices.push_back(base + m.indices[mirrored ? i + 1 : i + 2]);
+        }
+    }
+    return merged;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Triangles with normals, texture coordinates and vertex colours, kept on the graphics card once drawn.
+// The shapes that the scenery is built from are made here, and many static props merge into one mesh.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+struct Bounds {
+    Vec3 min{0}, max{0};
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Size() const { return max - min; }
+};
+
+class Mesh {
+public:
+    Mesh() = default;
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<Color> colors;  // optional; white when empty
+    std::vector<uint32_t> indices;
+
+    /// Call after changing the arrays; the next draw uploads them again.
+    void MarkChanged() { ++version_; }
+    Bounds GetBounds() const;
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+    // Shapes, centred on the origin, counter-clockwise seen from outside.
+    static std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments = 4);
+    static std::shared_ptr<Mesh> Box(Vec3 size) { return RoundedBox(size, 0, 1); }
+    static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides = 32);
+    static std::shared_ptr<Mesh> Capsule(float radius, float height, int sides = 24);
+    static std::shared_ptr<Mesh> Sphere(float radius, int sides = 24);
+    /// Flat on the ground (y up), `size` across x and z.
+    static std::shared_ptr<Mesh> Plane(Vec2 size);
+    /// Upright, facing -z (towards a camera looking along +z), `size` across x and y.
+    static std::shared_ptr<Mesh> Quad(Vec2 size);
+
+    struct Piece {
+        const Mesh* mesh;
+        Mat4 transform;
+        Color color{1, 1, 1, 1};
+    };
+    /// One mesh of many, each placed by its transform and tinted through its vertex colours.
+    static std::shared_ptr<Mesh> Merge(const std::vector<Piece>& pieces);
+
+    /// Engine-internal: binds the vertex arrays, uploading them first when they changed.
+    void Bind();
+
+private:
+    uint64_t version_ = 1;
+    uint64_t uploaded_ = 0;
+    uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/render/mesh_renderer.hpp"
+
+#include <map>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/gpu.hpp"
+#include "engine/render/light.hpp"
+#include "engine/scene/object.hpp"
+
+namespace engine {
+
+Material& MeshRenderer::OwnMaterial() {
+    if (!ownsMaterial_) {
+        material = material ? material->Copy() : std::make_shared<Material>();
+        ownsMaterial_ = true;
+    }
+    return *material;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    if (!mesh) return {Xform().Position(), Xform().Position()};
+    const Bounds local = mesh->GetBounds();
+    const Mat4& m = Xform().LocalToWorld();
+    Bounds world{Vec3{1e30f}, Vec3{-1e30f}};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
+                          i & 4 ? local.max.z : local.min.z};
+        const Vec3 p = Vec3(m * Vec4(corner, 1));
+        world.min = glm::min(world.min, p);
+        world.max = glm::max(world.max, p);
+    }
+    return world;
+}
+
+bool MeshRenderer::Opaque() const {
+    return !material || !material->Blended();
+}
+
+void MeshRenderer::Draw(const DrawView& view) {
+    if (!mesh || mesh->indices.empty()) return;
+    const Material fallback;
+    const Material& m = material ? *material : fallback;
+    if (m.Alpha() <= 0) return;
+    const gpu::LitProgram& p = gpu::Lit();
+    glUseProgram(p.id);
+    const Mat4& model = Xform().LocalToWorld();
+    const Vec3 c0(model[0]), c1(model[1]), c2(model[2]);
+    const glm::mat3 normalMatrix(glm::cross(c1, c2), glm::cross(c2, c0), glm::cross(c0, c1));
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.Alpha());
+    glUniform4f(p.tilingOffset, m.tiling.x, m.tiling.y, m.offset.x, m.offset.y);
+    glUniform1f(p.lit, m.lit ? 1.f : 0.f);
+    const Lighting& lighting = Lighting::Current();
+    const Light* sun = Light::Sun();
+    const Vec3 direction = sun ? sun->Xform().Forward() : lighting.defaultDirection;
+    const Color light = sun ? sun->color : Color::Hex("#fff3e6");
+    const float intensity = sun ? sun->intensity : 0.65f;
+    glUniform3f(p.lightDirection, direction.x, direction.y, direction.z);
+    glUniform3f(p.lightColor, light.r * intensity, light.g * intensity, light.b * intensity);
+    const float ambient = lighting.ambientIntensity;
+    glUniform3f(p.skyColor, lighting.sky.r * ambient, lighting.sky.g * ambient, lighting.sky.b * ambient);
+    glUniform3f(p.groundColor, lighting.ground.r * ambient, lighting.ground.g * ambient, lighting.ground.b * ambient);
+    glUniform3f(p.viewPosition, view.position.x, view.position.y, view.position.z);
+    glUniform1i(p.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, (m.texture ? m.texture : gpu::White())->Handle());
+    if (m.texture) {  // tiling needs wrapping texture coordinates
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    const bool blended = m.Blended();
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    mesh->Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    gpu::CountDraw(mesh->TriangleCount());
+}
+
+int StaticBatch::Combine(Object& root) {
+    struct Group {
+        std::shared_ptr<Material> material;
+        std::vector<Mesh::Piece> pieces;
+        std::vector<MeshRenderer*> sources;
+    };
+    // Renderers merge when they would draw alike apart from their colour.
+    std::map<std::tuple<const Texture*, bool, bool, int>, Group> groups;
+    const Mat4 toRoot = root.transform.WorldToLocal();
+    for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>()) {
+        if (!r->Enabled() || !r->mesh) continue;
+        const Material* m = r->material.get();
+        if (m && m->Blended()) continue;
+        const auto key = std::make_tuple(m ? m->texture.get() : nullptr, m ? m->lit : true, false, r->Host().layer);
+        Group& g = groups[key];
+        if (!g.material) {
+            g.material = m ? m->Copy() : std::make_shared<Material>();
+            g.material->color = {1, 1, 1, 1};
+        }
+        g.pieces.push_back({r->mesh.get(), toRoot * r->Xform().LocalToWorld(), m ? m->color : Color{1, 1, 1, 1}});
+        g.sources.push_back(r);
+    }
+    int merged = 0;
+    for (auto& [key, g] : groups) {
+        if (g.sources.size() < 2) continue;
+        Object& holder = root.AddChild("StaticBatch");
+        holder.layer = std::get<3>(key);
+        auto& renderer = holder.Add<MeshRenderer>();
+        renderer.mesh = Mesh::Merge(g.pieces);
+        renderer.material = g.material;
+        for (MeshRenderer* source : g.sources) source->SetEnabled(false);
+        merged += static_cast<int>(g.sources.size());
+    }
+    return merged;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a mesh with a material where its object stands.
+#include <memory>
+
+#include "engine/render/drawable.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+
+namespace engine {
+
+class MeshRenderer : public Drawable {
+public:
+    std::shared_ptr<Mesh> mesh;
+    /// Shared with other renderers; change it through OwnMaterial() to touch this one only.
+    std::shared_ptr<Material> material;
+
+    /// This renderer's own copy of its material, made on first use (per-instance alpha, offsets).
+    Material& OwnMaterial();
+    Bounds WorldBounds() const;
+
+    bool Opaque() const override;
+    void Draw(const DrawView& view) override;
+
+private:
+    bool ownsMaterial_ = false;
+};
+
+/// Merges every static MeshRenderer under a root into one mesh per texture, so a street of props is
+/// a handful of draws. Colours move into the vertices; the originals are switched off.
+class StaticBatch {
+public:
+    /// Returns how many renderers were merged.
+    static int Combine(Object& root);
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+// The procedural shapes of the scenery kit.
+#include <algorithm>
+#include <numbers>
+
+#include "engine/render/mesh.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+/// Collects vertices and turns every triangle to face the way its vertex normals point.
+struct Builder {
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+
+    uint32_t Vertex(Vec3 p, Vec3 n, Vec2 uv) {
+        mesh->positions.push_back(p);
+        mesh->normals.push_back(n);
+        mesh->uvs.push_back(uv);
+        return static_cast<uint32_t>(mesh->positions.size() - 1);
+    }
+    void Triangle(uint32_t a, uint32_t b, uint32_t c) {
+        const auto& p = mesh->positions;
+        const auto& n = mesh->normals;
+        const Vec3 facing = glm::cross(p[b] - p[a], p[c] - p[a]);
+        if (glm::dot(facing, n[a] + n[b] + n[c]) < 0) std::swap(b, c);
+        mesh->indices.insert(mesh->indices.end(), {a, b, c});
+    }
+    /// a b on one row, c d above them.
+    void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        Triangle(a, b, d);
+        Triangle(a, d, c);
+    }
+};
+
+/// Grid lines along one axis of a rounded box face: tight near the rounded edges, so that the
+/// normals turn in even steps.
+std::vector<float> EdgeSpacedCoordinates(float half, float radius, int segments) {
+    if (radius <= 0) return {-half, half};
+    std::vector<float> c;
+    const float flat = half - radius;
+    for (int k = 0; k <= segments; ++k) c.push_back(-flat - radius * std::tan(kPi / 4 * (segments - k) / segments));
+    for (int k = 0; k <= segments; ++k) c.push_back(flat + radius * std::tan(kPi / 4 * k / segments));
+    return c;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
+    const Vec3 half = glm::abs(size) * 0.5f;
+    radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}));
+    segments = std::max(1, segments);
+    const Vec3 inner = half - Vec3{radius};
+    Builder b;
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.f, 1.f}) {
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            const std::vector<float> cu = EdgeSpacedCoordinates(half[u], radius, segments);
+            const std::vector<float> cv = EdgeSpacedCoordinates(half[v], radius, segments);
+            const auto first = static_cast<uint32_t>(b.mesh->positions.size());
+            for (float y : cv)
+                for (float x : cu) {
+                    Vec3 p{0};
+                    p[axis] = side * half[axis];
+                    p[u] = x;
+                    p[v] = y;
+                    const Vec3 core = glm::clamp(p, -inner, inner);
+                    Vec3 n = Normalized(p - core);
+                    if (radius <= 0 || glm::length(p - core) < 1e-6f) {
+                        n = Vec3{0};
+                        n[axis] = side;
+                    }
+                    const Vec3 pos = radius > 0 ? core + n * radius : p;
+                    b.Vertex(pos, n, {x / (2 * half[u]) + 0.5f, y / (2 * half[v]) + 0.5f});
+                }
+            const auto w = static_cast<uint32_t>(cu.size());
+            for (uint32_t j = 0; j + 1 < cv.size(); ++j)
+                for (uint32_t i = 0; i + 1 < w; ++i) {
+                    const uint32_t a = first + j * w + i;
+                    b.Quad(a, a + 1, a + w, a + w + 1);
+                }
+        }
+    return b.mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
+    sides = std::max(3, sides);
+    const float h = height / 2;
+    Builder b;
+    for (int i = 0; i <= sides; ++i) {
+        const float a = 2 * kPi * i / sides;
+        const Vec3 n{std::sin(a), 0, std::cos(a)};
+        b.Vertex(n * radius + Vec3{0, -h, 0}, n, {static_cast<float>(i) / sides, 0});
+        b.Vertex(n * radius + Vec3{0, h, 0}, n, {static_cast<float>(i) / sides, 1});
+    }
+    for (uint32_t i = 0; i < static_cast<uint32_t>(sides); ++i) b.Quad(2 * i, 2 * i + 2, 2 * i + 1, 2 * i + 3);
+    for (float side : {-1.f, 1.f}) {
+        const Vec3 n{0, side, 0};
+        const uint32_t centre = b.Vertex({0, side * h, 0}, n, {0.5f, 0.5f});
+        for (int i = 0; i < sides; ++i) {
+            const float a0 = 2 * kPi * i / sides, a1 = 2 * kPi * (i + 1) / sides;
+            const uint32_t p = b.Vertex({std::sin(a0) * radius, side * h, std::cos(a0) * radius}, n,
+                                        {0.5f + std::sin(a0) / 2, 0.5f + std::cos(a0) / 2});
+            const uint32_t q = b.Vertex({std::sin(a1) * radius, side * h, std::cos(a1) * radius}, n,
+                                        {0.5f + std::sin(a1) / 2, 0.5f + std::cos(a1) / 2});
+            b.Triangle(centre, p, q);
+        }
+    }
+    return b.mesh;
+}
+
+namespace {
+/// A sphere split at its equator and pulled apart by `stretch`; a capsule when stretch > 0.
+std::shared_ptr<Mesh> StretchedSphere(float radius, float stretch, int sides) {
+    sides = std::max(4, sides);
+    const int rings = std::max(2, sides / 2) & ~1;  // even, so the equator is a ring
+    Builder b;
+    const int columns = sides + 1;
+    for (int r = 0; r <= rings; ++r) {
+        const float polar = kPi * r / rings;  // 0 at the top
+        const float y = std::cos(polar), ring = std::sin(polar);
+        const float shift = (r <= rings / 2 ? 1.f : -1.f) * stretch / 2;
+        for (int s = 0; s <= sides; ++s) {
+            const float a = 2 * kPi * s / sides;
+            const Vec3 n{ring * std::sin(a), y, ring * std::cos(a)};
+            b.Vertex(n * radius + Vec3{0, shift, 0}, n,
+                     {static_cast<float>(s) / sides, 1 - static_cast<float>(r) / rings});
+        }
+        if (r == rings / 2 && stretch > 0) {  // the lower copy of the equator starts the bottom half
+            for (int s = 0; s <= sides; ++s) {
+                const float a = 2 * kPi * s / sides;
+                const Vec3 n{std::sin(a), 0, std::cos(a)};
+                b.Vertex(n * radius + Vec3{0, -stretch / 2, 0}, n, {static_cast<float>(s) / sides, 0.5f});
+            }
+        }
+    }
+    const int rows = rings + (stretch > 0 ? 1 : 0);
+    for (int r = 0; r < rows; ++r)
+        for (int s = 0; s < sides; ++s) {
+            const auto a = static_cast<uint32_t>(r * columns + s);
+            const auto below = a + static_cast<uint32_t>(columns);
+            b.Quad(below, below + 1, a, a + 1);
+        }
+    return b.mesh;
+}
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Sphere(float radius, int sides) {
+    return StretchedSphere(radius, 0, sides);
+}
+
+std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int sides) {
+    return StretchedSphere(radius, std::max(0.f, height - 2 * radius), sides);
+}
+
+std::shared_ptr<Mesh> Mesh::Plane(Vec2 size) {
+    Builder b;
+    const Vec2 h = size / 2.f;
+    const Vec3 up{0, 1, 0};
+    const uint32_t a = b.Vertex({-h.x, 0, -h.y}, up, {0, 0}), c = b.Vertex({h.x, 0, -h.y}, up, {1, 0});
+    const uint32_t d = b.Vertex({-h.x, 0, h.y}, up, {0, 1}), e = b.Vertex({h.x, 0, h.y}, up, {1, 1});
+    b.Quad(a, c, d, e);
+    return b.mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::Quad(Vec2 size) {
+    Builder b;
+    const Vec2 h = size / 2.f;
+    const Vec3 n{0, 0, -1};
+    const uint32_t a = b.Vertex({-h.x, -h.y, 0}, n, {0, 0}), c = b.Vertex({h.x, -h.y, 0}, n, {1, 0});
+    const uint32_t d = b.Vertex({-h.x, h.y, 0}, n, {0, 1}), e = b.Vertex({h.x, h.y, 0}, n, {1, 1});
+    b.Quad(a, c, d, e);
+    return b.mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/render/batch.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/canvas_drawer.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/gl.hpp"
+#include "engine/render/gpu.hpp"
+#include "engine/render/particle_system.hpp"
+
+namespace engine {
+
+namespace {
+struct RendererState {
+    bool installed = false;
+    bool present = true;
+    uint64_t frame = 0;
+    RenderStats last;
+};
+RendererState& Frames() {
+    static RendererState state;
+    return state;
+}
+}  // namespace
+
+void Renderer::Install() {
+    if (Frames().installed) return;
+    Frames().installed = true;
+    // Late in the layout phase, so particles follow emitters that layout and late hooks moved.
+    Engine::AddSystem(
+        Phase::Layout, "particles", [] { ParticleSystem::StepAll(); }, 100);
+    Engine::AddSystem(Phase::Draw, "renderer", [] { DrawFrame(); });
+}
+
+void Renderer::DrawFrame() {
+    if (!Display::IsOpen()) return;
+    ++Frames().frame;
+    gpu::ResetCounters();
+    const Vec2 size = Display::Size();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    const std::vector<Camera*> cameras = Camera::AllByDepth();
+    if (cameras.empty()) {
+        // Nothing to look through: paper, never a stale frame.
+        glClearColor(1.f, 0.98f, 0.94f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* camera : cameras) camera->Render();
+    CanvasDrawer::DrawScreenCanvases();
+    Frames().last = {gpu::DrawCalls(), gpu::Triangles()};
+    if (Frames().present) Display::Present();
+}
+
+void Renderer::WaitForGpu() {
+    glFinish();
+}
+
+void Renderer::SetPresent(bool present) {
+    Frames().present = present;
+}
+
+RenderStats Renderer::LastFrame() {
+    return Frames().last;
+}
+
+uint64_t Renderer::FrameNumber() {
+    return Frames().frame;
+}
+
+void Renderer::ReleaseGpu() {
+    Batch::Get().Forget();
+    gpu::Forget();
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/render/sprites.hpp"
+
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace {
+
+struct Atlas {
+    std::shared_ptr<Texture> page;
+    std::map<std::string, SpriteRef> sprites;
+};
+
+struct SpriteCache {
+    std::map<std::string, std::weak_ptr<const Sprite>> loaded;
+    std::map<std::string, Atlas> atlases;
+    std::set<std::string> reportedMissing;
+    SpriteRef fallback;
+};
+SpriteCache& Cache() {
+    static SpriteCache state;
+    return state;
+}
+
+std::string WithExtension(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path : path + ".png";
+}
+
+SpriteRef FromAtlases(const std::string& path) {
+    for (const auto& [atlasPath, atlas] : Cache().atlases) {
+        if (path.size() <= atlasPath.size() || path.compare(0, atlasPath.size(), atlasPath) != 0 ||
+            path[atlasPath.size()] != '/')
+            continue;
+        const auto it = atlas.sprites.find(path.substr(atlasPath.size() + 1));
+        if (it != atlas.sprites.end()) return it->second;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SpriteRef Sprites::FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    sprite->texture = std::move(texture);
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    return sprite;
+}
+
+SpriteRef Sprites::Find(const std::string& path) {
+    if (SpriteRef s = FromAtlases(path)) return s;
+    const std::string file = WithExtension(path);
+    if (auto it = Cache().loaded.find(file); it != Cache().loaded.end())
+        if (SpriteRef s = it->second.lock()) return s;
+    const auto bytes = Assets::Bytes(file);
+    if (!bytes) return nullptr;
+    std::string why;
+    const auto image = Image::Decode(*bytes, &why);
+    if (!image) {
+        if (Cache().reportedMissing.insert(file).second)
+            Log::Error(fmt::format("picture {} is damaged: {}", file, why));
+        return nullptr;
+    }
+    auto sprite = std::const_pointer_cast<Sprite>(FromTexture(Texture::Create(*image)));
+    sprite->name = path;
+    Cache().loaded[file] = sprite;
+    return sprite;
+}
+
+SpriteRef Sprites::Get(const std::string& path) {
+    if (SpriteRef s = Find(path)) return s;
+    if (Cache().reportedMissing.insert(WithExtension(path)).second) Log::Error(fmt::format("no picture {}", path));
+    return Fallback();
+}
+
+SpriteRef Sprites::Named(const std::string& name) {
+    for (const auto& [path, atlas] : Cache().atlases)
+        if (auto it = atlas.sprites.find(name); it != atlas.sprites.end()) return it->second;
+    return nullptr;
+}
+
+SpriteRef Sprites::Fallback() {
+    if (!Cache().fallback) {
+        constexpr int kSize = 32, kCell = 8;
+        Image check(kSize, kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                check.Set(x, y, ((x / kCell + y / kCell) & 1) ? Color::Hex("#ff6fae") : Color::Hex("#fffaf0"));
+        Cache().fallback = FromTexture(Texture::Create(check, false));
+    }
+    return Cache().fallback;
+}
+
+bool Sprites::LoadAtlas(const std::string& path) {
+    if (Cache().atlases.contains(path)) return true;
+    const auto text = Assets::Text(path + ".json");
+    if (!text) {
+        Log::Error(fmt::format("no atlas {}.json", path));
+        return false;
+    }
+    try {
+        const auto json = nlohmann::json::parse(*text);
+        const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+        const std::string pageFile = folder + json.at("page").get<std::string>();
+        const auto bytes = Assets::Bytes(pageFile);
+        std::string why = "missing";
+        const auto image = bytes ? Image::Decode(*bytes, &why) : std::nullopt;
+        if (!image) {
+            Log::Error(fmt::format("atlas page {}: {}", pageFile, why));
+            return false;
+        }
+        Atlas atlas;
+        atlas.page = Texture::Create(*image);
+        const float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+        for (const auto& entry : json.at("sprites")) {
+            auto sprite = std::make_shared<Sprite>();
+            sprite->name = entry.at("name").get<std::string>();
+            const auto r = entry.at("rect").get<std::vector<float>>();  // x, y from the top left, width, height
+            sprite->texture = atlas.page;
+            sprite->size = {r.at(2), r.at(3)};
+            sprite->uv = {r[0] / w, 1 - (r[1] + r[3]) / h, (r[0] + r[2]) / w, 1 - r[1] / h};
+            if (entry.contains("pivot"))
+                sprite->pivot = {entry["pivot"][0].get<float>(), entry["pivot"][1].get<float>()};
+            if (entry.contains("border")) {
+                const auto b = entry["border"].get<std::vector<float>>();
+                sprite->border = {b.at(0), b.at(1), b.at(2), b.at(3)};
+            }
+            sprite->pixelsPerUnit = entry.value("pixelsPerUnit", 100.f);
+            atlas.sprites[sprite->name] = sprite;
+        }
+        Cache().atlases[path] = std::move(atlas);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("atlas {} is damaged: {}", path, e.what()));
+        return false;
+    }
+}
+
+void Sprites::UnloadAtlas(const std::string& path) {
+    Cache().atlases.erase(path);
+}
+
+std::vector<std::string> Sprites::AtlasSprites(const std::string& path) {
+    std::vector<std::string> names;
+    if (auto it = Cache().atlases.find(path); it != Cache().atlases.end())
+        for (const auto& [name, sprite] : it->second.sprites) names.push_back(name);
+    return names;
+}
+
+void Sprites::Clear() {
+    Cache().loaded.clear();
+    Cache().atlases.clear();
+    Cache().fallback.reset();
+    Cache().reportedMissing.clear();
+}
+
+}  // namespace engine

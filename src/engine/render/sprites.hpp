@@ -1,0 +1,33 @@
+#pragma once
+// Pictures by asset path, loaded once and shared: a sprite is freed when the last holder lets go.
+// A baked atlas (one PNG and a JSON of named rectangles) puts many sprites on one texture, so they
+// draw together. A missing picture is logged once and shows a clearly wrong pink-and-white check.
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.hpp"
+
+namespace engine {
+
+class Sprites {
+public:
+    /// "Icons/heart.png" (".png" may be left off), or "<atlas>/<name>" for a sprite of a loaded atlas.
+    static SpriteRef Get(const std::string& path);
+    /// Null when there is no such picture, without the fallback.
+    static SpriteRef Find(const std::string& path);
+    /// A sprite of any loaded atlas by its bare name.
+    static SpriteRef Named(const std::string& name);
+
+    /// Loads "<path>.json" and the page it names; its sprites stay until UnloadAtlas. False when missing or damaged.
+    static bool LoadAtlas(const std::string& path);
+    static void UnloadAtlas(const std::string& path);
+    static std::vector<std::string> AtlasSprites(const std::string& path);
+
+    /// A sprite over a whole texture.
+    static SpriteRef FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100);
+    static SpriteRef Fallback();
+    /// Forgets cached sprites and atlases (the GL context is going away).
+    static void Clear();
+};
+
+}  // namespace engine

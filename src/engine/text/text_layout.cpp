@@ -1,0 +1,265 @@
+#include "engine/text/text_layout.hpp"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/font.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kJapanese = "MPlusRounded";
+constexpr const char* kChinese = "ZcoolKuaiLe";
+constexpr char32_t kEllipsis = U'\u2026';
+constexpr int kAutoSizeSteps = 10;
+
+bool IsKana(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF);
+}
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0';
+}
+
+struct Item {
+    size_t index;
+    char32_t code;
+    Font* font;
+    int pixels;
+    float size;     // units
+    float advance;  // units
+    bool breakAfter, mustBreak;
+};
+
+struct Line {
+    size_t first = 0, last = 0;  // items [first, last)
+    float width = 0;             // without the spaces at its end
+    float height = 0, ascent = 0;
+};
+
+struct Attempt {
+    std::vector<Item> items;
+    std::vector<Line> lines;
+    float height = 0, widest = 0;
+    bool fits = true;
+};
+
+Attempt Try(const RichText& text, const TextSettings& s, Rect rect, float ppu, float fontSize, Font* main,
+            bool japanese, const std::vector<char>& breaks) {
+    Attempt a;
+    const float unitsPerPixel = 1 / ppu;
+    for (size_t i = 0; i < text.chars.size(); ++i) {
+        const StyledChar& sc = text.chars[i];
+        const float size = fontSize * sc.sizeScale;
+        const int pixels = std::max(1, static_cast<int>(std::lround(size * ppu)));
+        Item it{
+            i, sc.code, nullptr, pixels, size, 0, breaks[i] == LINEBREAK_ALLOWBREAK, breaks[i] == LINEBREAK_MUSTBREAK};
+        if (sc.code == U'\n') {
+            it.mustBreak = true;
+        } else if (sc.sprite >= 0) {
+            it.advance = size * 1.1f;  // a square picture with a little air
+        } else {
+            it.font = FontFor(sc.code, main, japanese);
+            it.advance = it.font ? it.font->Advance(sc.code, pixels) * unitsPerPixel : 0;
+        }
+        a.items.push_back(it);
+    }
+    // Greedy lines: a line ends at a forced break, or at the last chance to break before it overflows.
+    Line line;
+    float x = 0;
+    size_t lastBreak = SIZE_MAX;
+    auto finish = [&](size_t end) {
+        line.last = end;
+        line.width = 0;
+        float w = 0;
+        for (size_t k = line.first; k < end; ++k) {
+            w += a.items[k].advance;
+            if (!IsSpace(a.items[k].code) && a.items[k].code != U'\n') line.width = w;
+        }
+        a.lines.push_back(line);
+        line = Line{};
+        line.first = end;
+        x = 0;
+        lastBreak = SIZE_MAX;
+    };
+    for (size_t i = 0; i < a.items.size(); ++i) {
+        const Item& it = a.items[i];
+        if (s.wrap && x + it.advance > rect.width && x > 0 && !IsSpace(it.code) && it.code != U'\n') {
+            if (lastBreak != SIZE_MAX) {
+                const size_t end = lastBreak + 1;
+                finish(end);
+                for (size_t k = end; k < i; ++k) x += a.items[k].advance;
+            } else {
+                finish(i);  // one word wider than the box: break inside it
+            }
+        }
+        x += it.advance;
+        if (it.mustBreak && i + 1 < a.items.size()) {
+            finish(i + 1);
+        } else if (it.mustBreak && it.code == U'\n') {
+            finish(i + 1);
+            line.first = line.last = a.items.size();
+        } else if (it.breakAfter) {
+            lastBreak = i;
+        }
+    }
+    if (line.first < a.items.size() || a.lines.empty()) finish(a.items.size());
+    // Heights: the tallest character sets the line's height; line-height tags scale it.
+    for (Line& l : a.lines) {
+        float tallest = 0, scale = 1;
+        for (size_t k = l.first; k < l.last; ++k) {
+            tallest = std::max(tallest, a.items[k].size);
+            scale = text.chars[a.items[k].index].lineHeight;
+        }
+        if (tallest == 0) tallest = fontSize;
+        const int pixels = std::max(1, static_cast<int>(std::lround(tallest * ppu)));
+        l.height = (main ? main->LineHeight(pixels) : pixels * 1.2f) * unitsPerPixel * s.lineSpacing * scale;
+        l.ascent = (main ? main->Ascender(pixels) : pixels * 0.8f) * unitsPerPixel;
+        a.height += l.height;
+        a.widest = std::max(a.widest, l.width);
+    }
+    constexpr float kSlack = 0.01f;
+    a.fits = a.height <= rect.height + kSlack && (a.widest <= rect.width + kSlack);
+    return a;
+}
+
+}  // namespace
+
+Font* FontFor(char32_t c, Font* main, bool preferJapanese) {
+    if (main && main->Has(c)) return main;
+    Font* first = Font::Family(preferJapanese ? kJapanese : kChinese);
+    if (first && first->Has(c)) return first;
+    Font* second = Font::Family(preferJapanese ? kChinese : kJapanese);
+    if (second && second->Has(c)) return second;
+    return main ? main : first;
+}
+
+TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, float ppu) {
+    static const bool ready = [] {
+        init_linebreak();
+        return true;
+    }();
+    (void)ready;
+    ppu = ppu > 0 ? ppu : 1;
+    TextLayout out;
+    Font* main = Font::Family(s.family);
+    std::vector<utf32_t> codes;
+    bool japanese = false;
+    for (const StyledChar& c : text.chars) {
+        codes.push_back(c.code);
+        japanese = japanese || IsKana(c.code);
+    }
+    std::vector<char> breaks(codes.size(), LINEBREAK_NOBREAK);
+    if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), japanese ? "ja" : "en", breaks.data());
+
+    float fontSize = s.fontSize;
+    Attempt a;
+    if (s.autoSize) {
+        // The largest size between min and max that fits; the smallest when none does.
+        float lo = std::min(s.minSize, s.maxSize), hi = std::max(s.minSize, s.maxSize);
+        a = Try(text, s, rect, ppu, hi, main, japanese, breaks);
+        fontSize = hi;
+        if (!a.fits) {
+            for (int step = 0; step < kAutoSizeSteps && hi - lo > 0.5f; ++step) {
+                const float mid = (lo + hi) / 2;
+                if (Try(text, s, rect, ppu, mid, main, japanese, breaks).fits) {
+                    lo = mid;
+                } else {
+                    hi = mid;
+                }
+            }
+            fontSize = std::floor(lo);
+            a = Try(text, s, rect, ppu, fontSize, main, japanese, breaks);
+        }
+    } else {
+        a = Try(text, s, rect, ppu, fontSize, main, japanese, breaks);
+    }
+    out.fontSize = fontSize;
+
+    // Lines that do not fit are cut, the last kept one ending in an ellipsis when asked.
+    size_t keep = a.lines.size();
+    if (s.overflow != TextOverflow::Overflow && a.height > rect.height + 0.01f) {
+        float h = 0;
+        keep = 0;
+        while (keep < a.lines.size() && h + a.lines[keep].height <= rect.height + 0.01f) h += a.lines[keep++].height;
+        keep = std::max<size_t>(keep, 1);
+        out.truncated = true;
+    }
+    std::vector<Line> lines(a.lines.begin(), a.lines.begin() + keep);
+    bool ellipsis = false;
+    if (out.truncated && s.overflow == TextOverflow::Ellipsis && !lines.empty()) {
+        Line& last = lines.back();
+        Font* font = main;
+        const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+        const float dots = font ? font->Advance(kEllipsis, pixels) / ppu : 0;
+        while (last.last > last.first && last.width + dots > rect.width) {
+            --last.last;
+            last.width = 0;
+            float w = 0;
+            for (size_t k = last.first; k < last.last; ++k) {
+                w += a.items[k].advance;
+                if (!IsSpace(a.items[k].code)) last.width = w;
+            }
+        }
+        while (last.last > last.first && IsSpace(a.items[last.last - 1].code)) --last.last;
+        last.width += dots;
+        ellipsis = true;
+    }
+
+    float blockHeight = 0;
+    for (const Line& l : lines) blockHeight += l.height;
+    const int column = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
+    float top = rect.y + rect.height;
+    if (row == 1) top = rect.y + rect.height / 2 + blockHeight / 2;
+    if (row == 2) top = rect.y + blockHeight;
+    float y = top;
+    out.lineCount = static_cast<int>(lines.size());
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& l = lines[li];
+        // Each baseline sits an ascent below the top of its line.
+        const float lineBaseline = y - l.ascent;
+        y -= l.height;
+        float x = rect.x + (rect.width - l.width) * (column / 2.f);
+        for (size_t k = l.first; k < l.last; ++k) {
+            const Item& it = a.items[k];
+            const StyledChar& sc = text.chars[it.index];
+            if (!IsSpace(it.code) && it.code != U'\n') {
+                PlacedChar pc{it.index, it.code, it.font,  it.pixels, {x, lineBaseline}, {}, static_cast<int>(li),
+                              sc.color, sc.link, sc.sprite};
+                if (sc.sprite >= 0) {
+                    const float side = it.size;
+                    pc.box = {x + (it.advance - side) / 2, lineBaseline - side * 0.2f, side, side};
+                } else if (it.font) {
+                    const Glyph& g = it.font->Get(it.code, it.pixels);
+                    pc.box = {x + g.left / ppu, lineBaseline + (g.top - g.height) / ppu, g.width / ppu, g.height / ppu};
+                }
+                out.chars.push_back(pc);
+            }
+            x += it.advance;
+        }
+        if (ellipsis && li + 1 == lines.size() && main) {
+            const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+            const Glyph& g = main->Get(kEllipsis, pixels);
+            const Color color = l.last > l.first ? text.chars[a.items[l.last - 1].index].color
+                                                 : (text.chars.empty() ? Color{} : text.chars.front().color);
+            out.chars.push_back(
+                {text.chars.size(),
+                 kEllipsis,
+                 main,
+                 pixels,
+                 {x, lineBaseline},
+                 {x + g.left / ppu, lineBaseline + (g.top - g.height) / ppu, g.width / ppu, g.height / ppu},
+                 static_cast<int>(li),
+                 color,
+                 -1,
+                 -1});
+        }
+        out.size.x = std::max(out.size.x, l.width);
+    }
+    out.size.y = blockHeight;
+    return out;
+}
+
+}  // namespace engine

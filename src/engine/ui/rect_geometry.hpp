@@ -1,0 +1,23 @@
+#pragma once
+// Screen points against interface rectangles, through the camera that shows them (null for a screen
+// canvas). Safe with a zero depth scale: the rectangle's plane comes from its rotation alone.
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+/// The point in the rectangle's local space (pivot at the origin) that the screen point lands on.
+/// False when the ray misses the rectangle's plane or the rectangle is flattened to nothing.
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPosition, const Camera* camera,
+                                        Vec2& localPoint);
+/// The same point in world space.
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screenPosition, const Camera* camera,
+                                        Vec3& worldPoint);
+/// The camera whose rays reach this element: a world canvas's camera; null for canvases over the screen.
+const Camera* EventCameraFor(const RectTransform& rect);
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPosition, const Camera* camera = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// Animated pictures play in real time, loop, and say when they cannot.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/assets.hpp"
+#include "engine/render/animated_picture.hpp"
+#include "engine/ui/raw_image.hpp"
+#include "ui_fixture.hpp"
+
+using namespace engine;
+
+namespace {
+std::vector<uint8_t> Fixture(const std::string& name) {
+    std::ifstream in(std::string(KNICKETS_FIXTURES) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+}  // namespace
+
+using AnimatedPictures = RenderTest;
+
+TEST_F(AnimatedPictures, DecodesEveryFrameWithItsTime) {
+    const auto picture = AnimatedPicture::Decode(Fixture("three_frames.gif"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->frames.size(), 3u);
+    EXPECT_EQ(picture->width, 8);
+    EXPECT_FLOAT_EQ(picture->Length(), 0.3f);
+}
+
+TEST_F(AnimatedPictures, SomethingElseIsRefusedWithAReason) {
+    std::string error;
+    EXPECT_FALSE(AnimatedPicture::Decode(Fixture("not_a_picture.gif"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(AnimatedPictures, PlayerLoopsInRealTimeWhilePausedAndFinishesEachLoop) {
+    const std::string assets = Assets::Root();
+    Assets::SetRoot(KNICKETS_FIXTURES);
+    Object& o = Root("HowTo");
+    o.SetActive(false);
+    auto& image = o.Add<RawImage>();
+    auto& player = o.Add<AnimatedPicturePlayer>();
+    player.path = "three_frames.gif";
+    player.frameTimeFactor = 2;  // each frame 0.2 s
+    int finished = 0;
+    player.OnFinished.Add([&] { ++finished; });
+    o.SetActive(true);
+    ASSERT_TRUE(player.IsPlaying());
+    const auto first = image.texture;
+    Time::SetScale(0);
+    RunFrames(12);  // 0.2 s
+    EXPECT_EQ(player.Frame(), 1);
+    EXPECT_NE(image.texture, first);
+    RunFrames(24);  // 0.6 s in all: the last frame has shown and it looped
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(player.Frame(), 0);
+    Time::SetScale(1);
+    Assets::SetRoot(assets);
+}
