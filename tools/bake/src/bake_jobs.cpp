@@ -27,6 +27,12 @@ fs::path SoundFont() {
 }
 }  // namespace
 
+fs::path WorkFolder(const fs::path& out) {
+    const fs::path absolute = fs::absolute(out).lexically_normal();
+    const fs::path clean = absolute.has_filename() ? absolute : absolute.parent_path();
+    return clean.parent_path() / (clean.filename().string() + "-work");
+}
+
 void WriteText(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     const fs::path part = file.string() + ".part";
@@ -96,8 +102,9 @@ std::vector<Job> SoundJobs(const std::vector<SoundSpec>& sounds, const std::stri
                                     .Add(fmt::format("{} {}", s.bars, s.loop))
                                     .Value();
         jobs.push_back({kind + "-" + s.name, digest, {file}, [s, file, out] {
-                            const Levels levels = BakeSound(s, SoundFont(), file, out / ".scratch");
-                            std::ofstream(out / ".scratch" / (s.name + ".levels"))
+                            const Levels levels = BakeSound(s, SoundFont(), file, WorkFolder(out) / "scratch");
+                            fs::create_directories(WorkFolder(out) / "levels");
+                            std::ofstream(WorkFolder(out) / "levels" / (s.name + ".tsv"))
                                 << fmt::format("{}\t{:.1f}\t{:.1f}\n", s.name, levels.peakDb, levels.rmsDb);
                         }});
     }

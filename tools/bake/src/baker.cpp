@@ -62,9 +62,10 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
         {"catalogue", allFigures.Value(), {out / "CSVKnickets"}, [text = CatalogueText(figures), out] {
              WriteText(out / "CSVKnickets", text);
          }});
-    plan.atlases.push_back({"contact-sheet", allFigures.Value(), {out / "contact-sheet.png"}, [figures, out] {
-                                WriteContactSheet(figures, out, out / "contact-sheet.png");
-                            }});
+    plan.atlases.push_back(
+        {"contact-sheet", allFigures.Value(), {WorkFolder(out) / "contact-sheet.png"}, [figures, out] {
+             WriteContactSheet(figures, out, WorkFolder(out) / "contact-sheet.png");
+         }});
 
     Hasher interfaceInputs;
     std::vector<AtlasEntry> interfaceEntries;
@@ -108,14 +109,14 @@ int Bake(const BakeOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     try {
         const fs::path iconsJson = options.packages / "@iconify-json/fluent-emoji/icons.json";
-        const WholeStamp whole(options.out);
+        const WholeStamp whole(WorkFolder(options.out) / "stamps");
         const uint64_t digest = WholeStamp::Digest(options.content, {iconsJson});
         if (whole.Fresh(digest)) {
             if (!options.quiet) fmt::print(stderr, "bake: nothing changed\n");
             return 0;
         }
         fs::create_directories(options.out);
-        const StampBook stamps(options.out);
+        const StampBook stamps(WorkFolder(options.out) / "stamps");
         const JobPool pool(options.workers > 0 ? options.workers : JobPool::DefaultWorkers(), options.quiet);
         Plan plan = MakePlan(options, IconSet::Load(iconsJson));
         const std::vector<fs::path> outputs = OutputsOf(plan);

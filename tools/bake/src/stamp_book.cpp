@@ -8,7 +8,7 @@ namespace bake {
 
 namespace fs = std::filesystem;
 
-StampBook::StampBook(fs::path outRoot) : folder_(std::move(outRoot) / ".stamps") {
+StampBook::StampBook(fs::path folder) : folder_(std::move(folder)) {
     fs::create_directories(folder_);
 }
 

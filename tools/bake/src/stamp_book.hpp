@@ -1,5 +1,5 @@
 #pragma once
-// One stamp per job under <out>/.stamps: the digest of its inputs when its outputs were last written.
+// One stamp per job in a folder of stamps: the digest of its inputs when its outputs were last written.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,7 +9,7 @@ namespace bake {
 
 class StampBook {
 public:
-    explicit StampBook(std::filesystem::path outRoot);
+    explicit StampBook(std::filesystem::path folder);
 
     /// True when the job's stamp holds this digest and every output still exists.
     bool Fresh(const std::string& job, uint64_t digest, const std::vector<std::filesystem::path>& outputs) const;

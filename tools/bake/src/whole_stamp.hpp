@@ -10,7 +10,7 @@ namespace bake {
 
 class WholeStamp {
 public:
-    explicit WholeStamp(std::filesystem::path outRoot) : folder_(std::move(outRoot) / ".stamps") {}
+    explicit WholeStamp(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     /// Every file under `content` (names and bytes) and the size and time of each package file.
     static uint64_t Digest(const std::filesystem::path& content, const std::vector<std::filesystem::path>& packages);
