@@ -50,12 +50,14 @@ TEST_F(Bake, WritesPicturesCatalogueAndAtlasesThenRedoesOnlyWhatChanged) {
     ASSERT_EQ(Run(), 0);
     for (const char* file :
          {"Knickets/Discovered/1-023.png", "Knickets/Discovered/128/2-074.png", "Knickets/Undiscovered/2-074.png",
-          "Interface/house.png", "Atlases/Figures-0.png", "Atlases/Interface.json"})
+          "Interface/house.png", "Atlases/Figures.png", "Atlases/Interface.json"})
         EXPECT_TRUE(fs::exists(root / "assets" / file)) << file;
     EXPECT_EQ(Text("CSVKnickets"),
               "Twirlabel,1-023,Bakery Bunch,Common,1,\nLoafy Lou,2-074,Bakery Bunch,Rare,2,\n"
               "Teddy,2-072,Toy Box,Common,2,\nKitey,2-073,Toy Box,Common,2,\n");
-    EXPECT_NE(Text("Atlases/Figures.json").find("\"name\": \"2-074\""), std::string::npos);
+    const std::string atlas = Text("Atlases/Figures.json");
+    EXPECT_NE(atlas.find("\"page\": \"Figures.png\""), std::string::npos) << atlas;
+    EXPECT_NE(atlas.find("\"name\": \"2-074\""), std::string::npos) << atlas;
 
     const auto cupcake = Time("Knickets/Discovered/1-023.png");
     const auto bread = Time("Knickets/Discovered/2-074.png");
@@ -67,9 +69,9 @@ TEST_F(Bake, WritesPicturesCatalogueAndAtlasesThenRedoesOnlyWhatChanged) {
     EXPECT_NE(Time("Knickets/Discovered/2-074.png"), bread);
 
     // Nothing changed: nothing is touched. A lost picture is made again though its sheet is the same.
-    const auto atlas = Time("Atlases/Figures.json");
+    const auto atlasTime = Time("Atlases/Figures.json");
     ASSERT_EQ(Run(), 0);
-    EXPECT_EQ(Time("Atlases/Figures.json"), atlas);
+    EXPECT_EQ(Time("Atlases/Figures.json"), atlasTime);
     fs::remove(root / "assets/Knickets/Undiscovered/1-023.png");
     ASSERT_EQ(Run(), 0);
     EXPECT_TRUE(fs::exists(root / "assets/Knickets/Undiscovered/1-023.png"));

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "bake_error.hpp"
+#include "bake_jobs.hpp"
 
 namespace bake {
 
@@ -14,8 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int PADDING = 2;  // keeps filtering from bleeding a neighbour in
 
-std::string PageFile(const std::string& atlas, int page) {
-    return "Atlases/" + atlas + "-" + std::to_string(page) + ".png";
+std::string PageName(const std::string& atlas, int page) {
+    return page == 0 ? atlas : atlas + "-" + std::to_string(page);
 }
 }  // namespace
 
@@ -60,11 +61,10 @@ void WriteAtlas(const std::string& name, const std::vector<AtlasEntry>& entries,
     int pageCount = 0;
     for (const AtlasPlace& place : places) pageCount = std::max(pageCount, place.page + 1);
 
-    nlohmann::ordered_json json;
-    json["pages"] = nlohmann::ordered_json::array();
-    json["sprites"] = nlohmann::ordered_json::array();
+    // Each page is an atlas of its own, as the game loads them: Atlases/<name>.json and .png, then
+    // <name>-1, <name>-2... for what overflows the first page.
     for (int page = 0; page < pageCount; ++page) {
-        // The last page is only as tall as it needs to be, in powers of two.
+        // A page is only as tall as it needs to be, in powers of two.
         int used = 0;
         for (size_t i = 0; i < places.size(); ++i)
             if (places[i].page == page) used = std::max(used, places[i].y + sizes[i].second + PADDING);
@@ -72,28 +72,28 @@ void WriteAtlas(const std::string& name, const std::vector<AtlasEntry>& entries,
         while (height < used) height *= 2;
         height = std::min(height, pageSize);
         Canvas sheet(pageSize, height);
-        for (size_t i = 0; i < places.size(); ++i)
-            if (places[i].page == page) sheet.Paint(pictures[i], places[i].x, places[i].y);
-        const std::string file = PageFile(name, page);
-        sheet.SavePng(assets / file);
-        json["pages"].push_back({{"file", file}, {"width", pageSize}, {"height", height}});
-    }
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const AtlasEntry& e = entries[i];
-        json["sprites"].push_back({{"name", e.name},
-                                   {"page", places[i].page},
-                                   {"x", places[i].x},
-                                   {"y", places[i].y},
-                                   {"width", sizes[i].first},
-                                   {"height", sizes[i].second},
-                                   {"border", {e.border[0], e.border[1], e.border[2], e.border[3]}}});
+        nlohmann::ordered_json json;
+        json["page"] = PageName(name, page) + ".png";
+        json["pages"] = pageCount;
+        json["sprites"] = nlohmann::ordered_json::array();
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (places[i].page != page) continue;
+            sheet.Paint(pictures[i], places[i].x, places[i].y);
+            const int* b = entries[i].border;
+            json["sprites"].push_back({{"name", entries[i].name},
+                                       {"rect", {places[i].x, places[i].y, sizes[i].first, sizes[i].second}},
+                                       {"border", {b[0], b[1], b[2], b[3]}}});
+        }
+        sheet.SavePng(assets / "Atlases" / (PageName(name, page) + ".png"));
+        WriteText(assets / "Atlases" / (PageName(name, page) + ".json"), json.dump(1) + "\n");
     }
     // Pages left from a larger atlas of the same name would otherwise linger.
     std::error_code ec;
-    for (int page = pageCount; fs::exists(assets / PageFile(name, page), ec); ++page)
-        fs::remove(assets / PageFile(name, page), ec);
-    const std::filesystem::path file = assets / "Atlases" / (name + ".json");
-    std::ofstream(file) << json.dump(1) << "\n";
+    for (int page = std::max(1, pageCount); fs::exists(assets / "Atlases" / (PageName(name, page) + ".json"), ec);
+         ++page) {
+        fs::remove(assets / "Atlases" / (PageName(name, page) + ".json"), ec);
+        fs::remove(assets / "Atlases" / (PageName(name, page) + ".png"), ec);
+    }
 }
 
 }  // namespace bake

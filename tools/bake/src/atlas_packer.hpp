@@ -24,7 +24,8 @@ struct AtlasEntry {
     int border[4] = {0, 0, 0, 0};   // left, bottom, right, top: what nine-slicing keeps, in pixels
 };
 
-/// Writes Atlases/<name>-<page>.png and Atlases/<name>.json (pages, and each sprite's page, rect, size and border).
+/// Writes Atlases/<name>.png and .json ({"page", "pages": count, "sprites": [{"name", "rect": [x, y, w, h] from the
+/// top left, "border"}]}), and <name>-1, <name>-2... likewise for each page after the first.
 void WriteAtlas(const std::string& name, const std::vector<AtlasEntry>& entries, int pageSize,
                 const std::filesystem::path& assets);
 

@@ -118,7 +118,7 @@ Job AtlasJob(const std::string& name, std::vector<AtlasEntry> entries, uint64_t 
         digest.Add(e.name).Add(fmt::format("{} {} {} {}", e.border[0], e.border[1], e.border[2], e.border[3]));
     return {"atlas-" + name,
             digest.Value(),
-            {out / "Atlases" / (name + ".json")},
+            {out / "Atlases" / (name + ".json"), out / "Atlases" / (name + ".png")},
             [name, entries = std::move(entries), out] { WriteAtlas(name, entries, ATLAS_PAGE, out); }};
 }
 
