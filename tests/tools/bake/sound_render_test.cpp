@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "bake_error.hpp"
+
 namespace {
 
 bake::Audio Mono(std::vector<float> samples) {
@@ -43,6 +45,20 @@ TEST(SoundRender, LoopLengthComesFromMetreAndTempo) {
     EXPECT_NEAR(bake::BarsSeconds("X:1\nM:4/4\nQ:1/4=120\nK:C\n", 16), 32.0, 1e-9);
     EXPECT_NEAR(bake::BarsSeconds("X:1\nM:3/4\nQ:1/4=90\nK:C\n", 8), 16.0, 1e-9);
     EXPECT_NEAR(bake::BarsSeconds("X:1\nM:6/8\nQ:3/8=60\nK:C\n", 4), 8.0, 1e-9);
+}
+
+TEST(SoundRender, AbcFaultStopsAtItsLine) {
+    const std::string output =
+        "4.84 January 20 2023 abc2midi\n"
+        "Warning in line-char 6-13 : Track 0 Bar 1 has 3/2 time units while the time signature has 4\n";
+    try {
+        bake::CheckAbcMessages(output, "content/tunes/town.abc");
+        ADD_FAILURE() << "a short bar was accepted";
+    } catch (const bake::BakeError& e) {
+        EXPECT_STREQ(e.what(),
+                     "content/tunes/town.abc:6: Track 0 Bar 1 has 3/2 time units while the time signature has 4");
+    }
+    EXPECT_NO_THROW(bake::CheckAbcMessages("4.84 January 20 2023 abc2midi\n", "content/tunes/town.abc"));
 }
 
 }  // namespace

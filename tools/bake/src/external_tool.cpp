@@ -16,7 +16,7 @@ extern char** environ;
 
 namespace bake {
 
-void RunTool(const std::vector<std::string>& argv, const std::string& what) {
+std::string RunTool(const std::vector<std::string>& argv, const std::string& what) {
     // The tool's chatter goes to a file and is shown only when it fails.
     char logName[] = "/tmp/knickets-bake-XXXXXX";
     const int log = mkstemp(logName);
@@ -42,6 +42,7 @@ void RunTool(const std::vector<std::string>& argv, const std::string& what) {
     if (spawned != 0) throw BakeError(what + ": " + argv[0] + " is not installed");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw BakeError(what + ": " + argv[0] + " failed:\n" + output.str());
+    return output.str();
 }
 
 }  // namespace bake

@@ -5,7 +5,8 @@
 
 namespace bake {
 
-/// Runs argv[0] with the rest as arguments; throws with what it printed when it fails. `what` names the job.
-void RunTool(const std::vector<std::string>& argv, const std::string& what);
+/// Runs argv[0] with the rest as arguments and gives back what it printed; throws with that when it fails.
+/// `what` names the job.
+std::string RunTool(const std::vector<std::string>& argv, const std::string& what);
 
 }  // namespace bake

@@ -59,6 +59,20 @@ void FadeEnd(Audio& audio, double seconds) {
 }
 }  // namespace
 
+void CheckAbcMessages(const std::string& output, const fs::path& source) {
+    // abc2midi writes a tune even from a faulty file, saying "Warning in line-char 6-13 : Bar 1 has ...". A bar of
+    // the wrong length would put a loop out of step, so any of these stops the bake at that line.
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        int row = 0, column = 0;
+        char kind[16] = {};
+        if (std::sscanf(line.c_str(), "%15s in line-char %d-%d", kind, &row, &column) == 3) {
+            const size_t colon = line.find(" : ");
+            Fail(source.string(), row, colon == std::string::npos ? line : line.substr(colon + 3));
+        }
+    }
+}
+
 Audio ReadWav(const fs::path& file) {
     const std::string bytes = ReadAll(file);
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
@@ -156,7 +170,7 @@ Levels BakeSound(const SoundSpec& spec, const fs::path& soundFont, const fs::pat
     const fs::path raw = scratch / (spec.name + ".raw.wav");
     const fs::path wav = scratch / (spec.name + ".wav");
     if (!spec.source.empty()) {
-        RunTool({"abc2midi", spec.source.string(), "-o", mid.string(), "-silent"}, what);
+        CheckAbcMessages(RunTool({"abc2midi", spec.source.string(), "-o", mid.string(), "-silent"}, what), spec.source);
         if (!fs::exists(mid)) throw BakeError(what + ": abc2midi wrote no tune");
         RunTool({"fluidsynth", "-ni", "-q", "-g", "0.7", "-r", std::to_string(RATE), "-F", raw.string(),
                  soundFont.string(), mid.string()},

@@ -32,6 +32,9 @@ void FoldTail(Audio& audio, size_t frames);
 /// The length of `bars` bars, in seconds, from the ABC file's metre (M:) and tempo (Q:).
 double BarsSeconds(const std::string& abc, int bars);
 
+/// Stops at the first fault abc2midi reported in `output` about the ABC file `source`, with its line.
+void CheckAbcMessages(const std::string& output, const std::filesystem::path& source);
+
 /// Renders one tune or effect to Ogg at `out`; scratch files go in `scratch`. Returns its levels.
 Levels BakeSound(const SoundSpec& spec, const std::filesystem::path& soundFont, const std::filesystem::path& out,
                  const std::filesystem::path& scratch);
