@@ -21,12 +21,6 @@ uint32_t Pack(Rgba c) {
     return static_cast<uint32_t>(std::lround(a * 255.f)) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
-Rgba Hex(const std::string& text) {
-    auto part = [&](size_t at) { return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.f; };
-    if (text.size() != 7 && text.size() != 9) throw BakeError("not a colour: " + text);
-    return {part(1), part(3), part(5), text.size() == 9 ? part(7) : 1.f};
-}
-
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw BakeError("cannot make a picture that large");

@@ -23,8 +23,6 @@ constexpr Rgba Rgb(uint32_t rgb, float alpha = 1) {
 
 Rgba Unpack(uint32_t pixel);
 uint32_t Pack(Rgba colour);
-/// "#rrggbb" or "#rrggbbaa".
-Rgba Hex(const std::string& text);
 
 class Canvas {
 public:

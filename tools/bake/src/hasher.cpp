@@ -1,7 +1,5 @@
 #include "hasher.hpp"
 
-#include <fmt/format.h>
-
 #include <fstream>
 #include <vector>
 
@@ -36,10 +34,6 @@ Hasher& Hasher::AddFile(const std::filesystem::path& file) {
         Add(std::string_view(buffer.data(), static_cast<size_t>(in.gcount())));
     }
     return *this;
-}
-
-std::string Hasher::Hex() const {
-    return fmt::format("{:016x}", state_);
 }
 
 }  // namespace bake

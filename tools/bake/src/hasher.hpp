@@ -14,7 +14,6 @@ public:
     /// The file's bytes; a missing file adds a marker, so that its appearing counts as a change.
     Hasher& AddFile(const std::filesystem::path& file);
     uint64_t Value() const { return state_; }
-    std::string Hex() const;
 
 private:
     uint64_t state_ = 0xcbf29ce484222325ull;
