@@ -54,6 +54,7 @@ TEST(FigureSheet, BadRowStopsWithFileAndLine) {
         {"1-001\tTwirlabel\tcupcake\t0\tGlimmie Exclusive\tPosy\n", file + "3: a doll's exclusive has rarity"},
         {"1-001\tA\tcupcake\t0\tCommon\n1-001\tB\tcupcake\t90\tCommon\n", file + "4: id 1-001 is already used at"},
         {"1-001\tA\tcupcake\t0\tCommon\n1-002\tB\tcupcake\t350\tCommon\n", file + "4: icon cupcake in nearly"},
+        {"1-001\tA\tcupcake\t0\tCommon\n1-002\tA\tbread\t0\tCommon\n", file + "4: the name A is already used at"},
         {"1-001\tA\tcupcake\t0\tCommon\t-\t-\tsmile\textra\n", file + "3: the row has 9 cells"},
     };
     for (const Case& c : cases) {

@@ -141,7 +141,13 @@ void CheckFirstTimeFigures(const std::vector<FigureSpec>& figures, const std::st
 void CheckAcrossSheets(const std::vector<FigureSpec>& figures) {
     std::map<std::string, const FigureSpec*> ids;
     std::map<std::string, std::vector<const FigureSpec*>> bodies;
+    std::map<std::string, const FigureSpec*> names;
     for (const FigureSpec& spec : figures) {
+        // Two figures of one name could not be told apart in the book.
+        if (const auto [other, fresh] = names.emplace(spec.name, &spec); !fresh)
+            Fail(spec.file, spec.line,
+                 "the name " + spec.name + " is already used at " + other->second->file + ":" +
+                     std::to_string(other->second->line));
         const auto [first, fresh] = ids.emplace(spec.id, &spec);
         if (!fresh)
             Fail(spec.file, spec.line,
