@@ -69,6 +69,9 @@ StageReport JobPool::Run(const std::string& stage, std::vector<Job> jobs, const 
             } catch (const std::exception& e) {
                 std::lock_guard guard(lock);
                 report.errors.push_back(e.what());
+            } catch (...) {
+                std::lock_guard guard(lock);
+                report.errors.push_back(job.name + ": failed without saying why");
             }
             const int done = ++finished;
             std::lock_guard guard(lock);
