@@ -1,0 +1,91 @@
+#include "baker.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A whole bake of a tiny content folder: four figures, one interface picture, no sounds.
+class Bake : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("bake-run-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        for (const char* folder : {"figures", "interface", "svg", "tunes", "sfx"})
+            fs::create_directories(root / "content" / folder);
+        Sheet("1-023\tTwirlabel\tcupcake\t0\tCommon\n2-074\tLoafy Lou\tbread\t0\tRare\n");
+        // The catalogue must always hold a new player's four first figures; two of them live here.
+        std::ofstream(root / "content/figures/first.tsv")
+            << "@team\tToy Box\nid\tname\ticon\trarity\n2-072\tTeddy\tteddy-bear\tCommon\n2-073\tKitey\tkite\tCommon\n";
+        std::ofstream(root / "content/interface/pictures.tsv")
+            << "name\ticon\tdrawing\thue\tsize\nhouse\thouse\t-\t0\t64\n";
+        std::ofstream(root / "content/tunes/tunes.tsv") << "name\tabc\tbars\tloop\n";
+        std::ofstream(root / "content/sfx/effects.tsv") << "name\tabc\tsox\n";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Sheet(const std::string& rows) {
+        std::ofstream(root / "content/figures/bakery.tsv") << "@team\tBakery Bunch\nid\tname\ticon\thue\trarity\n"
+                                                           << rows;
+    }
+    int Run() { return bake::Bake({root / "content", KNICKETS_BAKE_PACKAGES, root / "assets", 2, true}); }
+    fs::file_time_type Time(const std::string& file) { return fs::last_write_time(root / "assets" / file); }
+    std::string Text(const std::string& file) {
+        std::ifstream in(root / "assets" / file);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path root;
+};
+
+TEST_F(Bake, WritesPicturesCatalogueAndAtlasesThenRedoesOnlyWhatChanged) {
+    ASSERT_EQ(Run(), 0);
+    for (const char* file :
+         {"Knickets/Discovered/1-023.png", "Knickets/Discovered/128/2-074.png", "Knickets/Undiscovered/2-074.png",
+          "Interface/house.png", "Atlases/Figures.png", "Atlases/Interface.json"})
+        EXPECT_TRUE(fs::exists(root / "assets" / file)) << file;
+    EXPECT_EQ(Text("CSVKnickets"),
+              "Twirlabel,1-023,Bakery Bunch,Common,1,\nLoafy Lou,2-074,Bakery Bunch,Rare,2,\n"
+              "Teddy,2-072,Toy Box,Common,2,\nKitey,2-073,Toy Box,Common,2,\n");
+    const std::string atlas = Text("Atlases/Figures.json");
+    EXPECT_NE(atlas.find("\"page\": \"Figures.png\""), std::string::npos) << atlas;
+    EXPECT_NE(atlas.find("\"name\": \"2-074\""), std::string::npos) << atlas;
+
+    const auto cupcake = Time("Knickets/Discovered/1-023.png");
+    const auto bread = Time("Knickets/Discovered/2-074.png");
+    const auto house = Time("Interface/house.png");
+    Sheet("1-023\tTwirlabel\tcupcake\t0\tCommon\n2-074\tLoafy Lou\tbread\t120\tRare\n");  // a new colourway
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Time("Knickets/Discovered/1-023.png"), cupcake);
+    EXPECT_EQ(Time("Interface/house.png"), house);
+    EXPECT_NE(Time("Knickets/Discovered/2-074.png"), bread);
+
+    // Nothing changed: nothing is touched. A lost picture is made again though its sheet is the same.
+    const auto atlasTime = Time("Atlases/Figures.json");
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Time("Atlases/Figures.json"), atlasTime);
+    fs::remove(root / "assets/Knickets/Undiscovered/1-023.png");
+    ASSERT_EQ(Run(), 0);
+    EXPECT_TRUE(fs::exists(root / "assets/Knickets/Undiscovered/1-023.png"));
+}
+
+TEST_F(Bake, UnknownIconStopsTheBakeWithFileAndLine) {
+    Sheet("1-023\tTwirlabel\tcupcake\t0\tCommon\n1-002\tMuffy\tblueberry-muffin\t0\tCommon\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((root / "content/figures/bakery.tsv").string() + ":4: unknown icon \"blueberry-muffin\""),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(fs::exists(root / "assets/Knickets/Discovered/1-023.png"));  // nothing is baked from a bad sheet
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "baker.hpp"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <set>
+
+#include "bake_error.hpp"
+#include "bake_jobs.hpp"
+#include "contact_sheet.hpp"
+#include "figure_painter.hpp"
+#include "figure_sheet.hpp"
+#include "hasher.hpp"
+#include "icon_set.hpp"
+#include "interface_sheet.hpp"
+#include "job_pool.hpp"
+#include "recipes.hpp"
+#include "sound_sheet.hpp"
+#include "whole_stamp.hpp"
+
+namespace bake {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool Report(const std::string& stage, const StageReport& report, bool quiet) {
+    for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
+    if (!quiet && report.errors.empty())
+        fmt::print(stderr, "bake: {}: {} baked, {} already fresh\n", stage, report.baked, report.fresh);
+    return report.errors.empty();
+}
+}  // namespace
+
+namespace {
+// Every job of both stages, planned from the checked sheets before anything is baked.
+struct Plan {
+    std::vector<Job> pictures;  // tunes, effects, figures and interface pictures, independent of one another
+    std::vector<Job> atlases;   // read what the first stage wrote
+};
+
+Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
+    const IconKnown known = [&](const std::string& name) { return icons.Has(name); };
+    const std::vector<FigureSpec> figures = ReadFigureSheets(options.content / "figures", known);
+    const std::vector<InterfacePicture> interface =
+        ReadInterfaceSheet(options.content / "interface/pictures.tsv", options.content / "svg", known);
+    const std::vector<SoundSpec> tunes = ReadTuneSheet(options.content / "tunes/tunes.tsv");
+    const std::vector<SoundSpec> effects = ReadEffectSheet(options.content / "sfx/effects.tsv");
+    const fs::path& out = options.out;
+
+    Plan plan;
+    // Tunes first: each takes longest, so they start while the pictures fill the other threads.
+    plan.pictures = SoundJobs(tunes, "Tunes", out);
+    for (Job& job : SoundJobs(effects, "Effects", out)) plan.pictures.push_back(std::move(job));
+    for (Job& job : FigureJobs(figures, icons, out)) plan.pictures.push_back(std::move(job));
+    std::vector<uint64_t> interfaceDigests;
+    for (Job& job : InterfaceJobs(interface, icons, out, interfaceDigests)) plan.pictures.push_back(std::move(job));
+
+    Hasher allFigures;
+    allFigures.Add(CATALOGUE_RECIPE);
+    for (const FigureSpec& spec : figures) allFigures.Add(DigestOf(spec, icons.Document(spec.icon))).Add(spec.name);
+    plan.atlases.push_back(
+        {"catalogue", allFigures.Value(), {out / "CSVKnickets"}, [text = CatalogueText(figures), out] {
+             WriteText(out / "CSVKnickets", text);
+         }});
+    plan.atlases.push_back(
+        {"contact-sheet", allFigures.Value(), {WorkFolder(out) / "contact-sheet.png"}, [figures, out] {
+             WriteContactSheet(figures, out, WorkFolder(out) / "contact-sheet.png");
+         }});
+
+    Hasher interfaceInputs;
+    std::vector<AtlasEntry> interfaceEntries;
+    for (size_t i = 0; i < interface.size(); ++i) {
+        interfaceInputs.Add(interfaceDigests[i]);
+        AtlasEntry entry{interface[i].name, InterfaceFile(out, interface[i].name), {}};
+        std::copy(std::begin(interface[i].border), std::end(interface[i].border), entry.border);
+        interfaceEntries.push_back(entry);
+    }
+    plan.atlases.push_back(AtlasJob("Interface", std::move(interfaceEntries), interfaceInputs.Value(), out));
+    std::vector<AtlasEntry> figureEntries;
+    for (const FigureSpec& spec : figures) figureEntries.push_back({spec.id, FilesOf(out, spec.id).small, {}});
+    plan.atlases.push_back(AtlasJob("Figures", std::move(figureEntries), allFigures.Value(), out));
+    return plan;
+}
+
+// Files the bake writes that no job claims any more (a figure renumbered, a sound dropped) are removed, so
+// nothing stale ships. Atlas pages are left to their atlas, which knows how many it wrote.
+void Prune(const fs::path& out, const std::vector<fs::path>& outputs) {
+    std::set<fs::path> keep(outputs.begin(), outputs.end());
+    std::error_code ec;
+    for (const char* folder : {"Knickets", "Interface", "Audio"}) {
+        std::vector<fs::path> stale;
+        for (const auto& entry : fs::recursive_directory_iterator(out / folder, ec))
+            if (entry.is_regular_file() && !keep.count(entry.path())) stale.push_back(entry.path());
+        for (const fs::path& file : stale) fs::remove(file, ec);
+    }
+    // A figure that stopped acting leaves an empty rig folder; removing a folder only succeeds when it is empty.
+    for (const auto& entry : fs::directory_iterator(out / "Knickets/Rig", ec)) fs::remove(entry.path(), ec);
+}
+
+std::vector<fs::path> OutputsOf(const Plan& plan) {
+    std::vector<fs::path> outputs;
+    for (const auto* stage : {&plan.pictures, &plan.atlases})
+        for (const Job& job : *stage) outputs.insert(outputs.end(), job.outputs.begin(), job.outputs.end());
+    return outputs;
+}
+}  // namespace
+
+int Bake(const BakeOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        const fs::path iconsJson = options.packages / "@iconify-json/fluent-emoji/icons.json";
+        const WholeStamp whole(WorkFolder(options.out) / "stamps");
+        const uint64_t digest = WholeStamp::Digest(options.content, {iconsJson});
+        if (whole.Fresh(digest)) {
+            if (!options.quiet) fmt::print(stderr, "bake: nothing changed\n");
+            return 0;
+        }
+        fs::create_directories(options.out);
+        const StampBook stamps(WorkFolder(options.out) / "stamps");
+        const JobPool pool(options.workers > 0 ? options.workers : JobPool::DefaultWorkers(), options.quiet);
+        Plan plan = MakePlan(options, IconSet::Load(iconsJson));
+        const std::vector<fs::path> outputs = OutputsOf(plan);
+        if (!Report("pictures and sounds", pool.Run("pictures and sounds", std::move(plan.pictures), stamps),
+                    options.quiet))
+            return 1;
+        if (!Report("atlases", pool.Run("atlases", std::move(plan.atlases), stamps), options.quiet)) return 1;
+        Prune(options.out, outputs);
+        whole.Record(digest, outputs);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "{}\n", e.what());
+        return 1;
+    }
+    if (!options.quiet) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        fmt::print(stderr, "bake: done in {:.1f} s\n", seconds);
+    }
+    return 0;
+}
+
+}  // namespace bake

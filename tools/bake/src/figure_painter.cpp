@@ -1,0 +1,163 @@
+#include "figure_painter.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "colour_ops.hpp"
+#include "distance_field.hpp"
+#include "face_painter.hpp"
+#include "limb_painter.hpp"
+#include "sticker_finish.hpp"
+#include "svg_render.hpp"
+
+namespace bake {
+
+namespace {
+// Painted at twice the large size, then halved, so every edge is smooth.
+constexpr int WORK = FIGURE_LARGE * 2;
+constexpr double ICON_SIDE = 0.68;  // of the picture; the rest is room for limbs, rim and sparkles
+constexpr double ICON_TOP = 0.09;
+constexpr double FACE_OF_ROOM = 0.95;  // of the largest inscribed circle
+constexpr double FACE_MIN = 0.16;      // of the icon's side
+constexpr double FACE_MAX = 0.29;
+constexpr double RIM = 0.024;  // of the picture
+constexpr Rgba SILHOUETTE_LILAC = Rgb(0xd9c8f5);
+
+unsigned SeedOf(const std::string& id) {
+    unsigned seed = 2166136261u;
+    for (const char c : id) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    return seed;
+}
+
+int SparklesFor(Finish finish) {
+    switch (finish) {
+        case Finish::Plain:
+            return 0;
+        case Finish::Sparkle:
+            return 3;
+        case Finish::Pearl:
+            return 4;
+        case Finish::Gold:
+            return 4;
+        case Finish::PearlGold:
+            return 6;
+    }
+    return 0;
+}
+}  // namespace
+
+FigurePictures PaintFigure(const FigureSpec& spec, const std::string& iconDocument) {
+    const double side = WORK * ICON_SIDE;
+    Canvas body(WORK, WORK);
+    DrawSvg(iconDocument, body, (WORK - side) / 2, WORK * ICON_TOP, side, spec.icon);
+    TurnHue(body, spec.hue);
+
+    // The face goes where the most room is, sized to it.
+    const std::vector<uint8_t> alpha = body.Alpha();
+    const Circle room = LargestInscribedCircle(alpha, WORK, WORK);
+    const double faceSize = std::clamp(room.radius * FACE_OF_ROOM, side * FACE_MIN, side * FACE_MAX);
+    const double faceX = room.x + spec.faceX / 100 * faceSize;
+    const double faceY = room.y + spec.faceY / 100 * faceSize;
+
+    // Limbs behind the body, in its median colour.
+    const Rgba limbColour = Shade(MedianColour(body), -0.04f);
+    const LimbPlaces places = FindLimbPlaces(alpha, WORK, WORK, faceY, side);
+    const unsigned seed = SeedOf(spec.id);
+    const bool waving = seed % 3 == 0;
+    Canvas limbs(WORK, WORK);
+    Canvas arm(WORK, WORK), foot(WORK, WORK);
+    {
+        cairo_t* cr = limbs.Draw();
+        PaintArm(cr, places.leftShoulderX, places.shoulderY, -1, 35, side, limbColour);
+        PaintArm(cr, places.rightShoulderX, places.shoulderY, 1, waving ? -40 : 35, side, limbColour);
+        PaintFoot(cr, places.leftHipX, places.hipY, side, limbColour);
+        PaintFoot(cr, places.rightHipX, places.hipY, side, limbColour);
+        cairo_destroy(cr);
+        // The rig's parts stand alone, at a known place: an arm pointing right from the middle, a foot below it.
+        cr = arm.Draw();
+        PaintArm(cr, WORK / 2.0, WORK / 2.0, 1, 0, side, limbColour);
+        cairo_destroy(cr);
+        cr = foot.Draw();
+        PaintFoot(cr, WORK / 2.0, WORK / 2.0, side, limbColour);
+        cairo_destroy(cr);
+    }
+
+    const Finish finish = FinishFor(spec.rarity);
+    Canvas face(WORK, WORK);
+    {
+        cairo_t* cr = face.Draw();
+        PaintFace(cr, faceX, faceY, faceSize, {spec.mouth, spec.eyes, spec.iris});
+        cairo_destroy(cr);
+    }
+
+    Canvas sticker = limbs.Copy();
+    sticker.Paint(body);
+    if (finish == Finish::Pearl || finish == Finish::PearlGold) AddPearlSheen(sticker, body);
+    sticker.Paint(face);
+    AddStickerEdge(sticker, WORK * RIM, finish);
+
+    FigurePictures out;
+    out.silhouette = Silhouette(sticker, SILHOUETTE_LILAC).Resized(FIGURE_SILHOUETTE, FIGURE_SILHOUETTE);
+    AddSparkles(sticker, SparklesFor(finish), seed, finish);
+    out.large = sticker.Halved();
+    out.small = out.large.Resized(FIGURE_SMALL, FIGURE_SMALL);
+
+    if (spec.actor) {
+        AddStickerEdge(body, WORK * RIM, finish);
+        AddStickerEdge(arm, WORK * RIM, finish);
+        AddStickerEdge(foot, WORK * RIM, finish);
+        out.body = body.Halved();
+        out.face = face.Halved();
+        // The same face with its eyes shut, for blinking.
+        Canvas blink(WORK, WORK);
+        cairo_t* cr = blink.Draw();
+        PaintFace(cr, faceX, faceY, faceSize, {spec.mouth, "happy", spec.iris});
+        cairo_destroy(cr);
+        out.faceBlink = blink.Halved();
+        // Arm and foot are cut to their size; each keeps its joint (the frame's middle) as its pivot.
+        const auto cut = [](const Canvas& part, double& pivotX, double& pivotY) {
+            Canvas half = part.Halved();
+            const auto [x, y, w, h] = half.Bounds();
+            pivotX = FIGURE_LARGE / 2.0 - x;
+            pivotY = FIGURE_LARGE / 2.0 - y;
+            return half.Cropped(x, y, std::max(w, 1), std::max(h, 1));
+        };
+        double armX = 0, armY = 0, footX = 0, footY = 0;
+        out.arm = cut(arm, armX, armY);
+        out.foot = cut(foot, footX, footY);
+        // Positions on the large picture's frame, y down; body and faces share that frame.
+        out.rig = fmt::format(
+            "{{\"size\":{},\"face\":[{:.1f},{:.1f}],\"faceSize\":{:.1f},"
+            "\"leftShoulder\":[{:.1f},{:.1f}],\"rightShoulder\":[{:.1f},{:.1f}],"
+            "\"leftHip\":[{:.1f},{:.1f}],\"rightHip\":[{:.1f},{:.1f}],"
+            "\"armPivot\":[{:.1f},{:.1f}],\"footPivot\":[{:.1f},{:.1f}]}}\n",
+            FIGURE_LARGE, faceX / 2, faceY / 2, faceSize / 2, places.leftShoulderX / 2, places.shoulderY / 2,
+            places.rightShoulderX / 2, places.shoulderY / 2, places.leftHipX / 2, places.hipY / 2, places.rightHipX / 2,
+            places.hipY / 2, armX, armY, footX, footY);
+    }
+    return out;
+}
+
+FigureFiles FilesOf(const std::filesystem::path& assets, const std::string& id) {
+    return {assets / "Knickets/Discovered" / (id + ".png"), assets / "Knickets/Discovered/128" / (id + ".png"),
+            assets / "Knickets/Undiscovered" / (id + ".png"), assets / "Knickets/Rig" / id};
+}
+
+void BakeFigure(const FigureSpec& spec, const std::string& iconDocument, const std::filesystem::path& assets) {
+    const FigurePictures pictures = PaintFigure(spec, iconDocument);
+    const FigureFiles files = FilesOf(assets, spec.id);
+    pictures.large.SavePng(files.large);
+    pictures.small.SavePng(files.small);
+    pictures.silhouette.SavePng(files.silhouette);
+    if (!spec.actor) return;
+    pictures.body.SavePng(files.rigFolder / "body.png");
+    pictures.face.SavePng(files.rigFolder / "face.png");
+    pictures.faceBlink.SavePng(files.rigFolder / "face-blink.png");
+    pictures.arm.SavePng(files.rigFolder / "arm.png");
+    pictures.foot.SavePng(files.rigFolder / "foot.png");
+    std::ofstream(files.rigFolder / "rig.json") << pictures.rig;
+}
+
+}  // namespace bake

@@ -1,0 +1,14 @@
+#pragma once
+// The version of each recipe. Raise one when its code changes what it writes, so its outputs are redone.
+#include <cstdint>
+
+namespace bake {
+
+constexpr uint64_t FIGURE_RECIPE = 8;
+constexpr uint64_t ICON_RECIPE = 4;
+constexpr uint64_t ATLAS_RECIPE = 2;
+constexpr uint64_t TUNE_RECIPE = 2;
+constexpr uint64_t EFFECT_RECIPE = 2;
+constexpr uint64_t CATALOGUE_RECIPE = 1;
+
+}  // namespace bake
