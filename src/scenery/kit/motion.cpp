@@ -9,7 +9,9 @@ namespace knickets::kit {
 
 using engine::Time;
 
-void Bob::Start() { base_ = Xform().LocalPosition(); }
+void Bob::Start() {
+    base_ = Xform().LocalPosition();
+}
 
 void Bob::Update() {
     const float wave = std::sin((Time::RealNow() * speed_ + phase_) * glm::two_pi<float>());

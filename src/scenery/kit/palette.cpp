@@ -18,9 +18,17 @@ const ToneColours& Colours(Tone tone) {
     return tones[static_cast<size_t>(tone)];
 }
 
-Color Ink() { return Color::Hex("#4a2560"); }
-Color Paper() { return Color::Hex("#fffaf0"); }
-Color SkyBlue() { return Color::Hex("#7fd3ff"); }
-Color Leaf() { return Color::Hex("#5cc97a"); }
+Color Ink() {
+    return Color::Hex("#4a2560");
+}
+Color Paper() {
+    return Color::Hex("#fffaf0");
+}
+Color SkyBlue() {
+    return Color::Hex("#7fd3ff");
+}
+Color Leaf() {
+    return Color::Hex("#5cc97a");
+}
 
 }  // namespace knickets::kit

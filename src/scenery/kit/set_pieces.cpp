@@ -167,8 +167,7 @@ Object& Street(Object& parent, float width) {
           {0, -0.15f, 1.4f});
     Block(street, "Kerb", Mesh::RoundedBox({width, 0.34f, 0.3f}, 0.12f, 3), Colours(Tone::Peach).main,
           {0, -0.13f, 3.05f});
-    Block(street, "Road", Mesh::RoundedBox({width, 0.3f, 3.0f}, 0.08f, 2), Colours(Tone::Grape).tint,
-          {0, -0.3f, 4.6f});
+    Block(street, "Road", Mesh::RoundedBox({width, 0.3f, 3.0f}, 0.08f, 2), Colours(Tone::Grape).tint, {0, -0.3f, 4.6f});
     for (float x = -width / 2 + 1; x < width / 2; x += 2.2f)
         Block(street, "Dash", Mesh::RoundedBox({1.1f, 0.04f, 0.16f}, 0.06f, 2), Paper(), {x, -0.14f, 4.6f});
     return street;
@@ -179,9 +178,8 @@ Object& Cutout(Object& parent, const std::string& name, const std::string& pictu
     o.transform.SetLocalPosition(at);
     auto& sprite = o.Add<SpriteRenderer>();
     sprite.sprite = Sprites::Get(picture);
-    const float pictureHeight = sprite.sprite && sprite.sprite->size.y > 0
-                                    ? sprite.sprite->size.y / sprite.sprite->pixelsPerUnit
-                                    : 1.f;
+    const float pictureHeight =
+        sprite.sprite && sprite.sprite->size.y > 0 ? sprite.sprite->size.y / sprite.sprite->pixelsPerUnit : 1.f;
     o.transform.SetLocalScale(Vec3{height / pictureHeight});
     o.transform.SetLocalEuler({0, 180, 0});  // sprites face -z; turn them to the street
     return o;

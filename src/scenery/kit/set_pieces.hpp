@@ -15,8 +15,8 @@ class Object;
 namespace knickets::kit {
 
 struct ShopFrontLook {
-    std::string name;                // the object's name, which taps and tests find it by
-    std::string title;               // the words on the sign
+    std::string name;   // the object's name, which taps and tests find it by
+    std::string title;  // the words on the sign
     Tone tone = Tone::Pink;
     float width = 3.2f;              // world units
     std::vector<std::string> goods;  // pictures in the window, by asset path
@@ -30,7 +30,7 @@ engine::Object& Hills(engine::Object& parent, float width, float z);
 /// The pavement the shops stand on and the road in front of it, across `width`.
 engine::Object& Street(engine::Object& parent, float width);
 /// A picture standing upright in the set, `height` world units tall.
-engine::Object& Cutout(engine::Object& parent, const std::string& name, const std::string& picture,
-                       engine::Vec3 at, float height);
+engine::Object& Cutout(engine::Object& parent, const std::string& name, const std::string& picture, engine::Vec3 at,
+                       float height);
 
 }  // namespace knickets::kit

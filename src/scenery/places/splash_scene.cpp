@@ -1,5 +1,7 @@
 #include "scenery/places/splash_scene.hpp"
 
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -72,6 +74,12 @@ void BuildSplashScene(Scene& scene) {
     Figure(set, "1-023", {4.6f, 0, 1.8f}, 0.0f);
     Figure(set, "3-001", {0.2f, 0, 2.0f}, 0.35f);
     Figure(set, "3-005", {-2.4f, 0, 1.7f}, 0.7f);
+
+    auto& music = scene.CreateRoot("Music").Add<AudioSource>();
+    music.SetClip(AudioClip::Load("Audio/Tunes/town"));
+    music.SetGroup(&AudioMixer::Music());
+    music.SetLoop(true);
+    music.SetPlayOnEnable(true);
 
     Object& canvas = scene.CreateRoot("Canvas");
     canvas.Add<Canvas>();
