@@ -1,6 +1,7 @@
 // Object pools: the static pool of template copies through real scenes, and the pool by id.
 #include "framework/pool/object_pool.hpp"
 
+#include "engine/render/particle_system.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/pool/id_object_pool.hpp"
 #include "framework/pool/pool_after.hpp"
@@ -190,4 +191,26 @@ TEST_F(PoolTest, PreloadLeavesEverythingIdleAndQuiet) {
     EXPECT_TRUE(Logged("Maximum instances per object is 0", engine::LogLevel::Warning));
     EXPECT_EQ(tooSmall.NumPooled(), 0);
     tooSmall.DeactiveAll();
+}
+
+TEST_F(PoolTest, EffectCopiesGoBackOnceTheirParticlesAreGone) {
+    const auto effect = [](bool onlyDeactivate) {
+        return [onlyDeactivate](Object& root) {
+            auto& particles = root.Add<engine::ParticleSystem>();
+            particles.loop = false;
+            particles.playOnAwake = false;
+            root.Add<PoolAfterParticleComplete>().OnlyDeactivate = onlyDeactivate;
+        };
+    };
+    engine::Templates::Register("Test/Burst", effect(false));
+    engine::Templates::Register("Test/Glow", effect(true));
+    Poolable* burst = ObjectPool::LoadPrefab("Test/Burst", Vec3{0});
+    Poolable* glow = ObjectPool::LoadPrefab("Test/Glow", Vec3{0});
+    RunFrames(11);
+    EXPECT_TRUE(burst->Host().ActiveSelf()) << "the first look is after 0.2 s";
+    RunFrames(2);
+    EXPECT_FALSE(burst->Host().ActiveSelf());
+    EXPECT_EQ(ObjectPool::GetPool("Test/Burst").size(), 1u);
+    EXPECT_FALSE(glow->Host().ActiveSelf());
+    EXPECT_TRUE(ObjectPool::GetPool("Test/Glow").empty()) << "only hidden, not handed back";
 }

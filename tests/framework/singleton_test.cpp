@@ -42,6 +42,9 @@ protected:
     void Deinitialize() override { ++counts.deinitialized; }
 };
 
+/// Made from a template; its own kind, so that no other test has destroyed one before.
+class ShopPromo : public BetterSingleton<ShopPromo> {};
+
 class GreedyPromo : public BetterSingleton<GreedyPromo> {
 protected:
     bool DestroyGameObject() const override { return true; }
@@ -140,15 +143,15 @@ TEST_F(SingletonTest, BetterSingletonWarnsOnlyBeforeItsFirstRegistration) {
 }
 
 TEST_F(SingletonTest, BetterSingletonMakesItselfFromATemplate) {
-    engine::Templates::Register("Promos/Player", [](Object& root) { root.Add<Promo>(); });
-    EXPECT_FALSE(Promo::AutoInstantiateBetterSingletonPrefab(""));
-    EXPECT_FALSE(Promo::AutoInstantiateBetterSingletonPrefab("Promos/Nothing"));
-    EXPECT_TRUE(Promo::AutoInstantiateBetterSingletonPrefab("Promos/Player"));
-    ASSERT_FALSE(Promo::InstanceIsNull());
-    EXPECT_EQ(Promo::Instance()->Host().name, "Promos/Player");
-    EXPECT_FALSE(Promo::AutoInstantiateBetterSingletonPrefab("Promos/Player")) << "one is enough";
+    engine::Templates::Register("Promos/Player", [](Object& root) { root.Add<ShopPromo>(); });
+    EXPECT_FALSE(ShopPromo::AutoInstantiateBetterSingletonPrefab(""));
+    EXPECT_FALSE(ShopPromo::AutoInstantiateBetterSingletonPrefab("Promos/Nothing"));
+    EXPECT_TRUE(ShopPromo::AutoInstantiateBetterSingletonPrefab("Promos/Player"));
+    ASSERT_FALSE(ShopPromo::InstanceIsNull());
+    EXPECT_EQ(ShopPromo::Instance()->Host().name, "Promos/Player");
+    EXPECT_FALSE(ShopPromo::AutoInstantiateBetterSingletonPrefab("Promos/Player")) << "one is enough";
     EXPECT_EQ(RedLines("AutoInstantiate: Promos/Player"), 1);
-    EXPECT_EQ(engine::FindObjectsOfType<Promo>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<ShopPromo>().size(), 1u);
 }
 
 TEST_F(SingletonTest, RoutineRunnerOutlivesScenesAndRunsInRealTime) {
