@@ -20,6 +20,7 @@
 #include "engine/storage/storage.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
+#include "framework/prefs/qf_player_prefs.hpp"
 
 namespace knickets {
 
@@ -69,6 +70,8 @@ bool Game::Boot(std::string& error) {
         if (!camera || !engine::Physics::PickObject(camera->ScreenPointToRay(screen), hit)) return nullptr;
         return hit.object;
     });
+    // Saved values are read through the facade from the first scene on; it checks the save once, here.
+    QFPlayerPrefs::Init();
     RegisterPlaces();
     engine::SceneManager::Load(FirstPlace());
     booted_ = true;
