@@ -36,6 +36,15 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
     if (window) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail(error, fmt::format("No display to open a window on ({}).", SDL_GetError()));
+    // With no display SDL falls back to drawing off screen, and the game would run where nobody sees it.
+    // That is only wanted when asked for by name, as the driver and the tests do.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcmp(asked, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return Fail(error, "No display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?).");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
