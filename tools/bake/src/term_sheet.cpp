@@ -102,7 +102,7 @@ std::vector<TermRow> CatalogueTerms(const std::vector<FigureSpec>& figures) {
         terms.push_back(
             {"MyCollectionsKnickets/" + spec.id, {spec.name, spec.name, spec.name, spec.name}, spec.file, spec.line});
         if (teams.insert(spec.team).second)
-            terms.push_back({"Team/" + spec.team, {spec.team, spec.team, spec.team, spec.team}, spec.file, 0});
+            terms.push_back({"Team/" + spec.team, {spec.team, spec.team, spec.team, spec.team}, spec.file, spec.line});
     }
     return terms;
 }
