@@ -2,8 +2,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "framework/localization/basic_text_updater.hpp"
 #include "framework/localization/localization.hpp"
-#include "framework/localization/localize.hpp"
 #include "framework/localization/localize_material.hpp"
 
 namespace knickets {
@@ -61,10 +61,7 @@ void SwitchRichTextToText::OnLangauageChanged() {
 }
 
 void SwitchRichTextToText::UpdateBasicTextObjects() {
-    // Until the plain-text stand-ins exist, each localized text is refreshed in place.
-    for (Localize* text : engine::FindObjectsOfType<Localize>())
-        if (text->Enabled()) text->OnLocalize();
-    UpdateLanguage();
+    for (BasicTextUpdater* text : engine::FindObjectsOfType<BasicTextUpdater>()) text->UpdateText(-1);
     for (LocalizeMaterial* material : engine::FindObjectsOfType<LocalizeMaterial>()) material->Localize();
 }
 

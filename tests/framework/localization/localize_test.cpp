@@ -103,6 +103,7 @@ TEST_F(LocalizedScreen, TheNameIsClearedOnlyOnARealChangeAndMaterialsFollow) {
              {"Japanese", japanese}, {"Spanish", english}, {"Chinese", english}, {"English", english}}) {
         Localization::SetCurrentLanguage(language);
         switcher.OnLangauageChanged();
+        switcher.UpdateLanguage();  // what a text updater's refresh does in a real scene
         EXPECT_EQ(renderer.material, wanted) << language;
     }
     EXPECT_EQ(cleared, 4);
