@@ -88,4 +88,33 @@ TEST_F(Bake, UnknownIconStopsTheBakeWithFileAndLine) {
     EXPECT_FALSE(fs::exists(root / "assets/Knickets/Discovered/1-023.png"));  // nothing is baked from a bad sheet
 }
 
+TEST_F(Bake, TermsGetTheirTableWithTheCatalogueAndAnUndrawableOneStopsTheBake) {
+    // The game's three families, cut down to what the test needs: Latin, kana, a few Chinese characters.
+    for (const auto& [family, ranges] : std::vector<std::pair<std::string, std::string>>{
+             {"Fredoka", "U+0000-00FF"}, {"MPlusRounded", "U+3040-30FF"}, {"ZcoolKuaiLe", "U+4E00-9FFF"}}) {
+        fs::create_directories(root / "assets/Fonts" / family);
+        std::ofstream(root / "assets/Fonts" / family / "ranges.json") << "{\"a.woff\": \"" << ranges << "\"}";
+    }
+    fs::create_directories(root / "content/terms");
+    const std::string header = "key\tEnglish\tSpanish\tJapanese\tChinese\n";
+    std::ofstream(root / "content/terms/pause.tsv") << header << "PausePanel/Resume\tGo on\tSigue\tつづける\t继续\n";
+    ASSERT_EQ(Run(), 0);
+    const std::string table = Text("Terms/terms.tsv");
+    EXPECT_EQ(table.substr(0, table.find('\n')), "languages\tEnglish\tSpanish\tJapanese\tChinese");
+    for (const char* line : {"\nPausePanel/Resume\tGo on\tSigue\tつづける\t继续\n",
+                             "\nMyCollectionsKnickets/2-074\tLoafy Lou\tLoafy Lou\tLoafy Lou\tLoafy Lou\n",
+                             "\nTeam/Toy Box\tToy Box\tToy Box\tToy Box\tToy Box\n"})
+        EXPECT_NE(table.find(line), std::string::npos) << line;
+
+    // Hangul is in none of the families.
+    std::ofstream(root / "content/terms/pause.tsv", std::ios::app) << "PausePanel/Quit\tBye\tAdiós\tバイバイ\t안녕\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((root / "content/terms/pause.tsv").string() +
+                        ":3: the Chinese text has U+C548, which the game's fonts cannot draw"),
+              std::string::npos)
+        << said;
+}
+
 }  // namespace

@@ -10,12 +10,15 @@
 #include "contact_sheet.hpp"
 #include "figure_painter.hpp"
 #include "figure_sheet.hpp"
+#include "font_coverage.hpp"
 #include "hasher.hpp"
 #include "icon_set.hpp"
 #include "interface_sheet.hpp"
 #include "job_pool.hpp"
 #include "recipes.hpp"
 #include "sound_sheet.hpp"
+#include "term_accessors.hpp"
+#include "term_sheet.hpp"
 #include "whole_stamp.hpp"
 
 namespace bake {
@@ -32,6 +35,17 @@ bool Report(const std::string& stage, const StageReport& report, bool quiet) {
 }  // namespace
 
 namespace {
+// The term sheets and the catalogue's terms, checked together; none when the content has no term sheets.
+std::vector<TermRow> ReadAllTerms(const fs::path& content, const std::vector<FigureSpec>& figures,
+                                  const FontCoverage* fonts) {
+    if (!fs::is_directory(content / "terms")) return {};
+    std::vector<TermRow> terms = ReadTermSheets(content / "terms", fonts);
+    for (TermRow& term : CatalogueTerms(figures)) terms.push_back(std::move(term));
+    CheckUniqueKeys(terms);
+    GenerateAccessors(terms);  // two keys that would share an accessor stop here too
+    return terms;
+}
+
 // Every job of both stages, planned from the checked sheets before anything is baked.
 struct Plan {
     std::vector<Job> pictures;  // tunes, effects, figures and interface pictures, independent of one another
@@ -66,6 +80,15 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
         {"contact-sheet", allFigures.Value(), {WorkFolder(out) / "contact-sheet.png"}, [figures, out] {
              WriteContactSheet(figures, out, WorkFolder(out) / "contact-sheet.png");
          }});
+
+    if (fs::is_directory(options.content / "terms")) {
+        const FontCoverage fonts = FontCoverage::Load(out / "Fonts");
+        const std::string table = TermTableText(ReadAllTerms(options.content, figures, &fonts));
+        plan.pictures.push_back(
+            {"terms", Hasher().Add(TERMS_RECIPE).Add(table).Value(), {out / "Terms/terms.tsv"}, [table, out] {
+                 WriteText(out / "Terms/terms.tsv", table);
+             }});
+    }
 
     Hasher interfaceInputs;
     std::vector<AtlasEntry> interfaceEntries;
@@ -133,6 +156,19 @@ int Bake(const BakeOptions& options) {
     if (!options.quiet) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         fmt::print(stderr, "bake: done in {:.1f} s\n", seconds);
+    }
+    return 0;
+}
+
+int WriteTermAccessors(const BakeOptions& options, const fs::path& folder) {
+    try {
+        // Icons are the bake's business; here only the figures' ids, names and teams matter.
+        const auto anyIcon = [](const std::string&) { return true; };
+        const std::vector<FigureSpec> figures = ReadFigureSheets(options.content / "figures", anyIcon);
+        WriteAccessors(GenerateAccessors(ReadAllTerms(options.content, figures, nullptr)), folder);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "{}\n", e.what());
+        return 1;
     }
     return 0;
 }

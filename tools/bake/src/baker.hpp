@@ -14,5 +14,8 @@ struct BakeOptions {
 
 /// Bakes, printing progress and every fault on stderr; returns the process exit code.
 int Bake(const BakeOptions& options);
+/// Only the term accessors, into `folder` (the build compiles them before anything is baked); the sheets'
+/// characters are checked by the bake itself, once the fonts are there. Returns the process exit code.
+int WriteTermAccessors(const BakeOptions& options, const std::filesystem::path& folder);
 
 }  // namespace bake

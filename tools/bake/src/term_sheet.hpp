@@ -1,0 +1,38 @@
+#pragma once
+// The term sheets (content/terms/*.tsv, one per feature): a key and its text in each of the game's
+// four languages, checked row by row, plus the terms made from the figure catalogue.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "figure_spec.hpp"
+
+namespace bake {
+
+/// The languages in the order of the sheets' columns; the first is the fallback.
+inline const std::array<std::string, 4> TERM_LANGUAGES = {"English", "Spanish", "Japanese", "Chinese"};
+
+struct TermRow {
+    std::string key;
+    std::array<std::string, 4> text;  // "---" stands for a deliberately empty text; "\n" for a line break
+    std::string file;
+    int line = 0;
+};
+
+class FontCoverage;
+
+/// Reads one sheet. A missing translation, a character the language's fonts lack (when `fonts` is given)
+/// or a malformed key stops with "file:line: what is wrong".
+std::vector<TermRow> ReadTermSheet(const std::string& text, const std::string& fileName, const FontCoverage* fonts);
+/// Every sheet in the folder, in file-name order.
+std::vector<TermRow> ReadTermSheets(const std::filesystem::path& folder, const FontCoverage* fonts);
+/// "MyCollectionsKnickets/<id>" and "Team/<team>" for the catalogue; the names stay as they are in every language.
+std::vector<TermRow> CatalogueTerms(const std::vector<FigureSpec>& figures);
+/// A key given twice stops with both places.
+void CheckUniqueKeys(const std::vector<TermRow>& terms);
+
+/// The shipped table: a "languages" line, a "missing" line, then one tab-separated line per term.
+std::string TermTableText(const std::vector<TermRow>& terms);
+
+}  // namespace bake
