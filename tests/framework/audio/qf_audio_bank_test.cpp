@@ -82,3 +82,19 @@ TEST_F(AudioManagerTest, ShippedBanksNameRealSoundsWithAVolume) {
     EXPECT_FALSE(Logged("[QFAudioBank]", engine::LogLevel::Error));
     EXPECT_TRUE(QFAudioManager::Play("click", "ui"));
 }
+
+TEST_F(AudioManagerTest, ReleasedSoundsComeBackWhenPlayedAgain) {
+    auto source = QFAudioManager::Play("click", "ui");
+    ASSERT_TRUE(source);
+    const engine::ClipPtr tap = source->Clip();
+    Frames(30);  // a short tap, long over
+    QFAudioManager::UnloadUnusedAudio();
+    EXPECT_FALSE(tap->Loaded());
+    EXPECT_TRUE(QFAudioManager::Play(tap));
+    EXPECT_GT(Frames(2), 0.01f);
+
+    Frames(30);
+    QFAudioManager::UnloadBank("ui");
+    EXPECT_FALSE(tap->Loaded());
+    EXPECT_TRUE(QFAudioManager::Play("click", "ui"));  // looked up again
+}
