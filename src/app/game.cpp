@@ -20,6 +20,7 @@
 #include "engine/storage/storage.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
+#include "framework/audio/qf_audio_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 
 namespace knickets {
@@ -72,6 +73,8 @@ bool Game::Boot(std::string& error) {
     });
     // Saved values are read through the facade from the first scene on; it checks the save once, here.
     QFPlayerPrefs::Init();
+    // Sound is there before the first place, with the player's music and effects switches applied.
+    QFAudioManager::Init();
     RegisterPlaces();
     engine::SceneManager::Load(FirstPlace());
     booted_ = true;
