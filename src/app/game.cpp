@@ -21,6 +21,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
+#include "framework/localization/localization.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 
 namespace knickets {
@@ -75,6 +76,8 @@ bool Game::Boot(std::string& error) {
     QFPlayerPrefs::Init();
     // Sound is there before the first place, with the player's music and effects switches applied.
     QFAudioManager::Init();
+    // Every text the player reads comes from the term table, in the player's language.
+    if (!Localization::Load()) engine::Log::Error("the term table could not be read: texts will be missing");
     RegisterPlaces();
     engine::SceneManager::Load(FirstPlace());
     booted_ = true;

@@ -14,12 +14,12 @@ namespace bake {
 
 namespace fs = std::filesystem;
 
-namespace {
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+namespace {
 fs::path SoundFont() {
     for (const char* file : {"/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
         if (fs::exists(file)) return file;

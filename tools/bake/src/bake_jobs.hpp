@@ -19,6 +19,8 @@ constexpr int ATLAS_PAGE = 2048;
 /// not in it, so that none of them ships: build/assets gets build/assets-work.
 std::filesystem::path WorkFolder(const std::filesystem::path& out);
 
+/// The whole file, or empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
 /// Writes text beside the file and renames it into place.
 void WriteText(const std::filesystem::path& file, const std::string& text);
 /// A figure's digest: its row, its icon's drawing and the figure recipe.

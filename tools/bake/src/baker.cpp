@@ -90,6 +90,19 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
              }});
     }
 
+    // Sound banks are sheets the game reads as they are: each is copied whole.
+    if (fs::is_directory(options.content / "banks")) {
+        for (const auto& entry : fs::directory_iterator(options.content / "banks")) {
+            if (entry.path().extension() != ".tsv") continue;
+            const fs::path target = out / "Banks" / entry.path().filename();
+            const std::string text = ReadFile(entry.path());
+            plan.pictures.push_back({"bank-" + entry.path().stem().string(),
+                                     Hasher().Add(BANK_RECIPE).Add(text).Value(),
+                                     {target},
+                                     [text, target] { WriteText(target, text); }});
+        }
+    }
+
     Hasher interfaceInputs;
     std::vector<AtlasEntry> interfaceEntries;
     for (size_t i = 0; i < interface.size(); ++i) {

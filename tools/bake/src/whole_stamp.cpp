@@ -14,9 +14,16 @@ namespace fs = std::filesystem;
 
 uint64_t WholeStamp::Digest(const fs::path& content, const std::vector<fs::path>& packages) {
     Hasher hasher;
-    for (const uint64_t recipe :
-         {FIGURE_RECIPE, ICON_RECIPE, ATLAS_RECIPE, TUNE_RECIPE, EFFECT_RECIPE, CATALOGUE_RECIPE})
+    for (const uint64_t recipe : {FIGURE_RECIPE, ICON_RECIPE, ATLAS_RECIPE, TUNE_RECIPE, EFFECT_RECIPE,
+                                  CATALOGUE_RECIPE, TERMS_RECIPE, BANK_RECIPE})
         hasher.Add(recipe);
+    // A new baker may have new jobs for the same content, so its own build counts too.
+    std::error_code exeError;
+    const fs::path self = fs::read_symlink("/proc/self/exe", exeError);
+    if (!exeError) {
+        hasher.Add(static_cast<uint64_t>(fs::file_size(self, exeError)));
+        hasher.Add(static_cast<uint64_t>(fs::last_write_time(self, exeError).time_since_epoch().count()));
+    }
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::recursive_directory_iterator(content, ec))
