@@ -24,8 +24,9 @@ DateTime EpochUtc() {
 }  // namespace
 
 engine::Signal<const std::vector<std::string>&>& QFPlayerPrefs::Listeners() {
-    static engine::Signal<const std::vector<std::string>&> listeners;
-    return listeners;
+    // Never destroyed: stored values that outlive it at exit still unregister themselves from it.
+    static auto* listeners = new engine::Signal<const std::vector<std::string>&>();
+    return *listeners;
 }
 
 void QFPlayerPrefs::Init() {
