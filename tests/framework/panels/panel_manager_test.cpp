@@ -285,3 +285,36 @@ TEST_F(PanelManagerTest, AHideStateWithoutAPanelCompletesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelManagerTest, AHidePlayedOutCompletesOnceEvenWhenThePanelLingersInIt) {
+    auto& map = MakePanel<NoticePanel>("Map", PanelShowType::EnabledButHidden);
+    Animate(map, 0.1f);  // its hide state never leads anywhere
+    Reload();
+    map.Show();
+    RunFrames(1);
+    map.Close();
+    RunFrames(30);
+    EXPECT_EQ(map.hides, 1);
+    map.Show();
+    RunFrames(10);
+    EXPECT_TRUE(map.isBeingPresented) << "a later show is not undone by the old hide";
+}
+
+TEST_F(PanelManagerTest, PanelsOfASceneThatWentWithoutAReloadAreForgotten) {
+    engine::Object& street = Root("StreetCanvas");
+    auto& shop = MakePanel<ShopPanel>("Shop", PanelShowType::Normal, &street);
+    Reload();
+    shop.Show();
+    RunFrames(1);
+    if (!engine::SceneManager::Exists("Elsewhere")) engine::SceneManager::Register("Elsewhere", [](engine::Scene&) {});
+    engine::SceneManager::Load("Elsewhere");
+    RunFrames(1);
+    EXPECT_EQ(manager->GetPanel<ShopPanel>(), nullptr);
+    EXPECT_EQ(manager->GetActivePanel(), nullptr);
+    PressBack();
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+}  // namespace
