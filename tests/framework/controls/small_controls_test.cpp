@@ -101,8 +101,8 @@ TEST_F(SmallControlsTest, TogglesShowTheirStateAndAGreyedOneStaysDeaf) {
     engine::Object& o = Box(canvas->Host(), "Sound", {0, 0}, {200, 100}).Host();
     o.Add<BetterButton>();
     auto& toggle = o.Add<SpriteToggle>();
-    toggle.enabled = &Box(o, "On", {0, 0}, {10, 10}).Host().Get<engine::UiImage>()->Host().GetOrAdd<engine::UiImage>();
-    toggle.disabled = &Box(o, "Off", {0, 0}, {10, 10}).Host().GetOrAdd<engine::UiImage>();
+    toggle.enabled = Box(o, "On", {0, 0}, {10, 10}).Host().Get<engine::UiImage>();
+    toggle.disabled = Box(o, "Off", {0, 0}, {10, 10}).Host().Get<engine::UiImage>();
     toggle.enabled->raycastTarget = false;
     toggle.disabled->raycastTarget = false;
     RunFrames(1);
