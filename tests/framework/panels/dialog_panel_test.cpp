@@ -90,6 +90,20 @@ TEST_F(DialogTest, ShowingAgainChangesTheDialogInPlace) {
     EXPECT_EQ(answers, std::vector<std::string>{"ok"});
 }
 
+TEST_F(DialogTest, ShowingWhileItHidesOnlyChangesTheWords) {
+    Animate(*dialog, 0.5f);
+    Ask(true, false);
+    RunFrames(1);
+    dialog->OnTickPressed();
+    RunFrames(5);
+    dialog->ShowDialog("", "Again?", nullptr, nullptr, PanelShowType::Modal, TextAlign::Center, true, false, false);
+    EXPECT_EQ(dialog->bodyText->text, "Again?");
+    RunFrames(40);
+    EXPECT_FALSE(dialog->Host().ActiveSelf()) << "the hide goes on";
+    EXPECT_FALSE(dialog->isBeingPresented);
+    EXPECT_EQ(CountHeard("Dialog in"), 1);
+}
+
 TEST_F(DialogTest, TheBackKeyPicksTheCrossThenTheTickThenNothing) {
     struct Case {
         bool tick, cross;
