@@ -1,0 +1,40 @@
+#pragma once
+// A figure that lives: body, face, arms and feet from its baked rig, moved by one shared animator
+// controller. A figure without rig parts stands as its single picture and does the same motions by
+// squash and bob. Figures stand with their feet on their object's origin and face the camera.
+//
+//   Object& pip = kit::Figure(street, "2-001", {1, 0, 0.4f});
+//   pip.Get<Animator>()->SetTrigger(kit::CELEBRATE);
+//   kit::WalkTo(pip, -3);
+#include <memory>
+#include <string>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+class AnimatorController;
+class Object;
+class Tween;
+}  // namespace engine
+
+namespace knickets::kit {
+
+// The controller's triggers and its one bool.
+inline constexpr const char* IDLE = "Idle";
+inline constexpr const char* CELEBRATE = "Celebrate";
+inline constexpr const char* CELEBRATE_SHORT = "CelebrateShort";
+inline constexpr const char* SULK = "Sulk";
+inline constexpr const char* WALKING = "Walking";
+
+/// The controller every figure plays: Idle (breathing), Walk, Celebrate, CelebrateShort and Sulk; the last
+/// three go back to Idle when they end.
+const std::shared_ptr<const engine::AnimatorController>& FigureController();
+
+/// Builds figure `id` ("2-001") under `parent`, `height` world units tall, feet at `at`.
+engine::Object& Figure(engine::Object& parent, const std::string& id, engine::Vec3 at, float height = 1.4f);
+
+/// Sends a figure along the pavement to `x` at `speed` world units per second, hopping as it goes, turned
+/// the way it walks; it stops and breathes again when it gets there.
+engine::Tween& WalkTo(engine::Object& figure, float x, float speed = 1.2f);
+
+}  // namespace knickets::kit
