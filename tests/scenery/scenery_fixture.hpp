@@ -3,7 +3,9 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine_fixture.hpp"
 
 class SceneryTest : public EngineTest {
@@ -13,6 +15,8 @@ protected:
         engine::Animators::Install();
         engine::Tweens::Install();
         engine::Audio::Install();
+        // The renderer moves particles as it lays a frame out; these tests draw nothing.
+        engine::Engine::AddSystem(engine::Phase::Layout, "particles", [] { engine::ParticleSystem::StepAll(); });
     }
     static void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / engine::Time::UnscaledDelta()) + 1); }
 };
