@@ -100,7 +100,7 @@ Object& Confetti(Object& parent, Vec3 at, float scale) {
         fx.shapeAngle = 38;
         fx.shapeRadius = scale * 0.5f;
         fx.startLifetime = {1.8f, 2.6f};
-        fx.startSpeed = {scale * 9, scale * 16};
+        fx.startSpeed = {scale * 14, scale * 26};
         fx.startSize = {scale * 0.7f, scale};
         fx.startRotation = {0, 360};
         fx.angularVelocity = {-360, 360};

@@ -18,7 +18,8 @@ constexpr float HOP_HEIGHT = 0.09f;
 constexpr float FOOT_LIFT = 0.22f;
 constexpr float ARM_SWING = 24;
 constexpr float JUMP_HEIGHT = 0.55f;
-constexpr float ARMS_UP = 125;
+constexpr float ARMS_UP = 70;
+constexpr Vec3 SHOULDERS_UP{0.2f, 0.5f, 0};  // art units, outwards and up: arms raised clear of the body
 
 using Keys = std::vector<Keyframe<Vec3>>;
 
@@ -34,7 +35,7 @@ Vec3 Lift(float y) {
 
 /// One clip's keys for each moving part; a part left empty holds its rest pose.
 struct Pose {
-    Keys rise, squash, lean, armLeft, armRight, footLeft, footRight;
+    Keys rise, squash, lean, armLeft, armRight, shrug, footLeft, footRight;
 };
 
 Keys Rest(Keys keys, Vec3 rest) {
@@ -48,6 +49,8 @@ std::shared_ptr<const AnimationClip> Clip(const char* name, float length, bool l
         .Rotation("Rig", Rest(p.lean, Vec3{0}))
         .Rotation("Rig/Art/ArmL/Swing", Rest(p.armLeft, Vec3{0}))
         .Rotation("Rig/Art/ArmR/Swing", Rest(p.armRight, Vec3{0}))
+        .Position("Rig/Art/ArmL/Swing", Rest(p.shrug, Vec3{0}))
+        .Position("Rig/Art/ArmR/Swing", Rest(p.shrug, Vec3{0}))
         .Position("Rig/Art/FootL/Step", Rest(p.footLeft, Vec3{0}))
         .Position("Rig/Art/FootR/Step", Rest(p.footRight, Vec3{0}));
     return clip;
@@ -93,6 +96,8 @@ std::shared_ptr<const AnimationClip> Jump(const char* name, float length, float 
                 {t, Squash(1, 1)}};
     p.armLeft = {{0, Turn(0)}, {t * 0.2f, Turn(arms)}, {t * 0.75f, Turn(arms)}, {t, Turn(0)}};
     p.armRight = p.armLeft;
+    const Vec3 shrug = SHOULDERS_UP * (0.6f + 0.4f * scale);
+    p.shrug = {{0, Vec3{0}}, {t * 0.2f, shrug}, {t * 0.75f, shrug}, {t, Vec3{0}}};
     p.footLeft = {{0, Lift(0)}, {t * 0.3f, Lift(0)}, {t * 0.4f, Lift(FOOT_LIFT * 0.6f)}, {t * 0.6f, Lift(0)}};
     p.footRight = p.footLeft;
     return Clip(name, t, false, p);

@@ -13,6 +13,7 @@ using namespace engine;
 
 namespace {
 
+// Particles are drawn square, so the strip stands in the middle of a square picture.
 constexpr int STRIP_WIDTH = 12, STRIP_LENGTH = 28;  // pixels
 constexpr int RAY_PICTURE = 256;
 constexpr int RAY_COUNT = 12;
@@ -32,12 +33,12 @@ SpriteRef Shared(std::weak_ptr<const Sprite>& cache, const std::function<Image()
 }
 
 Image PaintStrip() {
-    Image image(STRIP_WIDTH, STRIP_LENGTH, Color{1, 1, 1, 0});
+    Image image(STRIP_LENGTH, STRIP_LENGTH, Color{1, 1, 1, 0});
     constexpr float r = STRIP_WIDTH * 0.35f;
     for (int y = 0; y < STRIP_LENGTH; ++y)
-        for (int x = 0; x < STRIP_WIDTH; ++x) {
+        for (int x = 0; x < STRIP_LENGTH; ++x) {
             // Distance inside a rounded rectangle one pixel in from the border.
-            const float px = std::abs(x + 0.5f - STRIP_WIDTH / 2.f), py = std::abs(y + 0.5f - STRIP_LENGTH / 2.f);
+            const float px = std::abs(x + 0.5f - STRIP_LENGTH / 2.f), py = std::abs(y + 0.5f - STRIP_LENGTH / 2.f);
             const float qx = std::max(px - (STRIP_WIDTH / 2.f - 1 - r), 0.f);
             const float qy = std::max(py - (STRIP_LENGTH / 2.f - 1 - r), 0.f);
             image.Set(x, y, Color{1, 1, 1, Edge(r - std::sqrt(qx * qx + qy * qy))});
