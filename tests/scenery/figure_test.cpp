@@ -6,6 +6,9 @@
 #include "engine/core/assets.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/figure_blink.hpp"
 #include "scenery_fixture.hpp"
@@ -41,6 +44,13 @@ const SpriteRenderer& Part(Object& figure, const char* path) {
 void ExpectNear(Vec3 a, Vec3 b, const char* what) {
     EXPECT_LT(glm::length(Vec2{a} - Vec2{b}), 0.01f)
         << what << ": " << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
+}
+
+Object& Screen() {
+    Object& canvas = SceneManager::Active().CreateRoot("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Add<RectTransform>();
+    return canvas;
 }
 
 }  // namespace
@@ -97,18 +107,21 @@ TEST_F(FigureRig, TriggersPlayTheirStateAndComeBackToIdle) {
         const char* id;
         const char* trigger;
         float seconds;  // the motion's length, roughly
+        bool panel = false;
     };
     for (const Case& c :
          {Case{RIGGED, kit::CELEBRATE, 1.2f}, Case{RIGGED, kit::CELEBRATE_SHORT, 0.6f}, Case{RIGGED, kit::SULK, 1.8f},
-          Case{PLAIN, kit::CELEBRATE, 1.2f}, Case{PLAIN, kit::SULK, 1.8f}}) {
-        SCOPED_TRACE(std::string(c.id) + " " + c.trigger);
-        Object& figure = kit::Figure(Root("Street"), c.id, {0, 0, 0});
-        auto& animator = *figure.Get<Animator>();
+          Case{PLAIN, kit::CELEBRATE, 1.2f}, Case{PLAIN, kit::SULK, 1.8f}, Case{RIGGED, kit::CELEBRATE, 1.2f, true},
+          Case{PLAIN, kit::CELEBRATE_SHORT, 0.6f, true}}) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.trigger + (c.panel ? " on a panel" : ""));
+        Object& figure =
+            c.panel ? kit::PanelFigure(Screen(), c.id, {0, -100}, 300) : kit::Figure(Root("Street"), c.id, {0, 0, 0});
+        auto& animator = *kit::FigureAnimator(figure);
         RunFrames(3);
         EXPECT_EQ(animator.CurrentStateName(), "Idle");
 
         animator.SetTrigger(c.trigger);
-        const Object& rig = *figure.Find("Rig");
+        const Object& rig = *animator.Host().Find("Rig");
         float highest = 0, least = 1, most = 1;
         for (int i = 0; i < static_cast<int>(c.seconds * 30); ++i) {
             RunFrames(1);
@@ -125,13 +138,13 @@ TEST_F(FigureRig, TriggersPlayTheirStateAndComeBackToIdle) {
         RunSeconds(c.seconds);
         EXPECT_EQ(animator.CurrentStateName(), "Idle");
         EXPECT_FALSE(animator.GetTrigger(c.trigger));
-        Destroy(figure);
+        Destroy(figure.Root());
     }
 }
 
 TEST_F(FigureRig, WalksToItsSpotHoppingAndThenBreathes) {
     Object& figure = kit::Figure(Root("Street"), RIGGED, {3, 0, 0.5f});
-    auto& animator = *figure.Get<Animator>();
+    auto& animator = *kit::FigureAnimator(figure);
     kit::WalkTo(figure, -1, 2);  // two seconds to the screen's right
     RunSeconds(0.5f);
     EXPECT_EQ(animator.CurrentStateName(), "Walk");

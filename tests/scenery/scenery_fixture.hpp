@@ -3,9 +3,8 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio.hpp"
-#include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
-#include "engine/render/particle_system.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine_fixture.hpp"
 
 class SceneryTest : public EngineTest {
@@ -15,8 +14,7 @@ protected:
         engine::Animators::Install();
         engine::Tweens::Install();
         engine::Audio::Install();
-        // The renderer moves particles as it lays a frame out; these tests draw nothing.
-        engine::Engine::AddSystem(engine::Phase::Layout, "particles", [] { engine::ParticleSystem::StepAll(); });
+        engine::Renderer::Install();  // it moves particles; frames here are run without drawing
     }
     static void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / engine::Time::UnscaledDelta()) + 1); }
 };

@@ -94,11 +94,13 @@ TEST_F(Showcase, WritesALookingPicture) {
     gift.Add<RectTransform>().sizeDelta = {130, 130};
     gift.Add<UiImage>().sprite = Sprites::Get("Interface/gift.png");
     kit::PopIn(prize);
+    Object& panelFigure = kit::PanelFigure(canvas, "3-005", {-500, -340}, 220);
 
     Frames(20);
     kit::FlyingCoins(canvas, {-470, 230}, coins, 24);
-    cheer.Get<Animator>()->SetTrigger(kit::CELEBRATE);
-    Object& confetti = kit::Confetti(set, {0.3f, 1.4f, 2.3f}, 0.2f);
+    kit::FigureAnimator(cheer)->SetTrigger(kit::CELEBRATE);
+    kit::FigureAnimator(panelFigure)->SetTrigger(kit::CELEBRATE_SHORT);
+    kit::Confetti(set, {0.3f, 1.4f, 2.3f}, 0.2f);
     Frames(26);
 
     const Image frame = Draw();

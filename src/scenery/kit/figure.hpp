@@ -4,7 +4,7 @@
 // squash and bob. Figures stand with their feet on their object's origin and face the camera.
 //
 //   Object& pip = kit::Figure(street, "2-001", {1, 0, 0.4f});
-//   pip.Get<Animator>()->SetTrigger(kit::CELEBRATE);
+//   kit::FigureAnimator(pip)->SetTrigger(kit::CELEBRATE);
 //   kit::WalkTo(pip, -3);
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/core/math.hpp"
 
 namespace engine {
+class Animator;
 class AnimatorController;
 class Object;
 class Tween;
@@ -32,6 +33,13 @@ const std::shared_ptr<const engine::AnimatorController>& FigureController();
 
 /// Builds figure `id` ("2-001") under `parent`, `height` world units tall, feet at `at`.
 engine::Object& Figure(engine::Object& parent, const std::string& id, engine::Vec3 at, float height = 1.4f);
+
+/// The same figure on the interface, for panels: `height` interface units tall, its feet's middle at `at`
+/// (anchored position). It moves on real time, so it cheers over a paused game.
+engine::Object& PanelFigure(engine::Object& parent, const std::string& id, engine::Vec2 at, float height);
+
+/// The animator of a figure made by either of the above.
+engine::Animator* FigureAnimator(engine::Object& figure);
 
 /// Sends a figure along the pavement to `x` at `speed` world units per second, hopping as it goes, turned
 /// the way it walks; it stops and breathes again when it gets there.

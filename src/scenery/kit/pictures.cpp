@@ -1,7 +1,6 @@
 #include "scenery/kit/pictures.hpp"
 
 #include <cmath>
-#include <functional>
 
 #include "engine/render/image.hpp"
 #include "engine/render/sprites.hpp"
@@ -23,13 +22,6 @@ constexpr float RAY_HOLE = 0.16f;  // bare middle, as a fraction of the radius
 /// Coverage of a soft edge `d` pixels inside the shape (negative is outside).
 float Edge(float d) {
     return Clamp01(d + 0.5f);
-}
-
-SpriteRef Shared(std::weak_ptr<const Sprite>& cache, const std::function<Image()>& paint) {
-    if (SpriteRef s = cache.lock()) return s;
-    SpriteRef s = Sprites::FromTexture(Texture::Create(paint()), 100);
-    cache = s;
-    return s;
 }
 
 Image PaintStrip() {
@@ -67,13 +59,11 @@ Image PaintRays() {
 }  // namespace
 
 SpriteRef PaperStrip() {
-    static std::weak_ptr<const Sprite> cache;
-    return Shared(cache, PaintStrip);
+    return Sprites::FromTexture(Texture::Create(PaintStrip()), 100);
 }
 
 SpriteRef Rays() {
-    static std::weak_ptr<const Sprite> cache;
-    return Shared(cache, PaintRays);
+    return Sprites::FromTexture(Texture::Create(PaintRays()), 100);
 }
 
 }  // namespace knickets::kit

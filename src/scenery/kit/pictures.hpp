@@ -1,6 +1,6 @@
 #pragma once
-// Small pictures the effects draw in code: white, so a colour tints them. Each is made once and shared
-// while something shows it.
+// Small pictures the effects draw in code: white, so a colour tints them. Each call paints a fresh one
+// (they are tiny), so none outlives the drawing context it was made for.
 #include "engine/render/sprite.hpp"
 
 namespace knickets::kit {
