@@ -66,6 +66,18 @@ TEST_F(Effects, FlyingCoinsLandAndTheCounterEndsExactlyOnTheTotal) {
     }
 }
 
+TEST_F(Effects, OverlappingFlightsAddUp) {
+    Object& screen = Screen();
+    kit::CoinCounter& counter = kit::Counter(screen, {480, 300}, "Interface/coin.png", 10);
+    // The second, shorter flight lands first; the first one's last coins land after it.
+    kit::FlyingCoins(screen, {-400, -200}, counter, 25, {.coins = 10});
+    RunSeconds(0.3f);
+    kit::FlyingCoins(screen, {300, 200}, counter, 7, {.coins = 3, .seconds = 0.2f});
+    EXPECT_EQ(counter.Value(), 42);
+    RunSeconds(4);
+    EXPECT_EQ(counter.Shown(), 42);
+}
+
 TEST_F(Effects, CoinsFlyTowardsTheCounter) {
     Object& screen = Screen();
     kit::CoinCounter& counter = kit::Counter(screen, {480, 300});

@@ -26,7 +26,7 @@ constexpr float BUMP = 0.28f;  // of the icon's size
 
 void CoinCounter::Set(int value) {
     Tweens::Kill(*this);
-    value_ = value;
+    value_ = heading_ = value;
     Show(value);
 }
 
@@ -37,6 +37,7 @@ void CoinCounter::CountTo(int value, float seconds) {
 
 void CoinCounter::ShowUpTo(int shown, float seconds) {
     Tweens::Kill(*this);
+    heading_ = shown;
     Tween::Int(
         this, shown_, shown, seconds, [this](int v) { Show(v); }, Ease::OutQuad)
         .SetIgnoreTimeScale();

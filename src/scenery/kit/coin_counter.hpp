@@ -32,6 +32,8 @@ public:
     void Expect(int value) { value_ = value; }
     /// Counts the number shown to `shown`, leaving the value as it is.
     void ShowUpTo(int shown, float seconds = COUNT_SECONDS);
+    /// Counts the number shown on by `share`, from wherever it is heading: several flights at once add up.
+    void Receive(int share) { ShowUpTo(heading_ + share); }
     /// A little jump of the icon.
     void Bump();
 
@@ -39,6 +41,7 @@ private:
     void Show(int shown);
     int value_ = 0;
     int shown_ = 0;
+    int heading_ = 0;  // where the number shown is counting to
     float lastTick_ = -1;
 };
 

@@ -24,7 +24,7 @@ constexpr float MAX_PITCH = 1.4f;
 struct Flight {
     Ref<CoinCounter> counter;
     Ref<Object> group;
-    int start = 0, amount = 0, coins = 0, landed = 0;
+    int amount = 0, coins = 0, landed = 0;
 };
 
 Vec2 Bezier(Vec2 a, Vec2 control, Vec2 b, float t) {
@@ -46,8 +46,10 @@ void Land(const std::shared_ptr<Flight>& f, Object& coin) {
     PlayEffect("coin", std::min(MAX_PITCH, 1 + PITCH_STEP * static_cast<float>(f->landed)));
     if (f->counter) {
         // Shares that add up to the amount exactly, whatever is left over from dividing it.
-        const int reached = f->start + static_cast<int>(static_cast<long long>(f->amount) * f->landed / f->coins);
-        f->counter->ShowUpTo(reached);
+        const auto upTo = [&](int landed) {
+            return static_cast<int>(static_cast<long long>(f->amount) * landed / f->coins);
+        };
+        f->counter->Receive(upTo(f->landed) - upTo(f->landed - 1));
         f->counter->Bump();
     }
     if (f->landed == f->coins && f->group) Destroy(*f->group);
@@ -66,10 +68,9 @@ Object& FlyingCoins(Object& layer, Vec2 from, CoinCounter& counter, int amount, 
     auto flight = std::make_shared<Flight>();
     flight->counter = counter;
     flight->group = group;
-    flight->start = counter.Value();
     flight->amount = amount;
     flight->coins = std::max(1, look.coins);
-    counter.Expect(flight->start + amount);  // the truth at once; the number shown follows the coins
+    counter.Expect(counter.Value() + amount);  // the truth at once; the number shown follows the coins
 
     const SpriteRef picture = Sprites::Get(look.picture);
     const Vec2 pivot = groupRect.pivot;
