@@ -19,6 +19,7 @@
 #include "scenery/kit/coin_counter.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
+#include "scenery/kit/figure_blink.hpp"
 #include "scenery/kit/flying_coins.hpp"
 #include "scenery/kit/set_pieces.hpp"
 
@@ -107,5 +108,37 @@ TEST_F(Showcase, WritesALookingPicture) {
     ASSERT_TRUE(frame.SavePng("kit_showcase.png"));
     std::printf("showcase: %d draws, %d triangles\n", Renderer::LastFrame().drawCalls, Renderer::LastFrame().triangles);
     EXPECT_LT(coins.Shown(), coins.Value());  // still counting when the picture was taken
+    Display::Close();
+}
+
+TEST_F(Showcase, WritesThePoses) {
+    // One figure per motion, caught mid-way: breathing, blinking, stepping, sulking, cheering.
+    Display::Close();
+    ASSERT_TRUE(Display::Open({1280, 400, false, "Knickets poses"}));
+    Object& cameraObject = Root("Camera");
+    auto& camera = cameraObject.Add<Camera>();
+    camera.backgroundColor = kit::Colours(kit::Tone::Sky).tint;
+    camera.fieldOfView = 32;
+    cameraObject.transform.SetPosition({0, 1.1f, 6.5f});
+    cameraObject.transform.LookAt({0, 1.1f, 0});
+    Object& set = Root("Set");
+    struct Pose {
+        const char* state;
+        float at;  // normalized time
+    };
+    const Pose poses[] = {{"Idle", 0.5f}, {"Idle", 0}, {"Walk", 0.25f}, {"Sulk", 0.5f}, {"Celebrate", 0.4f}};
+    float x = 3.6f;
+    for (const Pose& pose : poses) {
+        Object& figure = kit::Figure(set, "3-001", {x, 0, 0}, 1.6f);
+        kit::FigureAnimator(figure)->Play(pose.state, 0, pose.at);
+        kit::FigureAnimator(figure)->speed = 0;
+        if (&pose == &poses[1]) figure.Get<kit::Blinker>()->SetEnabled(false);
+        x -= 1.8f;
+    }
+    Frames(2);
+    set.Child(1).Find("Rig/Art/Blink")->SetActive(true);
+    set.Child(1).Find("Rig/Art/Face")->SetActive(false);
+    const Image frame = Draw();
+    ASSERT_TRUE(frame.SavePng("kit_poses.png"));
     Display::Close();
 }
