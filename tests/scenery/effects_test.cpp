@@ -136,12 +136,15 @@ TEST_F(Effects, PanelsPopInAndOut) {
     EXPECT_TRUE(panel.ActiveSelf());
     RunFrames(2);
     EXPECT_LT(panel.transform.LocalScale().x, 1);
-    float biggest = 0;
-    for (int i = 0; i < 30; ++i) {
+    float biggest = 0, squashed = 1;
+    for (int i = 0; i < 50; ++i) {
         RunFrames(1);
-        biggest = std::max(biggest, panel.transform.LocalScale().x);
+        const Vec3 scale = panel.transform.LocalScale();
+        biggest = std::max(biggest, scale.x);
+        squashed = std::min(squashed, scale.y / scale.x);
     }
-    EXPECT_GT(biggest, 1.02f);  // the spring overshoots
+    EXPECT_GT(biggest, 1.02f);   // the spring overshoots
+    EXPECT_LT(squashed, 0.95f);  // and wobbles
     EXPECT_FLOAT_EQ(panel.transform.LocalScale().x, 1);
 
     kit::PopOut(panel);

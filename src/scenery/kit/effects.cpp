@@ -25,6 +25,8 @@ namespace {
 
 constexpr float POP_IN_SECONDS = 0.38f;
 constexpr float POP_OUT_SECONDS = 0.22f;
+constexpr float WOBBLE = 0.07f;  // of the size
+constexpr float WOBBLE_SECONDS = 0.3f;
 constexpr float RAY_TURN_SECONDS = 24;  // one slow turn
 constexpr int CONFETTI_PER_TONE = 12;
 
@@ -142,7 +144,11 @@ Tween& PopIn(Object& target) {
     Tweens::Kill(target);
     target.transform.SetLocalScale(Vec3{0.01f});
     PlayEffect("pop-in");
-    return Tween::Scale(target, 1.f, POP_IN_SECONDS, Ease::OutBack).SetIgnoreTimeScale();
+    // It springs past its size, then wobbles like jelly: wider and shorter, then back.
+    Ref<Object> ref(target);
+    return Tween::Scale(target, 1.f, POP_IN_SECONDS, Ease::OutBack).SetIgnoreTimeScale().OnComplete([ref] {
+        if (ref) Tween::PunchScale(ref, {WOBBLE, -WOBBLE, 0}, WOBBLE_SECONDS, 4, 0.5f).SetIgnoreTimeScale();
+    });
 }
 
 Tween& PopOut(Object& target) {
