@@ -166,6 +166,14 @@ TEST_F(FigureRig, WalksToItsSpotHoppingAndThenBreathes) {
     kit::WalkTo(figure, 2, 2);
     RunSeconds(0.2f);
     EXPECT_LT(figure.Find("Rig/Art")->transform.LocalScale().x, 0);  // turned round
+
+    // Sent somewhere else on the way, it hops on to the new spot and only stops there.
+    kit::WalkTo(figure, 1.5f, 2);  // about a second from where it is
+    RunSeconds(0.8f);
+    EXPECT_EQ(animator.CurrentStateName(), "Walk");
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(figure.transform.LocalPosition().x, 1.5f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
 }
 
 TEST_F(FigureRig, BlinksNowAndThenAndNeverShowsTwoFaces) {

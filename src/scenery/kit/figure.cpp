@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tween.hpp"
+#include "engine/anim/tweens.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -176,17 +177,18 @@ Tween& WalkTo(Object& figure, float x, float speed) {
     auto* animator = FigureAnimator(figure);
     const float from = figure.transform.LocalPosition().x;
     if (Object* art = figure.Find("Rig/Art")) {
-        // Screen right is -x in the street; pictures are drawn looking right.
+        // Mirrored when it walks towards screen left (+x in the street), so it faces the way it goes.
         Vec3 scale = art->transform.LocalScale();
         scale.x = std::abs(scale.x) * (x < from ? 1.f : -1.f);
         art->transform.SetLocalScale(scale);
     }
+    Tweens::Kill(figure);  // a new walk replaces the one under way, which would stop the hopping when it ended
     if (animator) animator->SetBool(WALKING, true);
     const float seconds = speed > 0 ? std::abs(x - from) / speed : 0;
     Ref<Object> walker(figure);
     return Tween::MoveAxis(walker, 0, x, seconds, true, Ease::Linear).OnComplete([walker] {
         if (walker)
-            if (auto* a = walker->Get<Animator>()) a->SetBool(WALKING, false);
+            if (auto* a = FigureAnimator(*walker)) a->SetBool(WALKING, false);
     });
 }
 
