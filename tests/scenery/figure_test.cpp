@@ -193,3 +193,26 @@ TEST_F(FigureRig, BlinksNowAndThenAndNeverShowsTwoFaces) {
     EXPECT_LE(blinks, 12 / 2 + 1);
     EXPECT_LT(shutFrames, blinks * 10);  // quick blinks, not naps
 }
+
+TEST_F(FigureRig, ACheerBringsConfettiAndSparklesThatGoAgain) {
+    Object& street = Root("Street");
+    Object& figure = kit::Figure(street, RIGGED, {1, 0, 0});
+    Object& panelFigure = kit::PanelFigure(Screen(), PLAIN, {0, -100}, 300);
+    kit::Cheer(figure);
+    kit::Cheer(panelFigure, false);
+    RunFrames(2);
+    EXPECT_EQ(kit::FigureAnimator(figure)->CurrentStateName(), kit::CELEBRATE);
+    EXPECT_EQ(kit::FigureAnimator(panelFigure)->CurrentStateName(), kit::CELEBRATE_SHORT);
+    EXPECT_NE(street.Find("Confetti"), nullptr);
+    EXPECT_NE(street.Find("Sparkles"), nullptr);
+    EXPECT_NE(panelFigure.Parent()->Find("Sparkles"), nullptr);
+    EXPECT_EQ(panelFigure.Parent()->Find("Confetti"), nullptr);  // a short cheer has no confetti
+
+    kit::Sulk(figure);
+    RunFrames(2);
+    EXPECT_EQ(kit::FigureAnimator(figure)->CurrentStateName(), kit::SULK);
+    RunSeconds(4);
+    EXPECT_EQ(street.ChildCount(), 1);  // only the figure is left
+    EXPECT_EQ(panelFigure.Parent()->ChildCount(), 1);
+    EXPECT_EQ(kit::FigureAnimator(figure)->CurrentStateName(), "Idle");
+}

@@ -99,9 +99,8 @@ TEST_F(Showcase, WritesALookingPicture) {
 
     Frames(20);
     kit::FlyingCoins(canvas, {-470, 230}, coins, 24);
-    kit::FigureAnimator(cheer)->SetTrigger(kit::CELEBRATE);
-    kit::FigureAnimator(panelFigure)->SetTrigger(kit::CELEBRATE_SHORT);
-    kit::Confetti(set, {0.3f, 1.4f, 2.3f}, 0.2f);
+    kit::Cheer(cheer);
+    kit::Cheer(panelFigure, false);
     Frames(26);
 
     const Image frame = Draw();

@@ -70,10 +70,10 @@ Object& Sparkles(Object& parent, Vec3 at, float radius, float seconds) {
     fx.shapeRadius = radius;
     fx.startLifetime = {0.7f, 1.3f};
     fx.startSpeed = {radius * 0.05f, radius * 0.2f};
-    fx.startSize = {radius * 0.22f, radius * 0.45f};
+    fx.startSize = {radius * 0.14f, radius * 0.3f};
     fx.startRotation = {0, 45};
     fx.angularVelocity = {-40, 40};
-    fx.startColor = {Paper(), Colours(Tone::Lemon).main};
+    fx.startColor = {Paper(), Color{1, 1, 1, 1}};  // the star keeps its own gold
     fx.rateOverTime = 14;
     fx.useUnscaledTime = true;
     // A twinkle: in, a dip, a flash, out.

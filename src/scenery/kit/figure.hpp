@@ -41,6 +41,12 @@ engine::Object& PanelFigure(engine::Object& parent, const std::string& id, engin
 /// The animator of a figure made by either of the above.
 engine::Animator* FigureAnimator(engine::Object& figure);
 
+/// A figure's moment of joy: the jump (a small hop when not `big`), confetti and sparkles over its head,
+/// and the success sound. Works for street and panel figures alike.
+void Cheer(engine::Object& figure, bool big = true);
+/// A kind little droop with a soft sound, for a miss.
+void Sulk(engine::Object& figure);
+
 /// Sends a figure along the pavement to `x` at `speed` world units per second, hopping as it goes, turned
 /// the way it walks; it stops and breathes again when it gets there.
 engine::Tween& WalkTo(engine::Object& figure, float x, float speed = 1.2f);
