@@ -1,5 +1,6 @@
 #include "framework/panels/dialog_panel.hpp"
 
+#include "engine/scene/object.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
 
