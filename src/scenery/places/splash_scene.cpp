@@ -10,7 +10,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "scenery/kit/motion.hpp"
+#include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
 
@@ -36,14 +36,6 @@ void Label(Object& canvas, const char* name, Vec2 anchor, Vec2 size, const char*
     text.shadow = true;
 }
 
-/// A figure standing on the pavement, bobbing gently with a shadow at its feet.
-void Figure(Object& set, const char* id, Vec3 at, float phase) {
-    Object& spot = set.AddChild("Figure");
-    spot.transform.SetLocalPosition(at);
-    spot.AddChild("Shadow").Add<BlobShadow>().size = {0.9f, 0.45f};
-    Object& figure = kit::Cutout(spot, id, std::string("Knickets/Discovered/") + id + ".png", {0, 0.62f, 0}, 1.25f);
-    figure.Add<kit::Bob>(0.1f, 1.1f, phase);
-}
 }  // namespace
 
 void BuildSplashScene(Scene& scene) {
@@ -71,9 +63,9 @@ void BuildSplashScene(Scene& scene) {
                    {3.4f, 0, 0});
     kit::ShopFront(set, {"Sweets", "Candy Shop", kit::Tone::Lemon, 3.6f, {}, "Knickets/Discovered/3-009.png"},
                    {-3.4f, 0, 0});
-    Figure(set, "1-023", {4.6f, 0, 1.8f}, 0.0f);
-    Figure(set, "3-001", {0.2f, 0, 2.0f}, 0.35f);
-    Figure(set, "3-005", {-2.4f, 0, 1.7f}, 0.7f);
+    kit::Figure(set, "1-023", {4.6f, 0, 1.8f}, 1.3f);
+    kit::Figure(set, "3-001", {0.2f, 0, 2.0f}, 1.3f);
+    kit::Figure(set, "3-005", {-2.4f, 0, 1.7f}, 1.3f);
 
     auto& music = scene.CreateRoot("Music").Add<AudioSource>();
     music.SetClip(AudioClip::Load("Audio/Tunes/town"));
