@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/log.hpp"
+#include "engine/scene/object.hpp"
 #include "framework/panels/panel.hpp"
 
 namespace knickets {
