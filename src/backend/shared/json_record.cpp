@@ -93,6 +93,69 @@ void JsonWriter::operator()(const char* name, RawJson& v) {
     state_->Put(name, parsed.is_discarded() ? Json(nullptr) : std::move(parsed));
 }
 
+namespace {
+Json FromVariant(const JsonVariant& v) {
+    switch (v.GetKind()) {
+        case JsonVariant::Kind::Null:
+            return nullptr;
+        case JsonVariant::Kind::Text:
+            return v.AsText();
+        case JsonVariant::Kind::Integer: {
+            int64_t n = 0;
+            v.TryConvert(n);
+            return n;
+        }
+        case JsonVariant::Kind::Real: {
+            double d = 0;
+            v.TryConvert(d);
+            return d;
+        }
+        case JsonVariant::Kind::Bool: {
+            bool b = false;
+            v.TryConvert(b);
+            return b;
+        }
+        case JsonVariant::Kind::Map: {
+            Json object = Json::object();
+            for (const auto& [k, e] : *v.AsMap()) object[k] = FromVariant(e);
+            return object;
+        }
+        case JsonVariant::Kind::List: {
+            Json array = Json::array();
+            for (const auto& e : *v.AsList()) array.push_back(FromVariant(e));
+            return array;
+        }
+    }
+    return nullptr;
+}
+
+JsonVariant ToVariant(const Json& j) {
+    if (j.is_string()) return JsonVariant::Text(j.get<std::string>());
+    if (j.is_boolean()) return JsonVariant::Bool(j.get<bool>());
+    if (j.is_number_integer()) return JsonVariant::Integer(j.get<int64_t>());
+    if (j.is_number_unsigned()) return JsonVariant::Integer(int64_t(j.get<uint64_t>()));
+    if (j.is_number()) return JsonVariant::Real(j.get<double>());
+    if (j.is_array()) {
+        JsonVariant::List list;
+        for (const auto& e : j) list.push_back(ToVariant(e));
+        return JsonVariant::MakeList(std::move(list));
+    }
+    if (j.is_object()) {
+        // A typed list inside free-form data still reads as a list.
+        if (auto values = j.find(VALUES_KEY); values != j.end() && values->is_array()) return ToVariant(*values);
+        JsonVariant::Map map;
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it.key() != TYPE_KEY) map.Set(it.key(), ToVariant(it.value()));
+        return JsonVariant::MakeMap(std::move(map));
+    }
+    return {};
+}
+}  // namespace
+
+void JsonWriter::operator()(const char* name, JsonVariant& v) {
+    state_->Put(name, FromVariant(v));
+}
+
 void JsonWriter::BeginObject(const char* name, const std::string& typeName) {
     Json object = Json::object();
     if (mode_ == JsonMode::Typed) object[TYPE_KEY] = typeName;
@@ -235,6 +298,15 @@ void JsonReader::operator()(const char* name, std::optional<engine::DateTime>& v
 void JsonReader::operator()(const char* name, RawJson& v) {
     const Json* j = state_->Find(name);
     v.json = j ? j->dump() : "null";
+}
+
+void JsonReader::operator()(const char* name, JsonVariant& v) {
+    const Json* j = state_->Find(name);
+    if (j) v = ToVariant(*j);
+}
+
+bool JsonReader::Has(const char* name) {
+    return state_->Find(name) != nullptr;
 }
 
 bool JsonReader::Enter(const char* name, const std::string& typeName) {

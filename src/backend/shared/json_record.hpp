@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "backend/shared/json_variant.hpp"
 #include "engine/core/date_time.hpp"
 #include "engine/core/ordered_map.hpp"
 
@@ -61,6 +62,10 @@ template <>
 struct JsonTypeName<bool> {
     static std::string Get() { return "System.Boolean, mscorlib"; }
 };
+template <>
+struct JsonTypeName<JsonVariant> {
+    static std::string Get() { return "System.Object, mscorlib"; }
+};
 template <JsonRecord T>
 struct JsonTypeName<T> {
     static std::string Get() { return T::TYPE_NAME; }
@@ -99,6 +104,14 @@ public:
     void operator()(const char* name, engine::DateTime& v);
     void operator()(const char* name, std::optional<engine::DateTime>& v);
     void operator()(const char* name, RawJson& v);
+    void operator()(const char* name, JsonVariant& v);
+    template <class T>
+    void operator()(const char* name, std::optional<T>& v) {
+        if (v)
+            (*this)(name, *v);
+        else
+            Null(name);
+    }
 
     template <class E>
     requires std::is_enum_v<E>
@@ -168,6 +181,18 @@ public:
     void operator()(const char* name, engine::DateTime& v);
     void operator()(const char* name, std::optional<engine::DateTime>& v);
     void operator()(const char* name, RawJson& v);
+    void operator()(const char* name, JsonVariant& v);
+    template <class T>
+    void operator()(const char* name, std::optional<T>& v) {
+        if (IsNull(name)) {
+            v.reset();
+            return;
+        }
+        if (!Has(name)) return;
+        T value{};
+        (*this)(name, value);
+        v = std::move(value);
+    }
 
     template <class E>
     requires std::is_enum_v<E>
@@ -218,6 +243,7 @@ public:
     void EnterElement(size_t index);
     void Leave();
     bool IsNull(const char* name);
+    bool Has(const char* name);
     std::vector<std::string> Keys();
 
 private:
