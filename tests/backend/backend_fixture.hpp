@@ -169,6 +169,7 @@ protected:
         Quillfen::Networking::QFConnect::Reset();
     }
     void TearDown() override {
+        for (auto& undo : cleanups_) undo();
         Quillfen::Networking::QFNet::Reset();
         RunFrames(2);
         Quillfen::Networking::DataAssets::Reset();
@@ -176,6 +177,12 @@ protected:
         Quillfen::Networking::QFNetLogSettings::Reload();
         engine::Preferences::DeleteAll();
         EngineTest::TearDown();
+    }
+    /// A listener that goes when the test ends, however it ends.
+    template <class S, class F>
+    void Listen(S& signal, F fn) {
+        const int id = signal.Add(std::move(fn));
+        cleanups_.push_back([&signal, id] { signal.Remove(id); });
     }
     static void UseSettings(const std::string& json) {
         Quillfen::Networking::DataAssets::Override("QFNet_Settings", json);
@@ -191,4 +198,7 @@ protected:
         }
         return true;
     }
+
+private:
+    std::vector<std::function<void()>> cleanups_;
 };

@@ -190,17 +190,21 @@ TEST_F(Services, TheProbeAnnouncesOnlyChanges) {
     LoopbackBackend backend([&](const auto&) { return up ? LoopbackBackend::Envelope("null") : std::string(); });
     UseSettings(Settings(backend.Url(), 1, 10, 0, 30));
     std::vector<bool> heard;
-    const int listener = QFConnect::onConnectedStateChanged().Add([&](bool c) { heard.push_back(c); });
+    Listen(QFConnect::onConnectedStateChanged(), [&](bool c) { heard.push_back(c); });
+    const auto probes = [&] {
+        int n = 0;
+        for (const auto& r : backend.Requests()) n += r.Path() == "/connect";
+        return n;
+    };
     QFConnect::Init();
     RunFrames(60 * 30 - 5);
-    EXPECT_EQ(backend.Count(), 0) << "the first probe waits one period";
+    EXPECT_EQ(probes(), 0) << "the first probe waits one period";
     ASSERT_TRUE(PumpUntil([&] { return heard.size() == 1; }));
     EXPECT_EQ(backend.Requests().at(0).Path(), "/connect");
     QFConnect::TriggerConnectionCheck();
-    ASSERT_TRUE(PumpUntil([&] { return backend.Count() == 2 && QFNet::ActiveRequestCount() == 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return probes() == 2 && heard.size() == 1 && QFNet::ActiveRequestCount() == 0; }));
     up = false;
     QFConnect::TriggerConnectionCheck();
     ASSERT_TRUE(PumpUntil([&] { return heard.size() == 2; }));
-    QFConnect::onConnectedStateChanged().Remove(listener);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }

@@ -114,10 +114,13 @@ TEST_F(Identity, FailuresEndTheChainWithoutMakingAnAccount) {
         UseSettings(Settings(backend.Url()));
         int sets = 0;
         const int listener = QFUserID::onUserSet().Add([&](const QFUser* u) { sets += u ? 100 : 1; });
+        struct Unlisten {
+            int id;
+            ~Unlisten() { QFUserID::onUserSet().Remove(id); }
+        } unlisten{listener};
         QFUserID::Initialize(c.mode, Record());
         ASSERT_TRUE(PumpUntil([&] { return result.has_value(); })) << c.what;
         RunFrames(3);
-        QFUserID::onUserSet().Remove(listener);
         EXPECT_FALSE(*result) << c.what;
         EXPECT_EQ(QFUserID::CurrentUser(), nullptr) << c.what;
         EXPECT_FALSE(QFUserID::Initializing()) << c.what;
@@ -155,10 +158,9 @@ TEST_F(Identity, AFailedStartIsRetriedWhenTheNetworkReturns) {
 
     online = true;
     std::string announced;
-    const int listener = QFUserID::onUserSet().Add([&](const QFUser* u) { announced = u ? *u->userId : "none"; });
+    Listen(QFUserID::onUserSet(), [&](const QFUser* u) { announced = u ? *u->userId : "none"; });
     QFConnect::SetConnected(true);
     ASSERT_TRUE(PumpUntil([&] { return !announced.empty(); }));
-    QFUserID::onUserSet().Remove(listener);
     EXPECT_EQ(announced, "u7");
     EXPECT_EQ(calls, 1);
 }

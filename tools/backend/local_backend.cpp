@@ -136,6 +136,8 @@ bool LocalBackend::Load(const std::string& dataFile, std::string* error) {
 
 int LocalBackend::Bind(int port) {
     State& s = *state_;
+    // Short keep-alives, so that stopping never waits long on an idle game connection.
+    s.server.set_keep_alive_timeout(1);
     s.server.Post(R"(/(\w+))", [&s](const httplib::Request& rq, httplib::Response& rs) {
         std::string text = rq.body;
         const std::vector<uint8_t> bytes(text.begin(), text.end());
