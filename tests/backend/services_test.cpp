@@ -1,4 +1,5 @@
 // Configuration, events, offers, codes and the connectivity probe, each against a loopback backend.
+#include "backend/email_registration.hpp"
 #include "backend/events.hpp"
 #include "backend/qf_config.hpp"
 #include "backend/small_services.hpp"
@@ -207,4 +208,40 @@ TEST_F(Services, TheProbeAnnouncesOnlyChanges) {
     QFConnect::TriggerConnectionCheck();
     ASSERT_TRUE(PumpUntil([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Services, EmailRegistrationReportsStatusOnlyOnSuccess) {
+    using namespace EmailRegistration;
+    bool fail = false;
+    LoopbackBackend backend([&](const auto&) {
+        return fail ? LoopbackBackend::Http(400, R"({"Message":"Invalid email address."})")
+                    : LoopbackBackend::Envelope(Quote("2"));
+    });
+    UseSettings(Settings(backend.Url()));
+    std::optional<EmailStatus> status;
+    QFEmailRegistration::CheckEmailStatus("pip@pipwick.town", [&](EmailStatus s) { status = s; });
+    QFEmailRegistration::RegisterEmail("pip@pipwick.town", "", "", true, nullptr);
+    ASSERT_TRUE(
+        PumpUntil([&] { return status.has_value() && backend.Count() == 2 && QFNet::ActiveRequestCount() == 0; }));
+    EXPECT_EQ(*status, EmailStatus::Verified);
+    EXPECT_NE(
+        backend.Requests().at(1).body.find(
+            R"({"$type":"Quillfen.Networking.EmailRegistration.QFRequestRegisterEmail, QFNetShared","email":"pip@pipwick.town","firstName":"","lastName":"","verify":true})"),
+        std::string::npos);
+
+    fail = true;
+    status.reset();
+    std::optional<bool> verified;
+    QFEmailRegistration::CheckEmailStatus("pip@pipwick.town", [&](EmailStatus s) { status = s; });
+    QFEmailRegistration::VerifyEmail("pip@pipwick.town", "123456", [&](bool ok) { verified = ok; });
+    ASSERT_TRUE(PumpUntil([&] { return verified.has_value() && QFNet::ActiveRequestCount() == 0; }));
+    RunFrames(3);
+    EXPECT_FALSE(*verified);
+    EXPECT_FALSE(status.has_value());
+
+    QFShared::EmailRegistration::QFRequestEmailRegistration subscribe;
+    subscribe.Action = QFShared::RequestAction::SubscribeUser;
+    EXPECT_EQ(
+        QFShared::Core::QFNetMessage::Write(subscribe),
+        R"({"$type":"QFShared.Core.QFNetMessage, QFShared","body":{"$type":"QFShared.EmailRegistration.QFRequestEmailRegistration, QFShared","Action":3,"Code":null,"Email":null,"FirstName":null,"LastName":null}})");
 }
