@@ -72,11 +72,13 @@ TEST_F(LocalPeer, AnswersEverythingTheGameAsks) {
     EXPECT_EQ(*offers, 2u);
     EXPECT_EQ(TargetedOffers::QFTargetedOffers::TryGetOffer("special_02")->TryGetValue<int>("amount", 0), 5);
 
+    // One after the other: the peer answers on several threads.
     std::vector<std::optional<std::string>> errors;
-    for (int i = 0; i < 2; ++i)
+    for (size_t i = 1; i <= 2; ++i) {
         ContentCodes::QFContentCodes::RequestContent("support42",
                                                      [&](const auto& e, const auto*) { errors.push_back(e); });
-    ASSERT_TRUE(PumpUntil([&] { return errors.size() == 2; }));
+        ASSERT_TRUE(PumpUntil([&] { return errors.size() == i; }));
+    }
     EXPECT_EQ(errors[0], std::nullopt);
     EXPECT_EQ(errors[1], "This code has already been redeemed.");
 }
