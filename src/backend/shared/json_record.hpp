@@ -74,6 +74,19 @@ template <class T>
 struct JsonTypeName<std::vector<T>> {
     static std::string Get() { return "System.Collections.Generic.List`1[[" + JsonTypeName<T>::Get() + "]], mscorlib"; }
 };
+/// A list that the backend declares as an array: its type name is the element's with "[]".
+template <class T>
+struct JsonArray : std::vector<T> {
+    using std::vector<T>::vector;
+};
+template <class T>
+struct JsonTypeName<JsonArray<T>> {
+    static std::string Get() {
+        const std::string element = JsonTypeName<T>::Get();
+        const size_t comma = element.find(", ");
+        return element.substr(0, comma) + "[]" + element.substr(comma);
+    }
+};
 template <class V>
 struct JsonTypeName<engine::OrderedMap<std::string, V>> {
     static std::string Get() {
@@ -135,6 +148,12 @@ public:
     template <class T>
     void operator()(const char* name, std::vector<T>& list) {
         BeginList(name, JsonTypeName<std::vector<T>>::Get());
+        for (auto& e : list) (*this)(nullptr, e);
+        EndList();
+    }
+    template <class T>
+    void operator()(const char* name, JsonArray<T>& list) {
+        BeginList(name, JsonTypeName<JsonArray<T>>::Get());
         for (auto& e : list) (*this)(nullptr, e);
         EndList();
     }
@@ -217,8 +236,16 @@ public:
         (*this)(name, *r);
     }
     template <class T>
+    void operator()(const char* name, JsonArray<T>& list) {
+        ReadList(name, JsonTypeName<JsonArray<T>>::Get(), static_cast<std::vector<T>&>(list));
+    }
+    template <class T>
     void operator()(const char* name, std::vector<T>& list) {
-        const auto count = EnterList(name, JsonTypeName<std::vector<T>>::Get());
+        ReadList(name, JsonTypeName<std::vector<T>>::Get(), list);
+    }
+    template <class T>
+    void ReadList(const char* name, const std::string& typeName, std::vector<T>& list) {
+        const auto count = EnterList(name, typeName);
         if (!count) return;
         list.clear();
         list.resize(*count);
