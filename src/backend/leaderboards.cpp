@@ -21,7 +21,7 @@ LoggingMode BoardsMode() {
     return QFNetLogSettings::Instance().Leaderboards();
 }
 
-std::string Lower(std::string text) {
+std::string LowerCase(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -34,7 +34,7 @@ bool IsNothing(const QFNet::Response& r) {
 void PostYesNo(const char* endpoint, const QFRequestBody& body, const char* failure, SuccessFailDelegate callback) {
     QFNet::SendPostRequest(endpoint, {}, body, [failure, callback](const QFNet::Response& r) {
         if (r.IsError()) QFNetLog::Error(failure + *r.error, BoardsMode());
-        if (callback) callback(!r.IsError() && r.json && Lower(*r.json) == "true");
+        if (callback) callback(!r.IsError() && r.json && LowerCase(*r.json) == "true");
     });
 }
 
@@ -93,7 +93,7 @@ void QFLeaderboards::FindLeaderboard(const std::string& name, LeaderboardDelegat
         if (!callback) return;
         if (boards)
             for (const auto& board : *boards)
-                if (board.name && Lower(*board.name) == Lower(name)) return callback(&board);
+                if (board.name && LowerCase(*board.name) == LowerCase(name)) return callback(&board);
         callback(nullptr);
     });
 }

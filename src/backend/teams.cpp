@@ -77,6 +77,9 @@ const QFTeams::QFTeam* QFTeams::UserTeam() {
 void QFTeams::Reset() {
     MyTeam().reset();
 }
+void QFTeams::SetUserTeam(std::optional<QFTeam> team) {
+    MyTeam() = std::move(team);
+}
 
 void QFTeams::SearchForTeams(const std::string& searchString, TeamListDelegate callback) {
     QFRequestFindTeams request;

@@ -22,7 +22,7 @@ LoggingMode FilesMode() {
     return QFNetLogSettings::Instance().UserFiles();
 }
 
-std::unique_ptr<QFUserFileCache>& CacheSlot() {
+std::unique_ptr<QFUserFileCache>& FileCacheSlot() {
     static std::unique_ptr<QFUserFileCache> cache;
     return cache;
 }
@@ -49,12 +49,12 @@ void ToTexture(const std::vector<uint8_t>* data, const TextureDownloadDelegate& 
 }  // namespace
 
 QFUserFileCache& QFUserFiles::Cache() {
-    auto& cache = CacheSlot();
+    auto& cache = FileCacheSlot();
     if (!cache) cache = std::make_unique<QFUserFileCache>();
     return *cache;
 }
 void QFUserFiles::Reset() {
-    CacheSlot().reset();
+    FileCacheSlot().reset();
 }
 
 int QFUserFiles::UploadData(const std::vector<uint8_t>& data, const std::string& filename, UploadMode mode,

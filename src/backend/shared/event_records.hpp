@@ -4,6 +4,7 @@
 
 #include "backend/shared/envelope.hpp"
 #include "backend/shared/json_variant.hpp"
+#include "backend/shared/user_data_records.hpp"
 
 namespace Quillfen::Networking::Events {
 
@@ -42,10 +43,6 @@ struct QFRequestActiveEvents : RequestRecord<QFRequestActiveEvents> {
 };
 
 }  // namespace Quillfen::Networking::Events
-
-namespace Quillfen::Networking::UserData {
-enum class ValueTypes { Int = 0, Float = 1, String = 2 };
-}
 
 namespace Quillfen::Networking::UserSegmentFilter {
 

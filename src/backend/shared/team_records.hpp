@@ -219,3 +219,122 @@ struct QFRequestRejectInvitation : RequestRecord<QFRequestRejectInvitation> {
 };
 
 }  // namespace Quillfen::Networking::Teams
+
+namespace Quillfen::Networking::Teams {
+
+struct QFRequestNewDonationRequest : RequestRecord<QFRequestNewDonationRequest> {
+    static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFRequestNewDonationRequest, QFNetShared";
+    std::optional<std::string> requestData;
+    int32_t requestCount = 0;
+    std::optional<engine::DateTime> expires;
+    template <class V>
+    void Visit(V& v) {
+        v("requestData", requestData);
+        v("requestCount", requestCount);
+        v("expires", expires);
+    }
+};
+
+struct QFRequestMakeDonation : RequestRecord<QFRequestMakeDonation> {
+    static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFRequestMakeDonation, QFNetShared";
+    int32_t donationRequestId = 0;
+    int32_t donationCount = 0;
+    template <class V>
+    void Visit(V& v) {
+        v("donationRequestId", donationRequestId);
+        v("donationCount", donationCount);
+    }
+};
+
+struct QFRequestActiveDonationRequests : RequestRecord<QFRequestActiveDonationRequests> {
+    static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFRequestActiveDonationRequests, QFNetShared";
+    template <class V>
+    void Visit(V&) {}
+};
+
+struct QFRequestDonatedItems : RequestRecord<QFRequestDonatedItems> {
+    static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFRequestDonatedItems, QFNetShared";
+    template <class V>
+    void Visit(V&) {}
+};
+
+struct QFRequestCollectDonations : RequestRecord<QFRequestCollectDonations> {
+    static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFRequestCollectDonations, QFNetShared";
+    std::vector<int32_t> ids;
+    template <class V>
+    void Visit(V& v) {
+        v("ids", ids);
+    }
+};
+
+struct QFDonationRequest {
+    static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFDonationRequest, QFNetShared";
+    int32_t id = 0;
+    std::optional<UserIdentification::QFUser> requestingUser;
+    engine::DateTime created;
+    std::optional<engine::DateTime> expires;
+    int32_t requestedCount = 0;
+    int32_t donatedCount = 0;
+    std::optional<std::string> requestdata;  // so spelled on the wire
+    template <class V>
+    void Visit(V& v) {
+        v("id", id);
+        v("requestingUser", requestingUser);
+        v("created", created);
+        v("expires", expires);
+        v("requestedCount", requestedCount);
+        v("donatedCount", donatedCount);
+        v("requestdata", requestdata);
+    }
+};
+
+struct QFDonatedItem {
+    static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFDonatedItem, QFNetShared";
+    int32_t id = 0;
+    std::optional<UserIdentification::QFUser> donor;
+    engine::DateTime donationTime;
+    int32_t donationCount = 0;
+    std::optional<std::string> donationData;
+    template <class V>
+    void Visit(V& v) {
+        v("id", id);
+        v("donor", donor);
+        v("donationTime", donationTime);
+        v("donationCount", donationCount);
+        v("donationData", donationData);
+    }
+};
+
+struct QFRequestSetTeamValues : RequestRecord<QFRequestSetTeamValues> {
+    static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFRequestSetTeamValues, QFNetShared";
+    struct Value {
+        static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFRequestSetTeamValues+Value, QFNetShared";
+        std::optional<std::string> category, key, value;
+        UserData::ValueTypes type = UserData::ValueTypes::Int;
+        template <class V>
+        void Visit(V& v) {
+            v("category", category);
+            v("key", key);
+            v("value", value);
+            v("type", type);
+        }
+    };
+    std::vector<Value> values;
+    template <class V>
+    void Visit(V& v) {
+        v("values", values);
+    }
+};
+
+struct QFRequestClearTeamValues : RequestRecord<QFRequestClearTeamValues> {
+    static constexpr const char* TYPE_NAME = "Quillfen.Networking.Teams.QFRequestClearTeamValues, QFNetShared";
+    std::vector<std::string> specificKeys;
+    std::optional<std::string> specificCategory;
+    template <class V>
+    void Visit(V& v) {
+        v("specificKeys", specificKeys);
+        v("specificCategory", specificCategory);
+    }
+};
+
+}  // namespace Quillfen::Networking::Teams

@@ -8,6 +8,8 @@
 
 namespace Quillfen::Networking::UserData {
 
+enum class ValueTypes { Int = 0, Float = 1, String = 2 };
+
 struct QFUserDataCollection {
     static constexpr const char* TYPE_NAME = "Quillfen.Networking.UserData.QFUserDataCollection, QFNetShared";
     std::optional<engine::OrderedMap<std::string, int32_t>> integers;
@@ -18,6 +20,18 @@ struct QFUserDataCollection {
     int32_t TotalPrefs() const {
         return int32_t((integers ? integers->Size() : 0) + (floats ? floats->Size() : 0) +
                        (strings ? strings->Size() : 0));
+    }
+    int32_t GetInt(const std::string& key, int32_t fallback) const {
+        const int32_t* v = integers ? integers->Find(key) : nullptr;
+        return v ? *v : fallback;
+    }
+    float GetFloat(const std::string& key, float fallback) const {
+        const float* v = floats ? floats->Find(key) : nullptr;
+        return v ? *v : fallback;
+    }
+    std::string GetString(const std::string& key, const std::string& fallback) const {
+        const std::string* v = strings ? strings->Find(key) : nullptr;
+        return v ? *v : fallback;
     }
     void SetInt(const std::string& key, int32_t value) {
         Forget(key);
