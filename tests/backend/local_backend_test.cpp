@@ -100,3 +100,30 @@ TEST_F(LocalPeer, TheSameDeviceFindsItsAccountAgain) {
     EXPECT_TRUE(*ready);
     EXPECT_EQ(UserIdentification::QFUserID::CurrentUser()->userId, first);
 }
+
+TEST_F(LocalPeer, TheNewsletterPrintsItsCodeInPlaceOfAMail) {
+    const auto post = [&](const std::string& action, const std::string& code) {
+        const std::string body =
+            R"({"$type":"QFShared.Core.QFNetMessage, QFShared","Body": {"$type": "QFShared.EmailRegistration.QFRequestEmailRegistration, QFShared","Action": ")" +
+            action + R"(","Code": ")" + code + R"(","Email": "parent@pipwick.town","FirstName": "","LastName": ""}})";
+        std::optional<std::string> reply;
+        engine::Http::Post("http://127.0.0.1:" + std::to_string(port_) + "/users",
+                           std::vector<uint8_t>(body.begin(), body.end()), {{"Content-Type", "application/json"}},
+                           [&](const engine::HttpResponse& r) { reply = r.Text(); });
+        EXPECT_TRUE(PumpUntil([&] { return reply.has_value(); }));
+        return reply.value_or("");
+    };
+    EXPECT_EQ(post("RegisterNewUser", ""), "1");
+    EXPECT_EQ(post("RegisterNewUser", ""), "2") << "known already";
+    EXPECT_EQ(post("SendVerificationEmail", ""), "1");
+    std::string code;
+    {
+        std::lock_guard lock(printedMutex_);
+        ASSERT_EQ(printed_.size(), 1u);
+        EXPECT_EQ(printed_[0].find("parent@"), std::string::npos) << "the address stays out of the output";
+        code = printed_[0].substr(printed_[0].rfind(' ') + 1);
+    }
+    EXPECT_EQ(post("ValidateEmail", "000000x"), "0");
+    EXPECT_EQ(post("ValidateEmail", code), "1");
+    EXPECT_EQ(post("MailChimpRegistrationCheck", ""), "1");
+}
