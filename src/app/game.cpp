@@ -1,6 +1,8 @@
 #include "app/game.hpp"
 
 #include "app/places.hpp"
+#include "backend/net_settings.hpp"
+#include "backend/qf_net.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio.hpp"
@@ -65,6 +67,9 @@ bool Game::Boot(std::string& error) {
     engine::DeviceServices::Install();
     engine::Physics::Install();
     engine::NavMesh::Install();
+    // The backend only when an address was given: without one no connection is ever opened.
+    if (!options_.backendUrl.empty()) Quillfen::Networking::QFNetSettings::UseAddress(options_.backendUrl);
+    Quillfen::Networking::QFNet::Init();
     // A touch that lands on no interface element goes to what the main camera sees there.
     engine::EventSystem::SetWorldPicker([](engine::Vec2 screen) -> engine::Object* {
         const engine::Camera* camera = engine::Camera::Main();
