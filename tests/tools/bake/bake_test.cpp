@@ -88,6 +88,30 @@ TEST_F(Bake, UnknownIconStopsTheBakeWithFileAndLine) {
     EXPECT_FALSE(fs::exists(root / "assets/Knickets/Discovered/1-023.png"));  // nothing is baked from a bad sheet
 }
 
+TEST_F(Bake, GoodsAreWrittenAloneAndAllListedInTheirAtlas) {
+    fs::create_directories(root / "content/goods");
+    std::ofstream(root / "content/goods/goods.tsv") << "name\ticon\thue\tshop\tkind\n"
+                                                       "shop-topper\tcupcake\t-\tCakeDrop\ttopper\n"
+                                                       "slice\tshortcake\t-\tCakeDrop\tgood\n"
+                                                       "blue-slice\tshortcake\t200\tCakeDrop\tgood\n";
+    ASSERT_EQ(Run(), 0);
+    const std::string atlas = Text("Atlases/Goods.json");
+    for (const char* name : {"shop-topper", "slice", "blue-slice"}) {
+        EXPECT_NE(atlas.find(std::string("\"name\": \"") + name + "\""), std::string::npos) << name << atlas;
+        EXPECT_TRUE(fs::exists(root / "assets/Goods" / (std::string(name) + ".png"))) << name;
+    }
+    // A topper is the big picture on a roof; the goods sit small in the window.
+    EXPECT_GT(fs::file_size(root / "assets/Goods/shop-topper.png"), fs::file_size(root / "assets/Goods/slice.png"));
+
+    std::ofstream(root / "content/goods/goods.tsv", std::ios::app) << "tart\tjam-tart\t-\tCakeDrop\tgood\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((root / "content/goods/goods.tsv").string() + ":5: unknown icon \"jam-tart\""),
+              std::string::npos)
+        << said;
+}
+
 TEST_F(Bake, TermsGetTheirTableWithTheCatalogueAndAnUndrawableOneStopsTheBake) {
     // The game's three families, cut down to what the test needs: Latin, kana, a few Chinese characters.
     for (const auto& [family, ranges] : std::vector<std::pair<std::string, std::string>>{

@@ -91,6 +91,28 @@ std::vector<Job> InterfaceJobs(const std::vector<InterfacePicture>& pictures, co
     return jobs;
 }
 
+std::vector<Job> GoodsJobs(const std::vector<Good>& goods, const IconSet& icons, const fs::path& out,
+                           std::vector<uint64_t>& digests) {
+    std::vector<Job> jobs;
+    for (const Good& g : goods) {
+        std::string document = icons.Document(g.icon);
+        const uint64_t digest = Hasher()
+                                    .Add(GOOD_RECIPE)
+                                    .Add(document)
+                                    .Add(fmt::format("{} {}", g.hue, g.topper ? TOPPER_SIZE : GOOD_SIZE))
+                                    .Value();
+        digests.push_back(digest);
+        jobs.push_back({"good-" + g.name, digest, {GoodFile(out, g.name)}, [g, document = std::move(document), out] {
+                            try {
+                                BakeGood(g, document, out);
+                            } catch (const std::exception& e) {
+                                Fail(g.file, g.line, e.what());
+                            }
+                        }});
+    }
+    return jobs;
+}
+
 std::vector<Job> SoundJobs(const std::vector<SoundSpec>& sounds, const std::string& kind, const fs::path& out) {
     std::vector<Job> jobs;
     for (const SoundSpec& s : sounds) {

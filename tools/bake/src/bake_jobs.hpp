@@ -6,6 +6,7 @@
 
 #include "atlas_packer.hpp"
 #include "figure_spec.hpp"
+#include "goods_sheet.hpp"
 #include "icon_set.hpp"
 #include "interface_sheet.hpp"
 #include "job_pool.hpp"
@@ -31,6 +32,9 @@ std::vector<Job> FigureJobs(const std::vector<FigureSpec>& figures, const IconSe
 /// Also gives each picture's digest, which its atlas is made from.
 std::vector<Job> InterfaceJobs(const std::vector<InterfacePicture>& pictures, const IconSet& icons,
                                const std::filesystem::path& out, std::vector<uint64_t>& digests);
+/// Also gives each good's digest, which the goods atlas is made from.
+std::vector<Job> GoodsJobs(const std::vector<Good>& goods, const IconSet& icons, const std::filesystem::path& out,
+                           std::vector<uint64_t>& digests);
 /// `kind` is "Tunes" or "Effects": the folder under Audio/.
 /// Each writes its levels (name, peak and RMS in dB) to levels/<name>.tsv in the work folder.
 std::vector<Job> SoundJobs(const std::vector<SoundSpec>& sounds, const std::string& kind,

@@ -11,6 +11,7 @@
 #include "figure_painter.hpp"
 #include "figure_sheet.hpp"
 #include "font_coverage.hpp"
+#include "goods_sheet.hpp"
 #include "hasher.hpp"
 #include "icon_set.hpp"
 #include "interface_sheet.hpp"
@@ -112,6 +113,20 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
         interfaceEntries.push_back(entry);
     }
     plan.atlases.push_back(AtlasJob("Interface", std::move(interfaceEntries), interfaceInputs.Value(), out));
+
+    // Goods for the shop windows, when the content has them.
+    if (const fs::path sheet = options.content / "goods/goods.tsv"; fs::exists(sheet)) {
+        const std::vector<Good> goods = ReadGoodsSheet(sheet, known);
+        std::vector<uint64_t> goodsDigests;
+        for (Job& job : GoodsJobs(goods, icons, out, goodsDigests)) plan.pictures.push_back(std::move(job));
+        Hasher goodsInputs;
+        std::vector<AtlasEntry> goodsEntries;
+        for (size_t i = 0; i < goods.size(); ++i) {
+            goodsInputs.Add(goodsDigests[i]);
+            goodsEntries.push_back({goods[i].name, GoodFile(out, goods[i].name), {}});
+        }
+        plan.atlases.push_back(AtlasJob("Goods", std::move(goodsEntries), goodsInputs.Value(), out));
+    }
     std::vector<AtlasEntry> figureEntries;
     for (const FigureSpec& spec : figures) figureEntries.push_back({spec.id, FilesOf(out, spec.id).small, {}});
     plan.atlases.push_back(AtlasJob("Figures", std::move(figureEntries), allFigures.Value(), out));
@@ -123,7 +138,7 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
 void Prune(const fs::path& out, const std::vector<fs::path>& outputs) {
     std::set<fs::path> keep(outputs.begin(), outputs.end());
     std::error_code ec;
-    for (const char* folder : {"Knickets", "Interface", "Audio"}) {
+    for (const char* folder : {"Knickets", "Interface", "Goods", "Audio"}) {
         std::vector<fs::path> stale;
         for (const auto& entry : fs::recursive_directory_iterator(out / folder, ec))
             if (entry.is_regular_file() && !keep.count(entry.path())) stale.push_back(entry.path());
