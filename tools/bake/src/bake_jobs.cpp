@@ -50,24 +50,25 @@ uint64_t DigestOf(const FigureSpec& s, const std::string& document) {
         .Value();
 }
 
+Job FigureJob(const FigureSpec& spec, std::string document, const fs::path& out) {
+    const FigureFiles files = FilesOf(out, spec.id);
+    std::vector<fs::path> outputs = {files.large, files.small, files.silhouette};
+    if (spec.actor)
+        for (const char* part : {"body.png", "face.png", "face-blink.png", "arm.png", "foot.png", "rig.json"})
+            outputs.push_back(files.rigFolder / part);
+    const uint64_t digest = DigestOf(spec, document);
+    return {"figure-" + spec.id, digest, std::move(outputs), [spec, document = std::move(document), out] {
+                try {
+                    BakeFigure(spec, document, out);
+                } catch (const std::exception& e) {
+                    Fail(spec.file, spec.line, e.what());  // say which row made the bad picture
+                }
+            }};
+}
+
 std::vector<Job> FigureJobs(const std::vector<FigureSpec>& figures, const IconSet& icons, const fs::path& out) {
     std::vector<Job> jobs;
-    for (const FigureSpec& spec : figures) {
-        std::string document = icons.Document(spec.icon);
-        const FigureFiles files = FilesOf(out, spec.id);
-        std::vector<fs::path> outputs = {files.large, files.small, files.silhouette};
-        if (spec.actor)
-            for (const char* part : {"body.png", "face.png", "face-blink.png", "arm.png", "foot.png", "rig.json"})
-                outputs.push_back(files.rigFolder / part);
-        const uint64_t digest = DigestOf(spec, document);
-        jobs.push_back({"figure-" + spec.id, digest, std::move(outputs), [spec, document = std::move(document), out] {
-                            try {
-                                BakeFigure(spec, document, out);
-                            } catch (const std::exception& e) {
-                                Fail(spec.file, spec.line, e.what());  // say which row made the bad picture
-                            }
-                        }});
-    }
+    for (const FigureSpec& spec : figures) jobs.push_back(FigureJob(spec, icons.Document(spec.icon), out));
     return jobs;
 }
 

@@ -27,6 +27,8 @@ void WriteText(const std::filesystem::path& file, const std::string& text);
 /// A figure's digest: its row, its icon's drawing and the figure recipe.
 uint64_t DigestOf(const FigureSpec& spec, const std::string& document);
 
+/// One figure's job, from its drawing: an icon of the set or, for a doll, our own.
+Job FigureJob(const FigureSpec& spec, std::string document, const std::filesystem::path& out);
 std::vector<Job> FigureJobs(const std::vector<FigureSpec>& figures, const IconSet& icons,
                             const std::filesystem::path& out);
 /// Also gives each picture's digest, which its atlas is made from.

@@ -8,6 +8,7 @@
 #include "bake_error.hpp"
 #include "bake_jobs.hpp"
 #include "contact_sheet.hpp"
+#include "doll_sheet.hpp"
 #include "figure_painter.hpp"
 #include "figure_sheet.hpp"
 #include "font_coverage.hpp"
@@ -67,6 +68,20 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     plan.pictures = SoundJobs(tunes, "Tunes", out);
     for (Job& job : SoundJobs(effects, "Effects", out)) plan.pictures.push_back(std::move(job));
     for (Job& job : FigureJobs(figures, icons, out)) plan.pictures.push_back(std::move(job));
+    // The dolls act beside the figures; the actors' sheet shows every one that does, to be looked over.
+    std::vector<FigureSpec> actors;
+    for (const FigureSpec& spec : figures)
+        if (spec.actor) actors.push_back(spec);
+    Hasher allActors;
+    allActors.Add(CATALOGUE_RECIPE);
+    if (const fs::path sheet = options.content / "dolls/dolls.tsv"; fs::exists(sheet)) {
+        for (const Doll& doll : ReadDollSheet(sheet, options.content / "svg")) {
+            std::string document = ReadFile(doll.drawing);
+            allActors.Add(DigestOf(doll.spec, document));
+            plan.pictures.push_back(FigureJob(doll.spec, std::move(document), out));
+            actors.push_back(doll.spec);
+        }
+    }
     std::vector<uint64_t> interfaceDigests;
     for (Job& job : InterfaceJobs(interface, icons, out, interfaceDigests)) plan.pictures.push_back(std::move(job));
 
@@ -76,6 +91,11 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     plan.atlases.push_back(
         {"catalogue", allFigures.Value(), {out / "CSVKnickets"}, [text = CatalogueText(figures), out] {
              WriteText(out / "CSVKnickets", text);
+         }});
+    for (const FigureSpec& spec : actors) allActors.Add(spec.id);
+    plan.atlases.push_back(
+        {"actor-sheet", allActors.Add(allFigures.Value()).Value(), {WorkFolder(out) / "actors.png"}, [actors, out] {
+             WriteContactSheet(actors, out, WorkFolder(out) / "actors.png");
          }});
     plan.atlases.push_back(
         {"contact-sheet", allFigures.Value(), {WorkFolder(out) / "contact-sheet.png"}, [figures, out] {
