@@ -112,6 +112,26 @@ TEST_F(Bake, GoodsAreWrittenAloneAndAllListedInTheirAtlas) {
         << said;
 }
 
+TEST_F(Bake, DollsActUnderTheirNamesAndAMissingDrawingStopsTheBake) {
+    fs::create_directories(root / "content/dolls");
+    std::ofstream(root / "content/svg/doll.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><circle cx=\"16\" cy=\"12\" r=\"8\" "
+           "fill=\"#ffe1cf\"/><path d=\"M11 19 L21 19 L25 30 L7 30 Z\" fill=\"#ff6fae\"/></svg>";
+    std::ofstream(root / "content/dolls/dolls.tsv") << "name\tdrawing\tmouth\nPoppet\tdoll.svg\tgrin\n";
+    ASSERT_EQ(Run(), 0);
+    for (const char* part : {"body.png", "face.png", "face-blink.png", "arm.png", "foot.png", "rig.json"})
+        EXPECT_TRUE(fs::exists(root / "assets/Knickets/Rig/Poppet" / part)) << part;
+    EXPECT_TRUE(fs::exists(root / "assets/Knickets/Discovered/Poppet.png"));
+    EXPECT_NE(Text("Knickets/Rig/Poppet/rig.json").find("\"leftShoulder\""), std::string::npos);
+    EXPECT_EQ(Text("CSVKnickets").find("Poppet"), std::string::npos);  // a doll is no figure of the catalogue
+
+    std::ofstream(root / "content/dolls/dolls.tsv", std::ios::app) << "Trinket\tdoll-trinket.svg\t-\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((root / "content/dolls/dolls.tsv").string() + ":3: drawing "), std::string::npos) << said;
+}
+
 TEST_F(Bake, TermsGetTheirTableWithTheCatalogueAndAnUndrawableOneStopsTheBake) {
     // The game's three families, cut down to what the test needs: Latin, kana, a few Chinese characters.
     for (const auto& [family, ranges] : std::vector<std::pair<std::string, std::string>>{
