@@ -21,8 +21,10 @@ float Number(const SheetRow& row, const std::string& text) {
 void OneOf(const SheetRow& row, const std::string& column, std::string& value,
            const std::vector<std::string>& allowed) {
     if (!row[column].empty()) value = row[column];
-    if (std::find(allowed.begin(), allowed.end(), value) == allowed.end())
-        row.Fail(column + " \"" + value + "\" is not one of the painter's");
+    if (std::find(allowed.begin(), allowed.end(), value) != allowed.end()) return;
+    std::string list;
+    for (const std::string& name : allowed) list += (list.empty() ? "" : ", ") + name;
+    row.Fail(column + " \"" + value + "\" is not one of: " + list);
 }
 }  // namespace
 
