@@ -88,6 +88,50 @@ TEST_F(Bake, UnknownIconStopsTheBakeWithFileAndLine) {
     EXPECT_FALSE(fs::exists(root / "assets/Knickets/Discovered/1-023.png"));  // nothing is baked from a bad sheet
 }
 
+TEST_F(Bake, GoodsAreWrittenAloneAndAllListedInTheirAtlas) {
+    fs::create_directories(root / "content/goods");
+    std::ofstream(root / "content/goods/goods.tsv") << "name\ticon\thue\tshop\tkind\n"
+                                                       "shop-topper\tcupcake\t-\tCakeDrop\ttopper\n"
+                                                       "slice\tshortcake\t-\tCakeDrop\tgood\n"
+                                                       "blue-slice\tshortcake\t200\tCakeDrop\tgood\n";
+    ASSERT_EQ(Run(), 0);
+    const std::string atlas = Text("Atlases/Goods.json");
+    for (const char* name : {"shop-topper", "slice", "blue-slice"}) {
+        EXPECT_NE(atlas.find(std::string("\"name\": \"") + name + "\""), std::string::npos) << name << atlas;
+        EXPECT_TRUE(fs::exists(root / "assets/Goods" / (std::string(name) + ".png"))) << name;
+    }
+    // A topper is the big picture on a roof; the goods sit small in the window.
+    EXPECT_GT(fs::file_size(root / "assets/Goods/shop-topper.png"), fs::file_size(root / "assets/Goods/slice.png"));
+
+    std::ofstream(root / "content/goods/goods.tsv", std::ios::app) << "tart\tjam-tart\t-\tCakeDrop\tgood\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((root / "content/goods/goods.tsv").string() + ":5: unknown icon \"jam-tart\""),
+              std::string::npos)
+        << said;
+}
+
+TEST_F(Bake, DollsActUnderTheirNamesAndAMissingDrawingStopsTheBake) {
+    fs::create_directories(root / "content/dolls");
+    std::ofstream(root / "content/svg/doll.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><circle cx=\"16\" cy=\"12\" r=\"8\" "
+           "fill=\"#ffe1cf\"/><path d=\"M11 19 L21 19 L25 30 L7 30 Z\" fill=\"#ff6fae\"/></svg>";
+    std::ofstream(root / "content/dolls/dolls.tsv") << "name\tdrawing\tmouth\nPoppet\tdoll.svg\tgrin\n";
+    ASSERT_EQ(Run(), 0);
+    for (const char* part : {"body.png", "face.png", "face-blink.png", "arm.png", "foot.png", "rig.json"})
+        EXPECT_TRUE(fs::exists(root / "assets/Knickets/Rig/Poppet" / part)) << part;
+    EXPECT_TRUE(fs::exists(root / "assets/Knickets/Discovered/Poppet.png"));
+    EXPECT_NE(Text("Knickets/Rig/Poppet/rig.json").find("\"leftShoulder\""), std::string::npos);
+    EXPECT_EQ(Text("CSVKnickets").find("Poppet"), std::string::npos);  // a doll is no figure of the catalogue
+
+    std::ofstream(root / "content/dolls/dolls.tsv", std::ios::app) << "Trinket\tdoll-trinket.svg\t-\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((root / "content/dolls/dolls.tsv").string() + ":3: drawing "), std::string::npos) << said;
+}
+
 TEST_F(Bake, TermsGetTheirTableWithTheCatalogueAndAnUndrawableOneStopsTheBake) {
     // The game's three families, cut down to what the test needs: Latin, kana, a few Chinese characters.
     for (const auto& [family, ranges] : std::vector<std::pair<std::string, std::string>>{

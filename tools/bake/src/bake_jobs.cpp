@@ -50,24 +50,25 @@ uint64_t DigestOf(const FigureSpec& s, const std::string& document) {
         .Value();
 }
 
+Job FigureJob(const FigureSpec& spec, std::string document, const fs::path& out) {
+    const FigureFiles files = FilesOf(out, spec.id);
+    std::vector<fs::path> outputs = {files.large, files.small, files.silhouette};
+    if (spec.actor)
+        for (const char* part : {"body.png", "face.png", "face-blink.png", "arm.png", "foot.png", "rig.json"})
+            outputs.push_back(files.rigFolder / part);
+    const uint64_t digest = DigestOf(spec, document);
+    return {"figure-" + spec.id, digest, std::move(outputs), [spec, document = std::move(document), out] {
+                try {
+                    BakeFigure(spec, document, out);
+                } catch (const std::exception& e) {
+                    Fail(spec.file, spec.line, e.what());  // say which row made the bad picture
+                }
+            }};
+}
+
 std::vector<Job> FigureJobs(const std::vector<FigureSpec>& figures, const IconSet& icons, const fs::path& out) {
     std::vector<Job> jobs;
-    for (const FigureSpec& spec : figures) {
-        std::string document = icons.Document(spec.icon);
-        const FigureFiles files = FilesOf(out, spec.id);
-        std::vector<fs::path> outputs = {files.large, files.small, files.silhouette};
-        if (spec.actor)
-            for (const char* part : {"body.png", "face.png", "face-blink.png", "arm.png", "foot.png", "rig.json"})
-                outputs.push_back(files.rigFolder / part);
-        const uint64_t digest = DigestOf(spec, document);
-        jobs.push_back({"figure-" + spec.id, digest, std::move(outputs), [spec, document = std::move(document), out] {
-                            try {
-                                BakeFigure(spec, document, out);
-                            } catch (const std::exception& e) {
-                                Fail(spec.file, spec.line, e.what());  // say which row made the bad picture
-                            }
-                        }});
-    }
+    for (const FigureSpec& spec : figures) jobs.push_back(FigureJob(spec, icons.Document(spec.icon), out));
     return jobs;
 }
 
@@ -87,6 +88,28 @@ std::vector<Job> InterfaceJobs(const std::vector<InterfacePicture>& pictures, co
                      Fail(p.file, p.line, e.what());
                  }
              }});
+    }
+    return jobs;
+}
+
+std::vector<Job> GoodsJobs(const std::vector<Good>& goods, const IconSet& icons, const fs::path& out,
+                           std::vector<uint64_t>& digests) {
+    std::vector<Job> jobs;
+    for (const Good& g : goods) {
+        std::string document = icons.Document(g.icon);
+        const uint64_t digest = Hasher()
+                                    .Add(GOOD_RECIPE)
+                                    .Add(document)
+                                    .Add(fmt::format("{} {}", g.hue, g.topper ? TOPPER_SIZE : GOOD_SIZE))
+                                    .Value();
+        digests.push_back(digest);
+        jobs.push_back({"good-" + g.name, digest, {GoodFile(out, g.name)}, [g, document = std::move(document), out] {
+                            try {
+                                BakeGood(g, document, out);
+                            } catch (const std::exception& e) {
+                                Fail(g.file, g.line, e.what());
+                            }
+                        }});
     }
     return jobs;
 }

@@ -8,9 +8,11 @@
 #include "bake_error.hpp"
 #include "bake_jobs.hpp"
 #include "contact_sheet.hpp"
+#include "doll_sheet.hpp"
 #include "figure_painter.hpp"
 #include "figure_sheet.hpp"
 #include "font_coverage.hpp"
+#include "goods_sheet.hpp"
 #include "hasher.hpp"
 #include "icon_set.hpp"
 #include "interface_sheet.hpp"
@@ -66,6 +68,20 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     plan.pictures = SoundJobs(tunes, "Tunes", out);
     for (Job& job : SoundJobs(effects, "Effects", out)) plan.pictures.push_back(std::move(job));
     for (Job& job : FigureJobs(figures, icons, out)) plan.pictures.push_back(std::move(job));
+    // The dolls act beside the figures; the actors' sheet shows every one that does, to be looked over.
+    std::vector<FigureSpec> actors;
+    for (const FigureSpec& spec : figures)
+        if (spec.actor) actors.push_back(spec);
+    Hasher allActors;
+    allActors.Add(CATALOGUE_RECIPE);
+    if (const fs::path sheet = options.content / "dolls/dolls.tsv"; fs::exists(sheet)) {
+        for (const Doll& doll : ReadDollSheet(sheet, options.content / "svg")) {
+            std::string document = ReadFile(doll.drawing);
+            allActors.Add(DigestOf(doll.spec, document));
+            plan.pictures.push_back(FigureJob(doll.spec, std::move(document), out));
+            actors.push_back(doll.spec);
+        }
+    }
     std::vector<uint64_t> interfaceDigests;
     for (Job& job : InterfaceJobs(interface, icons, out, interfaceDigests)) plan.pictures.push_back(std::move(job));
 
@@ -75,6 +91,11 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     plan.atlases.push_back(
         {"catalogue", allFigures.Value(), {out / "CSVKnickets"}, [text = CatalogueText(figures), out] {
              WriteText(out / "CSVKnickets", text);
+         }});
+    for (const FigureSpec& spec : actors) allActors.Add(spec.id);
+    plan.atlases.push_back(
+        {"actor-sheet", allActors.Add(allFigures.Value()).Value(), {WorkFolder(out) / "actors.png"}, [actors, out] {
+             WriteContactSheet(actors, out, WorkFolder(out) / "actors.png");
          }});
     plan.atlases.push_back(
         {"contact-sheet", allFigures.Value(), {WorkFolder(out) / "contact-sheet.png"}, [figures, out] {
@@ -112,6 +133,20 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
         interfaceEntries.push_back(entry);
     }
     plan.atlases.push_back(AtlasJob("Interface", std::move(interfaceEntries), interfaceInputs.Value(), out));
+
+    // Goods for the shop windows, when the content has them.
+    if (const fs::path sheet = options.content / "goods/goods.tsv"; fs::exists(sheet)) {
+        const std::vector<Good> goods = ReadGoodsSheet(sheet, known);
+        std::vector<uint64_t> goodsDigests;
+        for (Job& job : GoodsJobs(goods, icons, out, goodsDigests)) plan.pictures.push_back(std::move(job));
+        Hasher goodsInputs;
+        std::vector<AtlasEntry> goodsEntries;
+        for (size_t i = 0; i < goods.size(); ++i) {
+            goodsInputs.Add(goodsDigests[i]);
+            goodsEntries.push_back({goods[i].name, GoodFile(out, goods[i].name), {}});
+        }
+        plan.atlases.push_back(AtlasJob("Goods", std::move(goodsEntries), goodsInputs.Value(), out));
+    }
     std::vector<AtlasEntry> figureEntries;
     for (const FigureSpec& spec : figures) figureEntries.push_back({spec.id, FilesOf(out, spec.id).small, {}});
     plan.atlases.push_back(AtlasJob("Figures", std::move(figureEntries), allFigures.Value(), out));
@@ -123,7 +158,7 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
 void Prune(const fs::path& out, const std::vector<fs::path>& outputs) {
     std::set<fs::path> keep(outputs.begin(), outputs.end());
     std::error_code ec;
-    for (const char* folder : {"Knickets", "Interface", "Audio"}) {
+    for (const char* folder : {"Knickets", "Interface", "Goods", "Audio"}) {
         std::vector<fs::path> stale;
         for (const auto& entry : fs::recursive_directory_iterator(out / folder, ec))
             if (entry.is_regular_file() && !keep.count(entry.path())) stale.push_back(entry.path());
