@@ -27,12 +27,13 @@ std::shared_ptr<AnimatorController> Build() {
     auto& base = c->AddLayer("Base");
     // The squash starts at its first key, so the button answers in the frame of the press.
     base.AddState("Normal", ScaleClip("Normal", 1, true, {{0, REST}}));
-    base.AddState("Pressed", ScaleClip("Pressed", PRESS_SECONDS, false, {{0, {1.04f, 0.93f, 1}}, {PRESS_SECONDS, SQUASH}}));
+    base.AddState("Pressed",
+                  ScaleClip("Pressed", PRESS_SECONDS, false, {{0, {1.04f, 0.93f, 1}}, {PRESS_SECONDS, SQUASH}}));
     base.AddState("Released", ScaleClip("Released", SPRING_SECONDS, false,
-                                         {{0, {0.9f, 1.1f, 1}},
-                                          {SPRING_SECONDS * 0.35f, {1.07f, 0.95f, 1}},
-                                          {SPRING_SECONDS * 0.7f, {0.98f, 1.02f, 1}},
-                                          {SPRING_SECONDS, REST}}));
+                                        {{0, {0.9f, 1.1f, 1}},
+                                         {SPRING_SECONDS * 0.35f, {1.07f, 0.95f, 1}},
+                                         {SPRING_SECONDS * 0.7f, {0.98f, 1.02f, 1}},
+                                         {SPRING_SECONDS, REST}}));
     base.AddState("Pulsing", ScaleClip("Pulsing", PULSE_SECONDS, true,
                                        {{0, REST}, {PULSE_SECONDS / 2, {1.08f, 1.08f, 1}}, {PULSE_SECONDS, REST}}));
     base.AddState("Disabled", ScaleClip("Disabled", 1, true, {{0, DIMMED}}));

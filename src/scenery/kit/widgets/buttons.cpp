@@ -17,10 +17,11 @@ namespace knickets::kit {
 using namespace engine;
 
 namespace {
-constexpr float RIM = 6;              // interface units of white round the face
-constexpr float ICON_SHARE = 0.56f;   // of the face
+constexpr float RIM = 6;             // interface units of white round the face
+constexpr float ICON_SHARE = 0.62f;  // of the face
 constexpr float GLOSS_ALPHA = 0.4f;
 constexpr float LABEL_SHARE = 0.44f;  // of the pill's height
+constexpr float PILL_PADDING = 36;    // interface units from the ends to the words
 const char* const TAP_SOUND = "Audio/Effects/tap.ogg";
 
 /// The rim, the tinted face, and the gloss across its top; the root takes the taps.
@@ -40,6 +41,16 @@ Object& Body(Object& parent, const std::string& name, const std::string& shape, 
     gloss.pixelsPerUnitMultiplier = 2;  // a thin highlight: its ends stay round at this height
     gloss.Host().Get<RectTransform>()->anchoredPosition = {0, size.y * 0.26f};
     return root;
+}
+
+/// Makes the pill at least `width` wide, the rim, the face and the gloss with it.
+void Widen(Object& root, float width) {
+    RectTransform& rect = *root.Get<RectTransform>();
+    const float grow = width - rect.sizeDelta.x;
+    if (grow <= 0) return;
+    rect.sizeDelta.x += grow;
+    root.Get<LayoutElement>()->preferredWidth = rect.sizeDelta.x;
+    for (const char* part : {"Face", "Gloss"}) root.Find(part)->Get<RectTransform>()->sizeDelta.x += grow;
 }
 
 BetterButton& MakeButton(Object& root) {
@@ -65,15 +76,28 @@ BetterButton& RoundButton(Object& parent, const std::string& name, const std::st
 
 BetterButton& PillButton(Object& parent, const std::string& name, const std::string& term, Tone tone, float width,
                          const std::string& icon) {
+    // The words are measured first: a longer translation widens the pill rather than spilling out of it.
+    const float iconSize = PILL_BUTTON_HEIGHT * ICON_SHARE;
+    const std::string words = term.empty() ? "" : Words(term);
+    float content = icon.empty() ? 0 : iconSize;
     Object& root = Body(parent, name, "pill-button", tone, {width, PILL_BUTTON_HEIGHT});
-    const float textSize = PILL_BUTTON_HEIGHT * LABEL_SHARE;
-    Text& label = Label(root, term, textSize, true);
-    if (!icon.empty()) {
-        const float iconSize = PILL_BUTTON_HEIGHT * ICON_SHARE;
-        auto& picture = Picture(root, "Icon", IconPicture(icon), Color{1, 1, 1, 1}, Vec2{iconSize});
-        const float span = iconSize + GAP / 2 + label.Host().Get<RectTransform>()->sizeDelta.x;
-        picture.Host().Get<RectTransform>()->anchoredPosition = {(iconSize - span) / 2, 0};
-        label.Host().Get<RectTransform>()->anchoredPosition = {(span - label.Host().Get<RectTransform>()->sizeDelta.x) / 2, 0};
+    RectTransform* label = nullptr;
+    if (!words.empty()) {
+        label = Words(root, "Label", words, PILL_BUTTON_HEIGHT * LABEL_SHARE, Paper(),
+                      PILL_BUTTON_HEIGHT * LABEL_SHARE * 0.1f)
+                    .Host()
+                    .Get<RectTransform>();
+        content += label->sizeDelta.x + (icon.empty() ? 0 : GAP / 2);
+    }
+    Widen(root, content + 2 * PILL_PADDING);
+    if (icon.empty()) return MakeButton(root);
+    RectTransform& picture =
+        *Picture(root, "Icon", IconPicture(icon), Color{1, 1, 1, 1}, Vec2{iconSize}).Host().Get<RectTransform>();
+    if (label) {
+        // The icon and the words side by side, centred together.
+        const float span = iconSize + GAP / 2 + label->sizeDelta.x;
+        picture.anchoredPosition = {(iconSize - span) / 2, 0};
+        label->anchoredPosition = {(span - label->sizeDelta.x) / 2, 0};
     }
     return MakeButton(root);
 }

@@ -6,16 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "framework/controls/better_button.hpp"
 #include "scenery/kit/palette.hpp"
 
 namespace engine {
 class AnimatorController;
 class Object;
 }  // namespace engine
-
-namespace knickets {
-class BetterButton;
-}
 
 namespace knickets::kit {
 
@@ -30,7 +27,7 @@ std::shared_ptr<const engine::AnimatorController> ButtonController();
 /// the coloured picture "Interface/<icon>.png".
 BetterButton& RoundButton(engine::Object& parent, const std::string& name, const std::string& icon,
                           Tone tone = Tone::Sky, float size = ROUND_BUTTON_SIZE);
-/// A pill button `width` wide with the words of `term`, and `icon` before them unless it is empty.
+/// A pill button `width` wide with the words of `term`, and `icon` before them; either may be empty.
 BetterButton& PillButton(engine::Object& parent, const std::string& name, const std::string& term, Tone tone,
                          float width = 280, const std::string& icon = "");
 

@@ -14,6 +14,7 @@
 #include "framework/panels/panel.hpp"
 #include "framework/panels/panel_hide_behaviour.hpp"
 #include "scenery/kit/widgets/element.hpp"
+#include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/words.hpp"
 
 namespace knickets::kit {
@@ -101,6 +102,15 @@ Object& PopupFrame(Object& canvas, const std::string& titleTerm, Tone tone, Vec2
     gloss.pixelsPerUnitMultiplier = 2;
     gloss.Host().Get<RectTransform>()->anchoredPosition = {0, RIBBON_HEIGHT * 0.24f};
     return card;
+}
+
+Object& Footer(Object& card) {
+    Object& row = Row(card);
+    row.Add<LayoutElement>().ignoreLayout = true;
+    auto& rect = *row.Get<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0};
+    rect.anchoredPosition = {0, -CARD_RIM};
+    return row;
 }
 
 void PreparePanel(Panel& panel) {

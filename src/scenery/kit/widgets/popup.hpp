@@ -34,6 +34,9 @@ std::shared_ptr<const engine::AnimatorController> PopupController();
 /// card, ribbon and animator; returns the card, which lays its children out in a column.
 engine::Object& PopupFrame(engine::Object& canvas, const std::string& titleTerm, Tone tone, engine::Vec2 size);
 
+/// A row of buttons lying across the card's bottom edge, half over it, as pop-ups end.
+engine::Object& Footer(engine::Object& card);
+
 /// Gives a pop-up's panel its pop sounds and its animator.
 void PreparePanel(Panel& panel);
 

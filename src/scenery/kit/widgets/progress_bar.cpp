@@ -32,8 +32,12 @@ void Progress::FillTo(float value, float seconds) {
     Tweens::Kill(*this);
     value = std::clamp(value, 0.f, 1.f);
     Ref<Progress> self(*this);
-    Tween::To(*this, [self] { return self ? self->value_ : 0.f; }, [self](float v) { if (self) self->Show(v); },
-              value, seconds, Ease::OutCubic)
+    Tween::To(
+        *this, [self] { return self ? self->value_ : 0.f; },
+        [self](float v) {
+            if (self) self->Show(v);
+        },
+        value, seconds, Ease::OutCubic)
         .SetIgnoreTimeScale()
         .OnComplete([self, value] {
             if (self && value >= 1 && self->prize) Tween::PunchScale(self->prize, Vec3{JUMP, JUMP, 0}, 0.4f, 5);

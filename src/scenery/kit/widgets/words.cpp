@@ -29,8 +29,7 @@ std::string Words(const std::string& term) {
     return "";
 }
 
-Text& Words(Object& parent, const std::string& name, const std::string& text, float size, Color colour,
-            float outline) {
+Text& Words(Object& parent, const std::string& name, const std::string& text, float size, Color colour, float outline) {
     Object& host = parent.AddChild(name);
     auto& rect = host.Add<RectTransform>();
     auto& words = host.Add<Text>();

@@ -21,8 +21,7 @@ std::string Words(const std::string& term);
 /// Big white words with a thick ink outline, for ribbons and headings.
 engine::Text& Title(engine::Object& parent, const std::string& term, float size = TITLE_SIZE);
 /// Ink words on a calm card; `overPicture` gives them the outline instead, white on ink.
-engine::Text& Label(engine::Object& parent, const std::string& term, float size = LABEL_SIZE,
-                    bool overPicture = false);
+engine::Text& Label(engine::Object& parent, const std::string& term, float size = LABEL_SIZE, bool overPicture = false);
 /// Words already made (a number, a score) in the label's look.
 engine::Text& Words(engine::Object& parent, const std::string& name, const std::string& text, float size,
                     engine::Color colour, float outline);
