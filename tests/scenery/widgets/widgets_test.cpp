@@ -1,0 +1,103 @@
+// The kit's widgets worked by fingers: a button that squashes, springs and clicks, and a pop-up that
+// the panel manager shows and hides with its pop.
+#include <gtest/gtest.h>
+
+#include "engine/anim/tweens.hpp"
+#include "engine/core/time.hpp"
+#include "engine/text/text.hpp"
+#include "framework/localization/localization.hpp"
+#include "framework/panels/panel_fixture.hpp"
+#include "scenery/kit/widgets/buttons.hpp"
+#include "scenery/kit/widgets/popup.hpp"
+#include "scenery/kit/widgets/progress_bar.hpp"
+#include "scenery/kit/widgets/words.hpp"
+
+using namespace engine;
+using namespace knickets;
+
+namespace {
+class WidgetsTest : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        Tweens::Install();
+        ASSERT_TRUE(Localization::Load());
+        Localization::ClearAbsentTerms();
+        canvas->referenceResolution = {1280, 720};
+    }
+    static void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / Time::UnscaledDelta()) + 1); }
+    static Vec3 ScaleOf(const Object& o) { return o.transform.LocalScale(); }
+};
+}  // namespace
+
+TEST_F(WidgetsTest, ARoundButtonSquashesOnPressSpringsBackAndClicks) {
+    int clicks = 0;
+    BetterButton& button = kit::RoundButton(canvas->Host(), "Play", "play", kit::Tone::Mint);
+    button.OnClickHandler().Add([&] { ++clicks; });
+    RunFrames(1);
+    const Vec2 size = button.Host().Get<RectTransform>()->Size();
+    EXPECT_GE(std::min(size.x, size.y), 64.f) << "a child's fingertip at 1280x720";
+
+    Press(Screen({20, -20}));  // off centre, still on the button
+    const Vec3 pressed = ScaleOf(button.Host());
+    EXPECT_GT(pressed.x, 1.f) << "wider in the frame of the press";
+    EXPECT_LT(pressed.y, 1.f) << "and shorter";
+    Release(Screen({20, -20}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(std::ranges::any_of(sounds, [](const std::string& s) { return s.find("tap") != std::string::npos; }));
+    EXPECT_GT(ScaleOf(button.Host()).y, 1.f) << "it springs up on release";
+    RunSeconds(0.5f);
+    EXPECT_NEAR(ScaleOf(button.Host()).x, 1.f, 1e-3f);
+    EXPECT_NEAR(ScaleOf(button.Host()).y, 1.f, 1e-3f);
+
+    Tap(Screen({200, 0}));
+    EXPECT_EQ(clicks, 1) << "a tap beside it is not a click";
+}
+
+TEST_F(WidgetsTest, APopupPopsInAndOutThroughThePanelManager) {
+    auto [panel, card] = kit::Popup<NotedPanel>(canvas->Host(), "PausePanel/Title", kit::Tone::Sky);
+    panel.journal = &journal;
+    Reload();
+    EXPECT_FALSE(panel.Host().ActiveSelf());
+
+    manager->ShowPanel<NotedPanel>();
+    RunFrames(2);
+    ASSERT_TRUE(panel.Host().ActiveInHierarchy());
+    EXPECT_LT(ScaleOf(card).x, 1.f) << "the card is still springing in";
+    RunSeconds(kit::POPUP_IN_SECONDS + 0.1f);
+    EXPECT_NEAR(ScaleOf(card).x, 1.f, 1e-3f);
+    EXPECT_EQ(manager->GetActivePanel(), &panel);
+    const Text* title = card.Find("Ribbon/Title")->Get<Text>();
+    EXPECT_EQ(title->text, "Taking a break");
+
+    PressBack();
+    EXPECT_TRUE(panel.Host().ActiveSelf()) << "it plays its pop-out first";
+    RunSeconds(kit::POPUP_OUT_SECONDS + 0.1f);
+    EXPECT_FALSE(panel.Host().ActiveSelf());
+    EXPECT_EQ(journal, (std::vector<std::string>{"PausePanel shown", "PausePanel hidden"}));
+    EXPECT_TRUE(manager->activePanels.empty());
+
+    manager->ShowPanel<NotedPanel>();
+    RunFrames(2);
+    EXPECT_LT(ScaleOf(card).x, 1.f) << "shown again, it pops in again";
+    EXPECT_TRUE(Localization::AbsentTerms().empty());
+}
+
+TEST_F(WidgetsTest, AnAbsentTermShowsNothingAndIsLogged) {
+    Text& title = kit::Title(canvas->Host(), "Nowhere/Missing");
+    EXPECT_EQ(title.text, "") << "never the key itself";
+    EXPECT_EQ(Localization::AbsentTerms(), std::vector<std::string>{"Nowhere/Missing"});
+    EXPECT_TRUE(LoggedLine("Nowhere/Missing"));
+}
+
+TEST_F(WidgetsTest, AProgressBarFillsTowardsItsPrize) {
+    kit::Progress& bar = kit::ProgressBar(canvas->Host(), 300, 0.25f);
+    const float quarter = bar.fill->Host().Get<RectTransform>()->sizeDelta.x;
+    bar.FillTo(1);
+    RunSeconds(kit::Progress::FILL_SECONDS + 0.1f);
+    EXPECT_FLOAT_EQ(bar.Value(), 1.f);
+    EXPECT_FLOAT_EQ(bar.fill->Host().Get<RectTransform>()->sizeDelta.x, bar.fullWidth);
+    EXPECT_LT(quarter, bar.fullWidth / 2);
+    bar.Set(2);
+    EXPECT_FLOAT_EQ(bar.Value(), 1.f) << "held to full";
+}
