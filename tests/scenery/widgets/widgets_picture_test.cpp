@@ -21,9 +21,11 @@
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/counter_pill.hpp"
 #include "scenery/kit/widgets/element.hpp"
+#include "scenery/kit/widgets/grid.hpp"
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/popup.hpp"
 #include "scenery/kit/widgets/progress_bar.hpp"
+#include "scenery/kit/widgets/tabs.hpp"
 #include "scenery/kit/widgets/words.hpp"
 
 using namespace engine;
@@ -135,4 +137,18 @@ TEST_F(WidgetPictures, EndOfRoundPopup) {
     kit::RoundButton(footer, "Again", "restart", kit::Tone::Sky);
     kit::PillButton(footer, "Done", "", kit::Tone::Mint, 180, "tick");
     ShowAndDraw(panel, "widgets_round_end.png");
+}
+
+TEST_F(WidgetPictures, BookOfCards) {
+    auto [panel, card] = kit::Popup<PausePanel>(*canvas, "Store/Title/CakeDrop", kit::Tone::Grape, {760, 560});
+    kit::TabStrip& tabs = kit::Tabs(
+        card, {{"Store/Title/CakeDrop", kit::Tone::Pink}, {"Store/Title/Groverly", kit::Tone::Mint}}, {540, 340});
+    Object& grid = kit::Grid(tabs.Page(0), {540, 340});
+    const char* names[] = {"Twirlabel", "Loafy Lou", "", "Crumbo", "", "Wishwick", "Minty Twirl"};
+    int n = 1;
+    for (const char* name : names) {
+        const std::string picture = *name ? "Knickets/Discovered/1-00" + std::to_string(n++) + ".png" : "";
+        kit::GridCard(grid, picture, name, kit::Tone::Pink);
+    }
+    ShowAndDraw(panel, "widgets_book.png");
 }
