@@ -5,11 +5,15 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/time.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/rect_geometry.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/panels/panel_fixture.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
+#include "scenery/kit/widgets/grid.hpp"
 #include "scenery/kit/widgets/popup.hpp"
 #include "scenery/kit/widgets/progress_bar.hpp"
+#include "scenery/kit/widgets/tabs.hpp"
 #include "scenery/kit/widgets/words.hpp"
 
 using namespace engine;
@@ -100,4 +104,42 @@ TEST_F(WidgetsTest, AProgressBarFillsTowardsItsPrize) {
     EXPECT_LT(quarter, bar.fullWidth / 2);
     bar.Set(2);
     EXPECT_FLOAT_EQ(bar.Value(), 1.f) << "held to full";
+}
+
+TEST_F(WidgetsTest, TabsShowOnePageAtATime) {
+    kit::TabStrip& tabs =
+        kit::Tabs(canvas->Host(),
+                  {{"Store/Title/CakeDrop", kit::Tone::Pink}, {"Store/Title/Groverly", kit::Tone::Mint}}, {500, 300});
+    std::vector<int> heard;
+    tabs.OnSelected.Add([&](int page) { heard.push_back(page); });
+    RunFrames(2);
+    EXPECT_TRUE(tabs.Page(0).ActiveSelf());
+    EXPECT_FALSE(tabs.Page(1).ActiveSelf());
+
+    Vec3 corners[4];
+    const RectTransform& secondTab = *tabs.tabs[1]->Get<RectTransform>();
+    secondTab.WorldCorners(corners);
+    const Vec2 second{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    ASSERT_TRUE(RectangleContainsScreenPoint(secondTab, second));
+    Tap(second);
+    EXPECT_EQ(tabs.Selected(), 1);
+    EXPECT_FALSE(tabs.Page(0).ActiveSelf());
+    EXPECT_TRUE(tabs.Page(1).ActiveSelf());
+    EXPECT_EQ(tabs.tabs[1]->Find("Face")->Get<UiImage>()->color, kit::Colours(kit::Tone::Mint).main) << "lit";
+    EXPECT_EQ(tabs.tabs[0]->Find("Face")->Get<UiImage>()->color, kit::Colours(kit::Tone::Pink).tint) << "pale";
+    tabs.Select(1);
+    tabs.Select(7);
+    EXPECT_EQ(heard, std::vector<int>{1}) << "the same page, or none, is no change";
+}
+
+TEST_F(WidgetsTest, AGridScrollsItsCardsUnderAFinger) {
+    Object& grid = kit::Grid(canvas->Host(), {540, 340});
+    for (int i = 0; i < 12; ++i) kit::GridCard(grid, "", "", kit::Tone::Pink);
+    RunFrames(2);
+    EXPECT_GT(grid.Get<RectTransform>()->Size().y, 340.f) << "four rows overflow the window";
+    RunSeconds(1);
+    const float rest = grid.Get<RectTransform>()->anchoredPosition.y;
+    EXPECT_NEAR(rest, 0, 1) << "it starts at the top row";
+    Swipe(Screen({0, -100}), Screen({0, 100}));
+    EXPECT_GT(grid.Get<RectTransform>()->anchoredPosition.y, rest + 50) << "a finger moving up lifts the cards";
 }
