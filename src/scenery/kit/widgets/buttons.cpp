@@ -17,8 +17,9 @@ namespace knickets::kit {
 using namespace engine;
 
 namespace {
-constexpr float RIM = 6;             // interface units of white round the face
-constexpr float ICON_SHARE = 0.62f;  // of the face
+constexpr float RIM = 6;              // interface units of white round the face
+constexpr float ICON_SHARE = 0.62f;   // of the face
+constexpr float GLYPH_GROWTH = 1.3f;  // the white glyphs are drawn with room round them
 constexpr float GLOSS_ALPHA = 0.4f;
 constexpr float LABEL_SHARE = 0.44f;  // of the pill's height
 constexpr float PILL_PADDING = 36;    // interface units from the ends to the words
@@ -62,15 +63,19 @@ BetterButton& MakeButton(Object& root) {
     return button;
 }
 
-std::string IconPicture(const std::string& icon) {
-    return InterfaceSprite("glyph-" + icon) ? "glyph-" + icon : icon;
+/// The white glyph of `icon` when there is one, else its coloured picture, `size` across.
+UiImage& Icon(Object& root, const std::string& icon, float size) {
+    const bool glyph = InterfaceSprite("glyph-" + icon) != nullptr;
+    return Picture(root, "Icon", glyph ? "glyph-" + icon : icon, Color{1, 1, 1, 1},
+                   Vec2{glyph ? size * GLYPH_GROWTH : size});
 }
+
 }  // namespace
 
 BetterButton& RoundButton(Object& parent, const std::string& name, const std::string& icon, Tone tone, float size) {
     Object& root = Body(parent, name, "round-button", tone, {size, size});
     const float face = size - 2 * RIM;
-    Picture(root, "Icon", IconPicture(icon), Color{1, 1, 1, 1}, Vec2{face * ICON_SHARE});
+    Icon(root, icon, face * ICON_SHARE);
     return MakeButton(root);
 }
 
@@ -91,8 +96,7 @@ BetterButton& PillButton(Object& parent, const std::string& name, const std::str
     }
     Widen(root, content + 2 * PILL_PADDING);
     if (icon.empty()) return MakeButton(root);
-    RectTransform& picture =
-        *Picture(root, "Icon", IconPicture(icon), Color{1, 1, 1, 1}, Vec2{iconSize}).Host().Get<RectTransform>();
+    RectTransform& picture = *Icon(root, icon, iconSize).Host().Get<RectTransform>();
     if (label) {
         // The icon and the words side by side, centred together.
         const float span = iconSize + GAP / 2 + label->sizeDelta.x;
