@@ -143,3 +143,23 @@ TEST_F(WidgetsTest, AGridScrollsItsCardsUnderAFinger) {
     Swipe(Screen({0, -100}), Screen({0, 100}));
     EXPECT_GT(grid.Get<RectTransform>()->anchoredPosition.y, rest + 50) << "a finger moving up lifts the cards";
 }
+
+TEST_F(WidgetsTest, APopupsBackdropKeepsTapsFromTheScreenBelow) {
+    int below = 0, inside = 0;
+    kit::RoundButton(canvas->Host(), "Below", "play", kit::Tone::Sky).OnClickHandler().Add([&] { ++below; });
+    auto [panel, card] = kit::Popup<NotedPanel>(canvas->Host(), "PausePanel/Title", kit::Tone::Sky);
+    kit::RoundButton(kit::Footer(card), "Inside", "tick", kit::Tone::Mint).OnClickHandler().Add([&] { ++inside; });
+    Reload();
+    RunFrames(1);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(below, 1) << "hidden, the pop-up takes nothing";
+
+    panel.Show();
+    RunSeconds(kit::POPUP_IN_SECONDS + 0.1f);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(below, 1) << "the dimmed backdrop catches the tap";
+    Vec3 corners[4];
+    card.Find("Row/Inside")->Get<RectTransform>()->WorldCorners(corners);
+    Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    EXPECT_EQ(inside, 1);
+}
