@@ -150,5 +150,9 @@ TEST_F(WidgetPictures, BookOfCards) {
         const std::string picture = *name ? "Knickets/Discovered/1-00" + std::to_string(n++) + ".png" : "";
         kit::GridCard(grid, picture, name, kit::Tone::Pink);
     }
+    kit::GridCard(kit::Grid(tabs.Page(1), {540, 340}), "Knickets/Discovered/2-001.png", "Pipsy", kit::Tone::Mint);
     ShowAndDraw(panel, "widgets_book.png");
+    tabs.Select(1);  // after a first drawing, so the tabs must redraw
+    Frames(2);
+    ASSERT_TRUE(Draw().SavePng("widgets_book_second_tab.png"));
 }

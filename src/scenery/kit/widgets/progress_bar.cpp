@@ -54,6 +54,7 @@ void Progress::Show(float value) {
     const float height = rect.sizeDelta.y;
     rect.sizeDelta.x = std::max(height, value_ * fullWidth);
     image->color.a = std::min(1.f, value_ * fullWidth / height);
+    image->SetDirty();  // the colour is baked into its mesh
 }
 
 Progress& ProgressBar(Object& parent, float width, float value, const std::string& prize) {

@@ -26,13 +26,17 @@ void TabStrip::Select(int index) {
         if (Object* page = pages[i].Get()) page->SetActive(chosen);
         if (Object* tab = tabs[i].Get()) {
             const ToneColours& tone = Colours(tones[i]);
-            tab->Find("Face")->Get<UiImage>()->color = chosen ? tone.main : tone.tint;
+            // Colours are baked into an element's mesh, so each change asks for a new one.
+            auto& face = *tab->Find("Face")->Get<UiImage>();
+            face.color = chosen ? tone.main : tone.tint;
+            face.SetDirty();
             tab->Find("Gloss")->SetActive(chosen);
             if (Object* label = tab->Find("Label")) {
                 // Lit, it reads like the other buttons; pale, its words take the tone's shade.
                 Text& words = *label->Get<Text>();
                 words.color = chosen ? Paper() : tone.shade;
                 words.outlineWidth = chosen ? LIT_OUTLINE : 0;
+                words.SetDirty();
             }
         }
     }
