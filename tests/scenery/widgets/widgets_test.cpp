@@ -163,3 +163,16 @@ TEST_F(WidgetsTest, APopupsBackdropKeepsTapsFromTheScreenBelow) {
     Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     EXPECT_EQ(inside, 1);
 }
+
+TEST_F(WidgetsTest, ADisabledButtonFadesAndComesBack) {
+    BetterButton& button = kit::RoundButton(canvas->Host(), "Play", "play", kit::Tone::Mint);
+    const UiImage& face = *button.Host().Find("Face")->Get<UiImage>();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(face.color.a, 1.f);
+    button.SetInteractable(false);
+    RunFrames(2);
+    EXPECT_LT(face.color.a, 1.f);
+    button.SetInteractable(true);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(face.color.a, 1.f);
+}

@@ -1,5 +1,7 @@
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator_controller.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/graphic.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 
 namespace knickets::kit {
@@ -13,15 +15,34 @@ constexpr float PULSE_SECONDS = 0.9f;
 constexpr Vec3 REST{1, 1, 1};
 constexpr Vec3 SQUASH{1.08f, 0.86f, 1};  // wider and shorter, like a pressed jelly
 constexpr Vec3 DIMMED{0.94f, 0.94f, 1};
+constexpr float FADED = 0.5f;  // how much of a disabled button's face and icon still shows
+const char* const FADE = "kitButtonFade";
 
-std::shared_ptr<AnimationClip> ScaleClip(const std::string& name, float length, bool loop,
-                                         std::vector<Keyframe<Vec3>> keys) {
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    clip->Scale("", std::move(keys));
+/// A disabled button fades its face and icon (the rim stays, so it still reads as a button).
+void RegisterFade() {
+    AnimationProperties::Register(FADE, [](Object& target, float alpha) {
+        if (Graphic* graphic = target.Get<Graphic>(); graphic && graphic->color.a != alpha) {
+            graphic->color.a = alpha;
+            graphic->SetDirty();  // the colour is baked into its mesh
+        }
+    });
+}
+
+/// Every state sets the fade, so leaving the disabled state brings the colour back.
+std::shared_ptr<AnimationClip> Faded(std::shared_ptr<AnimationClip> clip, float alpha) {
+    for (const char* part : {"Face", "Icon"}) clip->Float(part, FADE, {{0, alpha}});
     return clip;
 }
 
+std::shared_ptr<AnimationClip> ScaleClip(const std::string& name, float length, bool loop,
+                                         std::vector<Keyframe<Vec3>> keys, float alpha = 1) {
+    auto clip = std::make_shared<AnimationClip>(name, length, loop);
+    clip->Scale("", std::move(keys));
+    return Faded(clip, alpha);
+}
+
 std::shared_ptr<AnimatorController> Build() {
+    RegisterFade();
     auto c = std::make_shared<AnimatorController>();
     c->AddBool("Disabled").AddBool("Pulsing").AddBool("Pressed").AddTrigger("Clicked");
     auto& base = c->AddLayer("Base");
@@ -36,7 +57,7 @@ std::shared_ptr<AnimatorController> Build() {
                                          {SPRING_SECONDS, REST}}));
     base.AddState("Pulsing", ScaleClip("Pulsing", PULSE_SECONDS, true,
                                        {{0, REST}, {PULSE_SECONDS / 2, {1.08f, 1.08f, 1}}, {PULSE_SECONDS, REST}}));
-    base.AddState("Disabled", ScaleClip("Disabled", 1, true, {{0, DIMMED}}));
+    base.AddState("Disabled", ScaleClip("Disabled", 1, true, {{0, DIMMED}}, FADED));
 
     base.AddAnyStateTransition("Disabled").When("Disabled");
     base.AddAnyStateTransition("Pressed").When("Pressed").When("Disabled", ConditionMode::IfNot);
