@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/core/time.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_geometry.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scrollbar.hpp"
@@ -180,6 +182,12 @@ void ScrollRect::OnScroll(PointerEvent& e) {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
     if (!c) return;
+    if (!laidOut_) {
+        laidOut_ = true;
+        Object* root = &Host();
+        while (root->Parent() && root->Parent()->Get<RectTransform>()) root = root->Parent();
+        if (RectTransform* rect = root->Get<RectTransform>()) LayoutRebuilder::ForceRebuild(*rect);
+    }
     UpdateBounds();
     // Interface motion runs in real time, so lists still scroll on a paused screen.
     const float dt = Time::UnscaledDelta();

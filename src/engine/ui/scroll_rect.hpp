@@ -63,6 +63,7 @@ public:
     void OnEndDrag(PointerEvent& e) override;
     void OnScroll(PointerEvent& e) override;
     void LateUpdate() override;
+    void OnEnable() override { laidOut_ = false; }
     void OnDisable() override;
     /// Listens to the scrollbars set before it starts.
     void Start() override;
@@ -83,6 +84,9 @@ private:
     Vec2 contentStart_{0};
     Vec2 previousPosition_{0};
     bool dragging_ = false;
+    // Content made or shown this frame has not been laid out yet, and its stale place would read as
+    // overstretched and fling it; the first late update lays its tree out before looking.
+    bool laidOut_ = false;
     bool hasPrevious_ = false;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+// The small steps every widget is made of: an interface element of a size, and a picture on one.
+#include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace engine {
+class Object;
+class RectTransform;
+class UiImage;
+}  // namespace engine
+
+namespace knickets::kit {
+
+/// Spacing between widgets, and the padding inside cards, in interface units at 1280x720.
+inline constexpr float GAP = 24;
+
+/// The interface's picture `name` ("card", "glyph-tick"), from its atlas so the widgets draw in one batch;
+/// null when there is none.
+engine::SpriteRef InterfaceSprite(const std::string& name);
+/// A child of `parent` with a rectangle of `size`, centred on its parent.
+engine::RectTransform& Element(engine::Object& parent, const std::string& name, engine::Vec2 size);
+/// A child showing the interface picture `picture` tinted `tint`; it lets taps through to what is under it.
+engine::UiImage& Picture(engine::Object& parent, const std::string& name, const std::string& picture,
+                         engine::Color tint, engine::Vec2 size);
+
+}  // namespace knickets::kit
