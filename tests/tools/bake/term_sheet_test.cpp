@@ -114,8 +114,8 @@ TEST(TermSheet, StopsAtTheRowThatIsWrong) {
 }
 
 TEST(TermSheet, CatalogueTermsAndRepeatedKeys) {
-    bake::FigureSpec bun{.id = "1-001", .name = "Bunbun", .team = "Bakery Bunch", .file = "f.tsv", .line = 6};
-    bake::FigureSpec loaf = bun;
+    bake::FigureRow bun{.id = "1-001", .name = "Bunbun", .team = "Bakery Bunch", .file = "f.tsv", .line = 6};
+    bake::FigureRow loaf = bun;
     loaf.id = "1-002";
     loaf.name = "Loafy";
     auto terms = bake::CatalogueTerms({bun, loaf});

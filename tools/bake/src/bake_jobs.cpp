@@ -40,7 +40,7 @@ void WriteText(const fs::path& file, const std::string& text) {
     fs::rename(part, file);
 }
 
-uint64_t DigestOf(const FigureSpec& s, const std::string& document) {
+uint64_t DigestOf(const FigureRow& s, const std::string& document) {
     return Hasher()
         .Add(FIGURE_RECIPE)
         .Add(s.id)
@@ -50,25 +50,25 @@ uint64_t DigestOf(const FigureSpec& s, const std::string& document) {
         .Value();
 }
 
-Job FigureJob(const FigureSpec& spec, std::string document, const fs::path& out) {
-    const FigureFiles files = FilesOf(out, spec.id);
+Job FigureJob(const FigureRow& desc, std::string document, const fs::path& out) {
+    const FigureFiles files = FilesOf(out, desc.id);
     std::vector<fs::path> outputs = {files.large, files.small, files.silhouette};
-    if (spec.actor)
+    if (desc.actor)
         for (const char* part : {"body.png", "face.png", "face-blink.png", "arm.png", "foot.png", "rig.json"})
             outputs.push_back(files.rigFolder / part);
-    const uint64_t digest = DigestOf(spec, document);
-    return {"figure-" + spec.id, digest, std::move(outputs), [spec, document = std::move(document), out] {
+    const uint64_t digest = DigestOf(desc, document);
+    return {"figure-" + desc.id, digest, std::move(outputs), [desc, document = std::move(document), out] {
                 try {
-                    BakeFigure(spec, document, out);
+                    BakeFigure(desc, document, out);
                 } catch (const std::exception& e) {
-                    Fail(spec.file, spec.line, e.what());  // say which row made the bad picture
+                    Fail(desc.file, desc.line, e.what());  // say which row made the bad picture
                 }
             }};
 }
 
-std::vector<Job> FigureJobs(const std::vector<FigureSpec>& figures, const IconSet& icons, const fs::path& out) {
+std::vector<Job> FigureJobs(const std::vector<FigureRow>& figures, const IconSet& icons, const fs::path& out) {
     std::vector<Job> jobs;
-    for (const FigureSpec& spec : figures) jobs.push_back(FigureJob(spec, icons.Document(spec.icon), out));
+    for (const FigureRow& desc : figures) jobs.push_back(FigureJob(desc, icons.Document(desc.icon), out));
     return jobs;
 }
 
@@ -114,9 +114,9 @@ std::vector<Job> GoodsJobs(const std::vector<Good>& goods, const IconSet& icons,
     return jobs;
 }
 
-std::vector<Job> SoundJobs(const std::vector<SoundSpec>& sounds, const std::string& kind, const fs::path& out) {
+std::vector<Job> SoundJobs(const std::vector<SoundRow>& sounds, const std::string& kind, const fs::path& out) {
     std::vector<Job> jobs;
-    for (const SoundSpec& s : sounds) {
+    for (const SoundRow& s : sounds) {
         const fs::path file = out / "Audio" / kind / (s.name + ".ogg");
         const uint64_t digest = Hasher()
                                     .Add(kind == "Tunes" ? TUNE_RECIPE : EFFECT_RECIPE)

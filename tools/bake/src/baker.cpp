@@ -38,7 +38,7 @@ bool Report(const std::string& stage, const StageReport& report, bool quiet) {
 
 namespace {
 // The term sheets and the catalogue's terms, checked together; none when the content has no term sheets.
-std::vector<TermRow> ReadAllTerms(const fs::path& content, const std::vector<FigureSpec>& figures,
+std::vector<TermRow> ReadAllTerms(const fs::path& content, const std::vector<FigureRow>& figures,
                                   const FontCoverage* fonts) {
     if (!fs::is_directory(content / "terms")) return {};
     std::vector<TermRow> terms = ReadTermSheets(content / "terms", fonts);
@@ -56,11 +56,11 @@ struct Plan {
 
 Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     const IconKnown known = [&](const std::string& name) { return icons.Has(name); };
-    const std::vector<FigureSpec> figures = ReadFigureSheets(options.content / "figures", known);
+    const std::vector<FigureRow> figures = ReadFigureSheets(options.content / "figures", known);
     const std::vector<InterfacePicture> interface =
         ReadInterfaceSheet(options.content / "interface/pictures.tsv", options.content / "svg", known);
-    const std::vector<SoundSpec> tunes = ReadTuneSheet(options.content / "tunes/tunes.tsv");
-    const std::vector<SoundSpec> effects = ReadEffectSheet(options.content / "sfx/effects.tsv");
+    const std::vector<SoundRow> tunes = ReadTuneSheet(options.content / "tunes/tunes.tsv");
+    const std::vector<SoundRow> effects = ReadEffectSheet(options.content / "sfx/effects.tsv");
     const fs::path& out = options.out;
 
     Plan plan;
@@ -69,17 +69,17 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     for (Job& job : SoundJobs(effects, "Effects", out)) plan.pictures.push_back(std::move(job));
     for (Job& job : FigureJobs(figures, icons, out)) plan.pictures.push_back(std::move(job));
     // The dolls act beside the figures; the actors' sheet shows every one that does, to be looked over.
-    std::vector<FigureSpec> actors;
-    for (const FigureSpec& spec : figures)
-        if (spec.actor) actors.push_back(spec);
+    std::vector<FigureRow> actors;
+    for (const FigureRow& desc : figures)
+        if (desc.actor) actors.push_back(desc);
     Hasher allActors;
     allActors.Add(CATALOGUE_RECIPE);
     if (const fs::path sheet = options.content / "dolls/dolls.tsv"; fs::exists(sheet)) {
         for (const Doll& doll : ReadDollSheet(sheet, options.content / "svg")) {
             std::string document = ReadFile(doll.drawing);
-            allActors.Add(DigestOf(doll.spec, document));
-            plan.pictures.push_back(FigureJob(doll.spec, std::move(document), out));
-            actors.push_back(doll.spec);
+            allActors.Add(DigestOf(doll.desc, document));
+            plan.pictures.push_back(FigureJob(doll.desc, std::move(document), out));
+            actors.push_back(doll.desc);
         }
     }
     std::vector<uint64_t> interfaceDigests;
@@ -87,12 +87,12 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
 
     Hasher allFigures;
     allFigures.Add(CATALOGUE_RECIPE);
-    for (const FigureSpec& spec : figures) allFigures.Add(DigestOf(spec, icons.Document(spec.icon))).Add(spec.name);
+    for (const FigureRow& desc : figures) allFigures.Add(DigestOf(desc, icons.Document(desc.icon))).Add(desc.name);
     plan.atlases.push_back(
         {"catalogue", allFigures.Value(), {out / "CSVKnickets"}, [text = CatalogueText(figures), out] {
              WriteText(out / "CSVKnickets", text);
          }});
-    for (const FigureSpec& spec : actors) allActors.Add(spec.id);
+    for (const FigureRow& desc : actors) allActors.Add(desc.id);
     plan.atlases.push_back(
         {"actor-sheet", allActors.Add(allFigures.Value()).Value(), {WorkFolder(out) / "actors.png"}, [actors, out] {
              WriteContactSheet(actors, out, WorkFolder(out) / "actors.png");
@@ -148,7 +148,7 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
         plan.atlases.push_back(AtlasJob("Goods", std::move(goodsEntries), goodsInputs.Value(), out));
     }
     std::vector<AtlasEntry> figureEntries;
-    for (const FigureSpec& spec : figures) figureEntries.push_back({spec.id, FilesOf(out, spec.id).small, {}});
+    for (const FigureRow& desc : figures) figureEntries.push_back({desc.id, FilesOf(out, desc.id).small, {}});
     plan.atlases.push_back(AtlasJob("Figures", std::move(figureEntries), allFigures.Value(), out));
     return plan;
 }
@@ -212,7 +212,7 @@ int WriteTermAccessors(const BakeOptions& options, const fs::path& folder) {
     try {
         // Icons are the bake's business; here only the figures' ids, names and teams matter.
         const auto anyIcon = [](const std::string&) { return true; };
-        const std::vector<FigureSpec> figures = ReadFigureSheets(options.content / "figures", anyIcon);
+        const std::vector<FigureRow> figures = ReadFigureSheets(options.content / "figures", anyIcon);
         WriteAccessors(GenerateAccessors(ReadAllTerms(options.content, figures, nullptr)), folder);
     } catch (const std::exception& e) {
         fmt::print(stderr, "{}\n", e.what());

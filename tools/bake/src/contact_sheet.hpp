@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "figure_spec.hpp"
+#include "figure_row.hpp"
 
 namespace bake {
 
 /// Reads the figures' small pictures from the assets folder and writes the grid as a PNG.
-void WriteContactSheet(const std::vector<FigureSpec>& figures, const std::filesystem::path& assets,
+void WriteContactSheet(const std::vector<FigureRow>& figures, const std::filesystem::path& assets,
                        const std::filesystem::path& file);
 
 }  // namespace bake

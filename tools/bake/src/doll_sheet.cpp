@@ -34,7 +34,7 @@ std::vector<Doll> ReadDollSheet(const std::filesystem::path& sheetFile, const st
     std::set<std::string> names;
     for (const SheetRow& row : sheet.Rows()) {
         Doll d;
-        FigureSpec& s = d.spec;
+        FigureRow& s = d.desc;
         s.file = sheet.File();
         s.line = row.Line();
         s.name = s.id = row["name"];

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "figure_spec.hpp"
+#include "figure_row.hpp"
 
 namespace bake {
 
 struct Doll {
-    FigureSpec spec;  // id and name are the doll's name; it always acts
+    FigureRow desc;  // id and name are the doll's name; it always acts
     std::filesystem::path drawing;
 };
 

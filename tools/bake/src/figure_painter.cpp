@@ -48,23 +48,23 @@ int SparklesFor(Finish finish) {
 }
 }  // namespace
 
-FigurePictures PaintFigure(const FigureSpec& spec, const std::string& iconDocument) {
+FigurePictures PaintFigure(const FigureRow& desc, const std::string& iconDocument) {
     const double side = WORK * ICON_SIDE;
     Canvas body(WORK, WORK);
-    DrawSvg(iconDocument, body, (WORK - side) / 2, WORK * ICON_TOP, side, spec.icon);
-    TurnHue(body, spec.hue);
+    DrawSvg(iconDocument, body, (WORK - side) / 2, WORK * ICON_TOP, side, desc.icon);
+    TurnHue(body, desc.hue);
 
     // The face goes where the most room is, sized to it.
     const std::vector<uint8_t> alpha = body.Alpha();
     const Circle room = LargestInscribedCircle(alpha, WORK, WORK);
     const double faceSize = std::clamp(room.radius * FACE_OF_ROOM, side * FACE_MIN, side * FACE_MAX);
-    const double faceX = room.x + spec.faceX / 100 * faceSize;
-    const double faceY = room.y + spec.faceY / 100 * faceSize;
+    const double faceX = room.x + desc.faceX / 100 * faceSize;
+    const double faceY = room.y + desc.faceY / 100 * faceSize;
 
     // Limbs behind the body, in its median colour.
     const Rgba limbColour = Shade(MedianColour(body), -0.04f);
     const LimbPlaces places = FindLimbPlaces(alpha, WORK, WORK, faceY, side);
-    const unsigned seed = SeedOf(spec.id);
+    const unsigned seed = SeedOf(desc.id);
     const bool waving = seed % 3 == 0;
     Canvas limbs(WORK, WORK);
     Canvas arm(WORK, WORK), foot(WORK, WORK);
@@ -84,11 +84,11 @@ FigurePictures PaintFigure(const FigureSpec& spec, const std::string& iconDocume
         cairo_destroy(cr);
     }
 
-    const Finish finish = FinishFor(spec.rarity);
+    const Finish finish = FinishFor(desc.rarity);
     Canvas face(WORK, WORK);
     {
         cairo_t* cr = face.Draw();
-        PaintFace(cr, faceX, faceY, faceSize, {spec.mouth, spec.eyes, spec.iris});
+        PaintFace(cr, faceX, faceY, faceSize, {desc.mouth, desc.eyes, desc.iris});
         cairo_destroy(cr);
     }
 
@@ -104,7 +104,7 @@ FigurePictures PaintFigure(const FigureSpec& spec, const std::string& iconDocume
     out.large = sticker.Halved();
     out.small = out.large.Resized(FIGURE_SMALL, FIGURE_SMALL);
 
-    if (spec.actor) {
+    if (desc.actor) {
         AddStickerEdge(body, WORK * RIM, finish);
         AddStickerEdge(arm, WORK * RIM, finish);
         AddStickerEdge(foot, WORK * RIM, finish);
@@ -113,7 +113,7 @@ FigurePictures PaintFigure(const FigureSpec& spec, const std::string& iconDocume
         // The same face with its eyes shut, for blinking.
         Canvas blink(WORK, WORK);
         cairo_t* cr = blink.Draw();
-        PaintFace(cr, faceX, faceY, faceSize, {spec.mouth, "happy", spec.iris});
+        PaintFace(cr, faceX, faceY, faceSize, {desc.mouth, "happy", desc.iris});
         cairo_destroy(cr);
         out.faceBlink = blink.Halved();
         // Arm and foot are cut to their size; each keeps its joint (the frame's middle) as its pivot.
@@ -145,13 +145,13 @@ FigureFiles FilesOf(const std::filesystem::path& assets, const std::string& id) 
             assets / "Knickets/Undiscovered" / (id + ".png"), assets / "Knickets/Rig" / id};
 }
 
-void BakeFigure(const FigureSpec& spec, const std::string& iconDocument, const std::filesystem::path& assets) {
-    const FigurePictures pictures = PaintFigure(spec, iconDocument);
-    const FigureFiles files = FilesOf(assets, spec.id);
+void BakeFigure(const FigureRow& desc, const std::string& iconDocument, const std::filesystem::path& assets) {
+    const FigurePictures pictures = PaintFigure(desc, iconDocument);
+    const FigureFiles files = FilesOf(assets, desc.id);
     pictures.large.SavePng(files.large);
     pictures.small.SavePng(files.small);
     pictures.silhouette.SavePng(files.silhouette);
-    if (!spec.actor) return;
+    if (!desc.actor) return;
     pictures.body.SavePng(files.rigFolder / "body.png");
     pictures.face.SavePng(files.rigFolder / "face.png");
     pictures.faceBlink.SavePng(files.rigFolder / "face-blink.png");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "canvas.hpp"
-#include "figure_spec.hpp"
+#include "figure_row.hpp"
 
 namespace bake {
 
@@ -23,7 +23,7 @@ struct FigurePictures {
 };
 
 /// Paints one figure from the icon's SVG document.
-FigurePictures PaintFigure(const FigureSpec& spec, const std::string& iconDocument);
+FigurePictures PaintFigure(const FigureRow& desc, const std::string& iconDocument);
 
 /// The files a figure is written to, below the assets folder.
 struct FigureFiles {
@@ -32,6 +32,6 @@ struct FigureFiles {
 FigureFiles FilesOf(const std::filesystem::path& assets, const std::string& id);
 
 /// Paints the figure and writes its pictures (and its rig parts when it acts).
-void BakeFigure(const FigureSpec& spec, const std::string& iconDocument, const std::filesystem::path& assets);
+void BakeFigure(const FigureRow& desc, const std::string& iconDocument, const std::filesystem::path& assets);
 
 }  // namespace bake

@@ -52,45 +52,45 @@ void PlainText(const SheetRow& row, const std::string& column, const std::string
     if (value.find_first_of(",\r\n\t") != std::string::npos) row.Fail(column + " must not hold a comma");
 }
 
-FigureSpec ReadRow(const SheetRow& row, const std::string& team, const IconKnown& iconKnown) {
-    FigureSpec spec;
-    spec.line = row.Line();
-    spec.id = row["id"];
-    if (!ValidId(spec.id)) row.Fail("id \"" + spec.id + "\" is not a season digit, \"-\" and three digits");
-    spec.season = spec.id[0] - '0';
-    spec.name = row["name"];
-    PlainText(row, "name", spec.name);
-    spec.team = team;
-    spec.icon = row["icon"];
-    if (spec.icon.empty()) row.Fail("icon is empty");
-    if (!iconKnown(spec.icon)) row.Fail("unknown icon \"" + spec.icon + "\"");
-    if (!row["hue"].empty()) spec.hue = Number(row, "hue", row["hue"]);
-    spec.rarity = row["rarity"];
-    OneOf(row, "rarity", spec.rarity, RarityNames());
-    spec.doll = row["doll"];
-    const bool exclusive = spec.rarity == "Glimmie Exclusive";
+FigureRow ReadRow(const SheetRow& row, const std::string& team, const IconKnown& iconKnown) {
+    FigureRow desc;
+    desc.line = row.Line();
+    desc.id = row["id"];
+    if (!ValidId(desc.id)) row.Fail("id \"" + desc.id + "\" is not a season digit, \"-\" and three digits");
+    desc.season = desc.id[0] - '0';
+    desc.name = row["name"];
+    PlainText(row, "name", desc.name);
+    desc.team = team;
+    desc.icon = row["icon"];
+    if (desc.icon.empty()) row.Fail("icon is empty");
+    if (!iconKnown(desc.icon)) row.Fail("unknown icon \"" + desc.icon + "\"");
+    if (!row["hue"].empty()) desc.hue = Number(row, "hue", row["hue"]);
+    desc.rarity = row["rarity"];
+    OneOf(row, "rarity", desc.rarity, RarityNames());
+    desc.doll = row["doll"];
+    const bool exclusive = desc.rarity == "Glimmie Exclusive";
     if (exclusive != (team == DOLL_TEAM))
         row.Fail("a doll's exclusive has rarity \"Glimmie Exclusive\" and sits in the sheet of team \"" + DOLL_TEAM +
                  "\"");
-    if (exclusive == spec.doll.empty())
+    if (exclusive == desc.doll.empty())
         row.Fail(exclusive ? "a doll's exclusive names its doll" : "only a doll's exclusive names a doll");
-    if (!spec.doll.empty()) PlainText(row, "doll", spec.doll);
+    if (!desc.doll.empty()) PlainText(row, "doll", desc.doll);
     if (const std::string& face = row["face"]; !face.empty()) {
         const size_t comma = face.find(',');
         if (comma == std::string::npos) row.Fail("face \"" + face + "\" is not \"x,y\"");
-        spec.faceX = Number(row, "face", face.substr(0, comma));
-        spec.faceY = Number(row, "face", face.substr(comma + 1));
+        desc.faceX = Number(row, "face", face.substr(0, comma));
+        desc.faceY = Number(row, "face", face.substr(comma + 1));
     }
-    if (!row["mouth"].empty()) spec.mouth = row["mouth"];
-    OneOf(row, "mouth", spec.mouth, MouthNames());
-    if (!row["eyes"].empty()) spec.eyes = row["eyes"];
-    OneOf(row, "eyes", spec.eyes, EyeNames());
-    if (!row["iris"].empty()) spec.iris = row["iris"];
-    OneOf(row, "iris", spec.iris, IrisNames());
+    if (!row["mouth"].empty()) desc.mouth = row["mouth"];
+    OneOf(row, "mouth", desc.mouth, MouthNames());
+    if (!row["eyes"].empty()) desc.eyes = row["eyes"];
+    OneOf(row, "eyes", desc.eyes, EyeNames());
+    if (!row["iris"].empty()) desc.iris = row["iris"];
+    OneOf(row, "iris", desc.iris, IrisNames());
     const std::string& actor = row["actor"];
     if (!actor.empty() && actor != "yes" && actor != "no") row.Fail("actor is \"yes\", \"no\" or empty");
-    spec.actor = actor == "yes";
-    return spec;
+    desc.actor = actor == "yes";
+    return desc;
 }
 }  // namespace
 
@@ -100,13 +100,13 @@ const std::vector<std::string>& RarityNames() {
     return names;
 }
 
-std::vector<FigureSpec> ReadFigureSheet(const std::string& text, const std::string& fileName,
-                                        const IconKnown& iconKnown) {
+std::vector<FigureRow> ReadFigureSheet(const std::string& text, const std::string& fileName,
+                                       const IconKnown& iconKnown) {
     const Sheet sheet = Sheet::Parse(text, fileName, {"id", "name", "icon", "rarity"});
     const std::string team = sheet.Setting("team");
     if (team.empty()) Fail(fileName, 0, "names no team (a line \"@team<TAB>name\")");
     if (team.find(',') != std::string::npos) Fail(fileName, 0, "a team name must not hold a comma");
-    std::vector<FigureSpec> figures;
+    std::vector<FigureRow> figures;
     for (const SheetRow& row : sheet.Rows()) {
         figures.push_back(ReadRow(row, team, iconKnown));
         figures.back().file = fileName;
@@ -114,62 +114,62 @@ std::vector<FigureSpec> ReadFigureSheet(const std::string& text, const std::stri
     return figures;
 }
 
-std::vector<FigureSpec> ReadFigureSheets(const std::filesystem::path& folder, const IconKnown& iconKnown) {
+std::vector<FigureRow> ReadFigureSheets(const std::filesystem::path& folder, const IconKnown& iconKnown) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".tsv") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    std::vector<FigureSpec> figures;
+    std::vector<FigureRow> figures;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        for (FigureSpec& spec : ReadFigureSheet(text.str(), file.string(), iconKnown))
-            figures.push_back(std::move(spec));
+        for (FigureRow& desc : ReadFigureSheet(text.str(), file.string(), iconKnown))
+            figures.push_back(std::move(desc));
     }
     CheckAcrossSheets(figures);
     CheckFirstTimeFigures(figures, folder.string());
     return figures;
 }
 
-void CheckFirstTimeFigures(const std::vector<FigureSpec>& figures, const std::string& folder) {
+void CheckFirstTimeFigures(const std::vector<FigureRow>& figures, const std::string& folder) {
     for (const char* id : FIRST_TIME_IDS)
-        if (std::none_of(figures.begin(), figures.end(), [&](const FigureSpec& s) { return s.id == id; }))
+        if (std::none_of(figures.begin(), figures.end(), [&](const FigureRow& s) { return s.id == id; }))
             Fail(folder, 0, std::string("no sheet holds the figure ") + id + ", one of a new player's first figures");
 }
 
-void CheckAcrossSheets(const std::vector<FigureSpec>& figures) {
-    std::map<std::string, const FigureSpec*> ids;
-    std::map<std::string, std::vector<const FigureSpec*>> bodies;
-    std::map<std::string, const FigureSpec*> names;
-    for (const FigureSpec& spec : figures) {
+void CheckAcrossSheets(const std::vector<FigureRow>& figures) {
+    std::map<std::string, const FigureRow*> ids;
+    std::map<std::string, std::vector<const FigureRow*>> bodies;
+    std::map<std::string, const FigureRow*> names;
+    for (const FigureRow& desc : figures) {
         // Two figures of one name could not be told apart in the book.
-        if (const auto [other, fresh] = names.emplace(spec.name, &spec); !fresh)
-            Fail(spec.file, spec.line,
-                 "the name " + spec.name + " is already used at " + other->second->file + ":" +
+        if (const auto [other, fresh] = names.emplace(desc.name, &desc); !fresh)
+            Fail(desc.file, desc.line,
+                 "the name " + desc.name + " is already used at " + other->second->file + ":" +
                      std::to_string(other->second->line));
-        const auto [first, fresh] = ids.emplace(spec.id, &spec);
+        const auto [first, fresh] = ids.emplace(desc.id, &desc);
         if (!fresh)
-            Fail(spec.file, spec.line,
-                 "id " + spec.id + " is already used at " + first->second->file + ":" +
+            Fail(desc.file, desc.line,
+                 "id " + desc.id + " is already used at " + first->second->file + ":" +
                      std::to_string(first->second->line));
-        auto& users = bodies[spec.icon];
-        for (const FigureSpec* other : users)
-            if (HueApart(other->hue, spec.hue) < MIN_HUE_APART)
-                Fail(spec.file, spec.line,
-                     "icon " + spec.icon + " in nearly the same colourway as " + other->id +
+        auto& users = bodies[desc.icon];
+        for (const FigureRow* other : users)
+            if (HueApart(other->hue, desc.hue) < MIN_HUE_APART)
+                Fail(desc.file, desc.line,
+                     "icon " + desc.icon + " in nearly the same colourway as " + other->id +
                          " (turn the hue by 20 degrees or more)");
-        users.push_back(&spec);
+        users.push_back(&desc);
         if (static_cast<int>(users.size()) > MAX_FIGURES_PER_BODY)
-            Fail(spec.file, spec.line, "icon " + spec.icon + " already serves three figures");
+            Fail(desc.file, desc.line, "icon " + desc.icon + " already serves three figures");
     }
 }
 
-std::string CatalogueText(const std::vector<FigureSpec>& figures) {
+std::string CatalogueText(const std::vector<FigureRow>& figures) {
     std::string text;
-    for (const FigureSpec& spec : figures)
-        text += spec.name + "," + spec.id + "," + spec.team + "," + spec.rarity + "," + std::to_string(spec.season) +
-                "," + spec.doll + "\n";
+    for (const FigureRow& desc : figures)
+        text += desc.name + "," + desc.id + "," + desc.team + "," + desc.rarity + "," + std::to_string(desc.season) +
+                "," + desc.doll + "\n";
     return text;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "figure_spec.hpp"
+#include "figure_row.hpp"
 
 namespace bake {
 
@@ -18,16 +18,16 @@ inline const std::string DOLL_TEAM = "Glimmies Exclusive";
 using IconKnown = std::function<bool(const std::string&)>;
 
 /// Reads one sheet; a bad row stops with "file:line: what is wrong".
-std::vector<FigureSpec> ReadFigureSheet(const std::string& text, const std::string& fileName,
-                                        const IconKnown& iconKnown);
+std::vector<FigureRow> ReadFigureSheet(const std::string& text, const std::string& fileName,
+                                       const IconKnown& iconKnown);
 /// Every sheet in the folder, in file-name order, then the checks across sheets (repeated ids, a body
 /// used too often or twice in one colour).
-std::vector<FigureSpec> ReadFigureSheets(const std::filesystem::path& folder, const IconKnown& iconKnown);
-void CheckAcrossSheets(const std::vector<FigureSpec>& figures);
+std::vector<FigureRow> ReadFigureSheets(const std::filesystem::path& folder, const IconKnown& iconKnown);
+void CheckAcrossSheets(const std::vector<FigureRow>& figures);
 /// The catalogue must hold the first figures a new player can get.
-void CheckFirstTimeFigures(const std::vector<FigureSpec>& figures, const std::string& folder);
+void CheckFirstTimeFigures(const std::vector<FigureRow>& figures, const std::string& folder);
 
 /// One line per figure: Name,KnicketId,Team,Rarity,Season,Glimmie, each ended by a line feed.
-std::string CatalogueText(const std::vector<FigureSpec>& figures);
+std::string CatalogueText(const std::vector<FigureRow>& figures);
 
 }  // namespace bake

@@ -163,24 +163,24 @@ double BarsSeconds(const std::string& abc, int bars) {
     return bars * meter / beat * 60 / bpm;
 }
 
-Levels BakeSound(const SoundSpec& spec, const fs::path& soundFont, const fs::path& out, const fs::path& scratch) {
+Levels BakeSound(const SoundRow& desc, const fs::path& soundFont, const fs::path& out, const fs::path& scratch) {
     fs::create_directories(scratch);
-    const std::string what = spec.file + ":" + std::to_string(spec.line) + ": " + spec.name;
-    const fs::path mid = scratch / (spec.name + ".mid");
-    const fs::path raw = scratch / (spec.name + ".raw.wav");
-    const fs::path wav = scratch / (spec.name + ".wav");
-    if (!spec.source.empty()) {
-        CheckAbcMessages(RunTool({"abc2midi", spec.source.string(), "-o", mid.string(), "-silent"}, what), spec.source);
+    const std::string what = desc.file + ":" + std::to_string(desc.line) + ": " + desc.name;
+    const fs::path mid = scratch / (desc.name + ".mid");
+    const fs::path raw = scratch / (desc.name + ".raw.wav");
+    const fs::path wav = scratch / (desc.name + ".wav");
+    if (!desc.source.empty()) {
+        CheckAbcMessages(RunTool({"abc2midi", desc.source.string(), "-o", mid.string(), "-silent"}, what), desc.source);
         if (!fs::exists(mid)) throw BakeError(what + ": abc2midi wrote no tune");
         RunTool({"fluidsynth", "-ni", "-q", "-g", "0.7", "-r", std::to_string(RATE), "-F", raw.string(),
                  soundFont.string(), mid.string()},
                 what);
     } else {
         std::vector<std::string> argv = {"sox", "-n", "-r", std::to_string(RATE), "-c", "2", "-b", "16", raw.string()};
-        for (std::string& word : Words(spec.recipe)) argv.push_back(std::move(word));
+        for (std::string& word : Words(desc.recipe)) argv.push_back(std::move(word));
         RunTool(argv, what);
     }
-    if (!spec.loop) {
+    if (!desc.loop) {
         // Effects and stings start at once and stop when they are done.
         RunTool({"sox", raw.string(), "-b", "16", wav.string(), "silence", "1", "0.002", "0.1%", "reverse", "silence",
                  "1", "0.002", "0.1%", "reverse"},
@@ -190,8 +190,8 @@ Levels BakeSound(const SoundSpec& spec, const fs::path& soundFont, const fs::pat
     }
     Audio audio = ReadWav(wav);
     if (audio.samples.empty()) throw BakeError(what + ": rendered silence");
-    if (spec.loop) {
-        FoldTail(audio, static_cast<size_t>(std::lround(BarsSeconds(ReadAll(spec.source), spec.bars) * audio.rate)));
+    if (desc.loop) {
+        FoldTail(audio, static_cast<size_t>(std::lround(BarsSeconds(ReadAll(desc.source), desc.bars) * audio.rate)));
     } else {
         FadeEnd(audio, TAIL_FADE_SECONDS);
     }

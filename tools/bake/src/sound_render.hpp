@@ -36,7 +36,7 @@ double BarsSeconds(const std::string& abc, int bars);
 void CheckAbcMessages(const std::string& output, const std::filesystem::path& source);
 
 /// Renders one tune or effect to Ogg at `out`; scratch files go in `scratch`. Returns its levels.
-Levels BakeSound(const SoundSpec& spec, const std::filesystem::path& soundFont, const std::filesystem::path& out,
+Levels BakeSound(const SoundRow& desc, const std::filesystem::path& soundFont, const std::filesystem::path& out,
                  const std::filesystem::path& scratch);
 
 }  // namespace bake

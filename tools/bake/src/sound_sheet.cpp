@@ -7,8 +7,8 @@
 namespace bake {
 
 namespace {
-SoundSpec Common(const Sheet& sheet, const SheetRow& row, std::set<std::string>& names) {
-    SoundSpec s;
+SoundRow Common(const Sheet& sheet, const SheetRow& row, std::set<std::string>& names) {
+    SoundRow s;
     s.file = sheet.File();
     s.line = row.Line();
     s.name = row["name"];
@@ -25,12 +25,12 @@ std::filesystem::path Source(const Sheet& sheet, const SheetRow& row, const std:
 }
 }  // namespace
 
-std::vector<SoundSpec> ReadTuneSheet(const std::filesystem::path& file) {
+std::vector<SoundRow> ReadTuneSheet(const std::filesystem::path& file) {
     const Sheet sheet = Sheet::Read(file, {"name", "abc", "bars", "loop"});
-    std::vector<SoundSpec> tunes;
+    std::vector<SoundRow> tunes;
     std::set<std::string> names;
     for (const SheetRow& row : sheet.Rows()) {
-        SoundSpec s = Common(sheet, row, names);
+        SoundRow s = Common(sheet, row, names);
         s.source = Source(sheet, row, row["abc"]);
         try {
             s.bars = std::stoi(row["bars"]);
@@ -45,12 +45,12 @@ std::vector<SoundSpec> ReadTuneSheet(const std::filesystem::path& file) {
     return tunes;
 }
 
-std::vector<SoundSpec> ReadEffectSheet(const std::filesystem::path& file) {
+std::vector<SoundRow> ReadEffectSheet(const std::filesystem::path& file) {
     const Sheet sheet = Sheet::Read(file, {"name", "abc", "sox"});
-    std::vector<SoundSpec> effects;
+    std::vector<SoundRow> effects;
     std::set<std::string> names;
     for (const SheetRow& row : sheet.Rows()) {
-        SoundSpec s = Common(sheet, row, names);
+        SoundRow s = Common(sheet, row, names);
         if (row["abc"].empty() == row["sox"].empty()) row.Fail("give either an ABC phrase or a sox recipe");
         if (!row["abc"].empty()) s.source = Source(sheet, row, row["abc"]);
         s.recipe = row["sox"];

@@ -6,7 +6,7 @@
 
 namespace bake {
 
-struct SoundSpec {
+struct SoundRow {
     std::string name;              // Audio/<kind>/<name>.ogg
     std::filesystem::path source;  // an ABC file, or empty for a sox recipe
     std::string recipe;            // sox synthesis arguments, for an effect
@@ -16,7 +16,7 @@ struct SoundSpec {
     int line = 0;
 };
 
-std::vector<SoundSpec> ReadTuneSheet(const std::filesystem::path& sheet);
-std::vector<SoundSpec> ReadEffectSheet(const std::filesystem::path& sheet);
+std::vector<SoundRow> ReadTuneSheet(const std::filesystem::path& sheet);
+std::vector<SoundRow> ReadEffectSheet(const std::filesystem::path& sheet);
 
 }  // namespace bake

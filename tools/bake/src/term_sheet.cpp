@@ -95,14 +95,14 @@ std::vector<TermRow> ReadTermSheets(const fs::path& folder, const FontCoverage* 
     return terms;
 }
 
-std::vector<TermRow> CatalogueTerms(const std::vector<FigureSpec>& figures) {
+std::vector<TermRow> CatalogueTerms(const std::vector<FigureRow>& figures) {
     std::vector<TermRow> terms;
     std::set<std::string> teams;
-    for (const FigureSpec& spec : figures) {
+    for (const FigureRow& desc : figures) {
         terms.push_back(
-            {"MyCollectionsKnickets/" + spec.id, {spec.name, spec.name, spec.name, spec.name}, spec.file, spec.line});
-        if (teams.insert(spec.team).second)
-            terms.push_back({"Team/" + spec.team, {spec.team, spec.team, spec.team, spec.team}, spec.file, spec.line});
+            {"MyCollectionsKnickets/" + desc.id, {desc.name, desc.name, desc.name, desc.name}, desc.file, desc.line});
+        if (teams.insert(desc.team).second)
+            terms.push_back({"Team/" + desc.team, {desc.team, desc.team, desc.team, desc.team}, desc.file, desc.line});
     }
     return terms;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "figure_spec.hpp"
+#include "figure_row.hpp"
 
 namespace bake {
 
@@ -28,7 +28,7 @@ std::vector<TermRow> ReadTermSheet(const std::string& text, const std::string& f
 /// Every sheet in the folder, in file-name order.
 std::vector<TermRow> ReadTermSheets(const std::filesystem::path& folder, const FontCoverage* fonts);
 /// "MyCollectionsKnickets/<id>" and "Team/<team>" for the catalogue; the names stay as they are in every language.
-std::vector<TermRow> CatalogueTerms(const std::vector<FigureSpec>& figures);
+std::vector<TermRow> CatalogueTerms(const std::vector<FigureRow>& figures);
 /// A key given twice stops with both places.
 void CheckUniqueKeys(const std::vector<TermRow>& terms);
 

@@ -4,7 +4,7 @@
 
 namespace bake {
 
-struct FigureSpec {
+struct FigureRow {
     std::string id;  // "2-074": season digit, hyphen, three digits
     std::string name;
     std::string team;
