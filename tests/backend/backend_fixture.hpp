@@ -23,6 +23,7 @@
 #include "engine/net/http.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine_fixture.hpp"
+#include "support/loopback.hpp"
 
 namespace backend_test {
 
@@ -59,15 +60,7 @@ public:
     using Reply = std::function<std::string(const RawRequest&)>;
 
     explicit LoopbackBackend(Reply reply) : reply_(std::move(reply)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 8);
-        socklen_t len = sizeof addr;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        listener_ = ListenOnLoopback(8, port_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~LoopbackBackend() {

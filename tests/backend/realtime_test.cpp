@@ -4,6 +4,7 @@
 #include "backend/realtime_client.hpp"
 #include "backend/user_id.hpp"
 #include "backend_fixture.hpp"
+#include "support/loopback.hpp"
 
 using namespace Quillfen::Networking;
 using namespace Quillfen::Networking::Realtime;
@@ -20,15 +21,7 @@ constexpr const char* PING =
 class TcpPeer {
 public:
     TcpPeer() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 1);
-        socklen_t len = sizeof addr;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        listener_ = ListenOnLoopback(1, port_);
         thread_ = std::thread([this] {
             client_ = ::accept(listener_, nullptr, nullptr);
             char buffer[1024];

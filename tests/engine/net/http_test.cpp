@@ -13,6 +13,7 @@
 #include "engine/net/digest.hpp"
 #include "engine/net/http.hpp"
 #include "engine_fixture.hpp"
+#include "support/loopback.hpp"
 
 using namespace engine;
 
@@ -64,15 +65,7 @@ private:
 class RawRequestCatcher {
 public:
     RawRequestCatcher() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 1);
-        socklen_t len = sizeof addr;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        listener_ = ListenOnLoopback(1, port_);
         thread_ = std::thread([this] {
             const int fd = ::accept(listener_, nullptr, nullptr);
             if (fd < 0) return;

@@ -9,6 +9,7 @@
 
 #include "engine/net/tcp_client.hpp"
 #include "engine_fixture.hpp"
+#include "support/loopback.hpp"
 
 using namespace engine;
 
@@ -16,15 +17,7 @@ using namespace engine;
 class TcpEchoServer {
 public:
     TcpEchoServer() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 1);
-        socklen_t len = sizeof addr;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        listener_ = ListenOnLoopback(1, port_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~TcpEchoServer() {
