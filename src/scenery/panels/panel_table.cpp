@@ -1,0 +1,112 @@
+#include "scenery/panels/panel_table.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/core/log.hpp"
+
+namespace knickets::scenery {
+
+namespace {
+
+using enum PanelShowType;
+
+// Draw layers, bottom to top, among the panels that share the interface canvas.
+constexpr int HUD_LAYER = 10;
+constexpr int SCREEN_LAYER = 20;    // full screens: the end of a round, the book, the vending machine
+constexpr int MENU_LAYER = 30;      // the pause menu and the pop-ups over a screen
+constexpr int METER_LAYER = 40;     // the blind-box meter and the level bar, with their touch blocker
+constexpr int COUNT_LAYER = 45;     // gem and collector-coin count-ups beside the meter
+constexpr int OFFER_LAYER = 50;     // quests, shop unlocks, offers
+constexpr int REWARD_LAYER = 60;    // gifts and level-ups
+constexpr int REVEAL_LAYER = 70;    // a blind box opening
+constexpr int DETAILS_LAYER = 80;   // a figure up close, over its bag
+constexpr int HOWTO_LAYER = 85;     // how-to pictures, also over the pause menu
+constexpr int BUBBLE_LAYER = 90;    // a character's speech bubble, over everything it talks about
+constexpr int STORE_LAYER = 100;    // the shop of gems and boxes, and adverts
+constexpr int LOADING_LAYER = 110;  // the blocking "one moment" pop-up
+constexpr int DIALOG_LAYER = 120;   // questions and errors, above the meter's blocker
+constexpr int GATE_LAYER = 130;     // the grown-ups' gate, above the dialog that asked for it
+constexpr int CURTAIN_LAYER = 200;  // the curtain between two places covers all
+
+struct Flags {
+    PanelShowType show;
+    bool pause = false;
+    bool ignoreBack = false;
+    bool lockScroll = true;
+    int layer = 0;
+};
+
+constexpr PanelRow Row(std::string_view kind, Flags f) {
+    return {kind, PanelFlags{f.show, f.pause, f.ignoreBack, f.lockScroll, f.layer}};
+}
+
+// The reasons behind the choices that are not free:
+// - The round's HUD is listed (the back key reaches the pause menu through its Close) and stops no
+//   time. It is shown in the same frame as, and after, the first-play how-to: those are Modal, so
+//   showing the HUD does not hide them.
+// - The pause menu is Normal with the pause flag, so whatever changes in the list behind it, time
+//   stays stopped. It hides the HUD while open and gives it back when it closes.
+// - The end of a round stops no time: its count-up and the meter's coins run on game time. Gifts,
+//   gems and level-ups over it are Modal, or they would hide it mid-count.
+// - The meter, the level bar and the count-ups hide nothing and are never listed: listed, they
+//   would take the back key from the HUD. Streets scroll under them and under the hub's HUD.
+// - The curtain between places, the meter (shown at every round's set-up) and the level bar ignore
+//   the back key, or it would hide the HUD or be swallowed.
+// - Opening a box, a figure's details and anything over the book are Modal: a Normal one would
+//   deactivate what lies below, whose routines (the opening's close button, the book's pictures)
+//   would then never come back.
+// - The book and the vending machine ignore the back key: closing either leaves an empty scene.
+// - Nothing over the collection, the meter or a reveal stops time: nearly all their waits are on
+//   game time.
+constexpr std::array ROWS{
+    // Between places
+    Row("SceneTransitionPanel", {Modal, false, true, true, CURTAIN_LAYER}),
+    Row("LoadingPopupPanel", {Modal, false, true, true, LOADING_LAYER}),
+    // A round
+    Row("InGameHUDPanel", {Normal, false, false, true, HUD_LAYER}),
+    Row("PausePanel", {Normal, true, false, true, MENU_LAYER}),
+    Row("GifPanel", {Modal, false, false, true, HOWTO_LAYER}),
+    Row("SpeechBubblePanel", {Modal, false, false, true, BUBBLE_LAYER}),
+    Row("EndGamePanel", {Normal, false, false, true, SCREEN_LAYER}),
+    // The hub
+    Row("HUDPanel", {Normal, false, false, false, HUD_LAYER}),
+    Row("QuestPanel", {Modal, false, false, true, OFFER_LAYER}),
+    Row("QuestPopupPanel", {Modal, false, false, true, OFFER_LAYER}),
+    Row("UnlockShopPanel", {Modal, false, false, true, OFFER_LAYER}),
+    // Coins, boxes and figures
+    Row("BlindBoxPanel", {Modal, false, true, false, METER_LAYER}),
+    Row("PlayerLevelPanel", {Modal, false, true, false, METER_LAYER}),
+    Row("GemPanel", {Modal, false, true, false, COUNT_LAYER}),
+    Row("CollectorsCoinPanel", {Modal, false, true, false, COUNT_LAYER}),
+    Row("GiftOpenPanel", {Modal, false, false, true, REWARD_LAYER}),
+    Row("LevelUpPanel", {Modal, false, false, true, REWARD_LAYER}),
+    Row("LevelUpInfoPanel", {Modal, false, false, true, REWARD_LAYER}),
+    Row("BlindBoxOpenPanel", {Modal, false, false, true, REVEAL_LAYER}),
+    Row("KnicketDetailsPanel", {Modal, false, false, true, DETAILS_LAYER}),
+    Row("MyCollectionPanel", {Normal, false, true, true, SCREEN_LAYER}),
+    Row("MyCollectionFilterPanel", {Modal, false, false, true, MENU_LAYER}),
+    Row("VendingPanel", {Normal, false, true, true, SCREEN_LAYER}),
+    Row("IAPPanel", {Modal, false, false, true, STORE_LAYER}),
+    // Grown-ups and messages
+    Row("AppInformationPanel", {Normal, false, false, true, SCREEN_LAYER}),
+    Row("DialogPanel", {Modal, false, false, true, DIALOG_LAYER}),
+    Row("ParentGatePanel", {Modal, false, false, true, GATE_LAYER}),
+    Row("RedirectMessagePanel", {Modal, false, false, true, DIALOG_LAYER}),
+};
+
+}  // namespace
+
+std::span<const PanelRow> PanelTable() {
+    return ROWS;
+}
+
+const PanelFlags* PanelFlagsFor(std::string_view kind) {
+    const auto row = std::find_if(ROWS.begin(), ROWS.end(), [&](const PanelRow& r) { return r.kind == kind; });
+    if (row != ROWS.end()) return &row->flags;
+    engine::Log::Error("the panel table has no row for " + std::string(kind));
+    return nullptr;
+}
+
+}  // namespace knickets::scenery
