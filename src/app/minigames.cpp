@@ -1,0 +1,7 @@
+#include "app/minigames.hpp"
+
+namespace knickets {
+
+void RegisterMinigames() {}
+
+}  // namespace knickets

@@ -1,0 +1,9 @@
+// The hub's HUD and the shop unlock.
+#include "engine/scene/object.hpp"
+#include "scenery/places/master_parts.hpp"
+
+namespace knickets::scenery {
+
+void BuildHubPanels(engine::Object& /*canvas*/) {}
+
+}  // namespace knickets::scenery

@@ -1,0 +1,9 @@
+// The round's HUD, pause menu, how-to pictures and end of round.
+#include "engine/scene/object.hpp"
+#include "scenery/places/master_parts.hpp"
+
+namespace knickets::scenery {
+
+void BuildRoundPanels(engine::Object& /*canvas*/) {}
+
+}  // namespace knickets::scenery
