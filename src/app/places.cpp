@@ -11,6 +11,7 @@ namespace knickets {
 void RegisterPlaces() {
     engine::SceneManager::Register(scenery::SPLASH_SCENE, scenery::BuildSplashScene);
     scenery::RegisterHubPlaces();
+    scenery::RegisterCollectionPlaces();
     RegisterMinigames();
 }
 

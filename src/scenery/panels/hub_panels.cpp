@@ -1,4 +1,4 @@
-// The hub's HUD and the shop unlock.
+// The hub's HUD.
 #include "engine/scene/object.hpp"
 #include "scenery/places/master_parts.hpp"
 

@@ -1,7 +1,10 @@
 #pragma once
-// The town and its streets, registered with the scenes that build them.
+// The places outside the rounds, registered with the scenes that build them.
 namespace knickets::scenery {
 
+/// The town, its streets and the cafe.
 void RegisterHubPlaces();
+/// The collection book.
+void RegisterCollectionPlaces();
 
 }  // namespace knickets::scenery

@@ -12,6 +12,7 @@ void AddProgressionServices(engine::Object& root);
 
 void BuildSharedPanels(engine::Object& canvas);
 void BuildRoundPanels(engine::Object& canvas);
+void BuildStorePanels(engine::Object& canvas);
 void BuildEconomyPanels(engine::Object& canvas);
 void BuildProgressionPanels(engine::Object& canvas);
 void BuildHubPanels(engine::Object& canvas);
