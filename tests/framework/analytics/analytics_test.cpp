@@ -74,7 +74,7 @@ TEST_F(AnalyticsTest, GameEventsCarryTheirDetailsInOrder) {
         const char* event;
         Keys keys;
     } expected[] = {
-        {"session_start", {"key"}},
+        {"session_start", {}},
         {"level_start", {"level_name", "app_info", "session_number", "player_level"}},
         {"level_complete", {"level_name", "app_info", "coin_score", "session_number", "player_level"}},
         {"currency_acquired",
