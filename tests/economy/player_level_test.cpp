@@ -30,7 +30,7 @@ protected:
         engine::Object& services = Root("Services");
         services.Add<PlayerController>();
         services.Add<PlayerCurrency>();
-        levels = &services.Add<PlayerLevelController>();
+        levels = &Root("Levels").Add<PlayerLevelController>();
         levels->UseLevels(Sheet());
         panel = &MakePanel<LevelUpPanel>("LevelUpPanel", PanelShowType::Modal);
         for (int g = 0; g < LevelUpPanel::GroupCount; ++g) {

@@ -1,5 +1,6 @@
 #include "economy/profile/player_currency.hpp"
 
+#include "framework/analytics/knickets_analytics.hpp"
 #include "framework/core/qf_log.hpp"
 #include "framework/observable/observable_registry.hpp"
 
@@ -67,6 +68,8 @@ void PlayerCurrency::SpendCollectorsCoinsGold(CollectorsCoinsGoldSpentData& spen
 void PlayerCurrency::Spend(ObservablePrefInt& currency, CurrencySpentData& spend) {
     currency = currency.Value() - spend.AmountSpent();
     spend.SetRemainingBalance(currency.Value());
+    KnicketsAnalytics::ConsumableSpent(spend.CurrencyName(), spend.AmountSpent(), spend.RemainingBalance(),
+                                       spend.ItemBought());
 }
 
 }  // namespace knickets

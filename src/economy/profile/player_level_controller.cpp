@@ -4,6 +4,7 @@
 #include "economy/profile/level_up_panel.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "economy/profile/player_currency.hpp"
+#include "framework/analytics/knickets_analytics.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
@@ -103,6 +104,7 @@ void PlayerLevelController::RaiseLevel() {
     currentLevel_ = oldLevel + 1;
     currentExperience_ = isSupportLevelUp_ ? 0 : currentExperience_.Value() - requirement;
     isSupportLevelUp_ = false;
+    KnicketsAnalytics::OnLevelUp(oldLevel, CurrentLevel());
 }
 
 void PlayerLevelController::NextLevel() {
