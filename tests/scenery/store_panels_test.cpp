@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "economy/profile/collectors_coin_panel.hpp"
 #include "economy/profile/level_up_panel.hpp"
 #include "economy/profile/player_currency.hpp"
 #include "economy/store/store_settings_controller.hpp"
@@ -59,6 +60,7 @@ protected:
         manager = &canvasObject.Add<PanelManager>();
         scenery::BuildUnlockShopPanel(canvasObject);
         scenery::BuildLevelUpPanel(canvasObject);
+        scenery::BuildCollectorsCoinPanel(canvasObject);
         manager->ReloadAllPanels();
         RunFrames(1);
     }
@@ -132,4 +134,29 @@ TEST_F(StorePanels, Pictures) {
     Seconds(0.8f);
     ASSERT_TRUE(Draw().SavePng("store_level_up.png"));
     EXPECT_TRUE(Localization::AbsentTerms().empty());
+}
+
+TEST_F(StorePanels, CollectorCoinsCountUpFromTheOldBalanceThenGo) {
+    PlayerCurrency& currency = *PlayerCurrency::Instance();
+    currency.CollectorsCoinsBronze = 2;
+    CollectorsCoinPanel& panel = *manager->GetPanel<CollectorsCoinPanel>();
+    currency.AddCollectorsCoinsBronze(3);
+    RunFrames(2);
+    ASSERT_TRUE(panel.Host().ActiveSelf());
+    EXPECT_EQ(panel.StartingCoins(), 2);
+    EXPECT_EQ(panel.TargetCoins(), 5);
+    EXPECT_TRUE(panel.Bronze->ActiveSelf());
+    EXPECT_FALSE(panel.Gold->ActiveSelf());
+    EXPECT_LT(std::stoi(panel.coinText->text), 5) << "it starts from the old balance";
+    Seconds(0.9f);
+    EXPECT_EQ(panel.coinText->text, "5");
+    ASSERT_TRUE(Draw().SavePng("store_collector_coins.png"));
+
+    currency.AddCollectorsCoinsGold(1);  // another tier while it shows: the coin and the count switch
+    RunFrames(2);
+    EXPECT_TRUE(panel.Gold->ActiveSelf());
+    EXPECT_FALSE(panel.Bronze->ActiveSelf());
+    Seconds(2);
+    EXPECT_EQ(panel.coinText->text, "1");
+    EXPECT_FALSE(panel.Host().ActiveSelf()) << "it goes by itself";
 }

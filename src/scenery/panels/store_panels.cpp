@@ -8,6 +8,7 @@ namespace knickets::scenery {
 void BuildStorePanels(engine::Object& canvas) {
     BuildUnlockShopPanel(canvas);
     BuildLevelUpPanel(canvas);
+    BuildCollectorsCoinPanel(canvas);
 }
 
 }  // namespace knickets::scenery
