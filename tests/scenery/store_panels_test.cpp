@@ -6,8 +6,12 @@
 #include <filesystem>
 
 #include "economy/profile/collectors_coin_panel.hpp"
+#include "economy/profile/experience_bar.hpp"
 #include "economy/profile/level_up_panel.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "economy/profile/player_currency.hpp"
+#include "economy/profile/player_level_controller.hpp"
+#include "economy/profile/player_level_panel.hpp"
 #include "economy/store/store_settings_controller.hpp"
 #include "economy/store/unlock_shop_panel.hpp"
 #include "engine/anim/animator.hpp"
@@ -52,7 +56,9 @@ protected:
         ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets shop panels"}));
         Root("Camera").Add<Camera>().backgroundColor = kit::SkyBlue();
         Object& services = Root("Services");
+        services.Add<PlayerController>();
         services.Add<PlayerCurrency>();
+        levels = &services.Add<PlayerLevelController>();
         services.Add<StoreSettingsController>();
         Object& canvasObject = Root("MasterCanvas");
         canvasObject.Add<Canvas>().referenceResolution = {1280, 720};
@@ -61,6 +67,7 @@ protected:
         scenery::BuildUnlockShopPanel(canvasObject);
         scenery::BuildLevelUpPanel(canvasObject);
         scenery::BuildCollectorsCoinPanel(canvasObject);
+        scenery::BuildPlayerLevelPanel(canvasObject);
         manager->ReloadAllPanels();
         RunFrames(1);
     }
@@ -86,6 +93,7 @@ protected:
 
     std::string folder;
     PanelManager* manager = nullptr;
+    PlayerLevelController* levels = nullptr;
 };
 
 }  // namespace
@@ -159,4 +167,26 @@ TEST_F(StorePanels, CollectorCoinsCountUpFromTheOldBalanceThenGo) {
     Seconds(2);
     EXPECT_EQ(panel.coinText->text, "1");
     EXPECT_FALSE(panel.Host().ActiveSelf()) << "it goes by itself";
+}
+
+TEST_F(StorePanels, TheLevelBarFillsEmptiesOnALevelAndFillsAgain) {
+    // Two quests make level 2 (20 experience); the third is half of level 2's 30.
+    PlayerLevelPanel& panel = *manager->GetPanel<PlayerLevelPanel>();
+    const ExperienceBar& bar = *panel.Host().Get<ExperienceBar>();
+    levels->AddExperience(10);
+    Seconds(2);
+    ASSERT_TRUE(panel.Host().ActiveSelf()) << "experience brings the bar";
+    EXPECT_NEAR(bar.innerBar->pivot.x, 0.5f, 1e-3f);
+    EXPECT_EQ(bar.levelText->text, "1");
+    ASSERT_TRUE(Draw().SavePng("store_level_bar.png"));
+
+    levels->AddExperience(10);  // level 2 waits on the level-up panel
+    manager->GetPanel<LevelUpPanel>()->ClaimRewards();
+    Seconds(1.25f + 0.6f);
+    EXPECT_EQ(bar.levelText->text, "2");
+    Seconds(3);
+    EXPECT_NEAR(bar.innerBar->pivot.x, 1.f, 1e-3f) << "the new level starts empty";
+    levels->AddExperience(15);
+    Seconds(2);
+    EXPECT_NEAR(bar.innerBar->pivot.x, 0.5f, 1e-3f);
 }

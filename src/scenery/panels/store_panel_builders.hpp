@@ -9,5 +9,6 @@ namespace knickets::scenery {
 void BuildUnlockShopPanel(engine::Object& canvas);
 void BuildLevelUpPanel(engine::Object& canvas);
 void BuildCollectorsCoinPanel(engine::Object& canvas);
+void BuildPlayerLevelPanel(engine::Object& canvas);
 
 }  // namespace knickets::scenery

@@ -9,6 +9,7 @@ void BuildStorePanels(engine::Object& canvas) {
     BuildUnlockShopPanel(canvas);
     BuildLevelUpPanel(canvas);
     BuildCollectorsCoinPanel(canvas);
+    BuildPlayerLevelPanel(canvas);
 }
 
 }  // namespace knickets::scenery
