@@ -29,6 +29,7 @@
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/panels/store_panel_builders.hpp"
+#include "scenery/places/store_lock.hpp"
 
 using namespace engine;
 using namespace knickets;
@@ -189,4 +190,21 @@ TEST_F(StorePanels, TheLevelBarFillsEmptiesOnALevelAndFillsAgain) {
     levels->AddExperience(15);
     Seconds(2);
     EXPECT_NEAR(bar.innerBar->pivot.x, 0.5f, 1e-3f);
+}
+
+TEST_F(StorePanels, APadlockHangsOnALockedShopUntilItIsBought) {
+    Object& street = Root("Street");
+    Object& free = scenery::AddStoreLock(street.AddChild("CandyShop"), Scenes::CandyShop, {0, 1, 1});
+    Object& locked = scenery::AddStoreLock(street.AddChild("Groverly"), Scenes::Groverly, {0, 1, 1});
+    RunFrames(1);
+    EXPECT_FALSE(free.Find("Padlock")->ActiveSelf());
+    EXPECT_TRUE(locked.Find("Padlock")->ActiveSelf());
+    PlayerCurrency::Instance()->AddKeys(20);
+    StoreSettingsController::Instance()->PurchaseStore(Scenes::Groverly);
+    ASSERT_TRUE(StoreSettingsController::Instance()->IsStoreUnlocked(Scenes::Groverly));
+    StoreSettingsController::Instance()->UpdateLockStatus();
+    EXPECT_FALSE(locked.Find("Padlock")->ActiveSelf());
+    Destroy(street);
+    RunFrames(1);
+    StoreSettingsController::Instance()->UpdateLockStatus();  // a padlock gone with its street hears nothing
 }
