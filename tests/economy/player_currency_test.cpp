@@ -1,6 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "economy/profile/mini_currency_panel.hpp"
 #include "economy_fixture.hpp"
 #include "engine/device/analytics_sink.hpp"
 #include "framework/analytics/knickets_analytics.hpp"
@@ -73,4 +74,15 @@ TEST_F(EconomyTest, ASpendIsReportedWithWhatItBought) {
     EXPECT_EQ(reported["consumable_amount"], "10");
     EXPECT_EQ(reported["consumable_balance"], "15");
     EXPECT_EQ(reported["item_purchased"], "skip_quest");
+}
+
+TEST_F(EconomyTest, AMiniCounterKeepsItsOwnNumber) {
+    engine::Object& counter = Root("Counter");
+    MiniCurrencyPanel& panel = counter.Add<MiniCurrencyPanel>();
+    panel.currencyLabel = counter.Add<engine::Text>();
+    panel.currencyLabel->SetText("12");
+    panel.AddCurrency(5);
+    EXPECT_EQ(panel.currencyLabel->text, "17");
+    panel.SpendCurrency(25);
+    EXPECT_EQ(panel.currencyLabel->text, "-8");
 }
