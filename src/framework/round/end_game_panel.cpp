@@ -3,6 +3,7 @@
 #include "economy/blind_box/blind_box_panel.hpp"
 #include "economy/gifts/gem_panel.hpp"
 #include "economy/gifts/gift_open_panel.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "economy/profile/player_currency.hpp"
 #include "economy/store/store_settings_controller.hpp"
 #include "engine/core/random.hpp"
@@ -208,6 +209,11 @@ void EndGamePanel::CloseEndGamePanel(std::function<void()> onComplete) {
     PanelManager* panels = PanelManager::Instance();
     BlindBoxPanel* meter = panels ? panels->GetPanel<BlindBoxPanel>() : nullptr;
     if (!meter) {
+        // Without the meter nothing would pay the round: the coins go straight to the player.
+        if (PlayerController* player = PlayerController::Instance()) {
+            player->IncreaseTotalCoins(finalCoinScore);
+            player->SavePreferences();
+        }
         Dismiss();
         if (onComplete) onComplete();
         return;
