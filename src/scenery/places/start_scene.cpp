@@ -14,7 +14,9 @@
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/popup.hpp"
 #include "scenery/kit/widgets/words.hpp"
+#include "framework/gate/parent_gate_panel.hpp"
 #include "scenery/panels/panel_table.hpp"
+#include "scenery/panels/parent_gate_builder.hpp"
 #include "scenery/places/splash_scene.hpp"
 
 namespace knickets::scenery {
@@ -69,11 +71,14 @@ void BuildStartScene(Scene& scene) {
     splash.ImageAndroid = canvas.Find("Title");
     RedirectMessagePanel& redirect = RedirectPanel(canvas);
     AppInformationPanel& info = InformationPanel(canvas, redirect);
+    // The start scene's own gate, over its terms link.
+    ParentGatePanel& gate = BuildParentGatePanel(canvas);
 
     auto& controller = scene.CreateRoot("StartSceneController").Add<StartSceneController>();
     controller.splashScreenPanel = &splash;
     controller.infoPanel = &info;
     controller.redirectMessagePanel = &redirect;
+    controller.parentGate = &gate;
 }
 
 }  // namespace knickets::scenery

@@ -130,7 +130,7 @@ TEST_F(RoundWidgets, TheTimerArrowFollowsTheRing) {
     auto& widget = host.Add<ScoreAndTimerUI>();
     widget.timerFillImage = &host.AddChild("Fill").Add<engine::UiImage>();
     widget.arrow = host.AddChild("Arrow");
-    for (const auto [fill, degrees] : {std::pair{0.25f, 180.f}, std::pair{0.f, 90.f}, std::pair{0.5f, 270.f}}) {
+    for (const auto& [fill, degrees] : {std::pair{0.25f, 180.f}, std::pair{0.f, 90.f}, std::pair{0.5f, 270.f}}) {
         widget.SetFill(fill);
         EXPECT_FLOAT_EQ(widget.timerFillImage->fillAmount, fill);
         const engine::Vec3 euler = widget.arrow->transform.LocalEuler();
