@@ -26,6 +26,9 @@ inline constexpr int ROUND_SECONDS = 5;
 class TestRound : public knickets::GameController {
 public:
     static inline int made = 0;
+    static inline int tutorialsFinished = 0;
+    /// The how-to pages of the next round made.
+    static inline std::vector<std::string> pages;
     void Wake() override {
         GameController::Wake();
         ++made;
@@ -33,6 +36,10 @@ public:
     void Update() override {
         GameController::Update();
         UpdateTimeLeft();
+    }
+    void FinishedTutorial() override {
+        ++tutorialsFinished;
+        GameController::FinishedTutorial();
     }
     float TimeLeft() const { return timeLeft; }
 };
@@ -43,7 +50,8 @@ inline void BuildRoundPlace(engine::Scene& scene) {
     auto& round = scene.CreateRoot("Round").Add<TestRound>();
     round.game = PLACE;
     round.scoreUI = knickets::ScoreUI::ScoreAndTimer;
-    round.type = knickets::TutorialType::Gif;  // no pictures: the first play's how-to ends at once
+    round.type = knickets::TutorialType::Gif;
+    round.tutorialMessages = TestRound::pages;  // none: the first play's how-to ends at once
 }
 
 /// A street or the town standing in for the hub's own while it is not there.
@@ -55,6 +63,7 @@ inline void BuildEmptyPlace(engine::Scene& scene) {
 class RoundJourney : public ::testing::Test {
 protected:
     void SetUp() override {
+        TestRound::pages.clear();
         drive::Launch launch;
         launch.skipTutorial = true;
         driver = std::make_unique<drive::Driver>(launch);

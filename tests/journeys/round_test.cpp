@@ -105,3 +105,42 @@ TEST_F(RoundJourney, NoPauseAfterTheRoundHasEnded) {
     EXPECT_FALSE(Master().GamePaused());
     driver->Until("EndGamePanel", 3);
 }
+
+TEST_F(RoundJourney, TheFirstPlaysHowToComesBeforeTheCountdown) {
+    TestRound::pages = {"candy-shop-1", "candy-shop-2"};
+    const int finished = TestRound::tutorialsFinished;
+    driver->Goto(knickets::EnumText(PLACE));
+    driver->Until("GifPanel", 2);
+    driver->Wait(4);
+    EXPECT_FALSE(Round().IsGameRunning()) << "no play while the how-to shows";
+    driver->Wait(0.5f);
+    driver->Tap("Next");  // the second page
+    driver->Wait(0.5f);
+    EXPECT_TRUE(Shows("GifPanel"));
+    EXPECT_EQ(TestRound::tutorialsFinished, finished);
+    driver->Tap("Next");
+    driver->Wait(0.5f);
+    EXPECT_EQ(TestRound::tutorialsFinished, finished + 1);
+    EXPECT_FALSE(Master().GamePaused());
+    driver->Wait(3.3f);
+    EXPECT_TRUE(Round().IsGameRunning());
+}
+
+TEST_F(RoundJourney, TheHowToFromThePauseMenuLeavesTheGamePaused) {
+    EnterRound();
+    Round().tutorialMessages = {"candy-shop-1"};
+    driver->Tap("UI_InGame_PauseButton");
+    OpenedPause();
+    driver->Tap("HowTo");
+    driver->Until("GifPanel", 2);
+    driver->Wait(0.5f);
+    driver->Tap("Next");
+    driver->Wait(0.5f);
+    EXPECT_FALSE(Shows("GifPanel"));
+    EXPECT_TRUE(Shows("PausePanel"));
+    EXPECT_TRUE(Master().GamePaused()) << "the menu is still open";
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    driver->Key("Escape");
+    driver->Wait(0.5f);
+    EXPECT_FALSE(Master().GamePaused());
+}
