@@ -48,3 +48,16 @@ TEST_F(RoundJourney, TheFirstLoadAfterStartingShowsNoCurtain) {
     EXPECT_FALSE(Shows("SceneTransitionPanel"));
     EXPECT_EQ(Master().CurrentScene(), knickets::SceneName(Scenes::Pipwick));
 }
+
+TEST_F(RoundJourney, TheInterfaceLockKeepsOnlyItsExceptions) {
+    engine::Object& a = engine::SceneManager::Active().CreateRoot("A");
+    engine::Object& b = engine::SceneManager::Active().CreateRoot("B");
+    EXPECT_FALSE(Master().IsUILocked(a));
+    Master().LockUI(a);
+    EXPECT_FALSE(Master().IsUILocked(a));
+    EXPECT_TRUE(Master().IsUILocked(b));
+    Master().LockUI(std::vector<engine::Object*>{});
+    EXPECT_TRUE(Master().IsUILocked(a)) << "a new lock replaces the exceptions";
+    Master().UnlockUI();
+    EXPECT_FALSE(Master().IsUILocked(b));
+}
