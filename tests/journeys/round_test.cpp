@@ -3,6 +3,8 @@
 #include "round_fixture.hpp"
 
 #include "engine/core/time.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "framework/round/pause_panel.hpp"
 
 using namespace round_test;
 using knickets::Scenes;
@@ -143,4 +145,32 @@ TEST_F(RoundJourney, TheHowToFromThePauseMenuLeavesTheGamePaused) {
     driver->Key("Escape");
     driver->Wait(0.5f);
     EXPECT_FALSE(Master().GamePaused());
+}
+
+TEST_F(RoundJourney, AHowToLeftByARestartCallsNoRoundThatIsGone) {
+    TestRound::pages = {"candy-shop-1"};
+    const int finished = TestRound::tutorialsFinished;
+    driver->Goto(knickets::EnumText(PLACE));
+    driver->Until("GifPanel", 2);
+    driver->Key("Escape");  // the HUD under the how-to opens the pause menu
+    OpenedPause();
+    // The menu lies under the pictures; its Restart, as the button would.
+    knickets::PanelManager::Instance()->GetPanel<knickets::PausePanel>()->Restart();
+    driver->Wait(1.5f);
+    driver->Until("GifPanel", 2);  // the new round's first play shows its how-to again
+    driver->Wait(0.5f);
+    driver->Tap("Next");
+    driver->Wait(0.5f);
+    EXPECT_EQ(TestRound::tutorialsFinished, finished + 1) << "only the round that is there carries on";
+    driver->Wait(3.3f);
+    EXPECT_TRUE(Round().IsGameRunning());
+}
+
+TEST_F(RoundJourney, ARoundEndsOnceHoweverItsGameEndsIt) {
+    const int rounds = std::stoi(driver->Pref("total_rounds").value_or("0"));
+    EnterRound();
+    FinishRound(5);
+    Round().DebugOnGameOver();  // a game that also ends by its own rule
+    driver->Wait(0.5f);
+    EXPECT_EQ(std::stoi(driver->Pref("total_rounds").value_or("0")), rounds + 1);
 }
