@@ -5,16 +5,17 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/controls/better_button.hpp"
+#include "framework/gate/parent_gate_panel.hpp"
 #include "framework/panels/app_information_panel.hpp"
 #include "framework/panels/redirect_message_panel.hpp"
 #include "framework/services/start_scene_controller.hpp"
 #include "framework/services/start_up_parts.hpp"
 #include "framework/settings/constants.hpp"
+#include "scenery/kit/palette.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/popup.hpp"
 #include "scenery/kit/widgets/words.hpp"
-#include "framework/gate/parent_gate_panel.hpp"
 #include "scenery/panels/panel_table.hpp"
 #include "scenery/panels/parent_gate_builder.hpp"
 #include "scenery/places/splash_scene.hpp"
@@ -28,6 +29,9 @@ namespace {
 constexpr Vec2 INFO_CARD{820, 500};
 constexpr Vec2 REDIRECT_CARD{620, 360};
 constexpr float BODY_WIDTH = 700;
+constexpr float SEAL_SIZE = 72;
+constexpr float CORNER = 16;
+constexpr float VERSION_SIZE = 24;
 
 AppInformationPanel& InformationPanel(Object& canvas, RedirectMessagePanel& redirect) {
     auto [panel, card] = kit::Popup<AppInformationPanel>(canvas, "AppInformationPanel/Title", Tone::Grape, INFO_CARD);
@@ -67,8 +71,22 @@ RedirectMessagePanel& RedirectPanel(Object& canvas) {
 
 void BuildStartScene(Scene& scene) {
     Object& canvas = BuildSplashSet(scene);
+    canvas.Add<QualitySelector>();
     auto& splash = canvas.Add<SplashLoadingPanel>();
     splash.ImageAndroid = canvas.Find("Title");
+    // The children's-privacy seal in one corner, the version in the other.
+    BetterButton& seal = kit::RoundButton(canvas, "Seal", "heart", Tone::Pink, SEAL_SIZE);
+    auto& sealRect = *seal.Host().Get<RectTransform>();
+    sealRect.anchorMin = sealRect.anchorMax = sealRect.pivot = {0, 0};
+    sealRect.anchoredPosition = {CORNER, CORNER};
+    seal.OnClickHandler().Add(splash, &SplashLoadingPanel::OnSealClicked);
+    Text& version = kit::Words(canvas, "Version", "", VERSION_SIZE, kit::Paper(), 2);
+    auto& versionRect = *version.Host().Get<RectTransform>();
+    versionRect.anchorMin = versionRect.anchorMax = versionRect.pivot = {1, 0};
+    versionRect.anchoredPosition = {-CORNER, CORNER};
+    versionRect.sizeDelta = {160, VERSION_SIZE * 1.4f};
+    version.alignment = TextAlign::Right;
+    version.Host().Add<VersionUpdater>();
     RedirectMessagePanel& redirect = RedirectPanel(canvas);
     AppInformationPanel& info = InformationPanel(canvas, redirect);
     // The start scene's own gate, over its terms link.
