@@ -2,6 +2,8 @@
 // load runs, when the curtain shows, and which places are remembered.
 #include "round_fixture.hpp"
 
+#include "engine/core/time.hpp"
+
 using namespace round_test;
 using knickets::Scenes;
 
@@ -60,4 +62,27 @@ TEST_F(RoundJourney, TheInterfaceLockKeepsOnlyItsExceptions) {
     EXPECT_TRUE(Master().IsUILocked(a)) << "a new lock replaces the exceptions";
     Master().UnlockUI();
     EXPECT_FALSE(Master().IsUILocked(b));
+}
+
+TEST_F(RoundJourney, ADelayedPauseSaysSoAtOnceAndStopsTimeLater) {
+    EnterRound();
+    Master().PauseGame(0.5f);
+    EXPECT_FALSE(Master().GamePaused());
+    driver->Wait(1 / 60.f);
+    EXPECT_TRUE(Master().GamePaused()) << "a frame later";
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    driver->Wait(0.6f);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Master().PauseGame(0);  // already paused: nothing more
+    Master().ResumeGame(0);
+    EXPECT_FALSE(Master().GamePaused());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(RoundJourney, AReviewIsAskedForOnlyOnceAStreetHasBeenSetUp) {
+    EXPECT_FALSE(Master().CanRequestReview()) << "a fresh start";
+    Master().firstRunHub = false;
+    EXPECT_TRUE(Master().CanRequestReview());
+    Master().reviewRequestCount.SetValue(Master().maxReviewRequests);
+    EXPECT_FALSE(Master().CanRequestReview());
 }
