@@ -35,7 +35,7 @@ bool TutorialComplete() {
     const TutorialManager* tutorial = TutorialManager::Instance();
     return !tutorial || tutorial->IsTutorialComplete();
 }
-Scenes CurrentGame() {
+Scenes EndOfRoundGame() {
     const MasterController* master = MasterController::Instance();
     return master ? master->currentGame : Scenes::None;
 }
@@ -52,7 +52,7 @@ void EndGamePanel::ShowWithScore(int score, int coinScore) {
 
 void EndGamePanel::ShowWithScore(int score) {
     const StoreSettingsController* stores = StoreSettingsController::Instance();
-    ShowWithScore(score, stores ? stores->GetCoinsForScoreInGame(CurrentGame(), score) : 1);
+    ShowWithScore(score, stores ? stores->GetCoinsForScoreInGame(EndOfRoundGame(), score) : 1);
 }
 
 void EndGamePanel::OnShow() {
@@ -75,7 +75,7 @@ void EndGamePanel::OnShow() {
         if (trophy) trophyCell->Initialize(*trophy);
     }
     QuestController* quests = QuestController::Instance();
-    questSlot = quests ? quests->GetActiveQuestSlotByScene(CurrentGame()) : nullptr;
+    questSlot = quests ? quests->GetActiveQuestSlotByScene(EndOfRoundGame()) : nullptr;
     if (questSlot && TutorialComplete() && questCell) {
         questCell->Initialize(*questSlot);
         questCell->Host().SetActive(true);
@@ -120,7 +120,7 @@ void EndGamePanel::ShowEndCharacter() {
 void EndGamePanel::ReloadQuestOnClaim() {
     ShowGemPanel();
     QuestController* quests = QuestController::Instance();
-    questSlot = quests ? quests->GetActiveQuestSlotByScene(CurrentGame()) : nullptr;
+    questSlot = quests ? quests->GetActiveQuestSlotByScene(EndOfRoundGame()) : nullptr;
     if (questSlot && TutorialComplete() && questCell) {
         questCell->Initialize(*questSlot);
         return;
@@ -138,7 +138,7 @@ void EndGamePanel::ShowGemPanel() {
 
 engine::Routine EndGamePanel::AnimateCoinsEarned() {
     const StoreSettingsController* stores = StoreSettingsController::Instance();
-    const Scenes game = CurrentGame();
+    const Scenes game = EndOfRoundGame();
     const bool collectorCoin = !collectorCoinGiven_ && stores &&
                                stores->GetStreetStoreIsOn(game) == Scenes::MainStreet &&
                                finalCoinScore > COLLECTOR_COIN_SCORE;

@@ -26,19 +26,20 @@ using namespace engine;
 using kit::Tone;
 
 namespace {
-constexpr Vec2 INFO_CARD{820, 500};
-constexpr Vec2 REDIRECT_CARD{620, 360};
-constexpr float BODY_WIDTH = 700;
+constexpr Vec2 START_INFO_CARD{820, 500};
+constexpr Vec2 START_REDIRECT_CARD{620, 360};
+constexpr float INFO_BODY_WIDTH = 700;
 constexpr float SEAL_SIZE = 72;
-constexpr float CORNER = 16;
+constexpr float START_CORNER = 16;
 constexpr float VERSION_SIZE = 24;
 
 AppInformationPanel& InformationPanel(Object& canvas, RedirectMessagePanel& redirect) {
-    auto [panel, card] = kit::Popup<AppInformationPanel>(canvas, "AppInformationPanel/Title", Tone::Grape, INFO_CARD);
+    auto [panel, card] =
+        kit::Popup<AppInformationPanel>(canvas, "AppInformationPanel/Title", Tone::Grape, START_INFO_CARD);
     ApplyPanelFlags(panel);
     panel.siteAddress = Constants::General::SiteAddress();
     panel.redirectPanel = &redirect;
-    kit::Paragraph(card, "AppInformationPanel/Body", {BODY_WIDTH, 220}, 28);
+    kit::Paragraph(card, "AppInformationPanel/Body", {INFO_BODY_WIDTH, 220}, 28);
     auto& links = kit::Row(card);
     kit::PillButton(links, "TermsOfUse", "AppInformationPanel/TermsOfUse", Tone::Sky, 300)
         .OnClickHandler()
@@ -56,7 +57,7 @@ AppInformationPanel& InformationPanel(Object& canvas, RedirectMessagePanel& redi
 
 RedirectMessagePanel& RedirectPanel(Object& canvas) {
     auto [panel, card] =
-        kit::Popup<RedirectMessagePanel>(canvas, "RedirectMessagePanel/Title", Tone::Sky, REDIRECT_CARD);
+        kit::Popup<RedirectMessagePanel>(canvas, "RedirectMessagePanel/Title", Tone::Sky, START_REDIRECT_CARD);
     ApplyPanelFlags(panel);
     panel.siteAddress = Constants::General::SiteAddress();
     kit::Paragraph(card, "RedirectMessagePanel/Body", {520, 140}, 28);
@@ -78,12 +79,12 @@ void BuildStartScene(Scene& scene) {
     BetterButton& seal = kit::RoundButton(canvas, "Seal", "heart", Tone::Pink, SEAL_SIZE);
     auto& sealRect = *seal.Host().Get<RectTransform>();
     sealRect.anchorMin = sealRect.anchorMax = sealRect.pivot = {0, 0};
-    sealRect.anchoredPosition = {CORNER, CORNER};
+    sealRect.anchoredPosition = {START_CORNER, START_CORNER};
     seal.OnClickHandler().Add(splash, &SplashLoadingPanel::OnSealClicked);
     Text& version = kit::Words(canvas, "Version", "", VERSION_SIZE, kit::Paper(), 2);
     auto& versionRect = *version.Host().Get<RectTransform>();
     versionRect.anchorMin = versionRect.anchorMax = versionRect.pivot = {1, 0};
-    versionRect.anchoredPosition = {-CORNER, CORNER};
+    versionRect.anchoredPosition = {-START_CORNER, START_CORNER};
     versionRect.sizeDelta = {160, VERSION_SIZE * 1.4f};
     version.alignment = TextAlign::Right;
     version.Host().Add<VersionUpdater>();
