@@ -57,8 +57,15 @@ void EndGamePanel::ShowWithScore(int score) {
 
 void EndGamePanel::OnShow() {
     Panel::OnShow();
-    if (questCell) questCell->OnClaim.Add(*this, &EndGamePanel::ReloadQuestOnClaim);
-    if (trophyCell) trophyCell->OnClaim.Add(*this, &EndGamePanel::ShowGemPanel);
+    // Shown again without a hide between (a panel above it closed), it must not listen twice.
+    if (questCell) {
+        questCell->OnClaim.Remove(*this, &EndGamePanel::ReloadQuestOnClaim);
+        questCell->OnClaim.Add(*this, &EndGamePanel::ReloadQuestOnClaim);
+    }
+    if (trophyCell) {
+        trophyCell->OnClaim.Remove(*this, &EndGamePanel::ShowGemPanel);
+        trophyCell->OnClaim.Add(*this, &EndGamePanel::ShowGemPanel);
+    }
     if (PlayerCurrency* currency = PlayerCurrency::Instance()) startingGems = currency->Gems.Value();
     if (PanelManager* panels = PanelManager::Instance())
         if (panels->GetPanel<InGameHUDPanel>()) panels->HidePanel<InGameHUDPanel>();
