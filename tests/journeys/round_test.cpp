@@ -3,7 +3,9 @@
 #include "round_fixture.hpp"
 
 #include "engine/core/time.hpp"
+#include "framework/audio/qf_audio_manager.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/round/end_game_panel.hpp"
 #include "framework/round/pause_panel.hpp"
 
 using namespace round_test;
@@ -173,4 +175,30 @@ TEST_F(RoundJourney, ARoundEndsOnceHoweverItsGameEndsIt) {
     Round().DebugOnGameOver();  // a game that also ends by its own rule
     driver->Wait(0.5f);
     EXPECT_EQ(std::stoi(driver->Pref("total_rounds").value_or("0")), rounds + 1);
+}
+
+TEST_F(RoundJourney, TheEndCountsTheCoinsUpAndPlaysMusicByTheCoinScore) {
+    EnterRound();
+    Round().StopGame();
+    struct Case {
+        int coinScore;
+        const char* music;
+    };
+    for (const Case c :
+         {Case{4, "round-try-again"}, Case{5, "round-great"}, Case{7, "round-great"}, Case{8, "round-star"}}) {
+        Master().CompleteGame(PLACE, c.coinScore, knickets::DEFAULT_CHARACTER, 12);
+        const auto& clip = knickets::QFAudioManager::CurrentMusicSource().Clip();
+        ASSERT_TRUE(clip);
+        EXPECT_NE(clip->Name().find(c.music), std::string::npos) << c.coinScore << " coins: " << clip->Name();
+    }
+    auto* end = knickets::PanelManager::Instance()->GetPanel<knickets::EndGamePanel>();
+    end->ShowWithScore(12, 4);
+    driver->Wait(0.3f);
+    EXPECT_EQ(end->coinReward->coins, 0);
+    driver->Wait(0.55f);  // each step is 2.2 s over the coin score
+    EXPECT_EQ(end->coinReward->coins, 1);
+    driver->Wait(1.6f);
+    EXPECT_EQ(end->coinReward->coins, 4);
+    const auto texts = driver->LookNow().texts;
+    EXPECT_NE(std::ranges::find(texts, "12"), texts.end());
 }
