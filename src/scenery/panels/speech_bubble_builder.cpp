@@ -3,6 +3,8 @@
 // locked to one button, or the tutorial could never get past its own words.
 #include "scenery/panels/speech_bubble_builder.hpp"
 
+#include "engine/anim/tween.hpp"
+#include "engine/anim/tweens.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/pointer_event.hpp"
@@ -31,6 +33,9 @@ constexpr Vec2 NAME_TAG_SIZE{260, 64};
 constexpr float BUBBLE_WORDS_SIZE = 40;
 constexpr float NAME_WORDS_SIZE = 32;
 constexpr float POINTER_HAND_SIZE = 150;
+constexpr float MORE_SIZE = 56;
+constexpr float NOD_SCALE = 1.2f;
+constexpr float NOD_SECONDS = 0.5f;  // real time: the game is paused under the bubble
 constexpr float BUBBLE_DIM = 0.25f;  // how much the backdrop darkens the game behind
 
 /// Takes every tap on the bubble, past the interface lock.
@@ -40,6 +45,18 @@ public:
     void OnPointerClick(engine::PointerEvent&) override {
         if (SpeechBubblePanel* p = panel.Get()) p->Close();
     }
+};
+
+/// Nods while it is on screen; a tween would end the first time the bubble hides.
+class Nod : public engine::Component {
+public:
+    void OnEnable() override {
+        Xform().SetLocalScale(engine::Vec3{1});
+        engine::Tween::Scale(Self(), NOD_SCALE, NOD_SECONDS, engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetIgnoreTimeScale();
+    }
+    void OnDisable() override { engine::Tweens::Kill(Host()); }
 };
 
 engine::RectTransform& StretchToParent(Object& object) {
@@ -80,6 +97,14 @@ SpeechBubblePanel& BuildSpeechBubblePanel(Object& canvas) {
     words.wrap = true;
     words.Host().Get<engine::RectTransform>()->sizeDelta = {BUBBLE_SIZE.x - 4 * kit::GAP, BUBBLE_SIZE.y - 2 * kit::GAP};
     panel.message = words.Host().Add<Localize>();
+
+    // A small arrow that nods in the corner: tap, and there is more.
+    engine::UiImage& more =
+        kit::Picture(card.Host(), "More", "glyph-play", kit::Colours(kit::Tone::Sky).main, {MORE_SIZE, MORE_SIZE});
+    auto& moreRect = *more.Host().Get<engine::RectTransform>();
+    moreRect.anchorMin = moreRect.anchorMax = {1, 0};
+    moreRect.anchoredPosition = {-MORE_SIZE, MORE_SIZE};
+    more.Host().Add<Nod>();
 
     ApplyPanelFlags(panel);
     host.SetActive(false);
