@@ -11,6 +11,7 @@
 #include "framework/panels/panel_fixture.hpp"
 #include "progression/tutorial/speech_bubble_panel.hpp"
 #include "progression/tutorial/tutorial_states.hpp"
+#include "progression/tutorial/tutorial_world.hpp"
 
 using namespace knickets;
 using Trigger = TutorialStateTriggers;
@@ -155,6 +156,52 @@ TEST_F(TutorialTest, ARestartResumesAfterTheLastMilestone) {
     RunFrames(1);
     EXPECT_EQ(again.CurrentStateIndex(), 1) << "back to the step after the start";
     EXPECT_EQ(Shown(), "Welcome/One");
+}
+
+/// A town that pans when asked and arrives when the test says so.
+class FakeTown : public engine::Tracked, public TutorialWorld {
+public:
+    int pans = 0;
+    std::function<void()> arrive;
+    bool PanToStreet(Scenes, std::function<void()> onArrival) override {
+        ++pans;
+        arrive = std::move(onArrival);
+        return true;
+    }
+    engine::Object* StreetLocation(Scenes) override { return nullptr; }
+    bool PanToGame(Scenes, std::function<void()>) override { return false; }
+    engine::Object* ShopForGame(Scenes) override { return nullptr; }
+    bool MoveToLastPlayedGame() override { return false; }
+    void DisableCameraPanning(bool) override {}
+};
+
+TEST_F(TutorialTest, AStreetPanAskedTwiceOnLaunchPansOnceAndMovesOnOneStep) {
+    FakeTown town;
+    TutorialWorld::Provide(town);
+    tutorialObject = &Root("Tutorial");
+    auto& tutorial = tutorialObject->Add<TutorialManager>();
+    tutorial.tutorialStates.push_back(std::make_unique<TutorialStateStartTutorial>());
+    auto pan = std::make_unique<TutorialStatePanToStreetOnOverworld>();
+    pan->street = Scenes::MainStreet;
+    tutorial.tutorialStates.push_back(std::move(pan));
+    auto wait = std::make_unique<TutorialStateWaitForTrigger>();
+    wait->waitForTrigger = Trigger::OnQuestClaimed;
+    tutorial.tutorialStates.push_back(std::move(wait));
+    tutorial.tutorialStates.push_back(std::make_unique<TutorialStateCompleteTutorial>());
+    tutorial.ShorterTutorialEndStateIndex = 3;
+    RunFrames(1);
+
+    tutorial.ResumeTutorialOnLaunch();                                  // enters the pan step, which pans on its way in
+    tutorial.TriggerTutorialStateUpdate(Trigger::OnReturnToOverworld);  // the town's own start says it is back
+    EXPECT_EQ(town.pans, 1) << "a second pan would arrive twice and skip a step";
+    ASSERT_TRUE(town.arrive);
+    town.arrive();
+    EXPECT_EQ(tutorial.CurrentStateIndex(), 2) << "one arrival, one step";
+
+    // After it has arrived, a later return to the town pans no more.
+    tutorial.TriggerTutorialStateUpdate(Trigger::OnReturnToOverworld);
+    EXPECT_EQ(town.pans, 1);
+    TutorialWorld::Withdraw();
 }
 
 }  // namespace
