@@ -173,12 +173,14 @@ TEST_F(QuestTest, OpeningTheGameOnTheNextDayCountsTheStreak) {
 TEST_F(QuestTest, ASingleRunResetClearsOnlyUnfinishedSingleRunQuests) {
     QuestController& quests = Start();
     QuestSlot* candy = SlotHolding(quests, "CandyShop-CandyStore_RequestedCandy-1");
+    ASSERT_NE(candy, nullptr) << "the seeded draw gives the candy quest a daily slot";
     QuestSlot* persistent = quests.GetQuestSlot(0);
     quests.AddProgress(ObjectiveType::Common_PlayGame, 1);
-    if (candy) quests.AddProgress(ObjectiveType::CandyStore_RequestedCandy, Scenes::CandyShop, 4);
+    quests.AddProgress(ObjectiveType::CandyStore_RequestedCandy, Scenes::CandyShop, 4);
+    EXPECT_FLOAT_EQ(candy->Progress(), 4);
     quests.ResetProgress(ObjectiveResetType::SingleRun);
     EXPECT_FLOAT_EQ(persistent->Progress(), 1);
-    if (candy) EXPECT_FLOAT_EQ(candy->Progress(), 0);
+    EXPECT_FLOAT_EQ(candy->Progress(), 0);
 }
 
 TEST(QuestNumbers, RequirementsStepThroughTheirTierAndRoundToTwoFigures) {

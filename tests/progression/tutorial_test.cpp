@@ -6,9 +6,11 @@
 
 #include <filesystem>
 
+#include "engine/input/input.hpp"
 #include "engine/storage/preferences.hpp"
 #include "framework/localization/localize.hpp"
 #include "framework/panels/panel_fixture.hpp"
+#include "progression/tutorial/in_game_message.hpp"
 #include "progression/tutorial/speech_bubble_panel.hpp"
 #include "progression/tutorial/tutorial_states.hpp"
 #include "progression/tutorial/tutorial_world.hpp"
@@ -202,6 +204,33 @@ TEST_F(TutorialTest, AStreetPanAskedTwiceOnLaunchPansOnceAndMovesOnOneStep) {
     tutorial.TriggerTutorialStateUpdate(Trigger::OnReturnToOverworld);
     EXPECT_EQ(town.pans, 1);
     TutorialWorld::Withdraw();
+}
+
+}  // namespace
+
+namespace {
+
+class InGameMessageTest : public PanelTest {};
+
+TEST_F(InGameMessageTest, TheTapThatOpensTheMessageDoesNotCloseItButTheNextOneDoes) {
+    engine::Object& host = Root("Message");
+    auto& message = host.Add<InGameMessage>();
+    int closed = 0;
+    message.onCompleteCallback = [&] { ++closed; };
+    engine::Input::FingerDown(0, {100, 100});
+    RunFrames(1);
+    engine::Input::FingerUp(0, {100, 100});
+    RunFrames(2);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(host.ActiveSelf());
+
+    RunFrames(40);  // past its half second
+    engine::Input::FingerDown(0, {100, 100});
+    RunFrames(1);
+    engine::Input::FingerUp(0, {100, 100});
+    RunFrames(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(host.ActiveSelf());
 }
 
 }  // namespace

@@ -253,6 +253,19 @@ void QuestController::ReloadSlotFormPlayerPrefs(int i) {
     OnReloadSlots.Raise();
 }
 
+engine::Routine QuestController::TestQuests() {
+    const std::string line(36, '-');
+    engine::Log::Info("Testing Quests");
+    engine::Log::Info(line);
+    for (const QuestsData& row : quests_.dataArray) {
+        co_await engine::wait::EndOfFrame{};
+        StartQuest(*questSlots_[0], row);
+        OnReloadSlots.Raise();
+        UpdateNotifications();
+    }
+    engine::Log::Info(line);
+}
+
 void QuestController::CheckEventLevelForChristmas() {
     // The timed event and its final reward belong to the event controller, which is not part of this game yet.
 }
