@@ -4,6 +4,7 @@
 #include "engine/scene/object.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "progression/quests/quest_slot.hpp"
+#include "progression/tutorial/tutorial_manager.hpp"
 #include "progression_fixture.hpp"
 
 using namespace knickets;
@@ -181,6 +182,26 @@ TEST_F(QuestTest, ASingleRunResetClearsOnlyUnfinishedSingleRunQuests) {
     quests.ResetProgress(ObjectiveResetType::SingleRun);
     EXPECT_FLOAT_EQ(persistent->Progress(), 1);
     EXPECT_FLOAT_EQ(candy->Progress(), 0);
+}
+
+TEST_F(QuestTest, DuringTheTutorialItsQuestsComeOneAtATimeInTheFirstSlot) {
+    WriteAsset("Sheets/quests.tsv", std::string(SHEET) +
+                                        "t1\tCommon_PlayGame\tCandyShop\tTutorial\tCumulative\tSingular\tNone\t1 1\t5\n"
+                                        "t2\tCommon_UnlockShop\tNone\tTutorial\tCumulative\tSingular\tNone\t1 1\t5\n");
+    engine::Object& root = Root("Services");
+    auto& tutorial = root.Add<TutorialManager>();  // a new player: the tutorial is still to come
+    auto& quests = root.Add<QuestController>();
+    RunFrames(2);
+    ASSERT_TRUE(tutorial.IsTutorialActive());
+    QuestSlot& first = *quests.GetQuestSlot(0);
+    EXPECT_EQ(first.QuestID(), "CandyShop-Common_PlayGame-0");
+    EXPECT_EQ(quests.GetQuestSlot(1)->Quest(), nullptr) << "no daily quests to distract a new player";
+
+    quests.AddProgress(ObjectiveType::Common_PlayGame, Scenes::CandyShop, 1);
+    quests.ClaimSlot(first);
+    RunFrames(1);
+    EXPECT_EQ(tutorial.TutorialQuestIndex(), 1);
+    EXPECT_EQ(first.QuestID(), "None-Common_UnlockShop-0") << "the next of the tutorial's quests";
 }
 
 TEST(QuestNumbers, RequirementsStepThroughTheirTierAndRoundToTwoFigures) {
