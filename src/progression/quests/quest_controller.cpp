@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
+#include "framework/analytics/knickets_analytics.hpp"
 #include "framework/services/master_controller.hpp"
 #include "framework/util/qf_extensions.hpp"
 #include "progression/quests/quest_slot.hpp"
@@ -119,7 +120,10 @@ void QuestController::Credit(ObjectiveType type, Scenes scene, float amount) {
         }
         const QuestsData* row = slot->Quest();
         if (slot->IsEmpty() || !row || row->objectiveType != type || row->scenes != scene) continue;
+        const bool wasComplete = slot->IsComplete();
         slot->SetProgress(slot->Progress() + amount);
+        if (!wasComplete && slot->IsComplete())
+            KnicketsAnalytics::QuestCompleted(row->ID(), slot->RequirementString(), row->gemReward);
     }
     OnAddProgress.Raise(type, scene, amount);
 }
