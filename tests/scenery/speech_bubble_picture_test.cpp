@@ -60,7 +60,7 @@ protected:
 TEST_F(SpeechBubblePicture, PippaSpeaksOnAPaperCardWithHerNameOnATag) {
     bubble->ShowMultipleMessages({"TutorialText/NewUser/Text1", "TutorialText/NewUser/Text2"}, RendererCharacter::Pippa,
                                  {});
-    hand->Show({640, 400, 0});
+    hand->Show({0, 0, 0});  // the middle of the screen, where the camera brings what it points at
     for (int i = 0; i < 60; ++i) Engine::RunFrame(false);
     const Image frame = Draw();
     ASSERT_TRUE(frame.SavePng("speech_bubble.png"));

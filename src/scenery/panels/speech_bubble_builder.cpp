@@ -112,7 +112,10 @@ SpeechBubblePanel& BuildSpeechBubblePanel(Object& canvas) {
 }
 
 TutorialHandHub& BuildTutorialHandHub(Object& canvas) {
-    engine::RectTransform& root = kit::Element(canvas, "TutorialHandHub", {POINTER_HAND_SIZE, POINTER_HAND_SIZE});
+    // A layer over the whole screen with its middle at the screen's, which the hand moves in.
+    engine::RectTransform& layer = kit::Element(canvas, "PointerLayer", BUBBLE_SCREEN);
+    StretchToParent(layer.Host());
+    engine::RectTransform& root = kit::Element(layer.Host(), "TutorialHandHub", {POINTER_HAND_SIZE, POINTER_HAND_SIZE});
     Object& host = root.Host();
     auto& hand = host.Add<TutorialHandHub>();
     engine::UiImage& up =
@@ -123,7 +126,7 @@ TutorialHandHub& BuildTutorialHandHub(Object& canvas) {
     hand.handPicture = up.Host();
     hand.handPressPicture = down.Host();
     hand.fingerOffsetAmount = POINTER_HAND_SIZE / 2;
-    host.SetSiblingIndex(canvas.ChildCount() - 1);  // over every panel
+    layer.Host().SetAsLastSibling();  // over every panel built so far
     return hand;
 }
 
