@@ -2,8 +2,10 @@
 #include "progression/quests/quest_controller.hpp"
 
 #include "engine/scene/object.hpp"
+#include "framework/localization/localization.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "progression/quests/quest_slot.hpp"
+#include "progression/trophies/trophies.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 #include "progression_fixture.hpp"
 
@@ -238,6 +240,50 @@ TEST(QuestNumbers, RequirementsStepThroughTheirTierAndRoundToTwoFigures) {
         QuestController::GetRequirementTerm(ObjectiveType::Common_PlayGame, Scenes::CakeDrop,
                                             ObjectiveResetType::Cumulative, ObjectiveCardinality::Plural, "/Short"),
         "Objectives/CakeDrop/Common_PlayGame/Cumulative/Plural/Short");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestSheet, TheShippedSheetsReadWholeAndEveryRowHasItsWords) {
+    // The real sheets, as the game ships them.
+    const auto quests = engine::Assets::Text(Quests::PATH);
+    ASSERT_TRUE(quests.has_value());
+    const Quests sheet = Quests::Parse(*quests);
+    EXPECT_GE(sheet.dataArray.size(), 10u);
+    ASSERT_TRUE(Localization::Load());
+    int tutorialRows = 0;
+    for (const QuestsData& row : sheet.dataArray) {
+        EXPECT_EQ(row.tiers.size() % 2, 0u) << row.ID();
+        EXPECT_NE(QuestController::GetRequirementString(row.objectiveType, row.scenes, row.objectiveResetType,
+                                                        row.objectiveCardinality, 3, ""),
+                  "")
+            << row.ID();
+        tutorialRows += row.objectiveCategory == ObjectiveCategory::Tutorial;
+    }
+    EXPECT_EQ(tutorialRows, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrophySheet, EveryTrophyHasFourTiersAndItsWords) {
+    const auto text = engine::Assets::Text(Trophies::PATH);
+    ASSERT_TRUE(text.has_value());
+    const Trophies sheet = Trophies::Parse(*text);
+    ASSERT_TRUE(Localization::Load());
+    std::map<std::string, int> tiers;
+    for (const TrophiesData& row : sheet.dataArray) {
+        ++tiers[row.trophyID];
+        for (const char* postfix : {"", "/Short"})
+            EXPECT_NE(QuestController::GetRequirementString(row.objectiveType, row.scenes, row.objectiveResetType,
+                                                            row.objectiveCardinality, row.requirement, postfix),
+                      "")
+                << row.trophyID << postfix;
+    }
+    for (const char* game : {"CandyShop", "Cookaroo"}) EXPECT_EQ(tiers[game], 4) << game;
 }
 
 }  // namespace
