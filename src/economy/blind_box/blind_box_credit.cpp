@@ -1,0 +1,245 @@
+// The meter's coin credits: coins fly into the bag, the bag fills once per full meter, and each full
+// meter becomes one figure in a single opening.
+#include <algorithm>
+
+#include "economy/blind_box/blind_box_open_panel.hpp"
+#include "economy/blind_box/blind_box_panel.hpp"
+#include "economy/profile/player_controller.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/sequence.hpp"
+#include "engine/anim/tween.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/time.hpp"
+#include "engine/scene/object.hpp"
+#include "framework/audio/qf_audio_manager.hpp"
+#include "framework/core/qf_log.hpp"
+#include "framework/panels/panel_manager.hpp"
+
+namespace knickets {
+
+namespace {
+
+constexpr int MAX_FLYING_COINS = 10;
+constexpr float COIN_SPREAD_SECONDS = 0.5f;  // the last coin sets off this long after the first, at most
+constexpr float COIN_FLIGHT_WAIT = 0.7f;
+constexpr int MAX_FILLS = 5;  // however many boxes open, the bag fills at most this often
+constexpr float AFTER_BAG_WAIT = 0.7f;
+constexpr float IN_GAME_COIN_WAIT = 0.45f;
+constexpr float IN_GAME_REST = 1.55f;
+
+PlayerController* Player() {
+    return PlayerController::Instance();
+}
+
+BlindBoxOpenPanel* Opening() {
+    PanelManager* manager = PanelManager::Instance();
+    return manager ? manager->GetPanel<BlindBoxOpenPanel>() : nullptr;
+}
+
+}  // namespace
+
+engine::Routine BlindBoxPanel::CoinCredit(int score, std::function<void()> onAnimationDone,
+                                          std::function<void()> onComplete, bool mayOffer) {
+    // The coins reach the profile before they fly, so nothing that cuts the flight can lose them.
+    if (PlayerController* player = Player()) {
+        player->SetPreviousProgress();
+        player->IncreaseTotalCoins(score);
+        player->CheckBlindBoxProgress(true);
+    }
+    co_await RunCoinAdd(coinParent, score);
+    if (onAnimationDone) onAnimationDone();
+    co_await BagAnimation(KnicketUnlockSources::BlindBoxEarned, onComplete);
+    if (blindBoxUnlocked) co_return;  // the opening runs the completion when it closes
+    if (mayOffer && CheckFreeCoinOffer(onComplete)) co_return;
+    if (onComplete) onComplete();
+}
+
+engine::Routine BlindBoxPanel::RunCoinAdd(engine::Ref<engine::Object> parent, int count) {
+    const int n = std::clamp(count, 1, MAX_FLYING_COINS);
+    if (parent && coinPrefab) {
+        for (int i = 0; i < n; ++i) {
+            engine::Object& coin = coinPrefab(*parent);
+            const engine::Vec3 scale = coin.transform.LocalScale();
+            coin.transform.SetLocalScale(engine::Vec3{0});
+            const float delay = COIN_SPREAD_SECONDS / static_cast<float>(n * n) * static_cast<float>(Triangle(i));
+            AnimateCoin(coin, delay, scale);
+        }
+    }
+    co_await engine::wait::Seconds{COIN_FLIGHT_WAIT};
+    QFAudioManager::Play(coinSound);
+}
+
+void BlindBoxPanel::AnimateCoin(engine::Object& coin, float delay, engine::Vec3 scale) {
+    // A sequence of its own, so a coin already in the air finishes its flight when the meter's routines stop.
+    constexpr float GROW = 0.2f, HOLD = 0.1f, FLY = 0.6f, REST = 0.5f, SHRINK = 0.2f, GONE = 0.15f;
+    engine::Ref<engine::Object> ref(coin);
+    const engine::Vec3 goal = coinParent ? coinParent->transform.Position() : coin.transform.Position();
+    engine::Tween::Sequence()
+        .AppendInterval(delay)
+        .Append(engine::Tween::Scale(ref, scale, GROW, engine::Ease::OutBack))
+        .AppendInterval(HOLD)
+        .Append(engine::Tween::Move(ref, goal, FLY, engine::Ease::InOutSine))
+        .AppendInterval(REST)
+        .Append(engine::Tween::Scale(ref, engine::Vec3{0}, SHRINK))
+        .AppendInterval(GONE)
+        .AppendCallback([ref] {
+            if (ref) engine::Destroy(*ref);
+        });
+}
+
+engine::Routine BlindBoxPanel::BagAnimation(KnicketUnlockSources source, std::function<void()> completeAction) {
+    co_await engine::wait::NextFrame{};
+    co_await BlindBagAnimation();
+    co_await engine::wait::NextFrame{};
+    co_await BlindBoxUnlockAnimation();
+    if (blindBoxUnlockCount < 1) {
+        blindBoxUnlocked = false;
+        co_await engine::wait::Seconds{AFTER_BAG_WAIT};
+        co_return;
+    }
+    co_await engine::wait::NextFrame{};
+    if (BlindBoxOpenPanel* opening = Opening())
+        opening->UnlockKnickets(source, std::move(completeAction), blindBoxUnlockCount);
+    else
+        QFLog::LogError("no blind-box opening to open " + std::to_string(blindBoxUnlockCount) + " boxes");
+    co_await engine::wait::NextFrame{};
+    blindBoxUnlockCount = 0;
+    blindBoxUnlocked = true;
+    co_await engine::wait::Seconds{AFTER_BAG_WAIT};
+}
+
+engine::RoutineHandle BlindBoxPanel::SetBlindBoxBar(KnicketUnlockSources source, std::function<void()> completeAction) {
+    return StartRoutine(BagAnimation(source, std::move(completeAction)));
+}
+
+engine::Routine BlindBoxPanel::BlindBagAnimation() {
+    PlayerController* player = Player();
+    if (!player) co_return;
+    float from = player->PreviousProgress();
+    SetBlindBoxText(from);
+    const bool opened = player->HasUnlockedBlindBox();
+    const float target = opened ? 1.f : player->UpdatedProgress();
+    const int repeats = opened ? std::clamp(blindBoxUnlockCount, 1, MAX_FILLS) : 1;
+    for (int fill = 0; fill < repeats; ++fill) {
+        if (fill > 0) from = 0;
+        const float start = engine::Time::Now();
+        int frames = 0;
+        while (engine::Time::Now() - start < FILL_DURATION) {
+            const float t = std::clamp((engine::Time::Now() - start) / FILL_DURATION, 0.f, 1.f);
+            SetBlindBoxText(from + (target - from) * t);
+            ++frames;
+            co_await engine::wait::NextFrame{};
+        }
+        QFLog::Log("Runs: " + std::to_string(frames));
+        SetBlindBoxText(target);
+        if (opened) {
+            // A full bag jumps, so each box is seen to fill.
+            if (blindBoxTransform) engine::Tween::PunchScale(blindBoxTransform, engine::Vec3{0.25f, 0.25f, 0}, 0.3f, 4);
+            co_await engine::wait::Seconds{0.1f};
+        }
+    }
+}
+
+engine::Routine BlindBoxPanel::BlindBoxUnlockAnimation() {
+    PlayerController* player = Player();
+    if (!player) co_return;
+    const float updated = player->UpdatedProgress();
+    if (!player->HasUnlockedBlindBox()) {
+        SetBlindBoxText(updated);
+        co_return;
+    }
+    co_await engine::wait::Seconds{0.1f};
+    if (updated == 0) {
+        SetBlindBoxText(0);
+        co_return;
+    }
+    const float start = engine::Time::Now();
+    while (engine::Time::Now() - start < FILL_DURATION) {
+        SetBlindBoxText(engine::Lerp(0.f, updated, (engine::Time::Now() - start) * 2));
+        co_await engine::wait::NextFrame{};
+    }
+    SetBlindBoxText(updated);
+}
+
+engine::Routine BlindBoxPanel::InGamePopup(std::string variant) {
+    SetBlindBoxText(Player() ? Player()->Progress() : 0.f);
+    if (blindBagContainerAnimator) blindBagContainerAnimator->SetTrigger("InGame" + variant);
+    co_await engine::wait::Seconds{IN_GAME_COIN_WAIT};
+    QFAudioManager::Play(coinSound);
+    if (PlayerController* player = Player()) player->CheckBlindBoxProgress(false);
+    StartRoutine(BagAnimation(KnicketUnlockSources::MiniGame, nullptr));
+    co_await engine::wait::Seconds{IN_GAME_REST};
+    blindBoxAnimType.clear();
+    blindBoxIsShowingInGame = false;
+}
+
+// Coin rewards from gifts, level-ups and adverts: here the coins are added after their flight.
+
+void BlindBoxPanel::OnGiftOfferComplete(int coins, std::function<void()> onComplete) {
+    RewardCoins(coins, KnicketUnlockSources::Gift, std::move(onComplete),
+                "OnGiftOfferComplete is being called while blindbox is already animating!");
+}
+
+void BlindBoxPanel::OnPlayerLevelUpComplete(int coins, std::function<void()> onComplete) {
+    RewardCoins(coins, KnicketUnlockSources::LevelUp, std::move(onComplete),
+                "OnPlayerLevelUpComplete is being called while blindbox is already animating!");
+}
+
+void BlindBoxPanel::RewardCoins(int coins, KnicketUnlockSources source, std::function<void()> onComplete,
+                                const char* warning) {
+    if (blindBoxIsAnimating) QFLog::LogError(warning);
+    if (!Host().ActiveInHierarchy()) {
+        // A hidden meter cannot fly coins; the reward is still the player's.
+        owed_ = {coins, source, std::move(onComplete)};
+        PayOwedCoins();
+        return;
+    }
+    blindBoxIsAnimating = true;
+    StartRoutine(CoinRewardThenFinish(coins, source, std::move(onComplete)));
+}
+
+engine::Routine BlindBoxPanel::CoinRewardThenFinish(int coins, KnicketUnlockSources source,
+                                                    std::function<void()> onComplete) {
+    co_await DoCoinRewardRoutine(coins, source, onComplete);
+    if (Player() && Player()->UnlockAvailable()) {
+        QFLog::Log("On offer complete with unlock");
+        co_return;
+    }
+    QFLog::Log("On offer complete with no unlock ");
+    co_await engine::wait::Seconds{1};
+    if (onComplete) onComplete();
+}
+
+engine::Routine BlindBoxPanel::DoCoinRewardRoutine(int coins, KnicketUnlockSources source,
+                                                   std::function<void()> onComplete) {
+    owed_ = {coins, source, onComplete};
+    co_await RunCoinAdd(coinParent, coins);
+    owed_ = {};
+    if (PlayerController* player = Player()) {
+        player->SetPreviousProgress();
+        player->IncreaseTotalCoins(coins);
+        player->CheckBlindBoxProgress(true);
+    }
+    StartRoutine(BagAnimation(source, std::move(onComplete)));
+    blindBoxIsAnimating = false;
+}
+
+void BlindBoxPanel::PayOwedCoins() {
+    OwedReward owed = std::exchange(owed_, {});
+    if (owed.coins <= 0) return;
+    PlayerController* player = Player();
+    if (!player) return;
+    player->SetPreviousProgress();
+    player->IncreaseTotalCoins(owed.coins);
+    player->CheckBlindBoxProgress(true);
+    player->SavePreferences();
+    // Boxes filled by these coins still open, without the bag's fill to show them.
+    if (blindBoxUnlockCount > 0)
+        if (BlindBoxOpenPanel* opening = Opening()) {
+            opening->UnlockKnickets(owed.source, std::move(owed.onComplete), std::exchange(blindBoxUnlockCount, 0));
+            return;
+        }
+    if (owed.onComplete) owed.onComplete();
+}
+
+}  // namespace knickets
