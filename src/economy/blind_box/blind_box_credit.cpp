@@ -19,19 +19,19 @@ namespace knickets {
 
 namespace {
 
-constexpr int MAX_FLYING_COINS = 10;
-constexpr float COIN_SPREAD_SECONDS = 0.5f;  // the last coin sets off this long after the first, at most
-constexpr float COIN_FLIGHT_WAIT = 0.7f;
-constexpr int MAX_FILLS = 5;  // however many boxes open, the bag fills at most this often
-constexpr float AFTER_BAG_WAIT = 0.7f;
-constexpr float IN_GAME_COIN_WAIT = 0.45f;
-constexpr float IN_GAME_REST = 1.55f;
+constexpr int CREDIT_MAX_FLYING_COINS = 10;
+constexpr float CREDIT_COIN_SPREAD_SECONDS = 0.5f;  // the last coin sets off this long after the first, at most
+constexpr float CREDIT_COIN_FLIGHT_WAIT = 0.7f;
+constexpr int CREDIT_MAX_FILLS = 5;  // however many boxes open, the bag fills at most this often
+constexpr float CREDIT_AFTER_BAG_WAIT = 0.7f;
+constexpr float CREDIT_IN_GAME_COIN_WAIT = 0.45f;
+constexpr float CREDIT_IN_GAME_REST = 1.55f;
 
-PlayerController* Player() {
+PlayerController* CreditPlayer() {
     return PlayerController::Instance();
 }
 
-BlindBoxOpenPanel* Opening() {
+BlindBoxOpenPanel* CreditOpening() {
     PanelManager* manager = PanelManager::Instance();
     return manager ? manager->GetPanel<BlindBoxOpenPanel>() : nullptr;
 }
@@ -41,7 +41,7 @@ BlindBoxOpenPanel* Opening() {
 engine::Routine BlindBoxPanel::CoinCredit(int score, std::function<void()> onAnimationDone,
                                           std::function<void()> onComplete, bool mayOffer) {
     // The coins reach the profile before they fly, so nothing that cuts the flight can lose them.
-    if (PlayerController* player = Player()) {
+    if (PlayerController* player = CreditPlayer()) {
         player->SetPreviousProgress();
         player->IncreaseTotalCoins(score);
         player->CheckBlindBoxProgress(true);
@@ -55,17 +55,18 @@ engine::Routine BlindBoxPanel::CoinCredit(int score, std::function<void()> onAni
 }
 
 engine::Routine BlindBoxPanel::RunCoinAdd(engine::Ref<engine::Object> parent, int count) {
-    const int n = std::clamp(count, 1, MAX_FLYING_COINS);
+    const int n = std::clamp(count, 1, CREDIT_MAX_FLYING_COINS);
     if (parent && coinPrefab) {
         for (int i = 0; i < n; ++i) {
             engine::Object& coin = coinPrefab(*parent);
             const engine::Vec3 scale = coin.transform.LocalScale();
             coin.transform.SetLocalScale(engine::Vec3{0});
-            const float delay = COIN_SPREAD_SECONDS / static_cast<float>(n * n) * static_cast<float>(Triangle(i));
+            const float delay =
+                CREDIT_COIN_SPREAD_SECONDS / static_cast<float>(n * n) * static_cast<float>(Triangle(i));
             AnimateCoin(coin, delay, scale);
         }
     }
-    co_await engine::wait::Seconds{COIN_FLIGHT_WAIT};
+    co_await engine::wait::Seconds{CREDIT_COIN_FLIGHT_WAIT};
     QFAudioManager::Play(coinSound);
 }
 
@@ -94,18 +95,18 @@ engine::Routine BlindBoxPanel::BagAnimation(KnicketUnlockSources source, std::fu
     co_await BlindBoxUnlockAnimation();
     if (blindBoxUnlockCount < 1) {
         blindBoxUnlocked = false;
-        co_await engine::wait::Seconds{AFTER_BAG_WAIT};
+        co_await engine::wait::Seconds{CREDIT_AFTER_BAG_WAIT};
         co_return;
     }
     co_await engine::wait::NextFrame{};
-    if (BlindBoxOpenPanel* opening = Opening())
+    if (BlindBoxOpenPanel* opening = CreditOpening())
         opening->UnlockKnickets(source, std::move(completeAction), blindBoxUnlockCount);
     else
         QFLog::LogError("no blind-box opening to open " + std::to_string(blindBoxUnlockCount) + " boxes");
     co_await engine::wait::NextFrame{};
     blindBoxUnlockCount = 0;
     blindBoxUnlocked = true;
-    co_await engine::wait::Seconds{AFTER_BAG_WAIT};
+    co_await engine::wait::Seconds{CREDIT_AFTER_BAG_WAIT};
 }
 
 engine::RoutineHandle BlindBoxPanel::SetBlindBoxBar(KnicketUnlockSources source, std::function<void()> completeAction) {
@@ -113,13 +114,13 @@ engine::RoutineHandle BlindBoxPanel::SetBlindBoxBar(KnicketUnlockSources source,
 }
 
 engine::Routine BlindBoxPanel::BlindBagAnimation() {
-    PlayerController* player = Player();
+    PlayerController* player = CreditPlayer();
     if (!player) co_return;
     float from = player->PreviousProgress();
     SetBlindBoxText(from);
     const bool opened = player->HasUnlockedBlindBox();
     const float target = opened ? 1.f : player->UpdatedProgress();
-    const int repeats = opened ? std::clamp(blindBoxUnlockCount, 1, MAX_FILLS) : 1;
+    const int repeats = opened ? std::clamp(blindBoxUnlockCount, 1, CREDIT_MAX_FILLS) : 1;
     for (int fill = 0; fill < repeats; ++fill) {
         if (fill > 0) from = 0;
         const float start = engine::Time::Now();
@@ -141,7 +142,7 @@ engine::Routine BlindBoxPanel::BlindBagAnimation() {
 }
 
 engine::Routine BlindBoxPanel::BlindBoxUnlockAnimation() {
-    PlayerController* player = Player();
+    PlayerController* player = CreditPlayer();
     if (!player) co_return;
     const float updated = player->UpdatedProgress();
     if (!player->HasUnlockedBlindBox()) {
@@ -162,13 +163,13 @@ engine::Routine BlindBoxPanel::BlindBoxUnlockAnimation() {
 }
 
 engine::Routine BlindBoxPanel::InGamePopup(std::string variant) {
-    SetBlindBoxText(Player() ? Player()->Progress() : 0.f);
+    SetBlindBoxText(CreditPlayer() ? CreditPlayer()->Progress() : 0.f);
     if (blindBagContainerAnimator) blindBagContainerAnimator->SetTrigger("InGame" + variant);
-    co_await engine::wait::Seconds{IN_GAME_COIN_WAIT};
+    co_await engine::wait::Seconds{CREDIT_IN_GAME_COIN_WAIT};
     QFAudioManager::Play(coinSound);
-    if (PlayerController* player = Player()) player->CheckBlindBoxProgress(false);
+    if (PlayerController* player = CreditPlayer()) player->CheckBlindBoxProgress(false);
     StartRoutine(BagAnimation(KnicketUnlockSources::MiniGame, nullptr));
-    co_await engine::wait::Seconds{IN_GAME_REST};
+    co_await engine::wait::Seconds{CREDIT_IN_GAME_REST};
     blindBoxAnimType.clear();
     blindBoxIsShowingInGame = false;
 }
@@ -201,7 +202,7 @@ void BlindBoxPanel::RewardCoins(int coins, KnicketUnlockSources source, std::fun
 engine::Routine BlindBoxPanel::CoinRewardThenFinish(int coins, KnicketUnlockSources source,
                                                     std::function<void()> onComplete) {
     co_await DoCoinRewardRoutine(coins, source, onComplete);
-    if (Player() && Player()->UnlockAvailable()) {
+    if (CreditPlayer() && CreditPlayer()->UnlockAvailable()) {
         QFLog::Log("On offer complete with unlock");
         co_return;
     }
@@ -215,7 +216,7 @@ engine::Routine BlindBoxPanel::DoCoinRewardRoutine(int coins, KnicketUnlockSourc
     owed_ = {coins, source, onComplete};
     co_await RunCoinAdd(coinParent, coins);
     owed_ = {};
-    if (PlayerController* player = Player()) {
+    if (PlayerController* player = CreditPlayer()) {
         player->SetPreviousProgress();
         player->IncreaseTotalCoins(coins);
         player->CheckBlindBoxProgress(true);
@@ -227,7 +228,7 @@ engine::Routine BlindBoxPanel::DoCoinRewardRoutine(int coins, KnicketUnlockSourc
 void BlindBoxPanel::PayOwedCoins() {
     OwedReward owed = std::exchange(owed_, {});
     if (owed.coins <= 0) return;
-    PlayerController* player = Player();
+    PlayerController* player = CreditPlayer();
     if (!player) return;
     player->SetPreviousProgress();
     player->IncreaseTotalCoins(owed.coins);
@@ -235,7 +236,7 @@ void BlindBoxPanel::PayOwedCoins() {
     player->SavePreferences();
     // Boxes filled by these coins still open, without the bag's fill to show them.
     if (blindBoxUnlockCount > 0)
-        if (BlindBoxOpenPanel* opening = Opening()) {
+        if (BlindBoxOpenPanel* opening = CreditOpening()) {
             opening->UnlockKnickets(owed.source, std::move(owed.onComplete), std::exchange(blindBoxUnlockCount, 0));
             return;
         }

@@ -10,22 +10,22 @@ namespace knickets {
 
 namespace {
 
-constexpr const char* LAST_OFFER_TIME = "FreeCoins:LastOfferTime";
-constexpr const char* AD_WATCHER = "AdWatcher";
-constexpr int WATCHER_GAMES_BETWEEN_OFFERS = 2;
-constexpr int GAMES_BETWEEN_OFFERS = 3;
+constexpr const char* OFFER_LAST_OFFER_TIME = "FreeCoins:LastOfferTime";
+constexpr const char* OFFER_AD_WATCHER = "AdWatcher";
+constexpr int OFFER_WATCHER_GAMES_BETWEEN_OFFERS = 2;
+constexpr int OFFER_GAMES_BETWEEN_OFFERS = 3;
 
-engine::DateTime LastOfferTime() {
-    const std::string text = QFPlayerPrefs::GetString(LAST_OFFER_TIME);
+engine::DateTime OfferLastOfferTime() {
+    const std::string text = QFPlayerPrefs::GetString(OFFER_LAST_OFFER_TIME);
     return engine::DateTime::Parse(text).value_or(engine::DateTime(2000, 1, 1));
 }
 
-bool AdvertsAllowed() {
+bool OfferAdvertsAllowed() {
     TutorialManager* tutorial = TutorialManager::Instance();
     return !tutorial || !tutorial->IsTutorialActive();
 }
 
-bool FullMeter() {
+bool OfferFullMeter() {
     PlayerController* player = PlayerController::Instance();
     return player && player->UnlockAvailable();
 }
@@ -33,15 +33,15 @@ bool FullMeter() {
 }  // namespace
 
 void BlindBoxPanel::SetOfferCadence() {
-    gamesBetweenOffers =
-        QFPlayerPrefs::GetBool(AD_WATCHER, false) ? WATCHER_GAMES_BETWEEN_OFFERS : GAMES_BETWEEN_OFFERS;
-    const double minutes = (engine::DateTime::Now() - LastOfferTime()).TotalMinutes();
+    gamesBetweenOffers = QFPlayerPrefs::GetBool(OFFER_AD_WATCHER, false) ? OFFER_WATCHER_GAMES_BETWEEN_OFFERS
+                                                                         : OFFER_GAMES_BETWEEN_OFFERS;
+    const double minutes = (engine::DateTime::Now() - OfferLastOfferTime()).TotalMinutes();
     roundsUntilNextOffer = minutes > minTimeBetweenOffers ? 1 : gamesBetweenOffers;
 }
 
 bool BlindBoxPanel::CheckFreeCoinOffer(std::function<void()> onComplete) {
     QFLog::Log("Checking for ad offer");
-    if (!AdvertsAllowed()) {
+    if (!OfferAdvertsAllowed()) {
         QFLog::Log("NO offer, in tutorial");
         return false;
     }
@@ -51,7 +51,7 @@ bool BlindBoxPanel::CheckFreeCoinOffer(std::function<void()> onComplete) {
     }
     if (--roundsUntilNextOffer > 0 || !adAvailable() || !showFreeCoinOffer) return false;
 
-    QFPlayerPrefs::SetString(LAST_OFFER_TIME, engine::DateTime::Now().ToString());
+    QFPlayerPrefs::SetString(OFFER_LAST_OFFER_TIME, engine::DateTime::Now().ToString());
     onFreeCoinOfferComplete_ = std::move(onComplete);
     blindBoxIsAnimating = false;
     roundsUntilNextOffer = gamesBetweenOffers;
@@ -60,7 +60,7 @@ bool BlindBoxPanel::CheckFreeCoinOffer(std::function<void()> onComplete) {
 }
 
 void BlindBoxPanel::CancelFreeCoinsAdOffer() {
-    if (FullMeter()) {
+    if (OfferFullMeter()) {
         QFLog::Log("On Free Coin Offer cancelled with unlock available");
         StartRoutine(BagAnimation(KnicketUnlockSources::BonusCoins, std::exchange(onFreeCoinOfferComplete_, nullptr)));
         return;

@@ -18,12 +18,12 @@ namespace knickets {
 
 namespace {
 
-BlindBoxPanel* Meter() {
+BlindBoxPanel* OpeningMeter() {
     PanelManager* manager = PanelManager::Instance();
     return manager ? manager->GetPanel<BlindBoxPanel>() : nullptr;
 }
 
-std::string Term(const std::string& term) {
+std::string OpeningTerm(const std::string& term) {
     return Localization::Get(term).value_or("");
 }
 
@@ -58,9 +58,10 @@ void BlindBoxOpenPanel::UnlockKnickets(KnicketUnlockSources source, std::functio
     if (numberToUnlock <= 0) return;
     MasterController* master = MasterController::Instance();
     if (!master) return;
-    OpenBlindBags(
-        master->GetUnlockManager().GetKnicketsBasedOnTeamSeasonRarity(numberToUnlock, teamName, season, rarity), source,
-        std::move(completeAction));
+    OpenBlindBags(master->GetUnlockManager()
+                      .GetKnicketsBasedOnTeamSeasonRarity(numberToUnlock, teamName, season, rarity)
+                      .value_or(std::vector<Knicket>{}),
+                  source, std::move(completeAction));
 }
 
 std::vector<Knicket> BlindBoxOpenPanel::GetKnicketsForStorePurchase(StoreUnlockType type) {
@@ -84,7 +85,8 @@ std::vector<Knicket> BlindBoxOpenPanel::GetKnicketsForRarityPack(const std::stri
     std::vector<Knicket> pack;
     // The rarity's figures come first in the reveal; the picks do not see each other, so one may repeat.
     if (!ofRarity.empty())
-        for (int i = 0; i < rarityCount; ++i) pack.push_back(unlocks.GetRandomKnicketFromKnicketList(ofRarity, -1));
+        for (int i = 0; i < rarityCount; ++i)
+            if (auto pick = unlocks.GetRandomKnicketFromKnicketList(ofRarity, -1)) pack.push_back(*pick);
     for (Knicket& k : unlocks.GetKnicketsBasedOnBlindBoxUnlockCount(uniqueCount, true)) pack.push_back(std::move(k));
     return pack;
 }
@@ -94,8 +96,8 @@ void BlindBoxOpenPanel::OpenBlindBags(std::vector<Knicket> knickets, KnicketUnlo
     if (knickets.empty()) {
         if (DialogPanel* dialog =
                 PanelManager::Instance() ? PanelManager::Instance()->GetPanel<DialogPanel>() : nullptr)
-            dialog->ShowDialog("", Term("StoreController/IAP/RestoreFailure"), nullptr, nullptr, PanelShowType::Modal,
-                               engine::TextAlign::Center, true, false, false);
+            dialog->ShowDialog("", OpeningTerm("StoreController/IAP/RestoreFailure"), nullptr, nullptr,
+                               PanelShowType::Modal, engine::TextAlign::Center, true, false, false);
         // Whoever asked still goes on: a round's end waits on this to leave for the street.
         if (completeAction) completeAction();
         return;
@@ -124,7 +126,7 @@ void BlindBoxOpenPanel::Configure(std::vector<Knicket> knickets, KnicketUnlockSo
 
 void BlindBoxOpenPanel::OnShow() {
     EnableTap();
-    if (BlindBoxPanel* meter = Meter()) meter->blindBoxInteractableDisabled = true;
+    if (BlindBoxPanel* meter = OpeningMeter()) meter->blindBoxInteractableDisabled = true;
     const bool opensItself =
         unlockSource_ == KnicketUnlockSources::Store || unlockSource_ == KnicketUnlockSources::Doubler;
     if (blindBoxAnimator) blindBoxAnimator->SetTrigger(opensItself ? "ForceOpen" : "Wait");
@@ -224,7 +226,7 @@ void BlindBoxOpenPanel::CancelButtonPressed() {
 
 void BlindBoxOpenPanel::Close() {
     Hide(true);
-    if (BlindBoxPanel* meter = Meter()) meter->blindBoxInteractableDisabled = false;
+    if (BlindBoxPanel* meter = OpeningMeter()) meter->blindBoxInteractableDisabled = false;
     if (auto done = std::exchange(onCompleteAction_, nullptr)) done();
 }
 

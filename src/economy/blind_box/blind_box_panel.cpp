@@ -19,17 +19,17 @@ namespace knickets {
 
 namespace {
 
-int Threshold() {
+int MeterThreshold() {
     MasterController* master = MasterController::Instance();
     return master ? master->GetGlobalSettings().BlindBagUnlockThreshold : GlobalSettings{}.BlindBagUnlockThreshold;
 }
 
-bool InGame() {
+bool MeterInGame() {
     MasterController* master = MasterController::Instance();
     return master && StoreSettingsController::IsGame(master->currentGame);
 }
 
-float StoredProgress() {
+float MeterStoredProgress() {
     PlayerController* player = PlayerController::Instance();
     return player ? player->Progress() : 0.f;
 }
@@ -43,19 +43,19 @@ std::string BlindBoxPanel::CounterText(float progress, int threshold) {
 }
 
 void BlindBoxPanel::SetBlindBoxText(float progress) {
-    if (blindBoxCoinText) blindBoxCoinText->SetText(CounterText(progress, Threshold()));
+    if (blindBoxCoinText) blindBoxCoinText->SetText(CounterText(progress, MeterThreshold()));
     if (fillImage) fillImage->SetFillAmount(std::clamp(progress, 0.f, 1.f));
 }
 
 void BlindBoxPanel::Wake() {
     Panel::Wake();
-    SetBlindBoxText(StoredProgress());
+    SetBlindBoxText(MeterStoredProgress());
 }
 
 void BlindBoxPanel::OnEnable() {
     if (offerCadenceSet_) return;
     offerCadenceSet_ = true;
-    SetBlindBoxText(StoredProgress());
+    SetBlindBoxText(MeterStoredProgress());
     SetOfferCadence();
 }
 
@@ -107,7 +107,7 @@ void BlindBoxPanel::DoTutorialCoinReward(int coinScore, std::function<void()> on
 
 void BlindBoxPanel::ShowLevelUpCoinAnimation(int coins) {
     std::function<void()> done;
-    if (InGame())
+    if (MeterInGame())
         done = [self = engine::Ref<BlindBoxPanel>(*this)] {
             if (self) self->Hide(true);
         };
@@ -162,16 +162,16 @@ void BlindBoxPanel::OnShow() {
 }
 
 void BlindBoxPanel::OnHide() {
-    if (!InGame()) QFLog::Log("Would have accidentally disabled UI");
+    if (!MeterInGame()) QFLog::Log("Would have accidentally disabled UI");
 }
 
 void BlindBoxPanel::BlindBoxButtonPressed() {
-    if (blindBoxIsAnimating || InGame()) return;
+    if (blindBoxIsAnimating || MeterInGame()) return;
     if (onOpenStore) onOpenStore();
 }
 
 void BlindBoxPanel::StartCoinCredit() {
-    SetBlindBoxText(StoredProgress());
+    SetBlindBoxText(MeterStoredProgress());
     const bool mayOffer = creditMayOffer_;
     creditMayOffer_ = false;
     StartRoutine(CoinCredit(std::exchange(coinAnimationScore_, 0), std::exchange(onRunCoinAddComplete_, nullptr),
@@ -179,7 +179,7 @@ void BlindBoxPanel::StartCoinCredit() {
 }
 
 void BlindBoxPanel::StartInGamePopup() {
-    if (!InGame()) {
+    if (!MeterInGame()) {
         QFLog::Log("Attempting to show in game blind bag in the hub!");
         return;
     }

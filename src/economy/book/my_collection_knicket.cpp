@@ -18,13 +18,13 @@ namespace knickets {
 
 namespace {
 
-KnicketManager* CellCatalogue() {
+KnicketManager* CellCellCatalogue() {
     MasterController* master = MasterController::Instance();
     return master ? &master->GetKnicketManager() : nullptr;
 }
 
 /// Counts the pictures loaded in the current frame.
-bool TakeLoadSlot() {
+bool CellTakeLoadSlot() {
     static int64_t frame = -1;
     static int loads = 0;
     if (frame != engine::Time::FrameCount()) {
@@ -36,7 +36,7 @@ bool TakeLoadSlot() {
     return true;
 }
 
-std::string CellName(const Knicket& knicket) {
+std::string CellCellName(const Knicket& knicket) {
     if (Localization::CurrentLanguage() == "Chinese" && !knicket.KnicketId.empty()) {
         const int season = knicket.KnicketId[0] - '0';
         if (season <= 0 || season > 3) return knicket.KnicketId;
@@ -49,7 +49,7 @@ std::string CellName(const Knicket& knicket) {
 void MyCollectionKnicket::SetKnicket(const Knicket& knicket) {
     knicket_ = knicket;
     bound_ = true;
-    KnicketManager* catalogue = CellCatalogue();
+    KnicketManager* catalogue = CellCellCatalogue();
     unlockCount_ = catalogue ? catalogue->GetUnlockCountForKnicket(knicket) : 0;
     isFavourite_ = catalogue && catalogue->IsKnicketFavourited(knicket);
     if (favourited) favourited->SetSelected(isFavourite_);
@@ -68,7 +68,7 @@ void MyCollectionKnicket::ShowKnicket() {
         nameBadge->SetSprite(book ? book->GetKnicketRarityBadgeImage(knicket_.Rarity) : nullptr);
         nameBadge->SetEnabled(static_cast<bool>(nameBadge->sprite));
     }
-    if (knicketNameText) knicketNameText->SetText(CellName(knicket_));
+    if (knicketNameText) knicketNameText->SetText(CellCellName(knicket_));
 }
 
 void MyCollectionKnicket::ShowImage() {
@@ -90,14 +90,14 @@ engine::Routine MyCollectionKnicket::LoadPicture() {
     const bool owned = unlockCount_ > 0;
     const std::string path =
         owned ? knicket_.DiscoveredImagePath(Knicket::ImageSize::Small) : knicket_.UndiscoveredImagePath();
-    while (!TakeLoadSlot()) co_await engine::wait::NextFrame{};
+    while (!CellTakeLoadSlot()) co_await engine::wait::NextFrame{};
     imageTexture_ = engine::Sprites::Find(path);
     engine::UiImage* shown = owned ? discoveredImage.Get() : undiscoveredImage.Get();
     if (shown) shown->SetSprite(imageTexture_ ? imageTexture_ : transparentTexture);
 }
 
 void MyCollectionKnicket::Refresh() {
-    KnicketManager* catalogue = CellCatalogue();
+    KnicketManager* catalogue = CellCellCatalogue();
     const int count = catalogue ? catalogue->GetUnlockCountForKnicket(knicket_) : 0;
     const bool changed = (count > 0) != (unlockCount_ > 0);
     unlockCount_ = count;
@@ -140,7 +140,7 @@ void MyCollectionKnicket::ShowDetails() {
 void MyCollectionKnicket::SelectedDotPressed() {
     if (!bound_) return;
     isFavourite_ = !isFavourite_;
-    if (KnicketManager* catalogue = CellCatalogue()) {
+    if (KnicketManager* catalogue = CellCellCatalogue()) {
         catalogue->SetKnicketFavourited(knicket_, isFavourite_);
         catalogue->SaveFavouriteKnickets();
     }

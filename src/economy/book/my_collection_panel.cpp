@@ -28,22 +28,22 @@ namespace knickets {
 
 namespace {
 
-constexpr const char* DEFAULT = "default";
-constexpr engine::Vec3 PARKED_AT{-100, -100, 0};
+constexpr const char* BOOK_DEFAULT = "default";
+constexpr engine::Vec3 BOOK_PARKED_AT{-100, -100, 0};
 
-KnicketManager* Catalogue() {
+KnicketManager* BookCatalogue() {
     MasterController* master = MasterController::Instance();
     return master ? &master->GetKnicketManager() : nullptr;
 }
 
-std::string Shown(const std::string& selection) {
-    return selection == DEFAULT ? "" : selection;
+std::string BookShown(const std::string& selection) {
+    return selection == BOOK_DEFAULT ? "" : selection;
 }
 
-bool Passes(const Knicket& k, const MyCollectionPanel::Filter& f) {
-    if (f.team != DEFAULT && f.team != k.Team) return false;
-    if (f.rarity != DEFAULT && f.rarity != k.Rarity) return false;
-    if (f.series != DEFAULT) {
+bool BookPasses(const Knicket& k, const MyCollectionPanel::Filter& f) {
+    if (f.team != BOOK_DEFAULT && f.team != k.Team) return false;
+    if (f.rarity != BOOK_DEFAULT && f.rarity != k.Rarity) return false;
+    if (f.series != BOOK_DEFAULT) {
         try {
             if (std::stoi(f.series) != k.Season) return false;
         } catch (const std::exception&) {
@@ -53,7 +53,7 @@ bool Passes(const Knicket& k, const MyCollectionPanel::Filter& f) {
     return true;
 }
 
-bool PassesMisc(const Knicket& k, const std::string& misc, const KnicketManager& catalogue) {
+bool BookPassesMisc(const Knicket& k, const std::string& misc, const KnicketManager& catalogue) {
     const bool owned = catalogue.GetUnlockCountForKnicket(k) > 0;
     if (misc == "Discovered") return owned;
     if (misc == "Undiscovered") return !owned;
@@ -64,16 +64,16 @@ bool PassesMisc(const Knicket& k, const std::string& misc, const KnicketManager&
 }
 
 template <class Keep>
-std::vector<Knicket> Select(Keep keep) {
+std::vector<Knicket> BookSelect(Keep keep) {
     std::vector<Knicket> kept;
-    if (KnicketManager* catalogue = Catalogue())
+    if (KnicketManager* catalogue = BookCatalogue())
         for (const Knicket& k : catalogue->GetKnickets())
             if (keep(k, *catalogue)) kept.push_back(k);
     return kept;
 }
 
 /// The curtain between places is left up for the book, which takes it down once it is built.
-void HideCurtain() {
+void BookHideCurtain() {
     PanelManager* manager = PanelManager::Instance();
     if (!manager) return;
     for (const engine::Ref<Panel>& ref : manager->loadedPanels)
@@ -82,7 +82,7 @@ void HideCurtain() {
 }
 
 template <class T>
-void JoinPool(std::vector<engine::Ref<T>>& pool, T& item) {
+void BookJoinPool(std::vector<engine::Ref<T>>& pool, T& item) {
     if (std::none_of(pool.begin(), pool.end(), [&](const engine::Ref<T>& r) { return r.Get() == &item; }))
         pool.emplace_back(item);
 }
@@ -126,11 +126,11 @@ void MyCollectionPanel::OnApplied() {
 void MyCollectionPanel::LoadCollection() {
     showingNew_ = showingFavs_ = isDefault_ = false;
     collectionIsLoading_ = true;
-    QFLog::Log("Filtering with: " + Shown(filter.team) + " " + Shown(filter.rarity) + " " + Shown(filter.series) + " " +
-               Shown(filter.misc));
+    QFLog::Log("Filtering with: " + BookShown(filter.team) + " " + BookShown(filter.rarity) + " " +
+               BookShown(filter.series) + " " + BookShown(filter.misc));
     const Filter f = filter;
-    LoadCollectionWithFilter(Select([&f](const Knicket& k, const KnicketManager& catalogue) {
-        return Passes(k, f) && PassesMisc(k, f.misc, catalogue);
+    LoadCollectionWithFilter(BookSelect([&f](const Knicket& k, const KnicketManager& catalogue) {
+        return BookPasses(k, f) && BookPassesMisc(k, f.misc, catalogue);
     }));
 }
 
@@ -140,8 +140,8 @@ void MyCollectionPanel::LoadCollectionWithFilter(const std::vector<Knicket>& fil
     for (const CollectionPage& page : pages_) groups += static_cast<int>(page.Teams.size());
     QFLog::Log("Num Teams: " + std::to_string(groups) + " | Num Pages: " + std::to_string(pages_.size()));
     // The curtain between places stays up for the book until it is built.
-    HideCurtain();
-    KnicketManager* catalogue = Catalogue();
+    BookHideCurtain();
+    KnicketManager* catalogue = BookCatalogue();
     if (totalCollectedCount && catalogue)
         totalCollectedCount->SetText(std::to_string(catalogue->GetKnicketUnlockCount()) + "/" +
                                      std::to_string(catalogue->GetKnicketCount()));
@@ -163,12 +163,12 @@ void MyCollectionPanel::DrawPage() {
     if (content) content->anchoredPosition.y = 0;
 
     for (auto& team : teams_)
-        if (team) JoinPool(pooledTeams_, *team);
+        if (team) BookJoinPool(pooledTeams_, *team);
     teams_.clear();
     for (auto& team : pooledTeams_)
         if (team)
             for (auto& cell : team->Knickets)
-                if (cell) JoinPool(pooledKnickets_, *cell);
+                if (cell) BookJoinPool(pooledKnickets_, *cell);
     QFLog::Log("Inital pooled knickets: " + std::to_string(pooledKnickets_.size()));
 
     int drawn = 0;
@@ -195,12 +195,12 @@ void MyCollectionPanel::DrawPage() {
     for (auto& cell : pooledKnickets_)
         if (cell && parkingParent) {
             cell->Host().SetParent(parkingParent.Get(), false);
-            cell->Host().transform.SetPosition(PARKED_AT);
+            cell->Host().transform.SetPosition(BOOK_PARKED_AT);
         }
     for (auto& team : pooledTeams_)
         if (team && parkingParent) {
             team->Host().SetParent(parkingParent.Get(), false);
-            team->Host().transform.SetPosition(PARKED_AT);
+            team->Host().transform.SetPosition(BOOK_PARKED_AT);
         }
     QFLog::Log("Knickets drawn: " + std::to_string(drawn));
     QFLog::Log("Knickets leftover : " + std::to_string(pooledKnickets_.size()));
@@ -215,12 +215,12 @@ void MyCollectionPanel::ShowFavs() {
     isDefault_ = showingNew_ = false;
     showingFavs_ = true;
     LoadCollectionWithFilter(
-        Select([](const Knicket& k, const KnicketManager& catalogue) { return catalogue.IsKnicketFavourited(k); }));
+        BookSelect([](const Knicket& k, const KnicketManager& catalogue) { return catalogue.IsKnicketFavourited(k); }));
 }
 
 void MyCollectionPanel::ShowNew() {
     if (showingNew_) return;
-    LoadCollectionWithFilter(Select([](const Knicket& k, const KnicketManager& catalogue) {
+    LoadCollectionWithFilter(BookSelect([](const Knicket& k, const KnicketManager& catalogue) {
         return catalogue.IsKnicketNew(k) && catalogue.GetUnlockCountForKnicket(k) > 0;
     }));
     showingNew_ = true;
@@ -229,7 +229,7 @@ void MyCollectionPanel::ShowNew() {
 
 void MyCollectionPanel::Clear() {
     if (isDefault_) return;
-    LoadCollectionWithFilter(Select([](const Knicket&, const KnicketManager&) { return true; }));
+    LoadCollectionWithFilter(BookSelect([](const Knicket&, const KnicketManager&) { return true; }));
     isDefault_ = true;
     showingNew_ = showingFavs_ = false;
 }

@@ -14,7 +14,7 @@ namespace knickets {
 
 namespace {
 
-KnicketManager* Figures() {
+KnicketManager* DetailsFigures() {
     MasterController* master = MasterController::Instance();
     return master ? &master->GetKnicketManager() : nullptr;
 }
@@ -34,7 +34,7 @@ void KnicketDetailsPanel::Fill(const Knicket& knicket, bool isUnlocking) {
     imagePath_ = std::string(KnicketPaths::DiscoveredImage256) + knicket.KnicketId;
     isUnlocking_ = isUnlocking;
 
-    KnicketManager* figures = Figures();
+    KnicketManager* figures = DetailsFigures();
     favourited_ = figures && figures->IsKnicketFavourited(knicket);
     if (favouritedDot) favouritedDot->SetSelected(favourited_);
     if (nameText) nameText->SetText(knicket.Name);
@@ -91,7 +91,7 @@ void KnicketDetailsPanel::Close() {
 void KnicketDetailsPanel::OnFavouriteHeartClicked() {
     if (!hasKnicket_) return;
     favourited_ = !favourited_;
-    if (KnicketManager* figures = Figures()) {
+    if (KnicketManager* figures = DetailsFigures()) {
         figures->SetKnicketFavourited(displayedKnicket_, favourited_);
         figures->SaveFavouriteKnickets();
     }

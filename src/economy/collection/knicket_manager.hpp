@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/collection/id_map.hpp"
 #include "economy/collection/knicket.hpp"
-#include "engine/core/ordered_map.hpp"
 
 namespace knickets {
 
@@ -81,7 +81,7 @@ public:
     /// The four figures that a new player's very first one is chosen from.
     std::vector<Knicket> GetKnicketsForFTU() const;
 
-    const engine::OrderedMap<std::string, int>& UnlockCounts() const { return knicketUnlockDict_; }
+    const IdMap<int>& UnlockCounts() const { return knicketUnlockDict_; }
 
 private:
     std::vector<Knicket> knickets_;
@@ -89,9 +89,9 @@ private:
     std::vector<std::string> knicketRarities_;
     std::vector<int> knicketSeasons_;
     std::vector<std::string> glimmieNames_;
-    engine::OrderedMap<std::string, int> knicketUnlockDict_;
-    engine::OrderedMap<std::string, bool> knicketsFavouriteDict_;
-    engine::OrderedMap<std::string, bool> knicketsSeenDict_;
+    IdMap<int> knicketUnlockDict_;
+    IdMap<bool> knicketsFavouriteDict_;
+    IdMap<bool> knicketsSeenDict_;
     bool ownedLoaded_ = false;
 };
 

@@ -22,25 +22,25 @@ namespace knickets {
 
 namespace {
 
-constexpr float AFTER_COUNT_REAL_SECONDS = 1;
-constexpr float PUNCH_WAIT = 0.3f;
-constexpr float PUNCH_SECONDS = 1;
-constexpr float PARTICLE_WAIT = 0.5f;
+constexpr float GIFT_AFTER_COUNT_REAL_SECONDS = 1;
+constexpr float GIFT_PUNCH_WAIT = 0.3f;
+constexpr float GIFT_PUNCH_SECONDS = 1;
+constexpr float GIFT_PARTICLE_WAIT = 0.5f;
 
 template <class T>
-T* Find() {
+T* GiftFind() {
     PanelManager* manager = PanelManager::Instance();
     return manager ? manager->GetPanel<T>() : nullptr;
 }
 
-bool TutorialActive() {
+bool GiftTutorialActive() {
     TutorialManager* tutorial = TutorialManager::Instance();
     return tutorial && tutorial->IsTutorialActive();
 }
 
 std::function<void()> OpenBoxes(int amount) {
     return [amount] {
-        if (auto* opening = Find<BlindBoxOpenPanel>())
+        if (auto* opening = GiftFind<BlindBoxOpenPanel>())
             opening->UnlockKnickets(KnicketUnlockSources::Store, nullptr, amount);
     };
 }
@@ -91,14 +91,14 @@ void GiftOpenPanel::ShowGift(std::function<void()> onComplete, GiftType type, in
     giftState_ = GiftStates::ShowingBox;
     coinsCredited_ = type != GiftType::Coins;
     if (type == GiftType::Coins)
-        if (auto* meter = Find<BlindBoxPanel>()) meter->DisableBlindBoxInteractable(true);
+        if (auto* meter = GiftFind<BlindBoxPanel>()) meter->DisableBlindBoxInteractable(true);
     QFLog::Log(std::string("Animator is ") + (animator && animator->Host().ActiveInHierarchy() ? "True" : "False"));
     Show();
 }
 
 void GiftOpenPanel::OnShow() {
     if (animator) animator->SetBool("ShowCenter", type_ != GiftType::Coins);
-    if (TutorialActive())
+    if (GiftTutorialActive())
         TutorialManager::Instance()->TriggerTutorialStateUpdate(TutorialStateTriggers::OnGiftBoxOpened);
     QFLog::Log("Show Gift Open Panel");
 }
@@ -138,7 +138,7 @@ engine::Routine GiftOpenPanel::CountUp() {
     for (int i = 2; i >= 1; --i)
         if (CounterActive(i)) StartRoutine(RunCoinTextIncrementer(giftCoinText[i], amounts_[i], COUNT_SECONDS));
     co_await RunCoinTextIncrementer(giftCoinText[0], amounts_[0], COUNT_SECONDS);
-    co_await engine::wait::RealSeconds{AFTER_COUNT_REAL_SECONDS};
+    co_await engine::wait::RealSeconds{GIFT_AFTER_COUNT_REAL_SECONDS};
     giftState_ = GiftStates::ShowingCoins;
     if (type_ == GiftType::Coins && hasDoubler && hasDoubler()) TapPanel();
 }
@@ -156,14 +156,14 @@ engine::Routine GiftOpenPanel::RunCoinTextIncrementer(engine::Ref<engine::Text> 
         co_await engine::wait::Seconds{step};
     }
     if (text) text->SetText(std::to_string(target));
-    co_await engine::wait::Seconds{PUNCH_WAIT};
-    if (text) engine::Tween::PunchScale(text->Self(), engine::Vec3{2, 2, 2}, PUNCH_SECONDS);
-    co_await engine::wait::Seconds{PARTICLE_WAIT};
+    co_await engine::wait::Seconds{GIFT_PUNCH_WAIT};
+    if (text) engine::Tween::PunchScale(text->Self(), engine::Vec3{2, 2, 2}, GIFT_PUNCH_SECONDS);
+    co_await engine::wait::Seconds{GIFT_PARTICLE_WAIT};
     if (text && doubleUpParticle) doubleUpParticle(text->Host());
 }
 
 void GiftOpenPanel::TapForOfferOrClose() {
-    if (type_ == GiftType::Coins && !TutorialActive()) {
+    if (type_ == GiftType::Coins && !GiftTutorialActive()) {
         giftState_ = GiftStates::LookingForOffer;
         if (hasDoubler && hasDoubler()) {
             giftState_ = GiftStates::ShowingPermaDouble;
@@ -213,7 +213,7 @@ void GiftOpenPanel::StartClose() {
 
 void GiftOpenPanel::CreditCoins() {
     if (std::exchange(coinsCredited_, true)) return;
-    if (auto* meter = Find<BlindBoxPanel>()) meter->OnGiftOfferComplete(amounts_[0], nullptr);
+    if (auto* meter = GiftFind<BlindBoxPanel>()) meter->OnGiftOfferComplete(amounts_[0], nullptr);
 }
 
 engine::Routine GiftOpenPanel::TapForCloseIE() {
@@ -229,7 +229,7 @@ void GiftOpenPanel::Close() {
     if (type_ == GiftType::Coins && onCoinGiftGone) onCoinGiftGone();
     Hide(true);
     giftState_ = GiftStates::None;
-    if (auto* meter = Find<BlindBoxPanel>()) meter->DisableBlindBoxInteractable(false);
+    if (auto* meter = GiftFind<BlindBoxPanel>()) meter->DisableBlindBoxInteractable(false);
     if (auto done = std::exchange(onCompleteAction_, nullptr)) done();
 }
 
@@ -239,7 +239,7 @@ void GiftOpenPanel::OnHide() {
         if (auto& content = contents[EnumNumber(t)]) content->SetActive(false);
     for (int i = 1; i < 3; ++i)
         if (giftCoinText[i]) giftCoinText[i]->Host().SetActive(false);
-    if (TutorialActive())
+    if (GiftTutorialActive())
         TutorialManager::Instance()->TriggerTutorialStateUpdate(TutorialStateTriggers::OnGiftBoxClosed);
 }
 
