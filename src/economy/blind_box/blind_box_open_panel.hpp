@@ -76,6 +76,7 @@ public:
     KnicketUnlockSources UnlockSource() const { return unlockSource_; }
     std::vector<engine::Object*> UILockExclusions() const;
 
+    void Wake() override;
     void Close() override;
     void OnShow() override;
     void OnHide() override;
