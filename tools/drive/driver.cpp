@@ -25,6 +25,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/core/scenes.hpp"
+#include "framework/services/master_controller.hpp"
 
 namespace drive {
 
@@ -365,12 +367,31 @@ void Driver::Step(bool draw) {
 
 void Driver::Goto(const std::string& place) {
     RequireStarted();
-    if (!engine::SceneManager::Exists(place)) throw DriveError("no place called '" + place + "'");
-    auto op = engine::SceneManager::LoadAsync(place);
-    for (int frame = 0; !op->done; ++frame) {
+    // A place is a value of Scenes by name; the master controller loads it, as a tap in the game would.
+    const std::optional<knickets::Scenes> value = knickets::ParseEnum<knickets::Scenes>(place);
+    if (!value) throw DriveError("no place called '" + place + "'");
+    knickets::MasterController* master = knickets::MasterController::Instance();
+    if (!master) throw DriveError("the game has not finished starting");
+    for (int frame = 0; master->IsTransitioning(); ++frame) {
+        if (frame > FRAMES_PER_SECOND * 60) throw DriveError("a load in progress did not finish within a minute");
+        Frames(1);
+    }
+    if (knickets::IsGame(*value))
+        master->LoadGame(*value);
+    else if (*value == knickets::Scenes::Cafe)
+        master->LoadCafe(*value);
+    else if (*value == knickets::Scenes::MyCollection)
+        master->LoadMyCollection(*value);
+    else if (knickets::IsStreet(*value) && *value != knickets::Scenes::Pipwick)
+        master->LoadStreet(*value);
+    else
+        master->LoadScene(*value);
+    Frames(1);
+    for (int frame = 0; master->IsTransitioning(); ++frame) {
         if (frame > FRAMES_PER_SECOND * 60) throw DriveError("'" + place + "' did not load within a minute");
         Frames(1);
     }
+    if (master->CurrentScene() != knickets::SceneName(*value)) throw DriveError("'" + place + "' was not loaded");
 }
 
 int Driver::Faults() const {
