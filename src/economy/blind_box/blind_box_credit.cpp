@@ -6,9 +6,9 @@
 #include "economy/blind_box/blind_box_panel.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "engine/anim/animator.hpp"
-#include "engine/anim/sequence.hpp"
 #include "engine/anim/tween.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/object.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
@@ -20,6 +20,7 @@ namespace knickets {
 namespace {
 
 constexpr int CREDIT_MAX_FLYING_COINS = 10;
+constexpr float CREDIT_COIN_START_SPREAD = 90;      // interface units round the middle of the screen
 constexpr float CREDIT_COIN_SPREAD_SECONDS = 0.5f;  // the last coin sets off this long after the first, at most
 constexpr float CREDIT_COIN_FLIGHT_WAIT = 0.7f;
 constexpr int CREDIT_MAX_FILLS = 5;  // however many boxes open, the bag fills at most this often
@@ -59,6 +60,11 @@ engine::Routine BlindBoxPanel::RunCoinAdd(engine::Ref<engine::Object> parent, in
     if (parent && coinPrefab) {
         for (int i = 0; i < n; ++i) {
             engine::Object& coin = coinPrefab(*parent);
+            // They spring out of the middle of the screen, where the round's result was, and fly to the bag.
+            const engine::Vec2 spread =
+                engine::Vec2{engine::Random::Range(-1.f, 1.f), engine::Random::Range(-1.f, 1.f)} *
+                CREDIT_COIN_START_SPREAD;
+            coin.transform.SetPosition(coin.Root().transform.Position() + engine::Vec3{spread.x, spread.y, 0});
             const engine::Vec3 scale = coin.transform.LocalScale();
             coin.transform.SetLocalScale(engine::Vec3{0});
             const float delay =
@@ -70,22 +76,31 @@ engine::Routine BlindBoxPanel::RunCoinAdd(engine::Ref<engine::Object> parent, in
     QFAudioManager::Play(coinSound);
 }
 
+namespace {
+
+/// One coin's flight, owned by the coin: it finishes even when the meter's own routines are stopped, and
+/// ends with the coin if the coin goes first.
+class CreditFlyingCoin : public engine::Component {
+public:
+    engine::Routine Fly(float delay, engine::Vec3 scale, engine::Vec3 goal) {
+        constexpr float GROW = 0.2f, HOLD = 0.1f, FLY = 0.6f, REST = 0.5f, SHRINK = 0.2f, GONE = 0.15f;
+        co_await engine::wait::Seconds{delay};
+        co_await engine::Tween::Scale(Self(), scale, GROW, engine::Ease::OutBack);
+        co_await engine::wait::Seconds{HOLD};
+        co_await engine::Tween::Move(Self(), goal, FLY, engine::Ease::InOutSine);
+        co_await engine::wait::Seconds{REST};
+        co_await engine::Tween::Scale(Self(), engine::Vec3{0}, SHRINK);
+        co_await engine::wait::Seconds{GONE};
+        engine::Destroy(Host());
+    }
+};
+
+}  // namespace
+
 void BlindBoxPanel::AnimateCoin(engine::Object& coin, float delay, engine::Vec3 scale) {
-    // A sequence of its own, so a coin already in the air finishes its flight when the meter's routines stop.
-    constexpr float GROW = 0.2f, HOLD = 0.1f, FLY = 0.6f, REST = 0.5f, SHRINK = 0.2f, GONE = 0.15f;
-    engine::Ref<engine::Object> ref(coin);
     const engine::Vec3 goal = coinParent ? coinParent->transform.Position() : coin.transform.Position();
-    engine::Tween::Sequence()
-        .AppendInterval(delay)
-        .Append(engine::Tween::Scale(ref, scale, GROW, engine::Ease::OutBack))
-        .AppendInterval(HOLD)
-        .Append(engine::Tween::Move(ref, goal, FLY, engine::Ease::InOutSine))
-        .AppendInterval(REST)
-        .Append(engine::Tween::Scale(ref, engine::Vec3{0}, SHRINK))
-        .AppendInterval(GONE)
-        .AppendCallback([ref] {
-            if (ref) engine::Destroy(*ref);
-        });
+    auto& flight = coin.Add<CreditFlyingCoin>();
+    flight.StartRoutine(flight.Fly(delay, scale, goal));
 }
 
 engine::Routine BlindBoxPanel::BagAnimation(KnicketUnlockSources source, std::function<void()> completeAction) {

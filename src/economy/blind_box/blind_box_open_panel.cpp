@@ -124,12 +124,16 @@ void BlindBoxOpenPanel::Configure(std::vector<Knicket> knickets, KnicketUnlockSo
 
 // The opening itself.
 
+void GuardRevealsFromBackKey() {
+    PanelManager::SetBackKeyGuard("Reveals", [](const Panel& last) {
+        return last.Host().Get<BlindBoxOpenPanel>() != nullptr || last.Host().Get<KnicketDetailsPanel>() != nullptr;
+    });
+}
+
 void BlindBoxOpenPanel::Wake() {
     Panel::Wake();
     // The back key neither skips a reveal nor closes a figure's close-up: both end by their own buttons.
-    PanelManager::SetBackKeyGuard("BlindBoxOpening", [](const Panel& last) {
-        return last.Host().Get<BlindBoxOpenPanel>() != nullptr || last.Host().Get<KnicketDetailsPanel>() != nullptr;
-    });
+    GuardRevealsFromBackKey();
 }
 
 void BlindBoxOpenPanel::OnShow() {

@@ -23,6 +23,9 @@ namespace knickets {
 
 class KnicketDetailsPanel;
 
+/// Keeps the back key off openings and close-ups; each of them calls it when it first wakes.
+void GuardRevealsFromBackKey();
+
 class BlindBoxOpenPanel : public Panel {
 public:
     using KnicketUnlockSources = knickets::KnicketUnlockSources;

@@ -92,6 +92,9 @@ void BookJoinPool(std::vector<engine::Ref<T>>& pool, T& item) {
 void MyCollectionPanel::Wake() {
     Panel::Wake();
     UpdateName();
+}
+
+void MyCollectionPanel::Start() {
     StartRoutine(UpdateCollection(true));
 }
 

@@ -79,6 +79,7 @@ public:
     bool CollectionIsLoading() const { return collectionIsLoading_; }
 
     void Wake() override;
+    void Start() override;
     void Close() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "economy/collection/knicket_details_panel.hpp"
 
+#include "economy/blind_box/blind_box_open_panel.hpp"
 #include "economy/book/selected_dot.hpp"
 #include "economy/collection/knicket_manager.hpp"
 #include "engine/render/sprites.hpp"
@@ -20,6 +21,11 @@ KnicketManager* DetailsFigures() {
 }
 
 }  // namespace
+
+void KnicketDetailsPanel::Wake() {
+    Panel::Wake();
+    GuardRevealsFromBackKey();
+}
 
 void KnicketDetailsPanel::Show(const Knicket& knicket, std::function<void()> onComplete, bool isUnlocking) {
     hideAction = std::move(onComplete);

@@ -56,6 +56,7 @@ public:
     int UnlockCount() const { return unlockCount_; }
     bool IsUnlocking() const { return isUnlocking_; }
 
+    void Wake() override;
     void Close() override;
     void OnShow() override;
     void OnHide() override;

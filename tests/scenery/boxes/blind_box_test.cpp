@@ -50,6 +50,7 @@ TEST_F(BlindBoxTest, ARoundThatFillsTheMeterPaysOnceOpensOneFigureAndLeavesAfter
     Profile().SetTotalCoins(80);
     const int before = CopiesOwned();
     EndRound(40);
+    RunFrames(2);
     EXPECT_EQ(Profile().TotalCoins(), 20) << "the coins are in the profile before they fly";
     RunSeconds(3);
     EXPECT_EQ(closedEndPanel, 1);

@@ -40,12 +40,13 @@ protected:
         services.Add<knickets::MasterController>();
         services.Add<knickets::PlayerController>();
         services.Add<knickets::PlayerCurrency>();
-        canvas->Host().Add<knickets::DialogPanel>();
+        Box(canvas->Host(), "DialogPanel", {0, 0}, {600, 400}).Host().Add<knickets::DialogPanel>();
         knickets::scenery::BuildEconomyPanels(canvas->Host());
         Reload();
         RunFrames(2);
     }
     void TearDown() override {
+        engine::Tweens::KillAll();
         PanelTest::TearDown();
         engine::Preferences::Close();
         std::filesystem::remove_all(folder);
@@ -74,7 +75,7 @@ protected:
     /// Taps the details' tick once the reveal lets it close, and lets the next figure arrive.
     void CloseDetails() {
         RunSeconds(knickets::BlindBoxOpenPanel::TAP_LOCK_SECONDS + 0.1f);
-        TapObject(*Details().Host().Find("Card/Footer/Close"));
+        TapObject(*Details().Host().Find("Card/Row/Close"));
         RunSeconds(1.2f);
     }
 

@@ -5,6 +5,7 @@
 #include "economy/book/my_collection_panel.hpp"
 #include "economy/book/my_collection_team.hpp"
 #include "economy/book/selected_dot.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "scenery/boxes/boxes_fixture.hpp"
 #include "scenery/places/collection_scene.hpp"
@@ -67,10 +68,11 @@ class CollectionBookTest : public BoxesTest {
 protected:
     void Open() {
         SceneManager::Register(scenery::COLLECTION_SCENE, scenery::BuildCollectionScene);
-        SceneManager::Load(scenery::COLLECTION_SCENE, LoadMode::Additive);
-        Reload();
+        // As in the game, the panel list is not reloaded for the book: it is up from the moment it loads.
+        Scene& scene = SceneManager::Load(scenery::COLLECTION_SCENE, LoadMode::Additive);
         RunFrames(4);
-        book = manager->GetPanel<MyCollectionPanel>();
+        Object* page = scene.FindAnywhere("MyCollectionPanel");
+        book = page ? page->Get<MyCollectionPanel>() : nullptr;
         ASSERT_NE(book, nullptr);
     }
     int CellsShown() const {
