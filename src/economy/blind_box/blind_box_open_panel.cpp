@@ -141,7 +141,8 @@ void BlindBoxOpenPanel::OnShow() {
     if (BlindBoxPanel* meter = OpeningMeter()) meter->blindBoxInteractableDisabled = true;
     const bool opensItself =
         unlockSource_ == KnicketUnlockSources::Store || unlockSource_ == KnicketUnlockSources::Doubler;
-    if (blindBoxAnimator) blindBoxAnimator->SetTrigger(opensItself ? "ForceOpen" : "Wait");
+    // A bag that waits for its tap is the controller's resting state; a bought one shakes open by itself.
+    if (opensItself && blindBoxAnimator) blindBoxAnimator->SetTrigger("ForceOpen");
 }
 
 KnicketDetailsPanel* BlindBoxOpenPanel::Details() {

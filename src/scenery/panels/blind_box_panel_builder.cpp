@@ -67,9 +67,10 @@ std::shared_ptr<const AnimatorController> MeterController() {
         base.AddState("Rest", rest);
         base.AddState("InGame", drop).AddTransition("Away").ExitTime(1);
         base.AddState("Away", away);
-        base.AddAnyStateTransition("Rest").When("Normal");
-        base.AddAnyStateTransition("InGame").When("InGame");
-        base.AddAnyStateTransition("Away").When("Hidden");
+        // Each request restarts its state, so no trigger is left waiting to undo the next one.
+        base.AddAnyStateTransition("Rest").When("Normal").ToSelf();
+        base.AddAnyStateTransition("InGame").When("InGame").ToSelf();
+        base.AddAnyStateTransition("Away").When("Hidden").ToSelf();
         return c;
     }();
     return shared;
