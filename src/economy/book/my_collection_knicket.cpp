@@ -18,7 +18,7 @@ namespace knickets {
 
 namespace {
 
-KnicketManager* CellCellCatalogue() {
+KnicketManager* CellCatalogue() {
     MasterController* master = MasterController::Instance();
     return master ? &master->GetKnicketManager() : nullptr;
 }
@@ -36,7 +36,7 @@ bool CellTakeLoadSlot() {
     return true;
 }
 
-std::string CellCellName(const Knicket& knicket) {
+std::string CellName(const Knicket& knicket) {
     if (Localization::CurrentLanguage() == "Chinese" && !knicket.KnicketId.empty()) {
         const int season = knicket.KnicketId[0] - '0';
         if (season <= 0 || season > 3) return knicket.KnicketId;
@@ -49,7 +49,7 @@ std::string CellCellName(const Knicket& knicket) {
 void MyCollectionKnicket::SetKnicket(const Knicket& knicket) {
     knicket_ = knicket;
     bound_ = true;
-    KnicketManager* catalogue = CellCellCatalogue();
+    KnicketManager* catalogue = CellCatalogue();
     unlockCount_ = catalogue ? catalogue->GetUnlockCountForKnicket(knicket) : 0;
     isFavourite_ = catalogue && catalogue->IsKnicketFavourited(knicket);
     if (favourited) favourited->SetSelected(isFavourite_);
@@ -63,12 +63,12 @@ void MyCollectionKnicket::ShowKnicket() {
     isShowing_ = true;
     ShowImage();
     if (nameBadge) {
-        const MyCollectionPanel* book =
-            PanelManager::Instance() ? PanelManager::Instance()->GetPanel<MyCollectionPanel>() : nullptr;
+        // The book this cell stands in: the panel list is not reloaded for the book's place.
+        const MyCollectionPanel* book = Host().GetInParent<MyCollectionPanel>();
         nameBadge->SetSprite(book ? book->GetKnicketRarityBadgeImage(knicket_.Rarity) : nullptr);
         nameBadge->SetEnabled(static_cast<bool>(nameBadge->sprite));
     }
-    if (knicketNameText) knicketNameText->SetText(CellCellName(knicket_));
+    if (knicketNameText) knicketNameText->SetText(CellName(knicket_));
 }
 
 void MyCollectionKnicket::ShowImage() {
@@ -97,7 +97,7 @@ engine::Routine MyCollectionKnicket::LoadPicture() {
 }
 
 void MyCollectionKnicket::Refresh() {
-    KnicketManager* catalogue = CellCellCatalogue();
+    KnicketManager* catalogue = CellCatalogue();
     const int count = catalogue ? catalogue->GetUnlockCountForKnicket(knicket_) : 0;
     const bool changed = (count > 0) != (unlockCount_ > 0);
     unlockCount_ = count;
@@ -140,7 +140,7 @@ void MyCollectionKnicket::ShowDetails() {
 void MyCollectionKnicket::SelectedDotPressed() {
     if (!bound_) return;
     isFavourite_ = !isFavourite_;
-    if (KnicketManager* catalogue = CellCellCatalogue()) {
+    if (KnicketManager* catalogue = CellCatalogue()) {
         catalogue->SetKnicketFavourited(knicket_, isFavourite_);
         catalogue->SaveFavouriteKnickets();
     }

@@ -10,6 +10,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/touch_catcher.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/palette.hpp"
@@ -26,13 +27,14 @@ using namespace engine;
 
 namespace details_look {
 
-constexpr Vec2 CARD_SIZE{640, 600};
-constexpr float PICTURE_SIZE = 300;
-constexpr float GLOW_SIZE = 330;
+constexpr Vec2 CARD_SIZE{640, 610};
+constexpr float PICTURE_SIZE = 250;
+constexpr float GLOW_SIZE = 270;
 constexpr Vec2 BADGE_SIZE{300, 60};
 constexpr float NAME_SIZE = 48;
 constexpr float COUNT_SIZE = 34;
 constexpr float RAYS_RADIUS = 300;
+constexpr float HEART_SIZE = 56;
 constexpr float POP_SECONDS = 0.45f;
 constexpr float POP_FROM = 0.2f;
 
@@ -106,17 +108,20 @@ void BuildKnicketDetailsPanel(Object& canvas) {
     count.Host().Get<RectTransform>()->sizeDelta = {300, COUNT_SIZE * 1.3f};
     count.Host().Get<LayoutElement>()->preferredWidth = 300;
 
-    // The heart sits in the card's top corner, clear of the column.
-    BetterButton& heart = kit::RoundButton(card, "Heart", "heart", kit::Tone::Pink);
-    heart.Host().Add<LayoutElement>().ignoreLayout = true;
-    auto& heartRect = *heart.Host().Get<RectTransform>();
-    heartRect.anchorMin = heartRect.anchorMax = {1, 1};
-    heartRect.anchoredPosition = {-70, -80};
-    Object* full = heart.Host().Find("Icon");
-    Object& empty = kit::Picture(heart.Host(), "IconOff", "heart", kit::Paper().WithAlpha(0.55f), Vec2{56}).Host();
-    auto& dot = heart.Host().Add<SelectedDot>();
-    dot.selectedObject = full ? Ref<Object>(*full) : Ref<Object>();
+    // The heart sits in the card's top corner, clear of the column: red when kept, pale when not.
+    auto& heartArea = kit::Element(card, "Heart", Vec2{HEART_SIZE + 24});
+    heartArea.Host().Add<LayoutElement>().ignoreLayout = true;
+    heartArea.anchorMin = heartArea.anchorMax = {1, 1};
+    heartArea.anchoredPosition = {-70, -80};
+    heartArea.Host().Add<TouchCatcher>();
+    kit::Picture(heartArea.Host(), "Disc", "round-button", kit::Paper(), Vec2{HEART_SIZE + 24});
+    Object& full = kit::Picture(heartArea.Host(), "On", "heart", Color{1, 1, 1, 1}, Vec2{HEART_SIZE}).Host();
+    Object& empty =
+        kit::Picture(heartArea.Host(), "Off", "heart", kit::Ink().WithAlpha(0.18f), Vec2{HEART_SIZE}).Host();
+    auto& dot = heartArea.Host().Add<SelectedDot>();
+    dot.selectedObject = full;
     dot.unselectedObject = empty;
+    BetterButton& heart = heartArea.Host().Add<BetterButton>();
     heart.OnClickHandler().Add(panel, &KnicketDetailsPanel::OnFavouriteHeartClicked);
 
     Object& footer = kit::Footer(card);

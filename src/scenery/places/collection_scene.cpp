@@ -21,6 +21,7 @@
 #include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/touch_catcher.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/controls/better_button.hpp"
 #include "scenery/kit/palette.hpp"
@@ -44,6 +45,7 @@ constexpr float NAME_SIZE = 22;
 constexpr Vec2 RIBBON_SIZE{320, 56};
 constexpr float DOT_SIZE = 22;
 constexpr float BADGE_SIZE = 34;
+constexpr float HEART_SIZE = 36;
 constexpr std::array<kit::Tone, 6> TEAM_TONES{kit::Tone::Pink,  kit::Tone::Mint,  kit::Tone::Sky,
                                               kit::Tone::Lemon, kit::Tone::Grape, kit::Tone::Peach};
 // Rarity badges, by the book's order of rarities: a star in each rarity's colour.
@@ -98,16 +100,17 @@ MyCollectionKnicket& Cell(Object& parent) {
 
     cell.newDot =
         Marker(host, "New", "sparkle", Color{1, 1, 1, 1}, Vec2{40}, {-CELL_SIZE.x / 2 + 24, CELL_SIZE.y / 2 - 24});
-    // The heart is a button of its own over the card, so a tap on it does not open the figure.
-    BetterButton& heart = kit::RoundButton(host, "Heart", "heart", kit::Tone::Pink, 64);
-    heart.Host().Get<RectTransform>()->anchoredPosition = {CELL_SIZE.x / 2 - 26, CELL_SIZE.y / 2 - 26};
-    heart.Host().transform.SetLocalScale(Vec3{0.6f, 0.6f, 1});
-    Object* icon = heart.Host().Find("Icon");
-    Object& off = kit::Picture(heart.Host(), "IconOff", "heart", kit::Paper().WithAlpha(0.6f), Vec2{48}).Host();
-    auto& dot = heart.Host().Add<SelectedDot>();
-    dot.selectedObject = icon ? Ref<Object>(*icon) : Ref<Object>();
+    // The heart is a button of its own in the card's corner, so a tap on it does not open the figure: a red
+    // heart when kept, a pale one when not.
+    auto& heartArea = kit::Element(host, "Heart", Vec2{HEART_SIZE + 16});
+    heartArea.anchoredPosition = {CELL_SIZE.x / 2 - HEART_SIZE / 2 - 8, CELL_SIZE.y / 2 - HEART_SIZE / 2 - 8};
+    heartArea.Host().Add<TouchCatcher>();
+    Object& on = kit::Picture(heartArea.Host(), "On", "heart", Color{1, 1, 1, 1}, Vec2{HEART_SIZE}).Host();
+    Object& off = kit::Picture(heartArea.Host(), "Off", "heart", kit::Ink().WithAlpha(0.18f), Vec2{HEART_SIZE}).Host();
+    auto& dot = heartArea.Host().Add<SelectedDot>();
+    dot.selectedObject = on;
     dot.unselectedObject = off;
-    heart.OnClickHandler().Add(cell, &MyCollectionKnicket::SelectedDotPressed);
+    heartArea.Host().Add<BetterButton>().OnClickHandler().Add(cell, &MyCollectionKnicket::SelectedDotPressed);
     cell.favourited = dot;
     cell.transparentTexture = nullptr;
     return cell;

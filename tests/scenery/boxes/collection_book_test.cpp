@@ -7,6 +7,7 @@
 #include "economy/book/selected_dot.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_image.hpp"
 #include "scenery/boxes/boxes_fixture.hpp"
 #include "scenery/places/collection_scene.hpp"
 
@@ -129,6 +130,8 @@ TEST_F(CollectionBookTest, ANewFigureShowsItsBadgeOnItsFirstDrawOnly) {
     ASSERT_NE(cellFor(), nullptr);
     EXPECT_TRUE(cellFor()->newDot->Selected());
     EXPECT_TRUE(cellFor()->IsUnlocked());
+    EXPECT_TRUE(cellFor()->nameBadge->sprite) << "its rarity's badge";
+    EXPECT_TRUE(cellFor()->nameBadge->Enabled());
     book->NextPage();
     RunFrames(3);
     book->PreviousPage();
