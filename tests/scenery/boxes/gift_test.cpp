@@ -1,5 +1,7 @@
 // Presents as a child opens them: a coin gift pays its coins once whichever way it is closed, and a gift
 // of keys or gems never makes up an amount of its own.
+#include "economy/gifts/gem_panel.hpp"
+#include "engine/text/text.hpp"
 #include "scenery/boxes/boxes_fixture.hpp"
 
 using namespace engine;
@@ -83,4 +85,16 @@ TEST_F(GiftTest, APresentOfBoxesOpensItsFiguresInsteadOfTheCallersAction) {
     EXPECT_EQ(completions, 0);
     ASSERT_TRUE(Opening().Host().ActiveSelf());
     EXPECT_EQ(Opening().Knickets().size(), 2u);
+}
+
+TEST_F(GiftTest, TheGemCountUpStartsFromTheOldBalanceAndGoesAwayByItself) {
+    PlayerCurrency::Instance()->AddGems(12);
+    auto* gems = manager->GetPanel<GemPanel>();
+    gems->ShowGems(4, 12);
+    RunFrames(2);
+    EXPECT_EQ(gems->gemText->text, "4");
+    RunSeconds(GemPanel::COUNT_SECONDS + 0.1f);
+    EXPECT_EQ(gems->gemText->text, "12");
+    RunSeconds(GemPanel::LINGER_SECONDS + 0.5f);
+    EXPECT_FALSE(gems->Host().ActiveSelf());
 }

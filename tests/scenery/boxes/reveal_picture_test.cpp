@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "economy/blind_box/blind_box_open_panel.hpp"
+#include "economy/blind_box/blind_box_panel.hpp"
 #include "economy/collection/knicket_details_panel.hpp"
 #include "economy/collection/knicket_manager.hpp"
+#include "economy/gifts/gift_open_panel.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "economy/profile/player_currency.hpp"
 #include "engine/anim/animator.hpp"
@@ -100,6 +102,33 @@ TEST_F(RevealPicture, TheBagBurstsAndTheFigurePopsOutInItsColours) {
         << "the figure's own picture at the middle of the close-up";
     EXPECT_EQ(details->nameText->text, won->Name);
     EXPECT_TRUE(Localization::AbsentTerms().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RevealPicture, APresentOpensOntoItsCountedCoinsAndTheMeterFills) {
+    PlayerController::Instance()->SetTotalCoins(40);
+    auto* meter = manager->GetPanel<BlindBoxPanel>();
+    meter->Show();
+    auto* gift = manager->GetPanel<GiftOpenPanel>();
+    gift->ShowGift(nullptr, GiftType::GemAndKeys, 5, 25, 0, false);
+    Run(1);
+    ASSERT_TRUE(Draw().SavePng("gift_closed.png"));
+    gift->TapPanel();
+    Run(4);
+    ASSERT_TRUE(Draw().SavePng("gift_open.png"));
+    EXPECT_EQ(gift->giftCoinText[0]->text, "5");
+    EXPECT_EQ(gift->giftCoinText[1]->text, "25");
+    gift->TapPanel();
+    Run(2);
+    meter->ShowEndOfRoundCoinAnimation(30, nullptr, nullptr);
+    Run(0.9f);
+    ASSERT_TRUE(Draw().SavePng("meter_coins.png"));
+    Run(2);
+    ASSERT_TRUE(Draw().SavePng("meter_full.png"));
+    EXPECT_EQ(meter->blindBoxCoinText->text, "70/100");
 }
 
 }  // namespace
