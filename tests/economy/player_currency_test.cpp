@@ -1,4 +1,10 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "economy/profile/mini_currency_panel.hpp"
 #include "economy_fixture.hpp"
+#include "engine/device/analytics_sink.hpp"
+#include "framework/analytics/knickets_analytics.hpp"
 
 using namespace knickets;
 
@@ -46,4 +52,37 @@ TEST_F(EconomyTest, CurrencyCountersFindTheirValuesByName) {
     const std::string name = "PlayerCurrency.Keys";
     auto& keys = dynamic_cast<Observable<int>&>(ObservableRegistry::Lookup(&name));
     EXPECT_EQ(keys.Value(), 7);
+}
+
+TEST_F(EconomyTest, ASpendIsReportedWithWhatItBought) {
+    engine::AnalyticsSink::SetService(std::make_unique<engine::JsonLinesAnalytics>(folder));
+    QFAnalytics::Init();
+    AddServices();
+    Currency().AddGems(25);
+    GemsSpentData spend(10, "skip_quest");
+    Currency().SpendGems(spend);
+    std::ifstream in(folder + "/" + engine::JsonLinesAnalytics::FILE_NAME);
+    nlohmann::ordered_json reported;
+    for (std::string text; std::getline(in, text);) {
+        const auto line = nlohmann::ordered_json::parse(text);
+        if (line["event"] == "consumable_spent" && line["channel"] == engine::AnalyticsSink::SDK)
+            reported = line["details"];
+    }
+    engine::AnalyticsSink::SetService(nullptr);
+    ASSERT_FALSE(reported.is_null());
+    EXPECT_EQ(reported["consumable_name"], "Gems");
+    EXPECT_EQ(reported["consumable_amount"], "10");
+    EXPECT_EQ(reported["consumable_balance"], "15");
+    EXPECT_EQ(reported["item_purchased"], "skip_quest");
+}
+
+TEST_F(EconomyTest, AMiniCounterKeepsItsOwnNumber) {
+    engine::Object& counter = Root("Counter");
+    MiniCurrencyPanel& panel = counter.Add<MiniCurrencyPanel>();
+    panel.currencyLabel = counter.Add<engine::Text>();
+    panel.currencyLabel->SetText("12");
+    panel.AddCurrency(5);
+    EXPECT_EQ(panel.currencyLabel->text, "17");
+    panel.SpendCurrency(25);
+    EXPECT_EQ(panel.currencyLabel->text, "-8");
 }

@@ -5,8 +5,13 @@
 
 #include <filesystem>
 
+#include "economy/profile/collectors_coin_panel.hpp"
+#include "economy/profile/experience_bar.hpp"
 #include "economy/profile/level_up_panel.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "economy/profile/player_currency.hpp"
+#include "economy/profile/player_level_controller.hpp"
+#include "economy/profile/player_level_panel.hpp"
 #include "economy/store/store_settings_controller.hpp"
 #include "economy/store/unlock_shop_panel.hpp"
 #include "engine/anim/animator.hpp"
@@ -24,6 +29,7 @@
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/panels/store_panel_builders.hpp"
+#include "scenery/places/store_lock.hpp"
 
 using namespace engine;
 using namespace knickets;
@@ -51,7 +57,9 @@ protected:
         ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets shop panels"}));
         Root("Camera").Add<Camera>().backgroundColor = kit::SkyBlue();
         Object& services = Root("Services");
+        services.Add<PlayerController>();
         services.Add<PlayerCurrency>();
+        levels = &services.Add<PlayerLevelController>();
         services.Add<StoreSettingsController>();
         Object& canvasObject = Root("MasterCanvas");
         canvasObject.Add<Canvas>().referenceResolution = {1280, 720};
@@ -59,6 +67,8 @@ protected:
         manager = &canvasObject.Add<PanelManager>();
         scenery::BuildUnlockShopPanel(canvasObject);
         scenery::BuildLevelUpPanel(canvasObject);
+        scenery::BuildCollectorsCoinPanel(canvasObject);
+        scenery::BuildPlayerLevelPanel(canvasObject);
         manager->ReloadAllPanels();
         RunFrames(1);
     }
@@ -84,6 +94,7 @@ protected:
 
     std::string folder;
     PanelManager* manager = nullptr;
+    PlayerLevelController* levels = nullptr;
 };
 
 }  // namespace
@@ -132,4 +143,68 @@ TEST_F(StorePanels, Pictures) {
     Seconds(0.8f);
     ASSERT_TRUE(Draw().SavePng("store_level_up.png"));
     EXPECT_TRUE(Localization::AbsentTerms().empty());
+}
+
+TEST_F(StorePanels, CollectorCoinsCountUpFromTheOldBalanceThenGo) {
+    PlayerCurrency& currency = *PlayerCurrency::Instance();
+    currency.CollectorsCoinsBronze = 2;
+    CollectorsCoinPanel& panel = *manager->GetPanel<CollectorsCoinPanel>();
+    currency.AddCollectorsCoinsBronze(3);
+    RunFrames(2);
+    ASSERT_TRUE(panel.Host().ActiveSelf());
+    EXPECT_EQ(panel.StartingCoins(), 2);
+    EXPECT_EQ(panel.TargetCoins(), 5);
+    EXPECT_TRUE(panel.Bronze->ActiveSelf());
+    EXPECT_FALSE(panel.Gold->ActiveSelf());
+    EXPECT_LT(std::stoi(panel.coinText->text), 5) << "it starts from the old balance";
+    Seconds(0.9f);
+    EXPECT_EQ(panel.coinText->text, "5");
+    ASSERT_TRUE(Draw().SavePng("store_collector_coins.png"));
+
+    currency.AddCollectorsCoinsGold(1);  // another tier while it shows: the coin and the count switch
+    RunFrames(2);
+    EXPECT_TRUE(panel.Gold->ActiveSelf());
+    EXPECT_FALSE(panel.Bronze->ActiveSelf());
+    Seconds(2);
+    EXPECT_EQ(panel.coinText->text, "1");
+    EXPECT_FALSE(panel.Host().ActiveSelf()) << "it goes by itself";
+}
+
+TEST_F(StorePanels, TheLevelBarFillsEmptiesOnALevelAndFillsAgain) {
+    // Two quests make level 2 (20 experience); the third is half of level 2's 30.
+    PlayerLevelPanel& panel = *manager->GetPanel<PlayerLevelPanel>();
+    const ExperienceBar& bar = *panel.Host().Get<ExperienceBar>();
+    levels->AddExperience(10);
+    Seconds(2);
+    ASSERT_TRUE(panel.Host().ActiveSelf()) << "experience brings the bar";
+    EXPECT_NEAR(bar.innerBar->pivot.x, 0.5f, 1e-3f);
+    EXPECT_EQ(bar.levelText->text, "1");
+    ASSERT_TRUE(Draw().SavePng("store_level_bar.png"));
+
+    levels->AddExperience(10);  // level 2 waits on the level-up panel
+    manager->GetPanel<LevelUpPanel>()->ClaimRewards();
+    Seconds(1.25f + 0.6f);
+    EXPECT_EQ(bar.levelText->text, "2");
+    Seconds(3);
+    EXPECT_NEAR(bar.innerBar->pivot.x, 1.f, 1e-3f) << "the new level starts empty";
+    levels->AddExperience(15);
+    Seconds(2);
+    EXPECT_NEAR(bar.innerBar->pivot.x, 0.5f, 1e-3f);
+}
+
+TEST_F(StorePanels, APadlockHangsOnALockedShopUntilItIsBought) {
+    Object& street = Root("Street");
+    Object& free = scenery::AddStoreLock(street.AddChild("CandyShop"), Scenes::CandyShop, {0, 1, 1});
+    Object& locked = scenery::AddStoreLock(street.AddChild("Groverly"), Scenes::Groverly, {0, 1, 1});
+    RunFrames(1);
+    EXPECT_FALSE(free.Find("Padlock")->ActiveSelf());
+    EXPECT_TRUE(locked.Find("Padlock")->ActiveSelf());
+    PlayerCurrency::Instance()->AddKeys(20);
+    StoreSettingsController::Instance()->PurchaseStore(Scenes::Groverly);
+    ASSERT_TRUE(StoreSettingsController::Instance()->IsStoreUnlocked(Scenes::Groverly));
+    StoreSettingsController::Instance()->UpdateLockStatus();
+    EXPECT_FALSE(locked.Find("Padlock")->ActiveSelf());
+    Destroy(street);
+    RunFrames(1);
+    StoreSettingsController::Instance()->UpdateLockStatus();  // a padlock gone with its street hears nothing
 }

@@ -1,8 +1,10 @@
 #include "economy/profile/player_currency.hpp"
 
+#include "economy/profile/collectors_coin_panel.hpp"
 #include "framework/analytics/knickets_analytics.hpp"
 #include "framework/core/qf_log.hpp"
 #include "framework/observable/observable_registry.hpp"
+#include "framework/panels/panel_manager.hpp"
 
 namespace knickets {
 
@@ -44,8 +46,11 @@ void PlayerCurrency::AddCollectorsCoinsGold(int coins) {
     AddCollectorsCoins(CollectorsCoinsGold, CollectorsCoinType::Gold, coins);
 }
 
-void PlayerCurrency::AddCollectorsCoins(ObservablePrefInt& tier, CollectorsCoinType /*type*/, int coins) {
+void PlayerCurrency::AddCollectorsCoins(ObservablePrefInt& tier, CollectorsCoinType type, int coins) {
     tier = tier.Value() + coins;
+    if (const PanelManager* panels = PanelManager::Instance())
+        if (CollectorsCoinPanel* panel = panels->GetPanel<CollectorsCoinPanel>())
+            panel->ShowCoins(tier.Value() - coins, tier.Value(), type);
     if (onCurrencyEarned) onCurrencyEarned();
 }
 

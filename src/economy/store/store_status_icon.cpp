@@ -28,7 +28,10 @@ void StoreStatusIcon::Wake() {
     if (engine::Canvas* canvas = Host().GetInChildren<engine::Canvas>())
         if (!canvas->camera)
             if (engine::Camera* main = engine::Camera::Main()) canvas->camera = *main;
-    UpdateLockedStatus();
+}
+
+void StoreStatusIcon::Start() {
+    UpdateLockedStatus();  // the building has told it its game by now
 }
 
 void StoreStatusIcon::UpdateLockedStatus() {

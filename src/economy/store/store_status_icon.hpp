@@ -17,6 +17,7 @@ public:
     void UpdateLockedStatus() override;
 
     void Wake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -1,5 +1,5 @@
 #pragma once
-// The panels of shop unlocks and levels, each built by its own file.
+// The panels of shop unlocks, levels and collector coins, each built by its own file.
 namespace engine {
 class Object;
 }
@@ -8,5 +8,7 @@ namespace knickets::scenery {
 
 void BuildUnlockShopPanel(engine::Object& canvas);
 void BuildLevelUpPanel(engine::Object& canvas);
+void BuildCollectorsCoinPanel(engine::Object& canvas);
+void BuildPlayerLevelPanel(engine::Object& canvas);
 
 }  // namespace knickets::scenery

@@ -8,6 +8,8 @@ namespace knickets::scenery {
 void BuildStorePanels(engine::Object& canvas) {
     BuildUnlockShopPanel(canvas);
     BuildLevelUpPanel(canvas);
+    BuildCollectorsCoinPanel(canvas);
+    BuildPlayerLevelPanel(canvas);
 }
 
 }  // namespace knickets::scenery
