@@ -26,6 +26,8 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/core/scenes.hpp"
+#include "framework/core/type_name.hpp"
+#include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
 
 namespace drive {
@@ -341,6 +343,12 @@ Look Driver::LookNow() {
     };
     for (auto* c : engine::FindObjectsOfType<engine::Component>())
         if (dynamic_cast<engine::PointerClickHandler*>(c) || dynamic_cast<engine::PointerDownHandler*>(c)) consider(c);
+    // The panels that show now, by class, in the panel manager's order.
+    if (const auto* panels = knickets::PanelManager::Instance())
+        for (const engine::Ref<knickets::Panel>& ref : panels->loadedPanels)
+            if (const knickets::Panel* panel = ref.Get();
+                panel && panel->isBeingPresented && panel->Host().ActiveInHierarchy())
+                look.panels.push_back(knickets::ShortTypeName(typeid(*panel)));
     look.faults = Faults();
     return look;
 }

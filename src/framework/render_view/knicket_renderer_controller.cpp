@@ -10,7 +10,7 @@
 namespace knickets {
 
 namespace {
-engine::Ref<KnicketRendererController> cached;
+engine::Ref<KnicketRendererController> rendererInstance;
 
 std::string TemplateOf(RendererCharacter character) {
     return std::string(KnicketRendererController::TEMPLATE_FOLDER) + EnumText(character);
@@ -18,12 +18,12 @@ std::string TemplateOf(RendererCharacter character) {
 }  // namespace
 
 KnicketRendererController* KnicketRendererController::Instance() {
-    if (!cached) cached = engine::FindObjectOfType<KnicketRendererController>();
-    return cached.Get();
+    if (!rendererInstance) rendererInstance = engine::FindObjectOfType<KnicketRendererController>();
+    return rendererInstance.Get();
 }
 
 void KnicketRendererController::OnDestroy() {
-    if (cached.Get() == this) cached = nullptr;
+    if (rendererInstance.Get() == this) rendererInstance = nullptr;
 }
 
 void KnicketRendererController::Start() {

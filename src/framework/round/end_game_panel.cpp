@@ -3,6 +3,7 @@
 #include "economy/blind_box/blind_box_panel.hpp"
 #include "economy/gifts/gem_panel.hpp"
 #include "economy/gifts/gift_open_panel.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "economy/profile/player_currency.hpp"
 #include "economy/store/store_settings_controller.hpp"
 #include "engine/core/random.hpp"
@@ -34,7 +35,7 @@ bool TutorialComplete() {
     const TutorialManager* tutorial = TutorialManager::Instance();
     return !tutorial || tutorial->IsTutorialComplete();
 }
-Scenes CurrentGame() {
+Scenes EndOfRoundGame() {
     const MasterController* master = MasterController::Instance();
     return master ? master->currentGame : Scenes::None;
 }
@@ -51,13 +52,20 @@ void EndGamePanel::ShowWithScore(int score, int coinScore) {
 
 void EndGamePanel::ShowWithScore(int score) {
     const StoreSettingsController* stores = StoreSettingsController::Instance();
-    ShowWithScore(score, stores ? stores->GetCoinsForScoreInGame(CurrentGame(), score) : 1);
+    ShowWithScore(score, stores ? stores->GetCoinsForScoreInGame(EndOfRoundGame(), score) : 1);
 }
 
 void EndGamePanel::OnShow() {
     Panel::OnShow();
-    if (questCell) questCell->OnClaim.Add(*this, &EndGamePanel::ReloadQuestOnClaim);
-    if (trophyCell) trophyCell->OnClaim.Add(*this, &EndGamePanel::ShowGemPanel);
+    // Shown again without a hide between (a panel above it closed), it must not listen twice.
+    if (questCell) {
+        questCell->OnClaim.Remove(*this, &EndGamePanel::ReloadQuestOnClaim);
+        questCell->OnClaim.Add(*this, &EndGamePanel::ReloadQuestOnClaim);
+    }
+    if (trophyCell) {
+        trophyCell->OnClaim.Remove(*this, &EndGamePanel::ShowGemPanel);
+        trophyCell->OnClaim.Add(*this, &EndGamePanel::ShowGemPanel);
+    }
     if (PlayerCurrency* currency = PlayerCurrency::Instance()) startingGems = currency->Gems.Value();
     if (PanelManager* panels = PanelManager::Instance())
         if (panels->GetPanel<InGameHUDPanel>()) panels->HidePanel<InGameHUDPanel>();
@@ -74,7 +82,7 @@ void EndGamePanel::OnShow() {
         if (trophy) trophyCell->Initialize(*trophy);
     }
     QuestController* quests = QuestController::Instance();
-    questSlot = quests ? quests->GetActiveQuestSlotByScene(CurrentGame()) : nullptr;
+    questSlot = quests ? quests->GetActiveQuestSlotByScene(EndOfRoundGame()) : nullptr;
     if (questSlot && TutorialComplete() && questCell) {
         questCell->Initialize(*questSlot);
         questCell->Host().SetActive(true);
@@ -119,7 +127,7 @@ void EndGamePanel::ShowEndCharacter() {
 void EndGamePanel::ReloadQuestOnClaim() {
     ShowGemPanel();
     QuestController* quests = QuestController::Instance();
-    questSlot = quests ? quests->GetActiveQuestSlotByScene(CurrentGame()) : nullptr;
+    questSlot = quests ? quests->GetActiveQuestSlotByScene(EndOfRoundGame()) : nullptr;
     if (questSlot && TutorialComplete() && questCell) {
         questCell->Initialize(*questSlot);
         return;
@@ -137,7 +145,7 @@ void EndGamePanel::ShowGemPanel() {
 
 engine::Routine EndGamePanel::AnimateCoinsEarned() {
     const StoreSettingsController* stores = StoreSettingsController::Instance();
-    const Scenes game = CurrentGame();
+    const Scenes game = EndOfRoundGame();
     const bool collectorCoin = !collectorCoinGiven_ && stores &&
                                stores->GetStreetStoreIsOn(game) == Scenes::MainStreet &&
                                finalCoinScore > COLLECTOR_COIN_SCORE;
@@ -208,6 +216,11 @@ void EndGamePanel::CloseEndGamePanel(std::function<void()> onComplete) {
     PanelManager* panels = PanelManager::Instance();
     BlindBoxPanel* meter = panels ? panels->GetPanel<BlindBoxPanel>() : nullptr;
     if (!meter) {
+        // Without the meter nothing would pay the round: the coins go straight to the player.
+        if (PlayerController* player = PlayerController::Instance()) {
+            player->IncreaseTotalCoins(finalCoinScore);
+            player->SavePreferences();
+        }
         Dismiss();
         if (onComplete) onComplete();
         return;

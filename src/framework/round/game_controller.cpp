@@ -23,15 +23,15 @@
 namespace knickets {
 
 namespace {
-constexpr float MUSIC_FADE = 1;            // seconds, at the scene's start
+constexpr float ROUND_MUSIC_FADE = 1;      // seconds, at the scene's start
 constexpr float COUNTDOWN_LEAD_IN = 0.1f;  // scaled seconds before the 3-2-1
 constexpr float COUNTDOWN_SECONDS = 3;     // scaled seconds of the 3-2-1
 constexpr float MUSIC_AFTER_COUNTDOWN_FADE = 0.2f;
 constexpr float GAME_OVER_DELAY = 1.5f;  // scaled seconds between time up and the end of the round
 constexpr float CHARACTER_AFTER_TUTORIAL = 0.5f;
 constexpr float ROUND_FIXED_STEP = 0.02f;  // seconds per physics step in every place
-constexpr engine::Vec3 GRAVITY{0, -9.81f, 0};
-const engine::Vec3 PARKED_COIN{1000, 1000, 0};  // out of sight until play starts
+constexpr engine::Vec3 ROUND_GRAVITY{0, -9.81f, 0};
+const engine::Vec3 ROUND_PARKED_COIN{1000, 1000, 0};  // out of sight until play starts
 }  // namespace
 
 void GameController::Start() {
@@ -71,10 +71,10 @@ void GameController::Start() {
     if (master) master->StartGame(game);
     if (gameHUD) gameHUD->ShowUIForGame(game);
     if (playMusic == MusicPlayTime::Immediately)
-        PlayBackgroundMusic(MUSIC_FADE);
+        PlayBackgroundMusic(ROUND_MUSIC_FADE);
     else
-        QFAudioManager::StopMusic(MUSIC_FADE);
-    engine::Physics::SetGravity(GRAVITY);
+        QFAudioManager::StopMusic(ROUND_MUSIC_FADE);
+    engine::Physics::SetGravity(ROUND_GRAVITY);
     engine::Time::SetFixedDelta(ROUND_FIXED_STEP);
     InitGame();
     if (inTutorial) return;  // FinishedTutorial carries on
@@ -102,7 +102,7 @@ void GameController::InitGame() {
             for (engine::Component* c : coinPrefab->GetAll<engine::Component>()) c->SetEnabled(false);
             coinPrefab->SetActive(true);
             initialCoinPos = coinPrefab->transform.Position();
-            coinPrefab->transform.SetPosition(PARKED_COIN);
+            coinPrefab->transform.SetPosition(ROUND_PARKED_COIN);
         }
     }
     score = 0;

@@ -8,12 +8,12 @@
 namespace knickets {
 
 namespace {
-engine::Ref<UI_InGameEffects> cached;
+engine::Ref<UI_InGameEffects> effectsInstance;
 }
 
 UI_InGameEffects* UI_InGameEffects::Instance() {
-    if (!cached) cached = engine::FindObjectOfType<UI_InGameEffects>();
-    return cached.Get();
+    if (!effectsInstance) effectsInstance = engine::FindObjectOfType<UI_InGameEffects>();
+    return effectsInstance.Get();
 }
 
 void UI_InGameEffects::Wake() {
@@ -21,7 +21,7 @@ void UI_InGameEffects::Wake() {
 }
 
 void UI_InGameEffects::OnDestroy() {
-    if (cached.Get() == this) cached = nullptr;
+    if (effectsInstance.Get() == this) effectsInstance = nullptr;
 }
 
 void UI_InGameEffects::AddChild(engine::Object& child, engine::Vec2 screenPosition) {

@@ -126,10 +126,19 @@ bool MasterController::CanRequestReview() const {
 }
 
 void MasterController::ValidateCode(const std::string& /*code*/) {
+    // The notice stays up until the check answers: without a checker it would never go.
+    if (!codeController_) {
+        QFLog::LogError("no code checker: the code is not checked");
+        return;
+    }
     ShowCodeCheckNotice();
 }
 
 void MasterController::ValidateSupportCode(const std::string& /*code*/) {
+    if (!codeController_) {
+        QFLog::LogError("no code checker: the code is not checked");
+        return;
+    }
     ShowCodeCheckNotice();
 }
 

@@ -1,6 +1,7 @@
 // Booking the end of a round: the tutorial or the round count, the end music, the end panel, the
 // played mark and the quests. The coins are paid when the end panel closes.
 #include "economy/profile/player_controller.hpp"
+#include "framework/analytics/knickets_analytics.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/round/end_game_panel.hpp"
@@ -35,6 +36,7 @@ void MasterController::CompleteGame(Scenes game, int coinScore, RendererCharacte
         player->MarkGamesAsPlayed(game);
         player->SavePreferences();
     }
+    KnicketsAnalytics::MiniGameCompleted(EnumText(game), coinScore);
     if (QuestController* quests = QuestController::Instance()) {
         quests->AddProgressCurrentGame(ObjectiveType::Common_PlayGame, 1);
         quests->AddProgressCurrentGame(ObjectiveType::Common_Score, totalScore);

@@ -6,6 +6,7 @@
 #include "economy/store/store_settings_controller.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "framework/analytics/knickets_analytics.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/core/qf_log.hpp"
 #include "framework/panels/panel_manager.hpp"
@@ -104,6 +105,7 @@ void MasterController::ReloadScene() {
 engine::Routine MasterController::LoadSceneRoutine(std::string sceneName, Scenes game) {
     OnStartSceneLoad.Raise();
     if (isTransitioning_) co_return;  // dropped: no queue
+    if (IsGame(game)) KnicketsAnalytics::MiniGameBegan(EnumText(game));
     isTransitioning_ = true;
     const bool playTransitionScene = currentGame != Scenes::None && currentGame != game;
     engine::Ref<SceneTransitionPanel> curtain(TransitionPanel());

@@ -61,9 +61,16 @@ void StartSceneController::ShowPermissionDialog() {
     PanelManager* panels = PanelManager::Instance();
     DialogPanel* dialog = panels ? panels->GetPanel<DialogPanel>() : nullptr;
     if (!dialog) return;
-    dialog->ShowDialog(
-        GetWriteExternalTitleTerm(), GetWriteExternalDescriptionTerm(), [this] { TryRequestPermission(); },
-        [this] { ShowPermissionRequestAgain(); }, PanelShowType::Modal, engine::TextAlign::Center, true, true, false);
+    // The dialog outlives this scene: its answers reach the controller only while it is there.
+    const std::weak_ptr<engine::Tracked::Life> life = LifeToken();
+    auto allow = [life, this] {
+        if (auto alive = life.lock(); alive && alive->alive) TryRequestPermission();
+    };
+    auto again = [life, this] {
+        if (auto alive = life.lock(); alive && alive->alive) ShowPermissionRequestAgain();
+    };
+    dialog->ShowDialog(GetWriteExternalTitleTerm(), GetWriteExternalDescriptionTerm(), allow, again,
+                       PanelShowType::Modal, engine::TextAlign::Center, true, true, false);
 }
 
 void StartSceneController::TryRequestPermission() {
@@ -85,8 +92,8 @@ void StartSceneController::ShowPermissionRequestAgain() {
     PanelManager* panels = PanelManager::Instance();
     DialogPanel* dialog = panels ? panels->GetPanel<DialogPanel>() : nullptr;
     if (!dialog) return;
-    auto done = [this] {
-        if (onComplete) onComplete();
+    auto done = [life = std::weak_ptr<engine::Tracked::Life>(LifeToken()), this] {
+        if (auto alive = life.lock(); alive && alive->alive && onComplete) onComplete();
     };
     dialog->ShowDialog(GetWriteExternalTitleTerm(), GetWriteExternalDescriptionTerm(), done, done, PanelShowType::Modal,
                        engine::TextAlign::Center, true, true, false);

@@ -34,12 +34,12 @@ constexpr Vec2 END_CARD{680, 480};
 constexpr float END_SIDE = 300;  // each half of the card, across
 constexpr float END_VIEW = 300;  // the character's picture
 constexpr float END_SCORE_SIZE = 96;
-constexpr int COIN_PLACES = 10;
-constexpr float COIN_PLACE = 26;
+constexpr int END_COIN_PLACES = 10;
+constexpr float END_COIN_PLACE = 26;
 constexpr Vec2 END_BAR{260, 30};
-constexpr int PRAISE_LINES = 7;
+constexpr int END_PRAISE_LINES = 7;
 
-RectTransform& Place(Object& parent, const std::string& name, Vec2 size, Vec2 at) {
+RectTransform& EndPanelPlace(Object& parent, const std::string& name, Vec2 size, Vec2 at) {
     auto& rect = kit::Element(parent, name, size);
     rect.Host().Add<LayoutElement>().ignoreLayout = true;
     rect.anchoredPosition = at;
@@ -47,7 +47,7 @@ RectTransform& Place(Object& parent, const std::string& name, Vec2 size, Vec2 at
 }
 
 void CharacterSide(EndGamePanel& panel, Object& card) {
-    auto& side = Place(card, "Character", {END_SIDE, END_CARD.y - 80}, {-END_SIDE / 2 - 10, 10});
+    auto& side = EndPanelPlace(card, "Character", {END_SIDE, END_CARD.y - 80}, {-END_SIDE / 2 - 10, 10});
     panel.characterPanel = side.Host();
     auto& rays = side.Host().AddChild("Rays").Add<UiImage>();
     rays.Host().Add<RectTransform>().sizeDelta = {END_VIEW * 1.3f, END_VIEW * 1.3f};
@@ -62,29 +62,31 @@ void CharacterSide(EndGamePanel& panel, Object& card) {
     line.Host().Get<RectTransform>()->anchoredPosition = {0, -END_VIEW / 2 - 46};
     line.Host().Get<RectTransform>()->sizeDelta = {END_SIDE, 40};
     panel.renderCharacterMessage = &line;
-    for (int i = 1; i <= PRAISE_LINES; ++i) panel.speechScoreText.push_back("EndGamePanel/Praise" + std::to_string(i));
+    for (int i = 1; i <= END_PRAISE_LINES; ++i)
+        panel.speechScoreText.push_back("EndGamePanel/Praise" + std::to_string(i));
     // The game's quest takes the character's place when there is one to show.
-    auto& quest = Place(card, "QuestCell", {END_SIDE, END_CARD.y - 120}, {-END_SIDE / 2 - 10, 10});
+    auto& quest = EndPanelPlace(card, "QuestCell", {END_SIDE, END_CARD.y - 120}, {-END_SIDE / 2 - 10, 10});
     panel.questCell = &quest.Host().Add<QuestCell>();
     quest.Host().SetActive(false);
 }
 
 void CoinRow(EndGamePanel& panel, Object& side) {
-    auto& row = Place(side, "Coins", {COIN_PLACES * (COIN_PLACE + 4), COIN_PLACE}, {0, -36});
+    auto& row = EndPanelPlace(side, "Coins", {END_COIN_PLACES * (END_COIN_PLACE + 4), END_COIN_PLACE}, {0, -36});
     auto& counter = row.Host().Add<EndGameCoinCounter>();
-    for (int i = 0; i < COIN_PLACES; ++i) {
-        const float x = (static_cast<float>(i) - (COIN_PLACES - 1) / 2.f) * (COIN_PLACE + 4);
+    for (int i = 0; i < END_COIN_PLACES; ++i) {
+        const float x = (static_cast<float>(i) - (END_COIN_PLACES - 1) / 2.f) * (END_COIN_PLACE + 4);
         auto& empty = kit::Picture(row.Host(), "Coin" + std::to_string(i), "coin", kit::Ink().WithAlpha(0.18f),
-                                   {COIN_PLACE, COIN_PLACE});
+                                   {END_COIN_PLACE, END_COIN_PLACE});
         empty.Host().Get<RectTransform>()->anchoredPosition = {x, 0};
-        auto& earned = kit::Picture(empty.Host(), "Earned", "coin", Color{1, 1, 1, 1}, {COIN_PLACE, COIN_PLACE});
+        auto& earned =
+            kit::Picture(empty.Host(), "Earned", "coin", Color{1, 1, 1, 1}, {END_COIN_PLACE, END_COIN_PLACE});
         earned.Host().SetActive(false);
         auto& image = empty.Host().Add<EndGameCoinImage>();
         image.earnedCoin = earned.Host();
         counter.coinsObjects.emplace_back(&image);
     }
     // The bar fills as a mint pill slides in from the left under the bar's edge.
-    auto& bar = Place(side, "Bar", END_BAR, {-20, -90});
+    auto& bar = EndPanelPlace(side, "Bar", END_BAR, {-20, -90});
     kit::Picture(bar.Host(), "Track", "pill-button", kit::Paper(), END_BAR).Host().Get<RectTransform>()->Stretch();
     bar.Host().Add<RectMask>();
     auto& window = kit::Element(bar.Host(), "Edge", END_BAR);
@@ -103,13 +105,13 @@ void CoinRow(EndGamePanel& panel, Object& side) {
 }
 
 void ScoreSide(EndGamePanel& panel, Object& card) {
-    auto& side = Place(card, "Score", {END_SIDE, END_CARD.y - 80}, {END_SIDE / 2 + 10, 20});
+    auto& side = EndPanelPlace(card, "Score", {END_SIDE, END_CARD.y - 80}, {END_SIDE / 2 + 10, 20});
     kit::Label(side.Host(), "EndGamePanel/Score").Host().Get<RectTransform>()->anchoredPosition = {0, 120};
     Text& score = kit::Words(side.Host(), "FinalScore", "0", END_SCORE_SIZE, kit::Colours(Tone::Lemon).main, 8);
     score.Host().Get<RectTransform>()->anchoredPosition = {0, 50};
     panel.finalScoreText = &score;
     CoinRow(panel, side.Host());
-    auto& trophy = Place(side.Host(), "TrophyCell", {END_SIDE, 80}, {0, -150});
+    auto& trophy = EndPanelPlace(side.Host(), "TrophyCell", {END_SIDE, 80}, {0, -150});
     panel.trophyCell = &trophy.Host().Add<TrophyCell>();
     trophy.Host().SetActive(false);
 }
@@ -129,7 +131,7 @@ void BuildEndGamePanel(Object& canvas) {
     kit::PillButton(row, "BackToTown", "", Tone::Mint, 180, "tick")
         .OnClickHandler()
         .Add(panel, &EndGamePanel::ReturnToStreet);
-    auto& hand = Place(card, "TutorialHand", {90, 90}, {-60, -END_CARD.y / 2 - 40});
+    auto& hand = EndPanelPlace(card, "TutorialHand", {90, 90}, {-60, -END_CARD.y / 2 - 40});
     kit::Picture(hand.Host(), "Hand", "star", Color{1, 1, 1, 1}, {90, 90});
     panel.tutorialHand = hand.Host();
     hand.Host().SetActive(false);

@@ -26,15 +26,15 @@ using namespace engine;
 namespace {
 constexpr float HUD_EDGE = 20;   // interface units from the screen's edges
 constexpr float HUD_RING = 120;  // the timer ring, across
-constexpr float COMPACT_RING = 84;
-constexpr float SCORE_PILL_WIDTH = 170;
-constexpr float SCORE_PILL_HEIGHT = 80;
+constexpr float HUD_COMPACT_RING = 84;
+constexpr float HUD_SCORE_PILL_WIDTH = 170;
+constexpr float HUD_SCORE_PILL_HEIGHT = 80;
 constexpr float HUD_SCORE_SIZE = 48;
 constexpr float HUD_PULSE_SECONDS = 0.5f;
-constexpr float COUNT_STEP = 1;  // seconds each number shows
-constexpr float COUNTDOWN_NUMBER_SIZE = 200;
+constexpr float HUD_COUNT_STEP = 1;  // seconds each number shows
+constexpr float HUD_COUNTDOWN_NUMBER_SIZE = 200;
 
-void Corner(RectTransform& rect, Vec2 corner, Vec2 offset) {
+void HudCorner(RectTransform& rect, Vec2 corner, Vec2 offset) {
     rect.anchorMin = rect.anchorMax = rect.pivot = corner;
     rect.anchoredPosition = offset;
 }
@@ -84,7 +84,7 @@ void TimerRing(ScoreAndTimerUI& widget, Object& parent, float size) {
 
 Text& ScorePill(Object& parent, float width) {
     auto& pill =
-        kit::Picture(parent, "ScorePill", "pill-button", kit::Ink().WithAlpha(0.55f), {width, SCORE_PILL_HEIGHT});
+        kit::Picture(parent, "ScorePill", "pill-button", kit::Ink().WithAlpha(0.55f), {width, HUD_SCORE_PILL_HEIGHT});
     auto& coin = kit::Picture(pill.Host(), "Star", "star", Color{1, 1, 1, 1}, {56, 56});
     coin.Host().Get<RectTransform>()->anchoredPosition = {-width / 2 + 44, 0};
     Text& score = kit::Words(pill.Host(), "Score", "0", HUD_SCORE_SIZE, kit::Paper(), 3);
@@ -92,14 +92,14 @@ Text& ScorePill(Object& parent, float width) {
     return score;
 }
 
-ScoreAndTimerUI& Widget(Object& hud, const std::string& name, bool ring, bool score, float ringSize) {
-    const float width = (ring ? ringSize + kit::GAP : 0) + (score ? SCORE_PILL_WIDTH : 0);
+ScoreAndTimerUI& HudWidget(Object& hud, const std::string& name, bool ring, bool score, float ringSize) {
+    const float width = (ring ? ringSize + kit::GAP : 0) + (score ? HUD_SCORE_PILL_WIDTH : 0);
     auto& rect = kit::Element(hud, name, {width, ringSize});
-    Corner(rect, {1, 1}, {-HUD_EDGE, -HUD_EDGE});
+    HudCorner(rect, {1, 1}, {-HUD_EDGE, -HUD_EDGE});
     auto& widget = rect.Host().Add<ScoreAndTimerUI>();
     if (score) {
-        Text& label = ScorePill(rect.Host(), SCORE_PILL_WIDTH);
-        label.Host().Parent()->Get<RectTransform>()->anchoredPosition = {-width / 2 + SCORE_PILL_WIDTH / 2, 0};
+        Text& label = ScorePill(rect.Host(), HUD_SCORE_PILL_WIDTH);
+        label.Host().Parent()->Get<RectTransform>()->anchoredPosition = {-width / 2 + HUD_SCORE_PILL_WIDTH / 2, 0};
         widget.scoreTextNormal = &label;
     }
     if (ring) {
@@ -118,11 +118,11 @@ std::shared_ptr<const AnimatorController> CountdownController() {
         auto& base = c->AddLayer("Base");
         auto idle = std::make_shared<AnimationClip>("Idle", 1, true);
         for (const char* n : {"Three", "Two", "One", "Go"}) idle->Active(n, {{0, false}});
-        auto count = std::make_shared<AnimationClip>("Count", 4 * COUNT_STEP, false);
+        auto count = std::make_shared<AnimationClip>("Count", 4 * HUD_COUNT_STEP, false);
         const char* numbers[] = {"Three", "Two", "One", "Go"};
         for (int i = 0; i < 4; ++i) {
-            const float at = static_cast<float>(i) * COUNT_STEP;
-            count->Active(numbers[i], {{0, false}, {at, true}, {at + COUNT_STEP * 0.98f, false}});
+            const float at = static_cast<float>(i) * HUD_COUNT_STEP;
+            count->Active(numbers[i], {{0, false}, {at, true}, {at + HUD_COUNT_STEP * 0.98f, false}});
             count->Scale(numbers[i], {{at, {0.3f, 0.3f, 1}}, {at + 0.15f, {1.15f, 1.15f, 1}}, {at + 0.3f, {1, 1, 1}}});
             count->Event(at, i < 3 ? "PlayCountdownBoop" : "PlayCountdownComplete");
         }
@@ -135,7 +135,7 @@ std::shared_ptr<const AnimatorController> CountdownController() {
     return shared;
 }
 
-void Countdown(InGameHUDPanel& hud) {
+void HudCountdown(InGameHUDPanel& hud) {
     auto& rect = kit::Element(hud.Host(), "Countdown", {400, 300});
     auto& animator = rect.Host().Add<Animator>();
     animator.controller = CountdownController();
@@ -150,10 +150,11 @@ void Countdown(InGameHUDPanel& hud) {
     const char* numbers[] = {"3", "2", "1"};
     const char* names[] = {"Three", "Two", "One"};
     for (int i = 0; i < 3; ++i)
-        kit::Words(rect.Host(), names[i], numbers[i], COUNTDOWN_NUMBER_SIZE, kit::Colours(kit::Tone::Lemon).main, 10)
+        kit::Words(rect.Host(), names[i], numbers[i], HUD_COUNTDOWN_NUMBER_SIZE, kit::Colours(kit::Tone::Lemon).main,
+                   10)
             .Host()
             .SetActive(false);
-    Text& go = kit::Title(rect.Host(), "InGameHUD/Go", COUNTDOWN_NUMBER_SIZE * 0.6f);
+    Text& go = kit::Title(rect.Host(), "InGameHUD/Go", HUD_COUNTDOWN_NUMBER_SIZE * 0.6f);
     go.Host().name = "Go";
     go.Host().SetActive(false);
     hud.countdownAnimator = &animator;
@@ -170,15 +171,15 @@ void BuildInGameHUDPanel(Object& canvas) {
     hud.HideWithAnimation = false;
 
     BetterButton& pause = kit::RoundButton(host, "UI_InGame_PauseButton", "pause", kit::Tone::Sky);
-    Corner(*pause.Host().Get<RectTransform>(), {0, 1}, {HUD_EDGE, -HUD_EDGE});
+    HudCorner(*pause.Host().Get<RectTransform>(), {0, 1}, {HUD_EDGE, -HUD_EDGE});
     pause.OnClickHandler().Add(hud, &InGameHUDPanel::Pause);
     hud.pauseButton = pause.Host();
 
-    hud.scoreAndTimer = &Widget(host, "ScoreAndTimer", true, true, HUD_RING);
-    hud.scoreAndTimerCompact = &Widget(host, "ScoreAndTimerCompact", true, true, COMPACT_RING);
-    hud.scoreNoTimer = &Widget(host, "ScoreOnly", false, true, SCORE_PILL_HEIGHT);
-    hud.timerNoScore = &Widget(host, "TimerOnly", true, false, HUD_RING);
-    Countdown(hud);
+    hud.scoreAndTimer = &HudWidget(host, "ScoreAndTimer", true, true, HUD_RING);
+    hud.scoreAndTimerCompact = &HudWidget(host, "ScoreAndTimerCompact", true, true, HUD_COMPACT_RING);
+    hud.scoreNoTimer = &HudWidget(host, "ScoreOnly", false, true, HUD_SCORE_PILL_HEIGHT);
+    hud.timerNoScore = &HudWidget(host, "TimerOnly", true, false, HUD_RING);
+    HudCountdown(hud);
 
     // The games' overlays live here too, each found by its game; they are added by the games' builders.
     Object& overlays = host.AddChild("Overlays");

@@ -16,14 +16,14 @@ using kit::Tone;
 
 namespace {
 constexpr engine::Vec2 PAUSE_CARD{640, 380};
-constexpr float PLAY_SIZE = 150;
+constexpr float PAUSE_PLAY_SIZE = 150;
 }  // namespace
 
 void BuildPausePanel(engine::Object& canvas) {
     auto [panel, card] = kit::Popup<PausePanel>(canvas, "PausePanel/Title", Tone::Sky, PAUSE_CARD);
     ApplyPanelFlags(panel);
     // The back key presses this one by its name while the game is paused.
-    kit::RoundButton(card, GameController::PAUSE_PLAY_BUTTON, "play", Tone::Mint, PLAY_SIZE)
+    kit::RoundButton(card, GameController::PAUSE_PLAY_BUTTON, "play", Tone::Mint, PAUSE_PLAY_SIZE)
         .OnClickHandler()
         .Add(panel, &PausePanel::Resume);
     kit::Label(card, "PausePanel/Resume");

@@ -1,4 +1,9 @@
 // The panels every place shares: the curtain between places, the one dialog and the "one moment" notice.
+#include <memory>
+
+#include "engine/anim/animation_clip.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
@@ -22,10 +27,22 @@ using namespace engine;
 using kit::Tone;
 
 namespace {
-constexpr Vec2 LOGO{520, 260};
-constexpr Vec2 NOTICE{520, 240};
-constexpr float SPINNER = 72;
+constexpr Vec2 CURTAIN_LOGO{520, 260};
+constexpr Vec2 LOADING_NOTICE{520, 240};
+constexpr float NOTICE_SPINNER = 72;
+constexpr float BREATH_SECONDS = 1.4f;
 constexpr Vec2 DIALOG_BODY{600, 200};
+/// The curtain's logo breathes, so the wait never looks stuck; on real time, as loads are.
+std::shared_ptr<const AnimatorController> BreathingController() {
+    static const auto shared = [] {
+        auto c = std::make_shared<AnimatorController>();
+        auto breathe = std::make_shared<AnimationClip>("Breathe", BREATH_SECONDS, true);
+        breathe->Scale("Logo", {{0, {1, 1, 1}}, {BREATH_SECONDS / 2, {1.06f, 0.96f, 1}}, {BREATH_SECONDS, {1, 1, 1}}});
+        c->AddLayer("Base").AddState("Breathe", breathe);
+        return std::shared_ptr<const AnimatorController>(c);
+    }();
+    return shared;
+}
 }  // namespace
 
 void BuildSceneTransitionPanel(Object& canvas) {
@@ -34,9 +51,13 @@ void BuildSceneTransitionPanel(Object& canvas) {
     host.Add<RectTransform>().Stretch();
     auto& sky = host.Add<UiImage>();
     sky.color = kit::Colours(Tone::Sky).tint;
-    kit::Picture(host, "Logo", "logo", Color{1, 1, 1, 1}, LOGO).Host().Get<RectTransform>()->anchoredPosition = {0, 60};
+    kit::Picture(host, "Logo", "logo", Color{1, 1, 1, 1}, CURTAIN_LOGO).Host().Get<RectTransform>()->anchoredPosition =
+        {0, 60};
     Text& words = kit::Label(host, "LoadingPopup/Message/Generic", kit::LABEL_SIZE, true);
     words.Host().Get<RectTransform>()->anchoredPosition = {0, -140};
+    auto& breathing = host.Add<Animator>();
+    breathing.controller = BreathingController();
+    breathing.updateMode = Animator::UpdateMode::Unscaled;
     auto& panel = host.Add<SceneTransitionPanel>();
     ApplyPanelFlags(panel);
     panel.HideWithAnimation = false;
@@ -57,7 +78,8 @@ void BuildDialogPanel(Object& canvas) {
         element->preferredHeight = DIALOG_BODY.y;
     }
     panel.bodyText = &body;
-    auto& spinner = kit::Picture(card, "Spinner", "sparkle", kit::Colours(Tone::Sky).main, {SPINNER, SPINNER});
+    auto& spinner =
+        kit::Picture(card, "Spinner", "sparkle", kit::Colours(Tone::Sky).main, {NOTICE_SPINNER, NOTICE_SPINNER});
     panel.progressSpinner = spinner.Host();
     auto& row = kit::Footer(card);
     panel.buttonParent = row;
@@ -70,9 +92,9 @@ void BuildDialogPanel(Object& canvas) {
 }
 
 void BuildLoadingPopupPanel(Object& canvas) {
-    auto [panel, card] = kit::Popup<LoadingPopupPanel>(canvas, "LoadingPopup/Title", Tone::Lemon, NOTICE);
+    auto [panel, card] = kit::Popup<LoadingPopupPanel>(canvas, "LoadingPopup/Title", Tone::Lemon, LOADING_NOTICE);
     ApplyPanelFlags(panel);
-    kit::Picture(card, "Spinner", "sparkle", kit::Colours(Tone::Lemon).main, {SPINNER, SPINNER});
+    kit::Picture(card, "Spinner", "sparkle", kit::Colours(Tone::Lemon).main, {NOTICE_SPINNER, NOTICE_SPINNER});
     panel.loadingText = &kit::Words(card, "Message", "", kit::LABEL_SIZE, kit::Ink(), 0);
 }
 

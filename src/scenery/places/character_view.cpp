@@ -19,9 +19,9 @@ using namespace engine;
 
 namespace {
 constexpr int VIEW_PIXELS = 512;
-const Vec3 STAGE{0, -500, 0};  // out of every other camera's sight
-constexpr float FIGURE_HEIGHT = 1.6f;
-constexpr float CAMERA_DISTANCE = 5;
+const Vec3 CHARACTER_STAGE{0, -500, 0};  // out of every other camera's sight
+constexpr float CHARACTER_HEIGHT = 1.6f;
+constexpr float CHARACTER_CAMERA_DISTANCE = 5;
 
 // The figures that are rigged to act; the characters take turns wearing them. The town's narrator
 // (the end of every round) is the teapot.
@@ -48,14 +48,14 @@ void RegisterCharacterTemplates() {
         const std::string actor = ActorOf(entry.value);
         Templates::Register(std::string(KnicketRendererController::TEMPLATE_FOLDER) + std::string(entry.name),
                             [actor](Object& root) {
-                                kit::Figure(root, actor, {0, 0, 0}, FIGURE_HEIGHT);
+                                kit::Figure(root, actor, {0, 0, 0}, CHARACTER_HEIGHT);
                             });
     }
 }
 
 void BuildCharacterRenderer(Object& root) {
     Object& stage = root.AddChild("CharacterStage");
-    stage.transform.SetPosition(STAGE);
+    stage.transform.SetPosition(CHARACTER_STAGE);
     Object& cameraObject = stage.AddChild("CharacterCamera");
     auto& camera = cameraObject.Add<Camera>();
     if (!ViewTexture()) ViewTexture() = RenderTexture::Create(VIEW_PIXELS, VIEW_PIXELS);
@@ -63,8 +63,8 @@ void BuildCharacterRenderer(Object& root) {
     camera.backgroundColor = Color{1, 1, 1, 0};
     camera.fieldOfView = 30;
     camera.depth = -10;
-    cameraObject.transform.SetLocalPosition({0, FIGURE_HEIGHT / 2, CAMERA_DISTANCE});
-    cameraObject.transform.LookAt(STAGE + Vec3{0, FIGURE_HEIGHT / 2, 0});
+    cameraObject.transform.SetLocalPosition({0, CHARACTER_HEIGHT / 2, CHARACTER_CAMERA_DISTANCE});
+    cameraObject.transform.LookAt(CHARACTER_STAGE + Vec3{0, CHARACTER_HEIGHT / 2, 0});
     Object& models = stage.AddChild("Characters");
     auto& renderer = stage.Add<KnicketRendererController>();
     renderer.renderCamera = cameraObject;
