@@ -2,8 +2,11 @@
 #include "progression/quests/quest_controller.hpp"
 
 #include "engine/scene/object.hpp"
+#include "framework/localization/localization.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "progression/quests/quest_slot.hpp"
+#include "progression/trophies/trophies.hpp"
+#include "progression/tutorial/tutorial_manager.hpp"
 #include "progression_fixture.hpp"
 
 using namespace knickets;
@@ -173,12 +176,34 @@ TEST_F(QuestTest, OpeningTheGameOnTheNextDayCountsTheStreak) {
 TEST_F(QuestTest, ASingleRunResetClearsOnlyUnfinishedSingleRunQuests) {
     QuestController& quests = Start();
     QuestSlot* candy = SlotHolding(quests, "CandyShop-CandyStore_RequestedCandy-1");
+    ASSERT_NE(candy, nullptr) << "the seeded draw gives the candy quest a daily slot";
     QuestSlot* persistent = quests.GetQuestSlot(0);
     quests.AddProgress(ObjectiveType::Common_PlayGame, 1);
-    if (candy) quests.AddProgress(ObjectiveType::CandyStore_RequestedCandy, Scenes::CandyShop, 4);
+    quests.AddProgress(ObjectiveType::CandyStore_RequestedCandy, Scenes::CandyShop, 4);
+    EXPECT_FLOAT_EQ(candy->Progress(), 4);
     quests.ResetProgress(ObjectiveResetType::SingleRun);
     EXPECT_FLOAT_EQ(persistent->Progress(), 1);
-    if (candy) EXPECT_FLOAT_EQ(candy->Progress(), 0);
+    EXPECT_FLOAT_EQ(candy->Progress(), 0);
+}
+
+TEST_F(QuestTest, DuringTheTutorialItsQuestsComeOneAtATimeInTheFirstSlot) {
+    WriteAsset("Sheets/quests.tsv", std::string(SHEET) +
+                                        "t1\tCommon_PlayGame\tCandyShop\tTutorial\tCumulative\tSingular\tNone\t1 1\t5\n"
+                                        "t2\tCommon_UnlockShop\tNone\tTutorial\tCumulative\tSingular\tNone\t1 1\t5\n");
+    engine::Object& root = Root("Services");
+    auto& tutorial = root.Add<TutorialManager>();  // a new player: the tutorial is still to come
+    auto& quests = root.Add<QuestController>();
+    RunFrames(2);
+    ASSERT_TRUE(tutorial.IsTutorialActive());
+    QuestSlot& first = *quests.GetQuestSlot(0);
+    EXPECT_EQ(first.QuestID(), "CandyShop-Common_PlayGame-0");
+    EXPECT_EQ(quests.GetQuestSlot(1)->Quest(), nullptr) << "no daily quests to distract a new player";
+
+    quests.AddProgress(ObjectiveType::Common_PlayGame, Scenes::CandyShop, 1);
+    quests.ClaimSlot(first);
+    RunFrames(1);
+    EXPECT_EQ(tutorial.TutorialQuestIndex(), 1);
+    EXPECT_EQ(first.QuestID(), "None-Common_UnlockShop-0") << "the next of the tutorial's quests";
 }
 
 TEST(QuestNumbers, RequirementsStepThroughTheirTierAndRoundToTwoFigures) {
@@ -215,6 +240,50 @@ TEST(QuestNumbers, RequirementsStepThroughTheirTierAndRoundToTwoFigures) {
         QuestController::GetRequirementTerm(ObjectiveType::Common_PlayGame, Scenes::CakeDrop,
                                             ObjectiveResetType::Cumulative, ObjectiveCardinality::Plural, "/Short"),
         "Objectives/CakeDrop/Common_PlayGame/Cumulative/Plural/Short");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestSheet, TheShippedSheetsReadWholeAndEveryRowHasItsWords) {
+    // The real sheets, as the game ships them.
+    const auto quests = engine::Assets::Text(Quests::PATH);
+    ASSERT_TRUE(quests.has_value());
+    const Quests sheet = Quests::Parse(*quests);
+    EXPECT_GE(sheet.dataArray.size(), 10u);
+    ASSERT_TRUE(Localization::Load());
+    int tutorialRows = 0;
+    for (const QuestsData& row : sheet.dataArray) {
+        EXPECT_EQ(row.tiers.size() % 2, 0u) << row.ID();
+        EXPECT_NE(QuestController::GetRequirementString(row.objectiveType, row.scenes, row.objectiveResetType,
+                                                        row.objectiveCardinality, 3, ""),
+                  "")
+            << row.ID();
+        tutorialRows += row.objectiveCategory == ObjectiveCategory::Tutorial;
+    }
+    EXPECT_EQ(tutorialRows, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrophySheet, EveryTrophyHasFourTiersAndItsWords) {
+    const auto text = engine::Assets::Text(Trophies::PATH);
+    ASSERT_TRUE(text.has_value());
+    const Trophies sheet = Trophies::Parse(*text);
+    ASSERT_TRUE(Localization::Load());
+    std::map<std::string, int> tiers;
+    for (const TrophiesData& row : sheet.dataArray) {
+        ++tiers[row.trophyID];
+        for (const char* postfix : {"", "/Short"})
+            EXPECT_NE(QuestController::GetRequirementString(row.objectiveType, row.scenes, row.objectiveResetType,
+                                                            row.objectiveCardinality, row.requirement, postfix),
+                      "")
+                << row.trophyID << postfix;
+    }
+    for (const char* game : {"CandyShop", "Cookaroo"}) EXPECT_EQ(tiers[game], 4) << game;
 }
 
 }  // namespace

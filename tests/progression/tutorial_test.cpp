@@ -6,11 +6,14 @@
 
 #include <filesystem>
 
+#include "engine/input/input.hpp"
 #include "engine/storage/preferences.hpp"
 #include "framework/localization/localize.hpp"
 #include "framework/panels/panel_fixture.hpp"
+#include "progression/tutorial/in_game_message.hpp"
 #include "progression/tutorial/speech_bubble_panel.hpp"
 #include "progression/tutorial/tutorial_states.hpp"
+#include "progression/tutorial/tutorial_world.hpp"
 
 using namespace knickets;
 using Trigger = TutorialStateTriggers;
@@ -155,6 +158,79 @@ TEST_F(TutorialTest, ARestartResumesAfterTheLastMilestone) {
     RunFrames(1);
     EXPECT_EQ(again.CurrentStateIndex(), 1) << "back to the step after the start";
     EXPECT_EQ(Shown(), "Welcome/One");
+}
+
+/// A town that pans when asked and arrives when the test says so.
+class FakeTown : public engine::Tracked, public TutorialWorld {
+public:
+    int pans = 0;
+    std::function<void()> arrive;
+    bool PanToStreet(Scenes, std::function<void()> onArrival) override {
+        ++pans;
+        arrive = std::move(onArrival);
+        return true;
+    }
+    engine::Object* StreetLocation(Scenes) override { return nullptr; }
+    bool PanToGame(Scenes, std::function<void()>) override { return false; }
+    engine::Object* ShopForGame(Scenes) override { return nullptr; }
+    bool MoveToLastPlayedGame() override { return false; }
+    void DisableCameraPanning(bool) override {}
+};
+
+TEST_F(TutorialTest, AStreetPanAskedTwiceOnLaunchPansOnceAndMovesOnOneStep) {
+    FakeTown town;
+    TutorialWorld::Provide(town);
+    tutorialObject = &Root("Tutorial");
+    auto& tutorial = tutorialObject->Add<TutorialManager>();
+    tutorial.tutorialStates.push_back(std::make_unique<TutorialStateStartTutorial>());
+    auto pan = std::make_unique<TutorialStatePanToStreetOnOverworld>();
+    pan->street = Scenes::MainStreet;
+    tutorial.tutorialStates.push_back(std::move(pan));
+    auto wait = std::make_unique<TutorialStateWaitForTrigger>();
+    wait->waitForTrigger = Trigger::OnQuestClaimed;
+    tutorial.tutorialStates.push_back(std::move(wait));
+    tutorial.tutorialStates.push_back(std::make_unique<TutorialStateCompleteTutorial>());
+    tutorial.ShorterTutorialEndStateIndex = 3;
+    RunFrames(1);
+
+    tutorial.ResumeTutorialOnLaunch();                                  // enters the pan step, which pans on its way in
+    tutorial.TriggerTutorialStateUpdate(Trigger::OnReturnToOverworld);  // the town's own start says it is back
+    EXPECT_EQ(town.pans, 1) << "a second pan would arrive twice and skip a step";
+    ASSERT_TRUE(town.arrive);
+    town.arrive();
+    EXPECT_EQ(tutorial.CurrentStateIndex(), 2) << "one arrival, one step";
+
+    // After it has arrived, a later return to the town pans no more.
+    tutorial.TriggerTutorialStateUpdate(Trigger::OnReturnToOverworld);
+    EXPECT_EQ(town.pans, 1);
+    TutorialWorld::Withdraw();
+}
+
+}  // namespace
+
+namespace {
+
+class InGameMessageTest : public PanelTest {};
+
+TEST_F(InGameMessageTest, TheTapThatOpensTheMessageDoesNotCloseItButTheNextOneDoes) {
+    engine::Object& host = Root("Message");
+    auto& message = host.Add<InGameMessage>();
+    int closed = 0;
+    message.onCompleteCallback = [&] { ++closed; };
+    engine::Input::FingerDown(0, {100, 100});
+    RunFrames(1);
+    engine::Input::FingerUp(0, {100, 100});
+    RunFrames(2);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(host.ActiveSelf());
+
+    RunFrames(40);  // past its half second
+    engine::Input::FingerDown(0, {100, 100});
+    RunFrames(1);
+    engine::Input::FingerUp(0, {100, 100});
+    RunFrames(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(host.ActiveSelf());
 }
 
 }  // namespace

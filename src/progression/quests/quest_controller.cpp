@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
+#include "framework/analytics/knickets_analytics.hpp"
 #include "framework/services/master_controller.hpp"
 #include "framework/util/qf_extensions.hpp"
 #include "progression/quests/quest_slot.hpp"
@@ -119,7 +120,10 @@ void QuestController::Credit(ObjectiveType type, Scenes scene, float amount) {
         }
         const QuestsData* row = slot->Quest();
         if (slot->IsEmpty() || !row || row->objectiveType != type || row->scenes != scene) continue;
+        const bool wasComplete = slot->IsComplete();
         slot->SetProgress(slot->Progress() + amount);
+        if (!wasComplete && slot->IsComplete())
+            KnicketsAnalytics::QuestCompleted(row->ID(), slot->RequirementString(), row->gemReward);
     }
     OnAddProgress.Raise(type, scene, amount);
 }
@@ -251,6 +255,19 @@ void QuestController::ReloadSlotFormPlayerPrefs(int i) {
     slot->Load(GetQuests(slot->Category()));
     ReloadSlots();
     OnReloadSlots.Raise();
+}
+
+engine::Routine QuestController::TestQuests() {
+    const std::string line(36, '-');
+    engine::Log::Info("Testing Quests");
+    engine::Log::Info(line);
+    for (const QuestsData& row : quests_.dataArray) {
+        co_await engine::wait::EndOfFrame{};
+        StartQuest(*questSlots_[0], row);
+        OnReloadSlots.Raise();
+        UpdateNotifications();
+    }
+    engine::Log::Info(line);
 }
 
 void QuestController::CheckEventLevelForChristmas() {

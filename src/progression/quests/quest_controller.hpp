@@ -65,6 +65,8 @@ public:
     /// Fills the slots that need a quest; runs every frame.
     void ReloadSlots();
     void ReloadSlotFormPlayerPrefs(int slot);
+    /// For trying the sheet out: puts every row in slot 0 in turn, a frame apart.
+    engine::Routine TestQuests();
     bool Initialized() const { return initialized_; }
 
     Observable<int> NotificationCount;

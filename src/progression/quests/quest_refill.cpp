@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "framework/analytics/knickets_analytics.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/quests/quest_slot.hpp"
 #include "progression/quests/quest_world.hpp"
@@ -179,6 +180,7 @@ void QuestController::SkipSlot(QuestSlot& slot) {
         quest_world::OpenGemStore();
         return;
     }
+    KnicketsAnalytics::QuestSkipped(slot.QuestID(), slot.RequirementString(), slot.Quest()->gemReward);
     quest_world::SpendGems(SKIP_GEM_COST, "skip_quest");
     ExpireSlot(slot);
     OnReloadSlots.Raise();
@@ -190,6 +192,7 @@ void QuestController::UnlimitedDailyQuests(QuestSlot& slot, int unlockCost) {
         quest_world::OpenGemStore();
         return;
     }
+    KnicketsAnalytics::QuestPaidDaily(slot.TimeLeft());
     quest_world::SpendGems(unlockCost, "unlocked_daily_slot");
     const engine::DateTime now = engine::DateTime::Now();
     slot.SetStartDate(now);

@@ -27,6 +27,16 @@ std::string QuestsData::ID() const {
     return fmt::format("{}-{}-{}", NameOf(scenes), NameOf(objectiveType), EnumNumber(objectiveResetType));
 }
 
+void Quests::ValidateData() const {
+    for (size_t i = 0; i < dataArray.size(); ++i) {
+        const QuestsData& row = dataArray[i];
+        if (row.description.empty()) engine::Log::Error(fmt::format("Quest Description null at {}", i));
+        if (row.objectiveType == ObjectiveType::None) engine::Log::Error(fmt::format("Quest ID null at {}", i));
+        if (row.tiers.empty()) engine::Log::Error(fmt::format("Quest Tiers null at {}", i));
+    }
+    engine::Log::Info("Data validation complete");
+}
+
 Quests Quests::Load() {
     const auto text = engine::Assets::Text(PATH);
     if (!text) {

@@ -33,6 +33,9 @@ public:
     /// Rows whose names do not parse are skipped with a logged error.
     static Quests Parse(const std::string& text);
 
+    /// For whoever edits the sheet: logs every row without a description, an id or requirements.
+    void ValidateData() const;
+
     std::vector<QuestsData> dataArray;
 };
 

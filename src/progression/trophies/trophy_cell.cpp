@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/text/text.hpp"
+#include "framework/panels/dialog_panel.hpp"
+#include "framework/panels/panel_manager.hpp"
 #include "progression/trophies/trophy_controller.hpp"
 #include "progression/trophies/trophy_slot.hpp"
 
@@ -61,6 +63,18 @@ void TrophyCell::Claim() {
     if (!trophies || !trophySlot_ || !trophySlot_->IsComplete()) return;
     trophies->ClaimSlot(*trophySlot_);
     OnClaim.Raise();
+}
+
+}  // namespace knickets
+
+namespace knickets {
+
+void TrophyCell::ShowInformation() {
+    const PanelManager* panels = PanelManager::Instance();
+    DialogPanel* dialog = panels ? panels->GetPanel<DialogPanel>() : nullptr;
+    if (!dialog || !trophySlot_) return;
+    dialog->ShowDialog("", trophySlot_->RequirementString(), {}, {}, PanelShowType::Modal, engine::TextAlign::Center,
+                       true, false, false);
 }
 
 }  // namespace knickets

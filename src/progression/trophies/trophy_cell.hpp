@@ -33,6 +33,8 @@ public:
     void Initialize(TrophySlot& slot);
     void Redraw();
     void Claim();
+    /// What the trophy asks, in the message dialog.
+    void ShowInformation();
 
     void OnEnable() override;
     void OnDisable() override;

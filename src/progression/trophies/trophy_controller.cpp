@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "framework/analytics/knickets_analytics.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/trophies/trophy_slot.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
@@ -57,7 +58,10 @@ void TrophyController::AddProgress(ObjectiveType type, Scenes scene, float amoun
     for (auto& slot : trophySlots_) {
         const TrophiesData* tier = slot->TrophyTier();
         if (!tier || tier->objectiveType != type || tier->scenes != scene) continue;
+        const bool wasComplete = slot->IsComplete();
         slot->SetRawProgress(QuestController::GetNewProgress(tier->objectiveResetType, slot->RawProgress(), amount));
+        if (!wasComplete && slot->IsComplete())
+            KnicketsAnalytics::TrophyCompleted(slot->RequirementString(), slot->TrophyTierIndex());
     }
     OnReloadSlots.Raise();
     UpdateNotifications();

@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.hpp"
 #include "engine/anim/tweens.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace knickets {
 
@@ -17,6 +18,28 @@ void PointerHand::Wake() {
     initialScale = Xform().LocalScale();
     SetPressedLook(false);
     Xform().SetLocalScale(engine::Vec3{0});
+}
+
+engine::Vec3 PointerHand::FromWorld(engine::Vec3 world) const {
+    const engine::Object* parent = Host().Parent();
+    if (!parent) return world;
+    const engine::Vec3 scale = parent->transform.LossyScale();
+    const engine::Vec3 offset = world - parent->transform.Position();
+    return {scale.x != 0 ? offset.x / scale.x : 0, scale.y != 0 ? offset.y / scale.y : 0, 0};
+}
+
+void PointerHand::Place(engine::Vec3 position) {
+    // On the interface the layout places the hand by its anchored position, not its transform.
+    if (auto* rect = Host().Get<engine::RectTransform>())
+        rect->anchoredPosition = {position.x, position.y};
+    else
+        Xform().SetLocalPosition(position);
+}
+
+engine::Tween& PointerHand::Glide(engine::Vec3 to, float time, engine::Ease ease) {
+    if (auto* rect = Host().Get<engine::RectTransform>())
+        return engine::Tween::AnchorPos(rect, {to.x, to.y}, time, ease);
+    return engine::Tween::LocalMove(Self(), to, time, ease);
 }
 
 bool PointerHand::IsShown() const {
@@ -35,7 +58,7 @@ engine::Vec3 PointerHand::GetOffsetPosition(engine::Vec3 position) const {
 void PointerHand::Show(engine::Vec3 startPosition, std::function<void()> onComplete) {
     HideParticles();
     lastStartPos = startPosition;
-    Xform().SetPosition(GetOffsetPosition(startPosition));
+    Place(GetOffsetPosition(startPosition));
     Xform().SetLocalScale(engine::Vec3{0});
     if (handPicture) handPicture->SetActive(!pressed_);
     auto& tween = engine::Tween::Scale(Self(), initialScale, SCALE_DURATION, engine::Ease::InOutBack);
@@ -82,7 +105,7 @@ void PointerHand::Release() {
 }
 
 void PointerHand::Move(engine::Vec3 targetPosition, float time, std::function<void()> onComplete) {
-    auto& tween = engine::Tween::Move(Self(), GetOffsetPosition(targetPosition), time, engine::Ease::InOutQuart);
+    auto& tween = Glide(GetOffsetPosition(targetPosition), time, engine::Ease::InOutQuart);
     if (onComplete) tween.OnComplete(std::move(onComplete));
 }
 
@@ -168,7 +191,7 @@ engine::Routine PointerHand::Circle(engine::Ref<PointerHand> hand, engine::Vec3 
     for (int round = 0; round < 2; ++round)
         for (size_t i = 0; i < loop.size(); ++i) {
             const engine::Vec3 next = loop[(i + 1) % loop.size()];
-            engine::Tween::Move(hand->Self(), next, leg, engine::Ease::Linear);
+            hand->Glide(next, leg, engine::Ease::Linear);
             co_await Wait(leg);
         }
     hand->Release();

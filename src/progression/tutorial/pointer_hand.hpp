@@ -1,14 +1,20 @@
 #pragma once
 // What both pointing hands share: grow in at a point, shrink away, press, move, and timed showings of
 // a tap, a drag or a circle. Hidden means a zero scale; `initialScale` is the size it is shown at.
+// Positions are in the space of the hand's parent: for the hub hand, (0, 0, 0) is the screen's centre.
 #include <functional>
 #include <vector>
 
+#include "engine/anim/ease.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
+
+namespace engine {
+class Tween;
+}
 
 namespace knickets {
 
@@ -45,6 +51,8 @@ public:
     void DragInCircle(engine::Vec3 startPosition, float circleTime, float radius);
 
     bool IsShown() const;
+    /// A world position (a button's) in the space the hand moves in.
+    engine::Vec3 FromWorld(engine::Vec3 world) const;
     bool IsPressed() const { return pressed_; }
 
     void Wake() override;
@@ -53,6 +61,8 @@ protected:
     void Demonstrate(engine::Routine routine);
     virtual void HideParticles() {}
     void SetPressedLook(bool pressed);
+    void Place(engine::Vec3 position);
+    engine::Tween& Glide(engine::Vec3 to, float time, engine::Ease ease);
 
     engine::Vec3 lastStartPos{0};
     engine::Vec3 initialScale{1};

@@ -1,5 +1,6 @@
 #include "progression/tutorial/speech_bubble_panel.hpp"
 
+#include "engine/scene/object.hpp"
 #include "framework/localization/localization.hpp"
 #include "progression/tutorial/master_calls.hpp"
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
+#include "framework/analytics/qf_analytics.hpp"
 #include "framework/controls/tutorial_status.hpp"
 #include "framework/core/qf_log.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
@@ -13,6 +14,12 @@
 #include "progression/tutorial/tutorial_world.hpp"
 
 namespace knickets {
+
+namespace {
+
+constexpr const char* TUTORIAL_ID = "FTU";  // the first-time-user route, as the analytics name it
+
+}  // namespace
 
 TutorialManager::TutorialManager() = default;
 TutorialManager::~TutorialManager() = default;
@@ -186,12 +193,22 @@ void TutorialManager::OnTutorialStart() {
     maxTutorialIndex_ = ShorterTutorialEndStateIndex;
     shortTutorial_ = true;
     QFLog::Log("Playing shorter tutorial", "yellow");
+    QFAnalytics::TutorialType("short");
     engine::Log::Info(IsReturningPlayer() ? "Is Returning Player" : "Is NOT a Returning Player");
 }
 
 void TutorialManager::SendAnalytics(const std::string& analyticEvent, int stepIndex) {
     if (analyticEvent.empty()) return;
-    engine::Log::Info(fmt::format("Tutorial step {} ({})", analyticEvent, stepIndex));
+    if (analyticEvent == DefaultState_StartTutorial) {
+        QFAnalytics::TutorialStart(TUTORIAL_ID);
+    } else if (analyticEvent == DefaultState_CompleteTutorial) {
+        QFAnalytics::TutorialComplete(TUTORIAL_ID);
+    } else {
+        EventDetails details;
+        details.Set("tutorial_step", analyticEvent);
+        details.Set("returning_player", IsReturningPlayer());
+        QFAnalytics::TutorialStep(TUTORIAL_ID, stepIndex, &details);
+    }
 }
 
 void TutorialManager::SaveMileStone(const std::string& milestone) {

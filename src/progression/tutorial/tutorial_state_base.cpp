@@ -134,10 +134,13 @@ void TutorialStateLockforUIInteraction::ToggleButtonPulse(bool pulse) {
     engine::Object* target = button.Get();
     if (!target) return;
     if (BetterButton* better = target->Get<BetterButton>()) better->SetPulsing(pulse);
-    if (pulse)
-        ShowHand(target->transform.Position());
-    else
+    if (!pulse) {
         HideHand();
+        return;
+    }
+    if (const TutorialManager* manager = TutorialManager::Instance())
+        if (TutorialHandHub* hand = manager->GetTutorialHandHub())
+            hand->Show(hand->FromWorld(target->transform.Position()));
 }
 
 }  // namespace knickets

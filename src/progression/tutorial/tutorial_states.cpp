@@ -76,8 +76,9 @@ void TutorialStatePanToStreetOnOverworld::Initialise() {
 }
 
 bool TutorialStatePanToStreetOnOverworld::Pan() {
+    // The town's camera is the one that provides the world while the town is loaded.
     TutorialWorld* world = TutorialWorld::Current();
-    if (!world || CurrentScene() != Scenes::Pipwick) {
+    if (!world) {
         engine::Log::Info("Unable to Pan to that location");
         return false;
     }
@@ -89,6 +90,10 @@ bool TutorialStatePanToStreetOnOverworld::Pan() {
         LockUI(false);
         Complete();
     });
+    if (!panning_) {
+        engine::Log::Info("Unable to Pan to that location");
+        LockUI(false);
+    }
     return panning_;
 }
 
@@ -126,7 +131,7 @@ void TutorialStatePanToStoreOnStreet::Initialise() {
 
 bool TutorialStatePanToStoreOnStreet::Pan() {
     TutorialWorld* world = TutorialWorld::Current();
-    if (!world || !IsStreet(CurrentScene())) {
+    if (!world) {
         engine::Log::Info("Unable to Pan to that location");
         return false;
     }
@@ -138,6 +143,10 @@ bool TutorialStatePanToStoreOnStreet::Pan() {
         DisableCameraPanning(disablePanning);
         Complete();
     });
+    if (!panning_) {
+        engine::Log::Info("Unable to Pan to that location");
+        LockUI(false);
+    }
     return panning_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/log.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 #include "progression/tutorial/tutorial_states.hpp"
 
@@ -57,6 +58,8 @@ void BuildTutorialRoute(TutorialManager& tutorial) {
     for (int i = 0; i < UNUSED_STEPS; ++i) Step<TutorialStateCafePan>(tutorial);
     Step<TutorialStateCompleteTutorial>(tutorial);
     tutorial.ShorterTutorialEndStateIndex = SHORT_ROUTE_END;
+    if (tutorial.tutorialStates.size() != TUTORIAL_ROUTE_LENGTH)
+        engine::Log::Error("The tutorial's route is not as long as its length says");
 }
 
 }  // namespace knickets::scenery

@@ -6,6 +6,9 @@ class TutorialManager;
 
 namespace knickets::scenery {
 
+/// The number of steps on the route; past the last one the tutorial is over for good.
+inline constexpr int TUTORIAL_ROUTE_LENGTH = 14;
+
 void BuildTutorialRoute(TutorialManager& tutorial);
 
 }  // namespace knickets::scenery
