@@ -378,8 +378,12 @@ void Driver::Goto(const std::string& place) {
     // A place is a value of Scenes by name; the master controller loads it, as a tap in the game would.
     const std::optional<knickets::Scenes> value = knickets::ParseEnum<knickets::Scenes>(place);
     if (!value) throw DriveError("no place called '" + place + "'");
+    // Right after start the master scene is still on its way in: give it the time a launch takes.
+    for (int frame = 0; !knickets::MasterController::Instance(); ++frame) {
+        if (frame > FRAMES_PER_SECOND * 30) throw DriveError("the game did not finish starting");
+        Frames(1);
+    }
     knickets::MasterController* master = knickets::MasterController::Instance();
-    if (!master) throw DriveError("the game has not finished starting");
     for (int frame = 0; master->IsTransitioning(); ++frame) {
         if (frame > FRAMES_PER_SECOND * 60) throw DriveError("a load in progress did not finish within a minute");
         Frames(1);

@@ -8,6 +8,7 @@
 #include "engine/core/random.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/services/master_controller.hpp"
+#include "framework/settings/global_settings.hpp"
 #include "framework/util/time_formatter.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"

@@ -6,6 +6,7 @@
 #include "economy/profile/player_controller.hpp"
 #include "economy/profile/player_currency.hpp"
 #include "engine/core/assets.hpp"
+#include "framework/analytics/qf_analytics.hpp"
 #include "framework/core/qf_log.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
@@ -158,6 +159,7 @@ void StoreSettingsController::UnregisterListener(StoreUnlockListener* listener) 
 void StoreSettingsController::OnPurchaseSuccess(const std::string& itemName) {
     if (itemName == "mystery_store") UnlockStore(Scenes::FashionBoutique);
     if (itemName == "party_store") UnlockStore(Scenes::ItemHunt);
+    QFAnalytics::ReportEvent(IAP_SPENDER_KEY);
     QFPlayerPrefs::SetBool(IAP_SPENDER_KEY, true);
     QFPlayerPrefs::Save(true);
 }

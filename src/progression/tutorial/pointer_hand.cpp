@@ -121,6 +121,7 @@ void PointerHand::StopDemonstrations() {
 }
 
 void PointerHand::Demonstrate(engine::Routine routine) {
+    std::erase_if(routines_, [](const engine::RoutineHandle& handle) { return !handle.Running(); });
     routines_.push_back(StartRoutine(std::move(routine)));
 }
 

@@ -7,6 +7,10 @@ void TutorialHand::Wake() {
     HideParticles();
 }
 
+void TutorialHand::Start() {
+    HideParticles();  // again: the sparkle is often given after the hand is made
+}
+
 void TutorialHand::ClickFinger(engine::Vec3 startPosition) {
     Demonstrate(Click(this, startPosition));
 }

@@ -20,6 +20,7 @@ public:
     void HideParticles() override;
 
     void Wake() override;
+    void Start() override;
 
 private:
     static engine::Routine Click(engine::Ref<TutorialHand> hand, engine::Vec3 start);

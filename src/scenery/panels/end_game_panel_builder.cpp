@@ -20,8 +20,8 @@
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/popup.hpp"
 #include "scenery/kit/widgets/words.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
-#include "scenery/panels/round_builders.hpp"
 #include "scenery/places/character_view.hpp"
 
 namespace knickets::scenery {

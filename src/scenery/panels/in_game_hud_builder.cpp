@@ -16,8 +16,8 @@
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/words.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
-#include "scenery/panels/round_builders.hpp"
 
 namespace knickets::scenery {
 

@@ -7,8 +7,8 @@
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/popup.hpp"
 #include "scenery/kit/widgets/words.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
-#include "scenery/panels/round_builders.hpp"
 
 namespace knickets::scenery {
 

@@ -1,6 +1,6 @@
 // The round's HUD, pause menu, how-to pictures and end of round.
 #include "engine/scene/object.hpp"
-#include "scenery/panels/round_builders.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/places/master_parts.hpp"
 
 namespace knickets::scenery {

@@ -1,6 +1,6 @@
 // Dialogs, the loading pop-up and the curtain between places.
 #include "engine/scene/object.hpp"
-#include "scenery/panels/round_builders.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/places/master_parts.hpp"
 
 namespace knickets::scenery {

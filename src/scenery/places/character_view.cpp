@@ -21,7 +21,7 @@ namespace {
 constexpr int VIEW_PIXELS = 512;
 const Vec3 CHARACTER_STAGE{0, -500, 0};  // out of every other camera's sight
 constexpr float CHARACTER_HEIGHT = 1.6f;
-constexpr float CHARACTER_CAMERA_DISTANCE = 5;
+constexpr float CHARACTER_CAMERA_DISTANCE = 4;
 
 // The figures that are rigged to act; the characters take turns wearing them. The town's narrator
 // (the end of every round) is the teapot.

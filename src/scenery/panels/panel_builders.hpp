@@ -1,5 +1,5 @@
 #pragma once
-// Builders of the round's panels, each under the master canvas.
+// Builders of the panels that the master scene hangs under its canvas, one file each.
 namespace engine {
 class Object;
 }
