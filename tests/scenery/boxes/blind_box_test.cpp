@@ -154,3 +154,26 @@ TEST_F(BlindBoxTest, AnEmptyDrawSaysSoAndStillLetsTheCallerGoOn) {
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Opening().Host().ActiveSelf());
 }
+
+TEST_F(BlindBoxTest, OnlyTheEndOfARoundMayLeadToTheFreeCoinsOffer) {
+    int offers = 0;
+    Meter().adAvailable = [] { return true; };
+    Meter().showFreeCoinOffer = [&] { ++offers; };
+    Meter().roundsUntilNextOffer = 1;
+    Profile().SetTotalCoins(0);
+
+    // A level-up claimed over the end of a round is a credit of its own: offering there would close the
+    // round's panel under it, with the round's coins still to come.
+    Meter().ShowLevelUpCoinAnimation(10);
+    RunSeconds(3);
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(Meter().roundsUntilNextOffer, 1) << "and it does not count towards the next offer";
+
+    EndRound(10);
+    RunSeconds(3);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(leftRound, 0) << "the offer now holds the way back to the street";
+    Meter().CancelFreeCoinsAdOffer();
+    EXPECT_EQ(leftRound, 1);
+    EXPECT_EQ(Profile().TotalCoins(), 20);
+}
