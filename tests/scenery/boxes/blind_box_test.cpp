@@ -177,3 +177,19 @@ TEST_F(BlindBoxTest, OnlyTheEndOfARoundMayLeadToTheFreeCoinsOffer) {
     EXPECT_EQ(leftRound, 1);
     EXPECT_EQ(Profile().TotalCoins(), 20);
 }
+
+TEST_F(BlindBoxTest, ABonusCoinInARoundPopsTheMeterUpBrieflyAndNeverOpensABox) {
+    MasterController::Instance()->currentGame = Scenes::CandyShop;
+    Profile().SetTotalCoins(99);
+    Meter().ShowBlindBagInGame("", false);
+    RunFrames(2);
+    EXPECT_EQ(Meter().Host().Get<RectTransform>()->anchoredPosition.x, BlindBoxPanel::PARKED_POSITION.x);
+    Meter().ShowBlindBagInGame("", true);
+    RunFrames(2);
+    EXPECT_TRUE(Meter().blindBoxIsShowingInGame);
+    TapObject(*Meter().blindBoxTransform);  // the bag does nothing in a round
+    RunSeconds(2.2f);
+    EXPECT_FALSE(Meter().blindBoxIsShowingInGame);
+    EXPECT_FALSE(Opening().Host().ActiveSelf()) << "coins caught in a round are checked without opening";
+    EXPECT_EQ(Meter().blindBoxUnlockCount, 0);
+}
