@@ -54,7 +54,8 @@ KnicketManager& UnlockManager::Knickets() const {
 }
 
 const GlobalSettings& UnlockManager::Settings() const {
-    return settings_ ? *settings_ : MasterController::Instance()->GetGlobalSettings();
+    if (settings_) return *settings_;
+    return MasterController::Instance()->GetGlobalSettings();
 }
 
 void UnlockManager::Initialise() {
