@@ -377,7 +377,8 @@ void Driver::Goto(const std::string& place) {
     RequireStarted();
     // A place is a value of Scenes by name; the master controller loads it, as a tap in the game would.
     const std::optional<knickets::Scenes> value = knickets::ParseEnum<knickets::Scenes>(place);
-    if (!value) throw DriveError("no place called '" + place + "'");
+    if (!value || !engine::SceneManager::Exists(knickets::SceneName(*value)))
+        throw DriveError("no place called '" + place + "'");
     // Right after start the master scene is still on its way in: give it the time a launch takes.
     for (int frame = 0; !knickets::MasterController::Instance(); ++frame) {
         if (frame > FRAMES_PER_SECOND * 30) throw DriveError("the game did not finish starting");
@@ -403,7 +404,7 @@ void Driver::Goto(const std::string& place) {
         if (frame > FRAMES_PER_SECOND * 60) throw DriveError("'" + place + "' did not load within a minute");
         Frames(1);
     }
-    if (master->CurrentScene() != knickets::SceneName(*value)) throw DriveError("'" + place + "' was not loaded");
+    if (!engine::SceneManager::Find(knickets::SceneName(*value))) throw DriveError("'" + place + "' was not loaded");
 }
 
 int Driver::Faults() const {
