@@ -7,6 +7,7 @@
 #include "framework/controls/tutorial_status.hpp"
 #include "framework/core/qf_log.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/services/master_controller.hpp"
 #include "progression/quests/quest_world.hpp"
 #include "progression/tutorial/master_calls.hpp"
 #include "progression/tutorial/tutorial_hand_hub.hpp"
@@ -18,6 +19,11 @@ namespace knickets {
 namespace {
 
 constexpr const char* TUTORIAL_ID = "FTU";  // the first-time-user route, as the analytics name it
+
+bool NoLoadRunning() {
+    const MasterController* master = MasterController::Instance();
+    return !master || !master->IsTransitioning();
+}
 
 }  // namespace
 
@@ -239,6 +245,15 @@ engine::Routine TutorialManager::DialogueBreak() {
     co_await engine::wait::Seconds{DIALOGUE_WAIT_TIME};
     master_calls::UnlockUI();
     TriggerTutorialStateUpdate(TutorialStateTriggers::OnDialogueBreak);
+}
+
+void TutorialManager::LoadWhenFree(Scenes scene) {
+    StartRoutine(LoadAfterRunningLoad(scene));
+}
+
+engine::Routine TutorialManager::LoadAfterRunningLoad(Scenes scene) {
+    co_await engine::wait::Until{&NoLoadRunning};
+    master_calls::LoadPlace(scene);
 }
 
 void TutorialManager::ResetTutorial() {

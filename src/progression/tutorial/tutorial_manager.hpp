@@ -75,6 +75,8 @@ public:
     bool QuestPlayButtonOverride = false;
     /// Locks the whole screen for a moment, then tells the step.
     void TutorialWait();
+    /// Loads the place as soon as no other load is running.
+    void LoadWhenFree(Scenes scene);
     void ResetTutorial();
     void CompleteTutorial();
     void CleanUpOldTutorialPlayerPrefs();
@@ -96,6 +98,7 @@ private:
     void PlayerLevelUpSubscriber();
     int StateCount() const { return static_cast<int>(tutorialStates.size()); }
     engine::Routine DialogueBreak();
+    engine::Routine LoadAfterRunningLoad(Scenes scene);
 
     bool isTutorialActive_ = false;
     bool tutorialHasBeenLaunched_ = false;

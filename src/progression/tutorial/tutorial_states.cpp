@@ -7,6 +7,7 @@
 #include "framework/controls/better_button.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
+#include "progression/quests/quest_world.hpp"
 #include "progression/tutorial/master_calls.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 #include "progression/tutorial/tutorial_world.hpp"
@@ -227,6 +228,65 @@ void TutorialStateWaitForGameCompleted::RunState(TutorialStateTriggers trigger) 
     if (trigger == TutorialStateTriggers::OnReturnToStreet && !gameComplete) {
         TutorialWorld* world = TutorialWorld::Current();
         if (world && world->MoveToLastPlayedGame()) LockAllButStore();
+    }
+}
+
+// ---- Places and waits ----
+
+void TutorialStateGoToScene::RunState(TutorialStateTriggers trigger) {
+    const bool here = CurrentScene() == scene;
+    if (here && (trigger == TutorialStateTriggers::None || trigger == TutorialStateTriggers::OnReturnToOverworld ||
+                 trigger == TutorialStateTriggers::OnReturnToStreet)) {
+        Complete();
+        return;
+    }
+    // A load asked for while another runs is dropped, so the tutorial asks once that one has ended.
+    if (!here && trigger == TutorialStateTriggers::None)
+        if (TutorialManager* manager = TutorialManager::Instance()) manager->LoadWhenFree(scene);
+}
+
+void TutorialStateWaitForNotInGame::Initialise() {
+    TutorialStateBase::Initialise();
+    button_ = engine::FindObject(RESTART_BUTTON);
+}
+
+void TutorialStateWaitForNotInGame::RunState(TutorialStateTriggers trigger) {
+    switch (trigger) {
+        case TutorialStateTriggers::OnEndGamePanelOpened:
+        case TutorialStateTriggers::OnEndGamePanelClosed:
+            if (engine::Object* target = button_.Get(); target && disableButton) {
+                const bool off = trigger == TutorialStateTriggers::OnEndGamePanelOpened;
+                if (BetterButton* better = target->Get<BetterButton>())
+                    better->SetInteractable(!off);
+                else
+                    target->SetActive(!off);
+            }
+            break;
+        case TutorialStateTriggers::OnReturnToStreet:
+        case TutorialStateTriggers::OnApplicationLaunched:
+            Complete();
+            break;
+        default:
+            break;
+    }
+}
+
+void TutorialStateWaitForLevel::RunState(TutorialStateTriggers trigger) {
+    TutorialManager* manager = TutorialManager::Instance();
+    if (!manager) return;
+    switch (trigger) {
+        case TutorialStateTriggers::OnReturnToOverworld:
+        case TutorialStateTriggers::OnReturnToStreet:
+        case TutorialStateTriggers::OnLevelUpPanelClosed:
+            manager->QuestPlayButtonOverride = true;
+            break;
+        case TutorialStateTriggers::OnQuestPanelClosed:
+        case TutorialStateTriggers::OnQuestPlayButtonPressed:
+        case TutorialStateTriggers::OnApplicationQuit:
+            if (quest_world::PlayerLevel() >= level) Complete();
+            break;
+        default:
+            break;
     }
 }
 
