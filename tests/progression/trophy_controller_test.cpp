@@ -25,7 +25,6 @@ class TrophyTest : public ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        WriteAsset("Sheets/quests.tsv", "description\tobjectiveType\tscenes\tobjectiveCategory\tobjectiveResetType\n");
         std::string sheet = HEADER;
         for (auto [tier, need] : {std::pair{"Bronze", 10}, {"Silver", 50}, {"Gold", 100}, {"Ultimate", 200}})
             sheet += Row("CandyShop", "Common_PlayGame", "CandyShop", tier, "Ongoing", need);
@@ -35,10 +34,12 @@ protected:
         sheet += Row("Broken", "Common_Score", "CandyShop", "Bronze", "Cumulative", 1);
         sheet += Row("Broken", "Common_Score", "CandyShop", "Silver", "Cumulative", 2);
         sheet += Row("Broken", "Common_Score", "CandyShop", "Ultimate", "Cumulative", 3);
-        WriteAsset("Sheets/trophies.tsv", sheet);
+        Economy();
         engine::Object& root = Root("Services");
         quests = &root.Add<QuestController>();
+        quests->UseSheet({});
         trophies = &root.Add<TrophyController>();
+        trophies->BuildTrophies(Trophies::Parse(sheet));
         RunFrames(2);
     }
 
