@@ -96,6 +96,7 @@ protected:
 private:
     void ResumeFromMileStone();
     void PlayerLevelUpSubscriber();
+    static void ShowGiftButton();
     int StateCount() const { return static_cast<int>(tutorialStates.size()); }
     engine::Routine DialogueBreak();
     engine::Routine LoadAfterRunningLoad(Scenes scene);
