@@ -66,6 +66,7 @@ void AddExperience(int experience) {
     if (PlayerLevelController* levels = PlayerLevelController::Instance()) levels->AddExperience(experience);
 }
 
+// The in-app store is not in the game yet; without it a purchase that is short of gems does nothing.
 void OpenGemStore() {}
 
 void GiveKeys(int keys) {
