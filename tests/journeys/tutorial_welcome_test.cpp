@@ -64,7 +64,10 @@ TEST(TutorialWelcome, PippaSpeaksOneLineAtATimeAndSpeaksAgainAfterARestart) {
         drive::Look look = driver.LookNow();
         EXPECT_TRUE(Shows(look, WELCOME)) << "the first line";
         EXPECT_TRUE(Shows(look, "Pippa")) << "with her name";
-        driver.Shot((std::filesystem::temp_directory_path() / "tutorial-welcome.png").string());
+        const auto shot = std::filesystem::temp_directory_path() / "tutorial-welcome.png";
+        driver.Shot(shot.string());
+        EXPECT_GT(std::filesystem::file_size(shot), 100000u) << "a full, drawn screen";
+        std::filesystem::remove(shot);
 
         driver.Tap(640, 600);  // anywhere on the bubble
         driver.Wait(1);
