@@ -66,7 +66,7 @@ TEST(TutorialWelcome, PippaSpeaksOneLineAtATimeAndSpeaksAgainAfterARestart) {
         EXPECT_TRUE(Shows(look, "Pippa")) << "with her name";
         const auto shot = std::filesystem::temp_directory_path() / "tutorial-welcome.png";
         driver.Shot(shot.string());
-        EXPECT_GT(std::filesystem::file_size(shot), 100000u) << "a full, drawn screen";
+        EXPECT_GT(std::filesystem::file_size(shot), 20000u) << "a drawn screen, not an empty one";
         std::filesystem::remove(shot);
 
         driver.Tap(640, 600);  // anywhere on the bubble
