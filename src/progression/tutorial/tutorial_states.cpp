@@ -55,7 +55,8 @@ void TutorialStateCafePan::RunState(TutorialStateTriggers trigger) {
 
 void TutorialStateWaitForTrigger::Initialise() {
     TutorialStateCounter::Initialise();
-    if (triggerLocation != Scenes::None && CurrentScene() == Scenes::None) master_calls::LoadPlace(triggerLocation);
+    if (triggerLocation != Scenes::None && CurrentScene() == Scenes::None)
+        if (TutorialManager* manager = TutorialManager::Instance()) manager->LoadWhenFree(triggerLocation);
 }
 
 void TutorialStateWaitForTrigger::RunState(TutorialStateTriggers trigger) {
