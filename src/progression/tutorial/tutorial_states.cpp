@@ -315,8 +315,10 @@ void TutorialStatePlayedYourFirstGame::LockUI(bool locked) {
         // The opening of the boxes and the figure's page must still answer.
         std::vector<engine::Object*> exceptions;
         if (const PanelManager* panels = PanelManager::Instance()) {
-            if (Panel* open = panels->GetPanel<BlindBoxOpenPanel>()) exceptions.push_back(&open->Host());
-            if (Panel* details = panels->GetPanel<KnicketDetailsPanel>()) exceptions.push_back(&details->Host());
+            if (const BlindBoxOpenPanel* open = panels->GetPanel<BlindBoxOpenPanel>())
+                for (engine::Object* object : open->UILockExclusions()) exceptions.push_back(object);
+            if (const KnicketDetailsPanel* details = panels->GetPanel<KnicketDetailsPanel>())
+                for (engine::Object* object : details->UILockExclusions()) exceptions.push_back(object);
         }
         master_calls::LockUI(exceptions);
         DisableCameraPanning(true);
