@@ -5,6 +5,7 @@
 #include "progression/account/code_controller.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/trophies/trophy_slot.hpp"
+#include "progression/tutorial/tutorial_manager.hpp"
 #include "progression_fixture.hpp"
 
 using namespace knickets;
@@ -94,6 +95,14 @@ TEST_F(TrophyTest, AMysteryShowsQuestionMarksUntilItsFirstTierIsDone) {
     EXPECT_FALSE(coins.IsHidden());
     trophies->ClaimSlot(coins);
     EXPECT_FLOAT_EQ(coins.RawProgress(), 0) << "a cumulative trophy starts its next tier afresh";
+}
+
+TEST_F(TrophyTest, NothingCountsTowardsATrophyWhileTheTutorialRuns) {
+    auto& tutorial = Root("Tutorial").Add<TutorialManager>();  // a new player
+    RunFrames(1);
+    ASSERT_TRUE(tutorial.IsTutorialActive());
+    quests->AddProgress(ObjectiveType::Common_PlayGame, Scenes::CandyShop, 3);
+    EXPECT_FLOAT_EQ(trophies->GetTrophySlotByID("CandyShop")->RawProgress(), 0);
 }
 
 TEST(SupportCodes, OnlyAReadableRecordGivesAnything) {
