@@ -24,6 +24,13 @@ enum class ObjectiveType : int {
     Common_UnlockShop = 16,
     Common_VIPCode = 17,
     Common_HiddenCoin = 18,
+    CandyStore_NoMissRequestedCandy = 1008,
+    CandyStore_RequestedCandy = 1009,
+    Cookaroo_AllGreenHits = 1010,
+    Cookaroo_AllOrangeOrGreenHits = 1011,
+    Cookaroo_GreenHit = 1012,
+    Cookaroo_IceCream = 1013,
+    Cookaroo_NoMiss = 1014,
 };
 
 enum class ObjectiveResetType : int { Cumulative = 0, SingleRun = 1, ConsecutiveDays = 2, Ongoing = 3 };
