@@ -36,6 +36,7 @@ constexpr Vec3 CAMERA_AT{0, 0.5f, 9.5f};
 constexpr float CAMERA_FOV = 34;
 constexpr float BAG_Y = -1.3f;
 constexpr float FLOOR_Y = -3.6f;
+constexpr float FIELD_HALF_WIDTH = 2.8f;  // where candies fall and the bag can go
 constexpr int COPIES_PER_SWEET = 4;
 constexpr int FISH_COPIES = 2;
 constexpr int COIN_COPIES = 2;
@@ -107,21 +108,22 @@ CandyBag& Bag(Object& root) {
     Object& mouth = bag.AddChild("Mouth");
     mouth.transform.SetLocalPosition({0, 0.4f, 0});
     auto& mouthBox = mouth.Add<BoxCollider2D>();
-    mouthBox.SetSize({0.9f, 0.16f});
+    mouthBox.SetSize({0.8f, 0.16f});
     mouthBox.SetTrigger(true);
     mouth.Add<BagEntryTrigger>();
 
     Object& pull = bag.AddChild("Vortex");
     pull.transform.SetLocalPosition({0, 0.9f, 0});
     auto& pullCircle = pull.Add<CircleCollider2D>();
-    pullCircle.SetRadius(0.45f);
+    pullCircle.SetRadius(0.35f);
     pullCircle.SetTrigger(true);
     pull.Add<Vortex>().vortexSpeed = 3.2f;
 
-    Rim(bag, "RimLeft", -0.58f);
-    Rim(bag, "RimRight", 0.58f);
+    Rim(bag, "RimLeft", -0.54f);
+    Rim(bag, "RimRight", 0.54f);
 
     auto& candyBag = bag.Add<CandyBag>();
+    candyBag.xBounds = FIELD_HALF_WIDTH;
     candyBag.lockAnim = Shake();
     auto& animator = bag.Add<Animator>();
     animator.controller = BagController(candyBag.lockAnim);
@@ -189,6 +191,8 @@ void Catcher(CandyBag& bag, CandyShopController& controller) {
 
 void Round(CandyShopController& c) {
     c.game = Scenes::CandyShop;
+    c.candySpawnRangeX = {-FIELD_HALF_WIDTH, FIELD_HALF_WIDTH};
+    c.candyRespawnTime = 0.7f;
     c.scoreUI = ScoreUI::ScoreAndTimer;
     c.hasCountdown = true;  // it opens the request bubble
     c.type = TutorialType::Text;

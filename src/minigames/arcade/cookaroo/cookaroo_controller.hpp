@@ -70,6 +70,7 @@ public:
     void PlaySplatSound();
     void PlayBonusSound();
     engine::Routine AllowCoinSpawn();
+    bool AnyPieInFlight() const;
 
     void InitGame() override;
     void StartGame() override;
@@ -87,7 +88,6 @@ private:
     void UpdatePie(size_t i);
     void AddResetTime(size_t modifier);
     engine::Routine OnTimeUpRoutine();
-    bool AnyPieInFlight() const;
 
     bool timeUpStarted_ = false;
 };
