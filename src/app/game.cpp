@@ -22,8 +22,10 @@
 #include "engine/storage/storage.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
+#include "framework/analytics/qf_analytics.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/prefs/qf_android_prefs.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 
 namespace knickets {
@@ -77,10 +79,14 @@ bool Game::Boot(std::string& error) {
         if (!camera || !engine::Physics::PickObject(camera->ScreenPointToRay(screen), hit)) return nullptr;
         return hit.object;
     });
-    // Saved values are read through the facade from the first scene on; it checks the save once, here.
+    // Saved values are read through the facade from the first scene on; it checks the save once, here,
+    // and brings an old generation's save file over.
+    QFAndroidPrefs::Install();
     QFPlayerPrefs::Init();
     // Sound is there before the first place, with the player's music and effects switches applied.
     QFAudioManager::Init();
+    // Play sessions are counted from the launch's resume on.
+    QFAnalytics::Init();
     // Every text the player reads comes from the term table, in the player's language.
     if (!Localization::Load()) engine::Log::Error("the term table could not be read: texts will be missing");
     RegisterPlaces();

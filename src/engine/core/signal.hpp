@@ -40,7 +40,7 @@ public:
 
     /// Any callable that belongs to an owner; skipped once the owner is gone.
     template <class C, class F>
-    requires(!std::is_member_function_pointer_v<F>) int Add(C& owner, F&& fn) {
+    requires(!std::is_member_function_pointer_v<std::remove_cvref_t<F>>) int Add(C& owner, F&& fn) {
         return Push(&owner, owner.LifeToken(), {}, std::function<void(Args...)>(std::forward<F>(fn)));
     }
 

@@ -7,12 +7,15 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/ref.hpp"
+
 namespace knickets {
 
-/// What every observable is underneath, so that one registry can hold any kind.
-class ObservableBase {
+/// What every observable is underneath, so that one registry can hold any kind. Tracked, so that a
+/// label bound to it can tell when its owner has taken it away.
+class ObservableBase : public engine::Tracked {
 public:
-    virtual ~ObservableBase() = default;
+    ~ObservableBase() override = default;
     /// The observable's class, as messages name it.
     virtual std::string TypeName() const = 0;
 };

@@ -1,0 +1,66 @@
+// Writes parent_gate.png: the grown-ups' gate over a calm backdrop, for a person to look at, and checks
+// that the four answers show their colours on screen.
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.hpp"
+#include "engine/anim/tweens.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_fixture.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/layout_rebuilder.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "framework/gate/parent_gate_panel.hpp"
+#include "framework/localization/localization.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "scenery/kit/palette.hpp"
+#include "scenery/panels/parent_gate_builder.hpp"
+
+using namespace engine;
+using namespace knickets;
+
+namespace {
+
+class ParentGatePicture : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Animators::Install();
+        Tweens::Install();
+        LayoutRebuilder::Install();
+        ASSERT_TRUE(Localization::Load());
+        Display::Close();
+        ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets gate"}));
+        Root("Camera").Add<Camera>().backgroundColor = kit::SkyBlue();
+        Object& canvas = Root("Canvas");
+        canvas.Add<Canvas>().referenceResolution = {1280, 720};
+        canvas.Add<RectTransform>();
+        manager = &canvas.Add<PanelManager>();
+        gate = &scenery::BuildParentGatePanel(canvas);
+        manager->ReloadAllPanels();
+    }
+    void TearDown() override {
+        Display::Close();
+        RenderTest::TearDown();
+    }
+
+    PanelManager* manager = nullptr;
+    ParentGatePanel* gate = nullptr;
+};
+
+TEST_F(ParentGatePicture, TheGateShowsFourColouredShapes) {
+    gate->ConfigureParentalAdviceScreen(
+        "Terms of Use", "", [] {}, true);
+    for (int i = 0; i < 40; ++i) Engine::RunFrame(false);
+    const Image frame = Draw();
+    ASSERT_TRUE(frame.SavePng("parent_gate.png"));
+    for (const auto& button : gate->buttons) {
+        Vec3 corners[4];
+        button->Host().Get<RectTransform>()->WorldCorners(corners);
+        const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+        const int y = static_cast<int>((corners[0].y + corners[2].y) / 2);
+        EXPECT_TRUE(Near(Pixel(frame, x, y), button->color, 0.08f)) << "a shape in its colour at its button's middle";
+    }
+    EXPECT_TRUE(Localization::AbsentTerms().empty());
+}
+
+}  // namespace
