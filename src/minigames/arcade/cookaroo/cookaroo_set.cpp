@@ -93,7 +93,6 @@ void Stage(Object& set) {
         flag.transform.SetLocalEuler({90, 0, 180});
     }
     bunting.Add<kit::Bob>(0.05f, 0.5f, 0.f);
-    Sticker(set, "Topper", "Goods/cookaroo-topper.png", {0, 3.2f, BACK_Z - 0.3f}, 1.1f).Add<kit::Bob>(0.08f, 0.7f, 1.f);
 }
 
 std::shared_ptr<const AnimationClip> Clip(const char* name, float length, bool loop, std::vector<Keyframe<Vec3>> rise,
@@ -162,7 +161,8 @@ void MakeSplat(Vec3 at, Color colour, int orderOffset) {
     splat.mainSplat = sprite("Splat", "Interface/pie-splat.png", {0, 0, 0}, SPLAT_SIZE, 1);
     splat.iceCream = sprite("Topping", "Goods/pie-ice-cream.png", {-0.05f, 0.1f, -0.01f}, SPLAT_SIZE * 0.4f, 2);
     splat.slideDistance = 0.5f;
-    splat.slideScaleAdd = splat.slidingSplat->Host().transform.LocalScale().y;  // it runs to twice its length
+    splat.slideScaleAdd = splat.slidingSplat->Host().transform.LocalScale().y * 0.6f;
+    splat.slideTime = 1;
     splat.SetColor(colour);
     splat.SetLayerOrderOffset(orderOffset);
 }
