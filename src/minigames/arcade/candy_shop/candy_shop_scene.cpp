@@ -16,6 +16,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "minigames/arcade/candy_shop/bag_feedback.hpp"
 #include "minigames/arcade/candy_shop/candy.hpp"
 #include "minigames/arcade/candy_shop/candy_bag.hpp"
 #include "minigames/arcade/candy_shop/candy_pictures.hpp"
@@ -186,7 +187,11 @@ void Catcher(CandyBag& bag, CandyShopController& controller) {
     auto& box = collect.Add<BoxCollider2D>();
     box.SetSize({0.8f, 0.2f});
     box.SetTrigger(true);
-    collect.Add<OnCandyHit>().onCandyEnter.Add(controller, &CandyShopController::CollectCandy);
+    auto& hit = collect.Add<OnCandyHit>();
+    hit.onCandyEnter.Add(controller, &CandyShopController::CollectCandy);
+    auto& feedback = bag.Host().Add<BagFeedback>();
+    feedback.art = bag.Host().Find("Art/Basket");
+    hit.onCandyEnter.Add(feedback, &BagFeedback::OnCatch);
 }
 
 void Round(CandyShopController& c) {

@@ -23,6 +23,7 @@
 #include "minigames/arcade/cookaroo/cookaroo_score.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_set.hpp"
 #include "minigames/arcade/cookaroo/face_camera.hpp"
+#include "minigames/arcade/cookaroo/sound_on_enable.hpp"
 #include "minigames/arcade/cookaroo/tap_circle.hpp"
 #include "minigames/arcade/cookaroo/thrown_pie.hpp"
 #include "scenery/kit/figure.hpp"
@@ -118,6 +119,7 @@ ThrownPie& MakePie(Object& parent, const char* name, const std::string& picture,
     Object& art = kit::Cutout(o, "Art", picture, {0, 0, 0}, PIE_HEIGHT);
     art.Add<FaceCamera>(0.f);
     auto& pie = o.Add<ThrownPie>();
+    o.Add<SoundOnEnable>("pie-throw");
     pie.color = splat;
     pie.normalExplodePrefab = MakePuff;
     pie.bonusExplodePrefab = MakeBonusBurst;
