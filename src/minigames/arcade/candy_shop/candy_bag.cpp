@@ -13,6 +13,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/object.hpp"
 #include "framework/round/game_controller.hpp"
+#include "framework/services/master_controller.hpp"
 #include "minigames/arcade/candy_shop/candy_constants.hpp"
 
 namespace knickets::candy_shop {
@@ -40,6 +41,8 @@ void CandyBag::Update() {
 void CandyBag::FollowFinger() {
     const GameController* round = GameController::Instance();
     if (!round || !round->IsGameRunning() || Input::TouchCount() == 0) return;
+    // Taps on the pause menu are not drags of the bag; it would glide off after the menu closes.
+    if (const MasterController* master = MasterController::Instance(); master && master->GamePaused()) return;
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Touch& touch = Input::Touches().front();
