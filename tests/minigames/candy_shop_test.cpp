@@ -157,6 +157,25 @@ TEST_F(CandyShopRound, TheRoundEndsOnceAndNothingFallsInItsLastSeconds) {
     EXPECT_NEAR(shop->candyBag->targetX, 0, 1e-4) << "the bag goes back to the middle";
 }
 
+TEST_F(CandyShopRound, NoMoreCoinsFallThanTheRoundAllows) {
+    shop->candySpawnTimeLeft = 0;
+    shop->candyRespawnTime = 0.05f;  // a storm of candy: the coin chance comes up again and again
+    const int spawnedBefore = shop->coinsSpawned;
+    int coinsSeen = 0;
+    bool wasFalling[8] = {};
+    while (drive::RoundRunning()) {
+        for (size_t i = 0; i < shop->coinPool.size(); ++i) {
+            const bool falling = shop->coinPool[i]->Host().ActiveSelf();
+            coinsSeen += falling && !wasFalling[i];
+            wasFalling[i] = falling;
+        }
+        driver.Wait(1.f / 60);
+    }
+    EXPECT_LE(shop->coinsSpawned, shop->coinsToSpawn);
+    EXPECT_EQ(shop->coinsSpawned - spawnedBefore, coinsSeen) << "every coin counted is one that fell";
+    EXPECT_EQ(shop->coinsSpawned, shop->coinsToSpawn) << "with so many chances, the round's coins all come";
+}
+
 struct StyleBand {
     drive::PlayStyle style;
     int atLeast, atMost;
