@@ -160,15 +160,13 @@ void BuildCandyShopOverlay(Object& canvas) {
     ui.startRequestedCandyAnim = Pops(big.Host());
 
     // During play: the shopkeeper's bubble on the tray, asking for it.
-    RectTransform& tray = Anchored(kit::Element(canvas, "Tray", {210, 200}), {0.115f, 0.43f}, {0, 0});
+    RectTransform& tray = Anchored(kit::Element(canvas, "Tray", {210, 200}), {0.115f, 0.48f}, {0, 0});
     kit::Picture(tray.Host(), "Plate", "card", kit::Colours(Tone::Lemon).main, {210, 200});
     RectTransform& bubble = kit::Element(tray.Host(), "SpeechBubble", {180, 170});
     kit::Picture(bubble.Host(), "Bubble", "card", kit::Paper(), {180, 170});
-    RectTransform& tail = kit::Element(bubble.Host(), "Tail", {44, 44});
-    tail.anchoredPosition = {0, -98};
-    tail.Host().transform.SetLocalEuler({0, 0, 45});
-    kit::Picture(tail.Host(), "Point", "card", kit::Colours(Tone::Lemon).main, {44, 44});
-    tail.Host().SetAsFirstSibling();
+    RectTransform& tail = kit::Element(tray.Host(), "Tail", {72, 48});
+    tail.anchoredPosition = {0, -118};
+    kit::Picture(tail.Host(), "Point", "bubble-tail", kit::Colours(Tone::Lemon).main, {72, 48});
     UiImage& asked = CandyImage(bubble.Host(), "Candy", {120, 120});
     ui.candyRequestImage = asked;
     ui.trayAnim = Pops(tray.Host());
