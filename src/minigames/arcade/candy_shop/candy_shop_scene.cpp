@@ -37,12 +37,12 @@ constexpr Vec3 CAMERA_AT{0, 0.5f, 9.5f};
 constexpr float CAMERA_FOV = 34;
 constexpr float BAG_Y = -1.3f;
 constexpr float FLOOR_Y = -3.6f;
-constexpr float FIELD_HALF_WIDTH = 2.8f;  // where candies fall and the bag can go
+constexpr float FIELD_HALF_WIDTH = 3.0f;  // where candies fall and the bag can go
 constexpr int COPIES_PER_SWEET = 4;
 constexpr int FISH_COPIES = 2;
 constexpr int COIN_COPIES = 2;
 constexpr int DEAD_FISH = 2;
-constexpr float CANDY_RADIUS = 0.27f;
+constexpr float CANDY_RADIUS = 0.25f;
 constexpr float CANDY_HEIGHT = 0.62f;  // world units
 constexpr float LOCK_SECONDS = 1.3f;
 
@@ -116,12 +116,12 @@ CandyBag& Bag(Object& root) {
     Object& pull = bag.AddChild("Vortex");
     pull.transform.SetLocalPosition({0, 0.9f, 0});
     auto& pullCircle = pull.Add<CircleCollider2D>();
-    pullCircle.SetRadius(0.35f);
+    pullCircle.SetRadius(0.3f);
     pullCircle.SetTrigger(true);
     pull.Add<Vortex>().vortexSpeed = 3.2f;
 
-    Rim(bag, "RimLeft", -0.54f);
-    Rim(bag, "RimRight", 0.54f);
+    Rim(bag, "RimLeft", -0.52f);
+    Rim(bag, "RimRight", 0.52f);
 
     auto& candyBag = bag.Add<CandyBag>();
     candyBag.xBounds = FIELD_HALF_WIDTH;
@@ -197,7 +197,7 @@ void Catcher(CandyBag& bag, CandyShopController& controller) {
 void Round(CandyShopController& c) {
     c.game = Scenes::CandyShop;
     c.candySpawnRangeX = {-FIELD_HALF_WIDTH, FIELD_HALF_WIDTH};
-    c.candyRespawnTime = 0.7f;
+    c.candyRespawnTime = 0.6f;
     c.scoreUI = ScoreUI::ScoreAndTimer;
     c.hasCountdown = true;  // it opens the request bubble
     c.type = TutorialType::Text;
