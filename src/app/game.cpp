@@ -27,12 +27,19 @@
 #include "framework/localization/localization.hpp"
 #include "framework/prefs/qf_android_prefs.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "progression/tutorial/tutorial_manager.hpp"
+#include "scenery/places/tutorial_route.hpp"
 
 namespace knickets {
 
 std::vector<std::pair<std::string, int>> PrefsAfterTutorial() {
-    // The terms were accepted. The tutorial's own keys join this list when the tutorial is built.
-    return {{"TOS", 1}};
+    // The terms were accepted, and the tutorial ran to its end: every step done, its three quests claimed.
+    return {{"TOS", 1},
+            {"TutorialStateVersioned", scenery::TUTORIAL_ROUTE_LENGTH},
+            {"MaxTutorialLevel", scenery::TUTORIAL_ROUTE_LENGTH},
+            {"IsShortTutorial", 1},
+            {"TutorialQuestIndex", 3},
+            {"TutorialVersionCompleted", TutorialManager::CURRENT_TUTORIAL_VERSION}};
 }
 
 Game::~Game() {

@@ -3,20 +3,27 @@
 #include "app/minigames.hpp"
 
 #include "engine/scene/scene_manager.hpp"
+#include "framework/core/scenes.hpp"
+#include "scenery/places/character_view.hpp"
 #include "scenery/places/hub_places.hpp"
+#include "scenery/places/master_scene.hpp"
 #include "scenery/places/splash_scene.hpp"
+#include "scenery/places/start_scene.hpp"
 
 namespace knickets {
 
 void RegisterPlaces() {
+    engine::SceneManager::Register(scenery::START_SCENE, scenery::BuildStartScene);
+    engine::SceneManager::Register(MASTER_SCENE, scenery::BuildMasterScene);
     engine::SceneManager::Register(scenery::SPLASH_SCENE, scenery::BuildSplashScene);
+    scenery::RegisterCharacterTemplates();
     scenery::RegisterHubPlaces();
     scenery::RegisterCollectionPlaces();
     RegisterMinigames();
 }
 
 const char* FirstPlace() {
-    return scenery::SPLASH_SCENE;
+    return scenery::START_SCENE;
 }
 
 }  // namespace knickets

@@ -1,5 +1,10 @@
 // A save from the first generation of the game comes over once, with each value in its kind; a save
 // that cannot be read costs nothing and keeps nothing from starting.
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +19,30 @@ using engine::PreferenceKind;
 using engine::Preferences;
 
 namespace {
+
+/// Nothing new can be written in a folder while this lives (also for root); its subfolders stay writable.
+class StoreLocked {
+public:
+    explicit StoreLocked(std::string folder) : file_(std::move(folder)) {
+        ::chmod(file_.c_str(), 0555);
+        if (::geteuid() == 0) SetOverride(false);
+    }
+    ~StoreLocked() {
+        if (::geteuid() == 0) SetOverride(true);
+        ::chmod(file_.c_str(), 0755);
+    }
+
+private:
+    static void SetOverride(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        ::syscall(SYS_capget, &header, data);
+        const unsigned bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective = on ? (data[0].effective | (bits & data[0].permitted)) : (data[0].effective & ~bits);
+        ::syscall(SYS_capset, &header, data);
+    }
+    std::string file_;
+};
 
 class LegacySaveTest : public FrameworkTest {
 protected:
@@ -94,6 +123,24 @@ TEST_F(LegacySaveTest, DamagedSaveLosesNothingAndStopsNothing) {
     EXPECT_EQ(QFPlayerPrefs::GetString("name"), "B\xe9");
     EXPECT_EQ(QFPlayerPrefs::GetInt("total_gems"), 12);
     EXPECT_FALSE(FileThere());
+}
+
+TEST_F(LegacySaveTest, TheOldSaveStaysUntilTheNewOneIsOnDisk) {
+    // The old save in a folder of its own, so that only the store's write fails.
+    ASSERT_TRUE(engine::DataFolder::Use(folder + "/data"));
+    ASSERT_TRUE(Preferences::Flush());
+    Plant("total_coins,42\n");
+    {
+        StoreLocked locked(folder);
+        QFAndroidPrefs::Load();
+        EXPECT_TRUE(Preferences::LastFlushFailed());
+        EXPECT_TRUE(FileThere()) << "a crash now must not lose the coins";
+    }
+    Reopen();  // the next start: the store never got them, the file still has them
+    QFAndroidPrefs::Load();
+    EXPECT_FALSE(FileThere());
+    Reopen();
+    EXPECT_EQ(QFPlayerPrefs::GetInt("total_coins"), 42);
 }
 
 }  // namespace

@@ -48,8 +48,14 @@ protected:
 };
 
 TEST_F(ParentGatePicture, TheGateShowsFourColouredShapes) {
+    Localization::SetCurrentLanguage("Japanese");
     gate->ConfigureParentalAdviceScreen(
         "Terms of Use", "", [] {}, true);
+    for (int i = 0; i < 40; ++i) Engine::RunFrame(false);
+    ASSERT_TRUE(Draw().SavePng("parent_gate_japanese.png"));
+
+    Localization::SetCurrentLanguage("English");
+    gate->SetupPanel();
     for (int i = 0; i < 40; ++i) Engine::RunFrame(false);
     const Image frame = Draw();
     ASSERT_TRUE(frame.SavePng("parent_gate.png"));

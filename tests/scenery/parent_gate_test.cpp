@@ -7,9 +7,11 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/device/analytics_sink.hpp"
 #include "engine/device/launcher.hpp"
+#include "engine/device/links.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/analytics/qf_analytics.hpp"
+#include "framework/gate/link_settings.hpp"
 #include "framework/gate/outbound_links.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
 #include "framework/localization/localization.hpp"
@@ -154,6 +156,9 @@ TEST_F(ParentGateTest, MoreGamesAsksTheGateAndCountsTheTap) {
     Settle();
     EXPECT_EQ(started.size(), 1u);
     EXPECT_EQ(std::ranges::count(events, "custom:more_games_clicked"), 1) << "counted once, as the tap came";
+    for (const std::string& page : {LinkSettings::Get().helpPage, LinkSettings::Get().privacyPolicy,
+                                    LinkSettings::Get().termsOfUse, LinkSettings::Get().storePageAndroid})
+        EXPECT_TRUE(Links::IsOpenable(page)) << page << ": the default pages ship with the game";
     AnalyticsSink::SetService(nullptr);
 }
 

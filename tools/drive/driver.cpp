@@ -25,6 +25,10 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/core/scenes.hpp"
+#include "framework/core/type_name.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "framework/services/master_controller.hpp"
 
 namespace drive {
 
@@ -339,6 +343,12 @@ Look Driver::LookNow() {
     };
     for (auto* c : engine::FindObjectsOfType<engine::Component>())
         if (dynamic_cast<engine::PointerClickHandler*>(c) || dynamic_cast<engine::PointerDownHandler*>(c)) consider(c);
+    // The panels that show now, by class, in the panel manager's order.
+    if (const auto* panels = knickets::PanelManager::Instance())
+        for (const engine::Ref<knickets::Panel>& ref : panels->loadedPanels)
+            if (const knickets::Panel* panel = ref.Get();
+                panel && panel->isBeingPresented && panel->Host().ActiveInHierarchy())
+                look.panels.push_back(knickets::ShortTypeName(typeid(*panel)));
     look.faults = Faults();
     return look;
 }
@@ -365,12 +375,35 @@ void Driver::Step(bool draw) {
 
 void Driver::Goto(const std::string& place) {
     RequireStarted();
-    if (!engine::SceneManager::Exists(place)) throw DriveError("no place called '" + place + "'");
-    auto op = engine::SceneManager::LoadAsync(place);
-    for (int frame = 0; !op->done; ++frame) {
+    // A place is a value of Scenes by name; the master controller loads it, as a tap in the game would.
+    const std::optional<knickets::Scenes> value = knickets::ParseEnum<knickets::Scenes>(place);
+    if (!value) throw DriveError("no place called '" + place + "'");
+    // Right after start the master scene is still on its way in: give it the time a launch takes.
+    for (int frame = 0; !knickets::MasterController::Instance(); ++frame) {
+        if (frame > FRAMES_PER_SECOND * 30) throw DriveError("the game did not finish starting");
+        Frames(1);
+    }
+    knickets::MasterController* master = knickets::MasterController::Instance();
+    for (int frame = 0; master->IsTransitioning(); ++frame) {
+        if (frame > FRAMES_PER_SECOND * 60) throw DriveError("a load in progress did not finish within a minute");
+        Frames(1);
+    }
+    if (knickets::IsGame(*value))
+        master->LoadGame(*value);
+    else if (*value == knickets::Scenes::Cafe)
+        master->LoadCafe(*value);
+    else if (*value == knickets::Scenes::MyCollection)
+        master->LoadMyCollection(*value);
+    else if (knickets::IsStreet(*value) && *value != knickets::Scenes::Pipwick)
+        master->LoadStreet(*value);
+    else
+        master->LoadScene(*value);
+    Frames(1);
+    for (int frame = 0; master->IsTransitioning(); ++frame) {
         if (frame > FRAMES_PER_SECOND * 60) throw DriveError("'" + place + "' did not load within a minute");
         Frames(1);
     }
+    if (master->CurrentScene() != knickets::SceneName(*value)) throw DriveError("'" + place + "' was not loaded");
 }
 
 int Driver::Faults() const {

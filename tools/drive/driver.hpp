@@ -82,7 +82,7 @@ public:
     bool Started() const { return game_ != nullptr; }
     /// One frame, drawn or not; for the benchmark, which times each part.
     void Step(bool draw);
-    /// Loads a place by its scene name and runs frames until it is there.
+    /// Asks the master controller for a place by its name in Scenes, and runs frames until it is there.
     void Goto(const std::string& place);
 
 private:

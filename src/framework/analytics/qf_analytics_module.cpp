@@ -15,7 +15,7 @@ void SdkAnalyticsModule::InitSession() {
     }
     // The phone's SDK is opened with the Android key; the desktop's answers to any key.
     started_ = true;
-    AnalyticsSink::Service().Record(AnalyticsSink::SDK, "session_start", {{"key", androidKey}});
+    AnalyticsSink::Service().Record(AnalyticsSink::SDK, "session_start", {});
 }
 
 void SdkAnalyticsModule::ReportEvent(const std::string& eventName) {

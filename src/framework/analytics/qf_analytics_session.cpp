@@ -6,7 +6,6 @@
 #include "framework/analytics/knickets_analytics.hpp"
 #include "framework/analytics/qf_analytics.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
-#include "framework/services/master_controller.hpp"
 
 namespace knickets {
 
@@ -58,8 +57,8 @@ void QFAnalyticsSession::GameEnd() {
     if (!sessionIsRunning) return;
     Save();
     sessionIsRunning = false;
-    if (auto* master = MasterController::Instance())
-        KnicketsAnalytics::GameSessionEnded(static_cast<int>(master->currentGame), master->CurrentScene());
+    if (const auto place = KnicketsAnalytics::MasterPlace())
+        KnicketsAnalytics::GameSessionEnded(place->first, place->second);
 }
 
 void QFAnalyticsSession::AppendGameOverDetails(EventDetails* gameEndDetails) {

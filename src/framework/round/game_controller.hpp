@@ -28,6 +28,9 @@ enum class TutorialType : int { Text = 0, Gif = 1 };
 
 class GameController : public Singleton<GameController> {
 public:
+    /// The pause menu's play button, pressed by the back key while paused.
+    static constexpr const char* PAUSE_PLAY_BUTTON = "UI_PauseGame_ButtonPlay";
+
     // Set when the scene is built.
     Scenes game = Scenes::None;
     ScoreUI scoreUI = ScoreUI::ScoreAndTimer;
@@ -93,6 +96,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnAppPause(bool pause) override;
 
 protected:
@@ -107,6 +111,13 @@ protected:
     bool hasPlayedTimeRunningOut = false;
     engine::Vec3 initialCoinPos{0};
     engine::Ref<InGameHUDPanel> gameHUD;
+
+    /// The back key in a game that has no pause menu and handles the key itself (the sticker scene).
+    virtual void OnBackPressed() {}
+
+private:
+    bool roundCompleted_ = false;
+    bool panelsHeardBack_ = false;  // a panel was listed at the end of the last frame
 };
 
 }  // namespace knickets

@@ -13,6 +13,9 @@ public:
     /// Off, then on again only for its own game.
     virtual void UpdateEnabled(Scenes currentGame);
     virtual void Disable();
+
+    /// The gift run's overlay, found on first use and kept.
+    static InGameUI* Instance();
 };
 
 }  // namespace knickets

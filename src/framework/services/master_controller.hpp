@@ -13,6 +13,7 @@
 #include "engine/core/signal.hpp"
 #include "framework/controls/ui_lock.hpp"
 #include "framework/core/scenes.hpp"
+#include "framework/observable/observable_pref.hpp"
 #include "framework/render_view/renderer_character.hpp"
 #include "framework/singleton/persistent_singleton.hpp"
 
@@ -41,6 +42,12 @@ public:
     engine::Signal<> OnStartSceneLoad;
     /// Raised once the backend identity is ready.
     engine::Signal<> OnQFNetReadyEvent;
+    /// The date of the last review request and how many were made; stored at every change.
+    ObservablePrefDateTime lastReviewRequest;
+    ObservablePrefInt reviewRequestCount;
+    int maxReviewRequests = 3;
+    /// The run's count of visits to the town, kept by the town itself.
+    int overworldHubVisitCount = 0;
 
     // Places. Each is ignored for a value of the wrong kind, and every load asked for while another
     // runs is dropped.
@@ -55,6 +62,8 @@ public:
     void ReturnToMyStreet();
     void RestartScene();
     void ReloadScene();
+    /// Silence, a short real-time pause, then the place loaded again.
+    void RestartSceneIE();
 
     // Pause. The delay is in real seconds.
     void PauseGame(float delay);
@@ -82,6 +91,10 @@ public:
     void ValidateSupportCode(const std::string& code);
     void ResetAllData();
     void ToggleHubButtonStates(bool interactable);
+    void OnQFNetReady(bool ready);
+    void OnKeysChanged(const std::vector<std::string>& keys);
+    bool MusicEnabled() const;
+    bool SoundEnabled() const;
 
     CodeController& GetCodeController();
     KnicketManager& GetKnicketManager();
@@ -92,22 +105,39 @@ public:
     Scenes LastPlayedGame() const { return lastPlayedGame_; }
     Scenes LastPlayedStreet() const { return lastPlayedStreet_; }
     Scenes LastPlayedScene() const { return lastPlayedScene_; }
-    int OverworldHubVisitCount() const { return overworldHubVisitCount_; }
-    void SetOverworldHubVisitCount(int count) { overworldHubVisitCount_ = count; }
+    int OverworldHubVisitCount() const { return overworldHubVisitCount; }
+    void SetOverworldHubVisitCount(int count) { overworldHubVisitCount = count; }
     const std::string& CurrentScene() const { return currentScene_; }
 
 protected:
     void Initialize() override;
+    void Deinitialize() override;
     void Start() override;
     void OnAppPause(bool pauseStatus) override;
 
 private:
+    engine::Routine LoadSceneRoutine(std::string sceneName, Scenes game);
+    engine::Routine ReturnToHubRoutine();
+    engine::Routine ReloadSceneRoutine();
+    engine::Routine RestartSceneRoutine();
+    engine::Routine DelayedPauseRoutine(float delay, bool paused);
+    /// Books the scaled seconds since the last booking to the quests as hours played.
+    void BookPlayTime();
+    void ShowCodeCheckNotice();
+
+    std::shared_ptr<CodeController> codeController_;
+    std::unique_ptr<SettingsManager> settingsManager_;
+    std::unique_ptr<UnlockManager> unlockManager_;
+    std::unique_ptr<KnicketManager> knicketManager_;
+    std::vector<engine::Ref<engine::Object>> unlockedUI_;
+    bool isUILocked_ = false;
+    float lastTime_ = 0;  // scaled seconds since start at the last play-time booking
+    int keyListener_ = -1;
     bool gamePaused_ = false;
     bool isTransitioning_ = false;
     Scenes lastPlayedGame_ = Scenes::None;
     Scenes lastPlayedStreet_ = Scenes::MainStreet;
     Scenes lastPlayedScene_ = Scenes::MainStreet;
-    int overworldHubVisitCount_ = 0;
     std::string currentScene_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
+#include "framework/localization/localize.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/layout.hpp"
@@ -23,6 +24,7 @@ using engine::Vec2;
 
 namespace {
 
+constexpr const char* TITLE_TERM = "ParentGate/Title";
 constexpr Vec2 CARD_SIZE{760, 520};
 constexpr float LINE_WIDTH = 640;  // interface units the gate's lines may take
 constexpr float QUESTION_SIZE = 40;
@@ -62,8 +64,11 @@ engine::Text& Line(Object& card, const std::string& name, float size) {
 }  // namespace
 
 ParentGatePanel& BuildParentGatePanel(Object& canvas) {
-    auto [panel, card] = kit::Popup<ParentGatePanel>(canvas, "ParentGate/Title", kit::Tone::Grape, CARD_SIZE);
+    auto [panel, card] = kit::Popup<ParentGatePanel>(canvas, TITLE_TERM, kit::Tone::Grape, CARD_SIZE);
     panel.HideWithAnimation = true;
+    // The ribbon follows a change of language, as the lines below it do.
+    if (Object* ribbon = card.Find("Ribbon"))
+        if (auto* title = ribbon->GetInChildren<engine::Text>(true)) title->Host().Add<Localize>(TITLE_TERM);
     panel.panelAnim = panel.panelAnimator;
 
     panel.titleLabel = kit::Words(card, "Title", "", kit::LABEL_SIZE, kit::Colours(kit::Tone::Grape).shade, 0);

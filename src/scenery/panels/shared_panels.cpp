@@ -1,9 +1,14 @@
 // Dialogs, the loading pop-up and the curtain between places.
 #include "engine/scene/object.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/places/master_parts.hpp"
 
 namespace knickets::scenery {
 
-void BuildSharedPanels(engine::Object& /*canvas*/) {}
+void BuildSharedPanels(engine::Object& canvas) {
+    BuildDialogPanel(canvas);
+    BuildLoadingPopupPanel(canvas);
+    BuildSceneTransitionPanel(canvas);
+}
 
 }  // namespace knickets::scenery

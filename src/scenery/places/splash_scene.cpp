@@ -39,6 +39,10 @@ void Label(Object& canvas, const char* name, Vec2 anchor, Vec2 size, const char*
 }  // namespace
 
 void BuildSplashScene(Scene& scene) {
+    BuildSplashSet(scene);
+}
+
+Object& BuildSplashSet(Scene& scene) {
     // The street's camera looks along -z, so screen right is -x.
     Object& cameraObject = scene.CreateRoot("Camera");
     auto& camera = cameraObject.Add<Camera>();
@@ -90,6 +94,7 @@ void BuildSplashScene(Scene& scene) {
     canvas.Add<RectTransform>();
     Label(canvas, "Title", {0.5f, 0.84f}, {900, 170}, "Knickets", 130);
     Label(canvas, "Loading", {0.5f, 0.08f}, {600, 80}, "Loading…", 40);
+    return canvas;
 }
 
 }  // namespace knickets::scenery

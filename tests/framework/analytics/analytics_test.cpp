@@ -32,7 +32,10 @@ protected:
         FrameworkTest::SetUp();
         engine::AnalyticsSink::SetService(std::make_unique<engine::JsonLinesAnalytics>(folder));
         QFAnalytics::Init();
-        KnicketsAnalytics::SetGameFacts({[] { return 4; }, [] { return 250; }, [] { return 17; }, [] { return 2; }});
+        KnicketsAnalytics::SetGameFacts({[] { return 4; }, [] { return 250; }, [] { return 17; }, [] { return 2; },
+                                         [] {
+                                             return std::pair{10001, std::string("Knickets_MainStreet")};
+                                         }});
     }
     void TearDown() override {
         KnicketsAnalytics::SetGameFacts({});
@@ -74,7 +77,7 @@ TEST_F(AnalyticsTest, GameEventsCarryTheirDetailsInOrder) {
         const char* event;
         Keys keys;
     } expected[] = {
-        {"session_start", {"key"}},
+        {"session_start", {}},
         {"level_start", {"level_name", "app_info", "session_number", "player_level"}},
         {"level_complete", {"level_name", "app_info", "coin_score", "session_number", "player_level"}},
         {"currency_acquired",
@@ -150,6 +153,13 @@ TEST_F(AnalyticsTest, SessionsOpenOnResumeAndCloseOnPause) {
     engine::Engine::SendAppPause(true);
     EXPECT_FALSE(session.SessionIsRunning());
     engine::Engine::SendAppPause(true);  // nothing running: nothing to close
+    std::vector<Line> overs;
+    for (const Line& line : Sent())
+        if (line.event == "game_over") overs.push_back(line);
+    ASSERT_EQ(overs.size(), 1u);
+    EXPECT_EQ(overs[0].Keys(),
+              (Keys{"app_info", "last_loaded_scene", "player_level", "session_number", "session_duration"}));
+    EXPECT_EQ(overs[0].details["last_loaded_scene"], "Knickets_MainStreet");
     engine::Engine::SendAppPause(false);
     EXPECT_EQ(session.CurrentSessionNumber(), 2);
 
@@ -166,9 +176,7 @@ TEST_F(AnalyticsTest, SessionsOpenOnResumeAndCloseOnPause) {
     EventDetails details;
     details.Set("last_loaded_scene", "Pipwick");
     QFAnalytics::GameOver(0, "Pipwick", details);
-    const Line over = Sent().back();
-    EXPECT_EQ(over.event, "game_over");
-    EXPECT_EQ(over.Keys(), (Keys{"last_loaded_scene", "session_duration"}));
+    EXPECT_EQ(Sent().back().Keys(), (Keys{"last_loaded_scene", "session_duration"})) << "the session adds its length";
 }
 
 TEST_F(AnalyticsTest, OutsideTextCannotBreakTheJson) {

@@ -48,6 +48,21 @@ std::vector<TermRow> ReadAllTerms(const fs::path& content, const std::vector<Fig
     return terms;
 }
 
+// Each sheet of a content folder, copied whole into a folder of the assets.
+void CopySheets(const fs::path& folder, const fs::path& targetFolder, const std::string& stage,
+                std::vector<Job>& jobs) {
+    if (!fs::is_directory(folder)) return;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".tsv") continue;
+        const fs::path target = targetFolder / entry.path().filename();
+        const std::string text = ReadFile(entry.path());
+        jobs.push_back({stage + "-" + entry.path().stem().string(),
+                        Hasher().Add(BANK_RECIPE).Add(text).Value(),
+                        {target},
+                        [text, target] { WriteText(target, text); }});
+    }
+}
+
 // Every job of both stages, planned from the checked sheets before anything is baked.
 struct Plan {
     std::vector<Job> pictures;  // tunes, effects, figures and interface pictures, independent of one another
@@ -111,13 +126,18 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
              }});
     }
 
-    // Sound banks are sheets the game reads as they are: each is copied whole.
-    if (fs::is_directory(options.content / "banks")) {
-        for (const auto& entry : fs::directory_iterator(options.content / "banks")) {
+    // Sound banks, shop records and the levelling sheet are sheets the game reads as they are.
+    CopySheets(options.content / "banks", out / "Banks", "bank", plan.pictures);
+    CopySheets(options.content / "stores", out / "StoreSettings", "stores", plan.pictures);
+    CopySheets(options.content / "levels", out / "Sheets", "levels", plan.pictures);
+
+    // Data sheets (quests, trophies) are read by the game as they are: each is copied whole.
+    if (fs::is_directory(options.content / "sheets")) {
+        for (const auto& entry : fs::directory_iterator(options.content / "sheets")) {
             if (entry.path().extension() != ".tsv") continue;
-            const fs::path target = out / "Banks" / entry.path().filename();
+            const fs::path target = out / "Sheets" / entry.path().filename();
             const std::string text = ReadFile(entry.path());
-            plan.pictures.push_back({"bank-" + entry.path().stem().string(),
+            plan.pictures.push_back({"sheet-" + entry.path().stem().string(),
                                      Hasher().Add(BANK_RECIPE).Add(text).Value(),
                                      {target},
                                      [text, target] { WriteText(target, text); }});

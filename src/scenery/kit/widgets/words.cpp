@@ -49,6 +49,16 @@ Text& Words(Object& parent, const std::string& name, const std::string& text, fl
     return words;
 }
 
+Text& Paragraph(Object& parent, const std::string& term, Vec2 size, float fontSize) {
+    Text& words = Words(parent, NameOf(term), Words(term), fontSize, Ink(), 0);
+    words.wrap = true;
+    words.Host().Get<RectTransform>()->sizeDelta = size;
+    auto* element = words.Host().Get<LayoutElement>();
+    element->preferredWidth = size.x;
+    element->preferredHeight = size.y;
+    return words;
+}
+
 Text& Title(Object& parent, const std::string& term, float size) {
     return Words(parent, NameOf(term), Words(term), size, Paper(), size * TITLE_OUTLINE);
 }

@@ -22,6 +22,9 @@ std::string Words(const std::string& term);
 engine::Text& Title(engine::Object& parent, const std::string& term, float size = TITLE_SIZE);
 /// Ink words on a calm card; `overPicture` gives them the outline instead, white on ink.
 engine::Text& Label(engine::Object& parent, const std::string& term, float size = LABEL_SIZE, bool overPicture = false);
+/// Words of `term` that wrap inside `size` (interface units), for a body of text on a card.
+engine::Text& Paragraph(engine::Object& parent, const std::string& term, engine::Vec2 size,
+                        float fontSize = LABEL_SIZE);
 /// Words already made (a number, a score) in the label's look.
 engine::Text& Words(engine::Object& parent, const std::string& name, const std::string& text, float size,
                     engine::Color colour, float outline);

@@ -1,0 +1,109 @@
+#pragma once
+// The collection book: every figure of the catalogue by team, the child's own in colour and the rest as
+// silhouettes still to find, in pages of at most 75 that scroll. Only the shown page's cells exist, and
+// they are reused from page to page, so even a full book of 816 stays light.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "economy/book/collection_page.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/render/sprite.hpp"
+#include "framework/panels/panel.hpp"
+
+namespace engine {
+class Object;
+class RectTransform;
+class ScrollRect;
+class Scrollbar;
+class Text;
+}  // namespace engine
+
+namespace knickets {
+
+class KnicketDetailsPanel;
+class MyCollectionKnicket;
+class MyCollectionTeam;
+class PageControls;
+
+class MyCollectionPanel : public Panel {
+public:
+    /// What the book is narrowed to; "default" lets everything through.
+    struct Filter {
+        std::string team = "default";
+        std::string rarity = "default";
+        std::string series = "default";
+        std::string misc = "default";
+    };
+    static constexpr float SCROLL_SECONDS = 0.25f;
+
+    // Set when the book is built.
+    engine::Ref<engine::ScrollRect> scrollRect;
+    engine::Ref<engine::Scrollbar> scrollBar;
+    /// Makes one empty group under the given parent.
+    std::function<MyCollectionTeam&(engine::Object& parent)> teamContainer;
+    engine::Ref<engine::RectTransform> content;
+    engine::Ref<engine::Text> totalCollectedCount;
+    engine::Ref<engine::Text> myKnicketsTitle;
+    std::array<engine::SpriteRef, 6> rarityBadges;  // common, rare, ultra rare, limited, special, doll exclusive
+    engine::Ref<engine::Object> parkingParent;
+    engine::Ref<PageControls> pageControls;
+    Filter filter;
+
+    // The book's buttons.
+    void NextPage();
+    void PreviousPage();
+    void ShowFavs();
+    void ShowNew();
+    void Clear();
+    void UpdateList();
+    void ScrollToNextTeam();
+    void ScrollToPreviousTeam();
+    void StopScrolling();
+    void LoadMap();
+    void LoadCafe();
+    void BacktoScene();
+    /// The filter has changed: the book is built again from it.
+    void OnApplied();
+
+    void ScrollToKnicket(const Knicket& knicket);
+    engine::SpriteRef GetKnicketRarityBadgeImage(const std::string& rarity) const;
+    KnicketDetailsPanel* DetailsPanel() const;
+    void UpdateName();
+
+    int PageIndex() const { return pageIndex_; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    const std::vector<CollectionPage>& Pages() const { return pages_; }
+    const std::vector<engine::Ref<MyCollectionTeam>>& Teams() const { return teams_; }
+    bool CollectionIsLoading() const { return collectionIsLoading_; }
+
+    void Wake() override;
+    void Start() override;
+    void Close() override;
+
+private:
+    engine::Routine UpdateCollection(bool reloadCollection);
+    void LoadCollection();
+    void LoadCollectionWithFilter(const std::vector<Knicket>& filtered);
+    void DrawPage();
+    void UnloadList();
+    void ScrollToRect(float y);
+    void ScrollToTeam(int direction);
+    engine::Routine ScrollRoutine(float y);
+    engine::Routine ScrollToKnicketIE(Knicket knicket);
+    void TurnTo(int page);
+
+    std::vector<engine::Ref<MyCollectionTeam>> teams_;
+    std::vector<engine::Ref<MyCollectionTeam>> pooledTeams_;
+    std::vector<engine::Ref<MyCollectionKnicket>> pooledKnickets_;
+    std::vector<CollectionPage> pages_;
+    int pageIndex_ = 0;
+    bool showingNew_ = false;
+    bool showingFavs_ = false;
+    bool isDefault_ = true;
+    bool collectionIsLoading_ = false;
+    engine::RoutineHandle scrolling_;
+};
+
+}  // namespace knickets

@@ -1,0 +1,281 @@
+#include "progression/tutorial/tutorial_states.hpp"
+
+#include "economy/blind_box/blind_box_open_panel.hpp"
+#include "economy/collection/knicket_details_panel.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "framework/controls/better_button.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "framework/services/master_controller.hpp"
+#include "progression/tutorial/master_calls.hpp"
+#include "progression/tutorial/tutorial_manager.hpp"
+#include "progression/tutorial/tutorial_world.hpp"
+
+namespace knickets {
+
+namespace {
+
+/// What the end-of-round panel names its restart button.
+constexpr const char* RESTART_BUTTON = "RestartButton";
+constexpr engine::Vec3 ORIGIN{0, 0, 0};
+
+Scenes CurrentScene() {
+    const MasterController* master = MasterController::Instance();
+    return master ? master->currentGame : Scenes::None;
+}
+
+}  // namespace
+
+// ---- Start and end ----
+
+TutorialStateStartTutorial::TutorialStateStartTutorial() {
+    milestone = analytic = TutorialManager::DefaultState_StartTutorial;
+}
+
+void TutorialStateStartTutorial::RunState(TutorialStateTriggers) {
+    if (TutorialManager* manager = TutorialManager::Instance()) manager->OnTutorialStart();
+    Complete();
+}
+
+TutorialStateCompleteTutorial::TutorialStateCompleteTutorial() {
+    milestone = analytic = TutorialManager::DefaultState_CompleteTutorial;
+}
+
+void TutorialStateCompleteTutorial::RunState(TutorialStateTriggers) {
+    Complete();
+    HideHand();
+}
+
+void TutorialStateCafePan::RunState(TutorialStateTriggers trigger) {
+    if (trigger == TutorialStateTriggers::None) Complete();
+}
+
+// ---- Waiting ----
+
+void TutorialStateWaitForTrigger::Initialise() {
+    TutorialStateCounter::Initialise();
+    if (triggerLocation != Scenes::None && CurrentScene() == Scenes::None) master_calls::LoadPlace(triggerLocation);
+}
+
+void TutorialStateWaitForTrigger::RunState(TutorialStateTriggers trigger) {
+    if (trigger == waitForTrigger) {
+        Complete();
+        return;
+    }
+    // Already in a street when this step begins: that counts as having arrived.
+    if (trigger == TutorialStateTriggers::None && waitForTrigger == TutorialStateTriggers::OnReturnToStreet &&
+        std::string(NameOf(CurrentScene())).find("Street") != std::string::npos)
+        Complete();
+}
+
+// ---- The town ----
+
+void TutorialStatePanToStreetOnOverworld::Initialise() {
+    TutorialStateCounter::Initialise();
+    panning_ = false;
+}
+
+bool TutorialStatePanToStreetOnOverworld::Pan() {
+    // The town's camera is the one that provides the world while the town is loaded.
+    TutorialWorld* world = TutorialWorld::Current();
+    if (!world) {
+        engine::Log::Info("Unable to Pan to that location");
+        return false;
+    }
+    LockUI(true);
+    DisableCameraPanning(false);
+    panning_ = world->PanToStreet(street, [this] {
+        panning_ = false;
+        DisableCameraPanning(disablePanning);
+        LockUI(false);
+        Complete();
+    });
+    if (!panning_) {
+        engine::Log::Info("Unable to Pan to that location");
+        LockUI(false);
+    }
+    return panning_;
+}
+
+void TutorialStatePanToStreetOnOverworld::RunState(TutorialStateTriggers trigger) {
+    if (!IsStreet(street)) {
+        engine::Log::Info("Overworld Location not set");
+        return;
+    }
+    if (panning_ || complete_) return;
+    if ((trigger == TutorialStateTriggers::None && counter == 0) ||
+        trigger == TutorialStateTriggers::OnReturnToOverworld)
+        if (Pan()) ++counter;
+}
+
+void TutorialStateWaitForStreetClickOnOverworld::RunState(TutorialStateTriggers trigger) {
+    if (!IsStreet(street)) {
+        engine::Log::Info("Overworld Location not set");
+        return;
+    }
+    if (trigger != TutorialStateTriggers::None) return;
+    TutorialWorld* world = TutorialWorld::Current();
+    engine::Object* marker = world ? world->StreetLocation(street) : nullptr;
+    if (marker) master_calls::LockUI({marker});
+    DisableCameraPanning(disablePanning);
+    Complete();
+    ShowHand(ORIGIN);
+}
+
+// ---- The street ----
+
+void TutorialStatePanToStoreOnStreet::Initialise() {
+    TutorialStateCounter::Initialise();
+    panning_ = false;
+}
+
+bool TutorialStatePanToStoreOnStreet::Pan() {
+    TutorialWorld* world = TutorialWorld::Current();
+    if (!world) {
+        engine::Log::Info("Unable to Pan to that location");
+        return false;
+    }
+    LockUI(true);
+    DisableCameraPanning(false);
+    panning_ = world->PanToGame(game, [this] {
+        panning_ = false;
+        LockUI(false);
+        DisableCameraPanning(disablePanning);
+        Complete();
+    });
+    if (!panning_) {
+        engine::Log::Info("Unable to Pan to that location");
+        LockUI(false);
+    }
+    return panning_;
+}
+
+void TutorialStatePanToStoreOnStreet::RunState(TutorialStateTriggers trigger) {
+    if (!IsGame(game)) {
+        engine::Log::Info("Overworld Location not set");
+        return;
+    }
+    if (panning_ || complete_) return;
+    if ((trigger == TutorialStateTriggers::None && counter == 0) ||
+        trigger == TutorialStateTriggers::OnReturnToOverworld)
+        if (Pan()) ++counter;
+}
+
+void TutorialStateWaitForStoreClickOnStreet::LockAllButStore() {
+    TutorialWorld* world = TutorialWorld::Current();
+    engine::Object* shop = world ? world->ShopForGame(game) : nullptr;
+    if (shop) master_calls::LockUI({shop});
+    DisableCameraPanning(disablePanning);
+    ShowHand(ORIGIN);
+}
+
+void TutorialStateWaitForStoreClickOnStreet::RunState(TutorialStateTriggers trigger) {
+    if (trigger != TutorialStateTriggers::None) return;
+    LockAllButStore();
+    Complete();
+}
+
+// ---- The first round ----
+
+void TutorialStateWaitForGameCompleted::Initialise() {
+    TutorialStateBase::Initialise();
+    gameComplete = false;
+    button_ = GetButton();
+}
+
+engine::Object* TutorialStateWaitForGameCompleted::GetButton() {
+    return engine::FindObject(RESTART_BUTTON);
+}
+
+void TutorialStateWaitForGameCompleted::DisableButton(bool disable) {
+    if (!button_) button_ = GetButton();
+    engine::Object* target = button_.Get();
+    if (!target) return;
+    if (BetterButton* better = target->Get<BetterButton>())
+        better->SetInteractable(!disable);
+    else
+        target->SetActive(!disable);
+}
+
+void TutorialStateWaitForGameCompleted::RunState(TutorialStateTriggers trigger) {
+    if (CurrentScene() == game) {
+        switch (trigger) {
+            case TutorialStateTriggers::OnGameEntered:
+                master_calls::UnlockUI();
+                break;
+            case TutorialStateTriggers::OnGameComplete:
+                gameComplete = true;
+                break;
+            case TutorialStateTriggers::OnEndGamePanelOpened:
+                if (disableButton) DisableButton(true);
+                break;
+            case TutorialStateTriggers::OnEndGamePanelClosed:
+                if (disableButton) DisableButton(false);
+                break;
+            case TutorialStateTriggers::OnGameExited:
+                if (gameComplete) {
+                    master_calls::UnlockUI();
+                    Complete();
+                }
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    // Back on the street without a finished round: point at the shop again.
+    if (trigger == TutorialStateTriggers::OnReturnToStreet && !gameComplete) {
+        TutorialWorld* world = TutorialWorld::Current();
+        if (world && world->MoveToLastPlayedGame()) LockAllButStore();
+    }
+}
+
+// ---- The first reward ----
+
+TutorialStatePlayedYourFirstGame::TutorialStatePlayedYourFirstGame() {
+    milestone = "NewPlayerReward";
+}
+
+void TutorialStatePlayedYourFirstGame::RunState(TutorialStateTriggers trigger) {
+    if (trigger != TutorialStateTriggers::OnReturnToStreet || counter != 0) return;
+    ++counter;
+    const TutorialManager* manager = TutorialManager::Instance();
+    const bool returning = manager && manager->IsReturningPlayer();
+    DisplayMessages(Messages(), [this, returning] {
+        if (returning)
+            Complete();
+        else
+            GiveCoinsToNewPlayers();
+    });
+}
+
+void TutorialStatePlayedYourFirstGame::LockUI(bool locked) {
+    if (locked) {
+        // The opening of the boxes and the figure's page must still answer.
+        std::vector<engine::Object*> exceptions;
+        if (const PanelManager* panels = PanelManager::Instance()) {
+            if (Panel* open = panels->GetPanel<BlindBoxOpenPanel>()) exceptions.push_back(&open->Host());
+            if (Panel* details = panels->GetPanel<KnicketDetailsPanel>()) exceptions.push_back(&details->Host());
+        }
+        master_calls::LockUI(exceptions);
+        DisableCameraPanning(true);
+    } else {
+        master_calls::UnlockUI();
+        DisableCameraPanning(disablePanning);
+    }
+}
+
+void TutorialStatePlayedYourFirstGame::GiveCoinsToNewPlayers() {
+    LockUI(true);
+    const bool given = master_calls::GiveCoins(NEW_PLAYER_COINS, [this] {
+        LockUI(false);
+        Complete();
+    });
+    if (!given) {
+        engine::Log::Error("No blind-box meter for the first reward");
+        LockUI(false);
+        Complete();
+    }
+}
+
+}  // namespace knickets

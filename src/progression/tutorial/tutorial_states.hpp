@@ -1,0 +1,115 @@
+#pragma once
+// The steps of the tutorial's route, from the town's first words to the first figures.
+#include "framework/core/scenes.hpp"
+#include "progression/tutorial/tutorial_state_base.hpp"
+
+namespace knickets {
+
+class BetterButton;
+
+/// Chooses the short route, then moves on.
+class TutorialStateStartTutorial : public TutorialStateBase {
+public:
+    TutorialStateStartTutorial();
+    void RunState(TutorialStateTriggers trigger) override;
+};
+
+/// Ends the tutorial.
+class TutorialStateCompleteTutorial : public TutorialStateBase {
+public:
+    TutorialStateCompleteTutorial();
+    void RunState(TutorialStateTriggers trigger) override;
+};
+
+/// Moves on at once; fills places on the route that never run.
+class TutorialStateCafePan : public TutorialStateBase {
+public:
+    void RunState(TutorialStateTriggers trigger) override;
+};
+
+/// Waits for one trigger; loads `triggerLocation` first when no place is loaded yet.
+class TutorialStateWaitForTrigger : public TutorialStateCounter {
+public:
+    TutorialStateTriggers waitForTrigger = TutorialStateTriggers::None;
+    Scenes triggerLocation = Scenes::None;
+
+    void Initialise() override;
+    void RunState(TutorialStateTriggers trigger) override;
+};
+
+/// Pans the town's camera to a street's marker.
+class TutorialStatePanToStreetOnOverworld : public TutorialStateCounter {
+public:
+    Scenes street = Scenes::None;
+
+    void Initialise() override;
+    void RunState(TutorialStateTriggers trigger) override;
+
+private:
+    bool Pan();
+    bool panning_ = false;  // the launch pass and the town's return both ask; one pan is enough
+};
+
+/// Locks the town to one street's marker, with the hand on it.
+class TutorialStateWaitForStreetClickOnOverworld : public TutorialStateBase {
+public:
+    Scenes street = Scenes::None;
+
+    void RunState(TutorialStateTriggers trigger) override;
+};
+
+/// Pans a street's camera to a game's shop.
+class TutorialStatePanToStoreOnStreet : public TutorialStateCounter {
+public:
+    Scenes game = Scenes::None;
+
+    void Initialise() override;
+    void RunState(TutorialStateTriggers trigger) override;
+
+private:
+    bool Pan();
+    bool panning_ = false;
+};
+
+/// Locks a street to one shop, which squashes, with the hand on it.
+class TutorialStateWaitForStoreClickOnStreet : public TutorialStateBase {
+public:
+    Scenes game = Scenes::CandyShop;
+
+    void RunState(TutorialStateTriggers trigger) override;
+
+protected:
+    void LockAllButStore();
+};
+
+/// Waits for the first round to be played out and left; the restart button can be kept off meanwhile.
+class TutorialStateWaitForGameCompleted : public TutorialStateWaitForStoreClickOnStreet {
+public:
+    bool disableButton = false;
+    bool gameComplete = false;
+
+    void Initialise() override;
+    void RunState(TutorialStateTriggers trigger) override;
+
+protected:
+    virtual engine::Object* GetButton();
+    virtual void DisableButton(bool disable);
+
+private:
+    engine::Ref<engine::Object> button_;
+};
+
+/// Back on the street after the first round: a few words, then the coins that open the first figures.
+class TutorialStatePlayedYourFirstGame : public TutorialStateSplitDialogue {
+public:
+    static constexpr int NEW_PLAYER_COINS = 300;
+
+    TutorialStatePlayedYourFirstGame();
+    void RunState(TutorialStateTriggers trigger) override;
+    void LockUI(bool locked) override;
+
+private:
+    void GiveCoinsToNewPlayers();
+};
+
+}  // namespace knickets

@@ -1,0 +1,15 @@
+#pragma once
+// The builders of the economy's persistent panels, one file each; BuildEconomyPanels calls them in draw order.
+namespace engine {
+class Object;
+}
+
+namespace knickets::scenery {
+
+void BuildBlindBoxPanel(engine::Object& canvas);
+void BuildBlindBoxOpenPanel(engine::Object& canvas);
+void BuildKnicketDetailsPanel(engine::Object& canvas);
+void BuildGiftOpenPanel(engine::Object& canvas);
+void BuildGemPanel(engine::Object& canvas);
+
+}  // namespace knickets::scenery

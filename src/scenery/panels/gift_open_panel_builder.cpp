@@ -1,0 +1,157 @@
+// A present to open: a big wrapped gift wobbles over a dimmed screen; a tap makes it hop and burst, and what
+// was inside stands in a row with its numbers counting up. Another tap takes it.
+#include <vector>
+
+#include "economy/gifts/gift_open_panel.hpp"
+#include "engine/anim/animation_clip.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/layout_element.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/touch_catcher.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "framework/controls/better_button.hpp"
+#include "scenery/kit/effects.hpp"
+#include "scenery/kit/palette.hpp"
+#include "scenery/kit/widgets/buttons.hpp"
+#include "scenery/kit/widgets/element.hpp"
+#include "scenery/kit/widgets/layout.hpp"
+#include "scenery/kit/widgets/words.hpp"
+#include "scenery/panels/economy_panel_builders.hpp"
+#include "scenery/panels/panel_table.hpp"
+
+namespace knickets::scenery {
+
+using namespace engine;
+
+namespace gift_look {
+
+constexpr float DIM = 0.7f;
+constexpr float GIFT_SIZE = 320;
+constexpr float ITEM_SIZE = 150;
+constexpr float ITEM_GAP = 150;  // between the middles of two items, beyond their size
+constexpr float COUNTER_SIZE = 64;
+constexpr float COUNTER_WIDTH = 260;
+constexpr float COUNTER_DROP = 120;  // counters stand this far under their items
+constexpr float OPEN_SECONDS = 0.7f;
+constexpr float IDLE_SECONDS = 2;
+const char* const GIFT = "Gift";
+const char* const CONTENTS = "Contents";
+
+std::shared_ptr<const AnimatorController> GiftController() {
+    static const std::shared_ptr<const AnimatorController> shared = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->AddTrigger("Open");
+        auto& base = c->AddLayer("Base");
+        auto idle = std::make_shared<AnimationClip>("Closed", IDLE_SECONDS, true);
+        idle->Scale(GIFT, {{0, {1, 1, 1}},
+                           {0.2f, {1.08f, 0.92f, 1}},
+                           {0.4f, {0.96f, 1.05f, 1}},
+                           {0.6f, {1, 1, 1}},
+                           {IDLE_SECONDS, {1, 1, 1}}});
+        idle->Active(CONTENTS, {{0, false}});
+        auto open = std::make_shared<AnimationClip>("Open", OPEN_SECONDS);
+        open->Scale(GIFT,
+                    {{0, {1, 1, 1}}, {0.15f, {1.2f, 0.8f, 1}}, {0.35f, {0.9f, 1.25f, 1}}, {OPEN_SECONDS, {0, 0, 1}}});
+        open->Active(CONTENTS, {{0, false}, {0.45f, true}});
+        open->Scale(CONTENTS, {{0.45f, {0.3f, 0.3f, 1}}, {OPEN_SECONDS, {1, 1, 1}}});
+        open->Event(OPEN_SECONDS, "OpenGiftFinished");
+        auto opened = std::make_shared<AnimationClip>("Opened", 1, true);
+        opened->Scale(GIFT, {{0, {0, 0, 1}}});
+        opened->Active(CONTENTS, {{0, true}});
+        opened->Scale(CONTENTS, {{0, {1, 1, 1}}});
+        base.AddState("Closed", idle);
+        base.AddState("Open", open).AddTransition("Opened").ExitTime(1);
+        base.AddState("Opened", opened);
+        base.AddAnyStateTransition("Open").When("Open");
+        return c;
+    }();
+    return shared;
+}
+
+/// One present's contents: its pictures in a row, where the counters will stand under them.
+Object& Content(Object& contents, int type, const std::vector<std::pair<std::string, Color>>& items) {
+    Object& row = kit::Element(contents, "Content" + std::to_string(type), {0, 0}).Host();
+    const float step = ITEM_SIZE + ITEM_GAP;
+    const float first = -step * static_cast<float>(items.size() - 1) / 2;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Object& item =
+            kit::Picture(row, "Item" + std::to_string(i), items[i].first, items[i].second, Vec2{ITEM_SIZE}).Host();
+        item.Get<RectTransform>()->anchoredPosition = {first + step * static_cast<float>(i), 40};
+    }
+    row.SetActive(false);
+    return row;
+}
+
+}  // namespace gift_look
+
+void BuildGiftOpenPanel(Object& canvas) {
+    using namespace gift_look;
+    Object& host = kit::Element(canvas, "GiftOpenPanel", {0, 0}).Host();
+    host.Get<RectTransform>()->Stretch();
+    auto& dim = kit::Element(host, "Backdrop", {0, 0});
+    dim.Stretch();
+    dim.Host().Add<UiImage>().color = kit::Colours(kit::Tone::Sky).shade.WithAlpha(DIM);
+    kit::RayBurst(host, {0, 40, 0}, 520, kit::Tone::Lemon);
+
+    kit::Picture(host, GIFT, "gift", Color{1, 1, 1, 1}, Vec2{GIFT_SIZE});
+    Object& contents = kit::Element(host, CONTENTS, {0, 0}).Host();
+
+    auto& panel = host.Add<GiftOpenPanel>();
+    panel.HideWithAnimation = false;
+    const Color white{1, 1, 1, 1};
+    const Color bronze = kit::Colours(kit::Tone::Peach).shade;
+    const Color silver = kit::Colours(kit::Tone::Sky).tint;
+    using G = GiftType;
+    // The counters' order: for gems-and-keys the first counter is the keys', for keys-and-gems the gems'.
+    panel.contents[EnumNumber(G::Coins)] = Content(contents, 0, {{"coin", white}});
+    panel.contents[EnumNumber(G::Keys)] = Content(contents, 1, {{"key", white}});
+    panel.contents[EnumNumber(G::Gems)] = Content(contents, 2, {{"gem", white}});
+    panel.contents[EnumNumber(G::GemAndKeys)] = Content(contents, 3, {{"key", white}, {"gem", white}});
+    panel.contents[EnumNumber(G::KeyAndGems)] = Content(contents, 4, {{"gem", white}, {"key", white}});
+    panel.contents[EnumNumber(G::GemsKeysAndBoxes)] =
+        Content(contents, 6, {{"gem", white}, {"key", white}, {"blind-box", white}});
+    panel.contents[EnumNumber(G::Boxes)] = Content(contents, 7, {{"blind-box", white}});
+    panel.contents[EnumNumber(G::CollectorsBronze)] = Content(contents, 8, {{"coin", bronze}});
+    panel.contents[EnumNumber(G::CollectorsSilver)] = Content(contents, 9, {{"coin", silver}});
+    panel.contents[EnumNumber(G::CollectorsGold)] =
+        Content(contents, 10, {{"coin", kit::Colours(kit::Tone::Lemon).main}});
+
+    // Counters in a row under the items: the row centres those a present uses, in step with its pictures.
+    Object& counters = kit::Row(contents, ITEM_SIZE + ITEM_GAP - COUNTER_WIDTH);
+    counters.Get<RectTransform>()->anchoredPosition = {0, 40 - COUNTER_DROP};
+    for (int i = 0; i < 3; ++i) {
+        Text& counter = kit::Words(counters, "Counter" + std::to_string(i + 1), "0", COUNTER_SIZE, kit::Paper(),
+                                   COUNTER_SIZE * 0.12f);
+        counter.Host().Get<RectTransform>()->sizeDelta = {COUNTER_WIDTH, COUNTER_SIZE * 1.3f};
+        counter.Host().Get<LayoutElement>()->preferredWidth = COUNTER_WIDTH;
+        panel.giftCoinText[i] = counter;
+    }
+
+    auto& tapArea = kit::Element(host, "TapArea", {0, 0});
+    tapArea.Stretch();
+    tapArea.Host().Add<TouchCatcher>();
+    tapArea.Host().Add<BetterButton>().OnClickHandler().Add(panel, &GiftOpenPanel::TapPanel);
+
+    auto& animator = host.Add<Animator>();
+    animator.controller = GiftController();
+    Ref<GiftOpenPanel> ref(panel);
+    animator.eventHandlers["OpenGiftFinished"] = [ref](const AnimationEvent&) {
+        if (ref) ref->OpenGiftFinished();
+    };
+    Ref<Object> hostRef(host);
+    panel.boxAnimator = animator;
+    panel.giftRevealAudio = AudioClip::Load("Audio/Effects/success");
+    panel.doubleUpParticle = [hostRef](Object& at) {
+        if (!hostRef) return;
+        kit::Sparkles(at, {0, 0, 0}, 90, 1.2f);
+        kit::PlayEffect("coin");
+    };
+    ApplyPanelFlags(panel);
+    host.SetActive(false);
+}
+
+}  // namespace knickets::scenery

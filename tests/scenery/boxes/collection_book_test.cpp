@@ -1,0 +1,141 @@
+// The collection book: teams in order, cut into pages that never split a team, and a full book of every
+// figure that pages through holding only the cells and pictures of the page it shows.
+#include "economy/book/collection_page.hpp"
+#include "economy/book/my_collection_knicket.hpp"
+#include "economy/book/my_collection_panel.hpp"
+#include "economy/book/my_collection_team.hpp"
+#include "economy/book/selected_dot.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "scenery/boxes/boxes_fixture.hpp"
+#include "scenery/places/collection_scene.hpp"
+
+using namespace engine;
+using namespace knickets;
+
+namespace {
+
+std::vector<Knicket> Team(const std::string& team, int count) {
+    std::vector<Knicket> figures;
+    for (int i = 0; i < count; ++i) figures.push_back({team + std::to_string(i), team + "-" + std::to_string(i), team});
+    return figures;
+}
+
+std::vector<Knicket> Teams(std::initializer_list<std::pair<const char*, int>> sizes) {
+    std::vector<Knicket> all;
+    for (auto [name, count] : sizes)
+        for (Knicket& k : Team(name, count)) all.push_back(std::move(k));
+    return all;
+}
+
+std::vector<std::vector<std::string>> PageNames(const std::vector<CollectionPage>& pages) {
+    std::vector<std::vector<std::string>> names;
+    for (const CollectionPage& page : pages) {
+        names.emplace_back();
+        for (const CollectionTeam& team : page.Teams) names.back().push_back(team.Name);
+    }
+    return names;
+}
+
+using Pages = std::vector<std::vector<std::string>>;
+
+}  // namespace
+
+TEST(CollectionPages, TeamsFillPagesWholeInTheOrderTheyFirstAppear) {
+    struct Case {
+        std::vector<Knicket> figures;
+        Pages pages;
+    };
+    const Case cases[] = {
+        {Teams({{"A", 30}, {"B", 40}, {"C", 10}}), {{"A", "B"}, {"C"}}},
+        {Teams({{"A", 30}, {"B", 40}, {"C", 6}, {"D", 5}}), {{"A", "B"}, {"C", "D"}}},
+        {Teams({{"A", 80}, {"B", 3}}), {{"A"}, {"B"}}},
+        {{}, {{}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PageNames(PageKnickets(c.figures)), c.pages);
+
+    // A team met again later joins its first group, keeping the order of the list.
+    std::vector<Knicket> mixed = Teams({{"A", 2}, {"B", 1}});
+    mixed.push_back({"late", "A-9", "A"});
+    const auto pages = PageKnickets(mixed);
+    ASSERT_EQ(pages[0].Teams.size(), 2u);
+    EXPECT_EQ(pages[0].Teams[0].Knickets.back().KnicketId, "A-9");
+}
+
+namespace {
+
+class CollectionBookTest : public BoxesTest {
+protected:
+    void Open() {
+        SceneManager::Register(scenery::COLLECTION_SCENE, scenery::BuildCollectionScene);
+        // As in the game, the panel list is not reloaded for the book: it is up from the moment it loads.
+        Scene& scene = SceneManager::Load(scenery::COLLECTION_SCENE, LoadMode::Additive);
+        RunFrames(4);
+        Object* page = scene.FindAnywhere("MyCollectionPanel");
+        book = page ? page->Get<MyCollectionPanel>() : nullptr;
+        ASSERT_NE(book, nullptr);
+    }
+    int CellsShown() const {
+        int cells = 0;
+        for (const auto& team : book->Teams()) cells += team ? team->Count() : 0;
+        return cells;
+    }
+    int PicturesHeld() const {
+        int held = 0;
+        for (const auto& team : book->Teams())
+            for (const auto& cell : team->Knickets) held += cell && cell->HoldsPicture() ? 1 : 0;
+        return held;
+    }
+    MyCollectionPanel* book = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CollectionBookTest, AFullBookPagesThroughEveryFigureHoldingOnlyThePageItShows) {
+    for (const Knicket& k : Figures().GetKnickets()) Figures().AddUnlockToKnicket(k);
+    Open();
+    const int total = static_cast<int>(Figures().GetKnickets().size());
+    EXPECT_EQ(book->totalCollectedCount->text, std::to_string(total) + "/" + std::to_string(total));
+    ASSERT_GT(book->PageCount(), 1);
+
+    int seen = 0;
+    for (int page = 0; page < book->PageCount(); ++page) {
+        RunFrames(12);  // pictures arrive a few a frame
+        EXPECT_LE(CellsShown(), KNICKETS_PER_PAGE) << page;
+        EXPECT_EQ(PicturesHeld(), CellsShown()) << "every shown figure has its picture, page " << page;
+        seen += CellsShown();
+        const int before = book->PageIndex();
+        book->NextPage();
+        RunFrames(3);
+        if (book->PageIndex() == before) break;
+    }
+    EXPECT_EQ(seen, total) << "every figure of the catalogue is in the book once";
+
+    const int last = book->PageIndex();
+    book->NextPage();
+    RunFrames(3);
+    EXPECT_EQ(book->PageIndex(), last) << "no page after the last";
+}
+
+TEST_F(CollectionBookTest, ANewFigureShowsItsBadgeOnItsFirstDrawOnly) {
+    const Knicket first = Figures().GetKnickets().front();
+    Figures().AddUnlockToKnicket(first);
+    Open();
+    auto cellFor = [&]() -> MyCollectionKnicket* {
+        for (const auto& team : book->Teams())
+            if (team->GetTeamName() == first.Team) return team->FindKnicket(first);
+        return nullptr;
+    };
+    ASSERT_NE(cellFor(), nullptr);
+    EXPECT_TRUE(cellFor()->newDot->Selected());
+    EXPECT_TRUE(cellFor()->IsUnlocked());
+    EXPECT_TRUE(cellFor()->nameBadge->sprite) << "its rarity's badge";
+    EXPECT_TRUE(cellFor()->nameBadge->Enabled());
+    book->NextPage();
+    RunFrames(3);
+    book->PreviousPage();
+    RunFrames(3);
+    ASSERT_NE(cellFor(), nullptr);
+    EXPECT_FALSE(cellFor()->newDot->Selected()) << "seen once, no longer new";
+}

@@ -1,0 +1,80 @@
+// Writes speech_bubble.png: Pippa's first words over the sky, with the pointing hand, for a person to
+// look at; and checks that the card, its name tag and the hand are on screen where they should be.
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.hpp"
+#include "engine/anim/tweens.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_fixture.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/layout_rebuilder.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "framework/localization/localization.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "progression/tutorial/speech_bubble_panel.hpp"
+#include "progression/tutorial/tutorial_hand_hub.hpp"
+#include "scenery/kit/palette.hpp"
+#include "scenery/panels/speech_bubble_builder.hpp"
+
+using namespace engine;
+using namespace knickets;
+
+namespace {
+
+class SpeechBubblePicture : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Animators::Install();
+        Tweens::Install();
+        LayoutRebuilder::Install();
+        ASSERT_TRUE(Localization::Load());
+        Display::Close();
+        ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets bubble"}));
+        Root("Camera").Add<Camera>().backgroundColor = kit::SkyBlue();
+        Object& canvas = Root("Canvas");
+        canvas.Add<Canvas>().referenceResolution = {1280, 720};
+        canvas.Add<RectTransform>();
+        manager = &canvas.Add<PanelManager>();
+        bubble = &scenery::BuildSpeechBubblePanel(canvas);
+        hand = &scenery::BuildTutorialHandHub(canvas);
+        manager->ReloadAllPanels();
+    }
+    void TearDown() override {
+        Display::Close();
+        RenderTest::TearDown();
+    }
+
+    static Vec2 Middle(const Object& object) {
+        Vec3 corners[4];
+        object.Get<RectTransform>()->WorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+
+    PanelManager* manager = nullptr;
+    SpeechBubblePanel* bubble = nullptr;
+    TutorialHandHub* hand = nullptr;
+};
+
+TEST_F(SpeechBubblePicture, PippaSpeaksOnAPaperCardWithHerNameOnATag) {
+    bubble->ShowMultipleMessages({"TutorialText/NewUser/Text1", "TutorialText/NewUser/Text2"}, RendererCharacter::Pippa,
+                                 {});
+    hand->Show({0, 0, 0});  // the middle of the screen, where the camera brings what it points at
+    for (int i = 0; i < 60; ++i) Engine::RunFrame(false);
+    const Image frame = Draw();
+    ASSERT_TRUE(frame.SavePng("speech_bubble.png"));
+
+    const Object* card = bubble->Host().Find("Bubble");
+    ASSERT_NE(card, nullptr);
+    const Vec2 cardMiddle = Middle(*card);
+    EXPECT_GT(cardMiddle.y, 0);
+    EXPECT_LT(cardMiddle.y, 360) << "the card sits in the lower half, clear of what the hand points at";
+    const Vec2 tag = Middle(*card->Find("NameTag"));
+    EXPECT_TRUE(Near(Pixel(frame, static_cast<int>(tag.x) - 100, static_cast<int>(tag.y)),
+                     kit::Colours(kit::Tone::Lemon).main, 0.1f));
+    EXPECT_TRUE(hand->IsShown());
+    EXPECT_TRUE(Localization::AbsentTerms().empty());
+}
+
+}  // namespace
