@@ -24,7 +24,7 @@ class CandyShopRound : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.Start();
-        driver.Goto(CANDY_SHOP_SCENE);
+        driver.Goto("CandyShop");
         ASSERT_TRUE(drive::ThroughHowTo(driver)) << "the round starts";
         shop = CandyShopController::Instance();
         ASSERT_NE(shop, nullptr);
@@ -191,7 +191,7 @@ std::string StyleName(const ::testing::TestParamInfo<StyleBand>& info) {
 TEST_P(CandyShopPlayer, ScoresInItsBand) {
     drive::Driver driver{drive::Launch{.seed = 7, .skipTutorial = true}};
     driver.Start();
-    driver.Goto(CANDY_SHOP_SCENE);
+    driver.Goto("CandyShop");
     const drive::RoundResult result = driver.Play(GetParam().style);
     EXPECT_GE(result.score, GetParam().atLeast);
     EXPECT_LE(result.score, GetParam().atMost);

@@ -32,7 +32,7 @@ class CookarooRound : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.Start();
-        driver.Goto(COOKAROO_SCENE);
+        driver.Goto("Cookaroo");
         ASSERT_TRUE(drive::ThroughHowTo(driver)) << "the round starts";
         game = CookarooController::Instance();
         ASSERT_NE(game, nullptr);
@@ -142,7 +142,7 @@ std::string StyleName(const ::testing::TestParamInfo<StyleBand>& info) {
 TEST_P(CookarooPlayer, ScoresInItsBand) {
     drive::Driver driver{drive::Launch{.seed = 5, .skipTutorial = true}};
     driver.Start();
-    driver.Goto(COOKAROO_SCENE);
+    driver.Goto("Cookaroo");
     const drive::RoundResult result = driver.Play(GetParam().style);
     EXPECT_GE(result.score, GetParam().atLeast);
     EXPECT_LE(result.score, GetParam().atMost);

@@ -7,6 +7,7 @@
 #include "engine/render/display.hpp"
 #include "engine/scene/object.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
+#include "framework/round/in_game_hud_panel.hpp"
 #include "minigames/arcade/candy_shop/candy.hpp"
 #include "minigames/arcade/candy_shop/candy_bag.hpp"
 #include "minigames/arcade/candy_shop/candy_constants.hpp"
@@ -25,6 +26,9 @@ constexpr float SPAWN_CLEARANCE = 0.07f;  // radius kept clear of anything solid
 constexpr Vec3 GRAVITY_FOR_DEAD_FISH{0, -1.8f, 0};
 constexpr int POINTS_WANTED = 3;
 constexpr int POINTS_OTHER = 1;
+constexpr float COUNTDOWN_SECONDS = 3;
+constexpr Vec3 HAND_FROM_BAG{0, 0.5f, 0};  // the hand's drag, from the bag's middle
+constexpr Vec3 HAND_TO_BAG{1.1f, 0.5f, 0};
 
 void Report(ObjectiveType type) {
     if (QuestController* quests = QuestController::Instance()) quests->AddProgressCurrentGame(type, 1);
@@ -56,17 +60,18 @@ void CandyShopController::InitGame() {
 }
 
 Routine CandyShopController::Countdown() {
-    CandyShopUI* ui = CandyShopUI::Instance();
-    if (ui) ui->ShowRequestedCandy();
-    // The base's countdown runs the HUD's numbers and starts play; the request moves to the bubble then.
-    co_await GameController::Countdown();
-}
-
-void CandyShopController::StartGame() {
+    // The big picture of the wanted sweet shows at once, under the HUD's numbers; at "go" it moves to the bubble.
+    if (CandyShopUI* ui = CandyShopUI::Instance()) ui->ShowRequestedCandy();
+    if (gameHUD) gameHUD->ShowCountdown();
+    co_await wait::Seconds{COUNTDOWN_SECONDS};
     if (CandyShopUI* ui = CandyShopUI::Instance()) {
         ui->ShowTrayAndSpeechBubble();
         ui->HideRequestedCandy();
     }
+    StartGame();
+}
+
+void CandyShopController::StartGame() {
     GameController::StartGame();
     targetCandiesSpawned = targetCandiesCollected = 0;
 }
@@ -148,8 +153,13 @@ void CandyShopController::DespawnCandy(Candy& candy) {
 }
 
 void CandyShopController::SetTutorialMode(bool enabled) {
-    if (!tutorialHand) return;
-    if (!enabled) tutorialHand->InstantHide();
+    if (!tutorialHand || !candyBag) return;
+    if (!enabled) {
+        tutorialHand->Reset();
+        return;
+    }
+    const Vec3 bag = candyBag->Host().transform.Position();
+    tutorialHand->DragHandBetweenPoints(bag + HAND_FROM_BAG, bag + HAND_TO_BAG, TutorialProperties::AnimationTime);
 }
 
 }  // namespace knickets::candy_shop

@@ -1,8 +1,9 @@
 #include "minigames/arcade/candy_shop/candy_shop_ui.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_image.hpp"
-#include "framework/round/game_controller.hpp"
+#include "framework/round/in_game_hud_panel.hpp"
 
 namespace knickets::candy_shop {
 
@@ -49,7 +50,7 @@ void CandyShopUI::ShowTrayAndSpeechBubble() {
 }
 
 void CandyShopUI::ShowCountDown() {
-    // The numbers are the round HUD's; the base's countdown starts them.
+    if (auto* hud = FindObjectOfType<InGameHUDPanel>()) hud->ShowCountdown();
 }
 
 }  // namespace knickets::candy_shop

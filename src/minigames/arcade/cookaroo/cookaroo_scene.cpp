@@ -15,9 +15,9 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/rect_geometry.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "framework/round/ui_in_game_effects.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_controller.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_knicket.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_score.hpp"
@@ -151,15 +151,11 @@ TapCircle& Ring(Object& canvas, int n) {
 /// The floating "+n": white words with an ink outline in the tone of its band.
 template <int Points>
 void ScoreText(Vec2 screenPoint) {
-    CookarooController* controller = CookarooController::Instance();
-    if (!controller || !controller->canvasRect) return;
-    RectTransform* rect = controller->canvasRect.Get();
-    Object* canvas = &rect->Host();
-    Vec2 local{0};
-    if (!ScreenPointToLocalPointInRectangle(*rect, screenPoint, nullptr, local)) return;
+    UI_InGameEffects* effects = UI_InGameEffects::Instance();
+    if (!effects) return;
     static constexpr Tone tones[] = {Tone::Pink, Tone::Peach, Tone::Mint};
-    RectTransform& at = kit::Element(*canvas, "Score", {200, 90});
-    at.anchoredPosition = local;
+    RectTransform& at = kit::Element(effects->Host(), "Score", {200, 90});
+    effects->AddChild(at.Host(), screenPoint);
     kit::Words(at.Host(), "Words", "+" + std::to_string(Points), 64, kit::Paper(), 6).outlineColor =
         kit::Colours(tones[Points - 1]).shade;
     auto& score = at.Host().Add<CookarooScore>();
