@@ -37,7 +37,7 @@ constexpr Vec3 CAMERA_AT{0, 0.5f, 9.5f};
 constexpr float CAMERA_FOV = 34;
 constexpr float BAG_Y = -1.3f;
 constexpr float FLOOR_Y = -3.6f;
-constexpr float FIELD_HALF_WIDTH = 3.0f;  // where candies fall and the bag can go
+constexpr float FIELD_HALF_WIDTH = 3.4f;  // where candies fall and the bag can go
 constexpr int COPIES_PER_SWEET = 4;
 constexpr int FISH_COPIES = 2;
 constexpr int COIN_COPIES = 2;
@@ -125,6 +125,7 @@ CandyBag& Bag(Object& root) {
 
     auto& candyBag = bag.Add<CandyBag>();
     candyBag.xBounds = FIELD_HALF_WIDTH;
+    candyBag.moveSpeed = 14;
     candyBag.lockAnim = Shake();
     auto& animator = bag.Add<Animator>();
     animator.controller = BagController(candyBag.lockAnim);
@@ -197,7 +198,7 @@ void Catcher(CandyBag& bag, CandyShopController& controller) {
 void Round(CandyShopController& c) {
     c.game = Scenes::CandyShop;
     c.candySpawnRangeX = {-FIELD_HALF_WIDTH, FIELD_HALF_WIDTH};
-    c.candyRespawnTime = 0.6f;
+    c.candyRespawnTime = 0.5f;
     c.scoreUI = ScoreUI::ScoreAndTimer;
     c.hasCountdown = true;  // it opens the request bubble
     c.type = TutorialType::Text;
