@@ -1,6 +1,8 @@
 // The candy shop as a child plays it: the bag follows a finger, sweets in the bag score, the fish locks it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "driver.hpp"
@@ -195,6 +197,10 @@ TEST_P(CandyShopPlayer, ScoresInItsBand) {
     const drive::RoundResult result = driver.Play(GetParam().style);
     EXPECT_GE(result.score, GetParam().atLeast);
     EXPECT_LE(result.score, GetParam().atMost);
+    // The round hands its score on: the end panel shows it.
+    const drive::Look look = driver.LookNow();
+    EXPECT_NE(std::find(look.panels.begin(), look.panels.end(), "EndGamePanel"), look.panels.end());
+    EXPECT_NE(std::find(look.texts.begin(), look.texts.end(), std::to_string(result.score)), look.texts.end());
     EXPECT_EQ(driver.Faults(), 0);
 }
 

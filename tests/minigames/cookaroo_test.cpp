@@ -1,11 +1,14 @@
 // The pie throw as a child plays it: a tap scores by the colour of the pie's ring, a missed pie splats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "driver.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "framework/services/master_controller.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_controller.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_knicket.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_scene.hpp"
@@ -100,6 +103,17 @@ TEST_F(CookarooRound, APieWithoutARingCannotBeTapped) {
     EXPECT_TRUE(pie.Host().ActiveSelf()) << "it flies on";
 }
 
+TEST_F(CookarooRound, TapsOnThePauseMenuDoNotHitPies) {
+    ThrownPie& pie = Throw();
+    ASSERT_TRUE(UntilTiming(pie, 0.45f));
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(0.5f);
+    ASSERT_TRUE(knickets::MasterController::Instance()->GamePaused());
+    TapOn(pie);
+    EXPECT_EQ(game->score, 0) << "the game is paused";
+    EXPECT_TRUE(pie.Host().ActiveSelf());
+}
+
 TEST_F(CookarooRound, AMissedPieSplatsOnTheScreenAndFades) {
     ThrownPie& pie = Throw();
     for (int frames = 0; frames < 600 && pie.Host().ActiveSelf(); ++frames) driver.Wait(1.f / 60);
@@ -146,6 +160,10 @@ TEST_P(CookarooPlayer, ScoresInItsBand) {
     const drive::RoundResult result = driver.Play(GetParam().style);
     EXPECT_GE(result.score, GetParam().atLeast);
     EXPECT_LE(result.score, GetParam().atMost);
+    // The round hands its score on: the end panel shows it.
+    const drive::Look look = driver.LookNow();
+    EXPECT_NE(std::find(look.panels.begin(), look.panels.end(), "EndGamePanel"), look.panels.end());
+    EXPECT_NE(std::find(look.texts.begin(), look.texts.end(), std::to_string(result.score)), look.texts.end());
     EXPECT_EQ(driver.Faults(), 0);
 }
 
