@@ -8,6 +8,7 @@
 #include "driver.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/object.hpp"
+#include "framework/services/master_controller.hpp"
 #include "minigames/arcade/candy_shop/candy.hpp"
 #include "minigames/arcade/candy_shop/candy_bag.hpp"
 #include "minigames/arcade/candy_shop/candy_constants.hpp"
@@ -106,6 +107,16 @@ TEST_F(CandyShopRound, TheBagFollowsTheFingerFromWhereverItWentDown) {
     EXPECT_NEAR(movedX - bagX, 200, 12) << "the bag went as far as the finger, on the screen";
     EXPECT_NE(BagAt().x, before);
     driver.Up(0, 400, 150);
+}
+
+TEST_F(CandyShopRound, DragsOnThePauseMenuLeaveTheBagWhereItIs) {
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(0.5f);
+    ASSERT_TRUE(knickets::MasterController::Instance()->GamePaused());
+    const float before = shop->candyBag->targetX;
+    Drag(400, 360, 300);
+    driver.Up(0, 700, 360);
+    EXPECT_FLOAT_EQ(shop->candyBag->targetX, before) << "it would glide off once the menu closed";
 }
 
 TEST_F(CandyShopRound, AFishLocksTheBagAndIsSpatBackTowardsTheMiddle) {
