@@ -26,11 +26,6 @@ constexpr float QUEST_BAR_WIDTH = 220;
 constexpr float QUEST_BUTTON_WIDTH = 200;
 constexpr float QUEST_TEXT_WIDTH = 330;
 
-/// Places a child of the card by its centre, in interface units from the card's centre.
-void Place(Object& object, Vec2 at) {
-    object.Get<engine::RectTransform>()->anchoredPosition = at;
-}
-
 }  // namespace
 
 QuestCell& BuildQuestCell(Object& parent) {
@@ -47,30 +42,30 @@ QuestCell& BuildQuestCell(Object& parent) {
     engine::Text& asks = kit::Words(host, "Requirement", "", QUEST_WORDS_SIZE, kit::Ink(), 0);
     asks.wrap = true;
     asks.Host().Get<engine::RectTransform>()->sizeDelta = {QUEST_TEXT_WIDTH, QUEST_WORDS_SIZE * 2.6f};
-    Place(asks.Host(), {left, 30});
+    kit::Place(asks.Host(), {left, 30});
     cell.requirementText = asks;
 
     kit::Progress& bar = kit::ProgressBar(host, QUEST_BAR_WIDTH, 0, "gem");
-    Place(bar.Host(), {left - 45, -40});
+    kit::Place(bar.Host(), {left - 45, -40});
     cell.showFill = [bar = engine::Ref<kit::Progress>(bar)](float value) {
         if (kit::Progress* b = bar.Get()) b->FillTo(value);
     };
     engine::Text& count = kit::Words(host, "Progress", "", QUEST_COUNT_SIZE, kit::Colours(kit::Tone::Mint).shade, 0);
-    Place(count.Host(), {left + QUEST_TEXT_WIDTH / 2 + 10, -40});
+    kit::Place(count.Host(), {left + QUEST_TEXT_WIDTH / 2 + 10, -40});
     cell.progressText = count;
 
     engine::Text& reward = kit::Words(host, "Reward", "", QUEST_WORDS_SIZE, kit::Ink(), 0);
-    Place(reward.Host(), {right, 40});
+    kit::Place(reward.Host(), {right, 40});
     cell.rewardText = reward;
 
     BetterButton& claim =
         kit::PillButton(host, "Claim", "QuestPanel/Claim", kit::Tone::Mint, QUEST_BUTTON_WIDTH, "tick");
-    Place(claim.Host(), {right, -30});
+    kit::Place(claim.Host(), {right, -30});
     claim.OnClickHandler().Add(cell, &QuestCell::Claim);
     cell.claimButton = claim.Host();
 
     BetterButton& play = kit::PillButton(host, "Play", "QuestPanel/Play", kit::Tone::Sky, QUEST_BUTTON_WIDTH, "play");
-    Place(play.Host(), {right, -30});
+    kit::Place(play.Host(), {right, -30});
     play.OnClickHandler().Add(cell, &QuestCell::Play);
     cell.playButton = play.Host();
     return cell;

@@ -34,10 +34,6 @@ std::array<engine::Color, 4> CupTints() {
             kit::Colours(kit::Tone::Grape).main};
 }
 
-void PlaceInCell(Object& object, Vec2 at) {
-    object.Get<engine::RectTransform>()->anchoredPosition = at;
-}
-
 }  // namespace
 
 TrophyCell& BuildTrophyCell(Object& parent) {
@@ -55,12 +51,12 @@ TrophyCell& BuildTrophyCell(Object& parent) {
     for (size_t tier = 0; tier < tints.size(); ++tier) {
         engine::UiImage& cup =
             kit::Picture(host, "Cup" + std::to_string(tier), "trophy", tints[tier], {CUP_SIZE, CUP_SIZE});
-        PlaceInCell(cup.Host(), {cupX, 0});
+        kit::Place(cup.Host(), {cupX, 0});
         cell.trophyImages.push_back(cup.Host());
         cups.push_back(cup);
     }
     engine::UiImage& shadow = kit::Picture(host, "Mystery", "trophy", kit::Ink(), {CUP_SIZE, CUP_SIZE});
-    PlaceInCell(shadow.Host(), {cupX, 0});
+    kit::Place(shadow.Host(), {cupX, 0});
     cell.silhouetteObject = shadow.Host();
     cell.showLook = [cups, tints](bool greyscale, bool silhouette) {
         for (size_t tier = 0; tier < cups.size(); ++tier)
@@ -75,28 +71,28 @@ TrophyCell& BuildTrophyCell(Object& parent) {
     engine::Text& words = kit::Words(host, "Description", "", TROPHY_WORDS_SIZE, kit::Ink(), 0);
     words.wrap = true;
     words.Host().Get<engine::RectTransform>()->sizeDelta = {TROPHY_TEXT_WIDTH, TROPHY_CARD_SIZE.y - kit::GAP};
-    PlaceInCell(words.Host(), {cupX + CUP_SIZE / 2 + kit::GAP + TROPHY_TEXT_WIDTH / 2, 0});
+    kit::Place(words.Host(), {cupX + CUP_SIZE / 2 + kit::GAP + TROPHY_TEXT_WIDTH / 2, 0});
     cell.descriptionText = words;
 
     engine::Text& reward = kit::Words(host, "Reward", "", TROPHY_WORDS_SIZE, kit::Ink(), 0);
-    PlaceInCell(reward.Host(), {right, 40});
+    kit::Place(reward.Host(), {right, 40});
     cell.rewardText = reward;
 
     BetterButton& claim =
         kit::PillButton(host, "Claim", "QuestPanel/Claim", kit::Tone::Mint, TROPHY_BUTTON_WIDTH, "tick");
-    PlaceInCell(claim.Host(), {right, -30});
+    kit::Place(claim.Host(), {right, -30});
     claim.OnClickHandler().Add(cell, &TrophyCell::Claim);
     cell.completeButton = claim.Host();
 
     BetterButton& info = kit::RoundButton(host, "Information", "star", kit::Tone::Sky);
-    PlaceInCell(info.Host(), {right, -30});
+    kit::Place(info.Host(), {right, -30});
     info.OnClickHandler().Add(cell, &TrophyCell::ShowInformation);
     cell.informationButton = info.Host();
 
     engine::Text& finished =
         kit::Words(host, "Finished", "", TROPHY_WORDS_SIZE, kit::Colours(kit::Tone::Mint).shade, 0);
     finished.Host().Add<Localize>("QuestPanel/TrophyComplete");
-    PlaceInCell(finished.Host(), {right, 0});
+    kit::Place(finished.Host(), {right, 0});
     cell.completePanel = finished.Host();
     return cell;
 }

@@ -21,6 +21,10 @@ SpriteRef InterfaceSprite(const std::string& name) {
     return Sprites::Find("Interface/" + name + ".png");
 }
 
+void Place(Object& element, Vec2 at) {
+    element.Get<RectTransform>()->anchoredPosition = at;
+}
+
 RectTransform& Element(Object& parent, const std::string& name, Vec2 size) {
     auto& rect = parent.AddChild(name).Add<RectTransform>();
     rect.sizeDelta = size;

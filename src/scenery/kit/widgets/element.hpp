@@ -21,6 +21,8 @@ inline constexpr float GAP = 24;
 engine::SpriteRef InterfaceSprite(const std::string& name);
 /// A child of `parent` with a rectangle of `size`, centred on its parent.
 engine::RectTransform& Element(engine::Object& parent, const std::string& name, engine::Vec2 size);
+/// Moves an element to `at`, in interface units from its anchor (the parent's centre unless changed).
+void Place(engine::Object& element, engine::Vec2 at);
 /// A child showing the interface picture `picture` tinted `tint`; it lets taps through to what is under it.
 engine::UiImage& Picture(engine::Object& parent, const std::string& name, const std::string& picture,
                          engine::Color tint, engine::Vec2 size);
