@@ -82,7 +82,7 @@ void Keepers(Object& set) {
     Object& left = kit::Figure(set, "2-073", {SHELF_X, -1.98f, -0.4f}, 1.5f);
     left.name = "Shopkeeper";
     Object& right = kit::Figure(set, "3-010", {-SHELF_X, -1.98f, -0.4f}, 1.3f);
-    right.name = "Helper";
+    right.name = "ShopAssistant";
 }
 
 /// Pops in on "OpenMe" and away on "CloseMe"; starts hidden.
