@@ -12,6 +12,7 @@
 #include "minigames/arcade/cookaroo/cookaroo_controller.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_knicket.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_scene.hpp"
+#include "minigames/arcade/cookaroo/cookaroo_score.hpp"
 #include "minigames/arcade/cookaroo/pie_splat.hpp"
 #include "minigames/arcade/cookaroo/thrown_pie.hpp"
 #include "round_steps.hpp"
@@ -87,6 +88,7 @@ TEST_F(CookarooRound, ATapScoresByTheRingsColour) {
         TapOn(pie);
         EXPECT_EQ(game->score - before, c.points) << "tapped at " << c.tapAt;
         EXPECT_FALSE(pie.Host().ActiveSelf()) << "a tapped pie is gone";
+        EXPECT_FALSE(engine::FindObjectsOfType<CookarooScore>().empty()) << "its points float up";
         Hold();
     }
     EXPECT_FALSE(game->onlyGreen);
