@@ -153,7 +153,7 @@ TEST_F(CandyShopRound, AFishLocksTheBagAndIsSpatBackTowardsTheMiddle) {
     driver.Up(0, 840, 400);
 }
 
-TEST_F(CandyShopRound, TheRoundEndsOnceAndNothingFallsInItsLastSeconds) {
+TEST_F(CandyShopRound, NothingFallsInTheLastSecondsAndTheBagGoesHomeAtTheEnd) {
     shop->candySpawnTimeLeft = 0;
     shop->candyRespawnTime = 0.1f;
     while (shop->TimeLeft() > Spawn::StopSpawingTimeBeforeEnd) driver.Wait(0.1f);
