@@ -6,6 +6,7 @@
 #include <string>
 
 #include "driver.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/services/master_controller.hpp"
@@ -128,7 +129,8 @@ TEST_F(CookarooRound, AMissedPieSplatsOnTheScreenAndFades) {
     EXPECT_TRUE(engine::FindObjectsOfType<PieSplat>().empty()) << "and gone again";
 }
 
-TEST_F(CookarooRound, AtTimeUpThePiesInTheAirFinishBeforeTheRoundEnds) {
+TEST_F(CookarooRound, AtTimeUpThePiesInTheAirFinishBeforeTheRoundEndsOnce) {
+    const int roundsBefore = knickets::PlayerController::Instance()->TotalRounds();
     ThrownPie& pie = Throw();
     game->DebugTimeUp();
     driver.Wait(0.2f);
@@ -141,6 +143,7 @@ TEST_F(CookarooRound, AtTimeUpThePiesInTheAirFinishBeforeTheRoundEnds) {
     EXPECT_FALSE(drive::RoundRunning());
     driver.Wait(2);
     for (const auto& place : game->spawnPoints) EXPECT_FALSE(place->Host().ActiveSelf()) << "the cooks leave";
+    EXPECT_EQ(knickets::PlayerController::Instance()->TotalRounds(), roundsBefore + 1) << "one round, booked once";
 }
 
 struct StyleBand {
