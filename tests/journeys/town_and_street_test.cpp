@@ -2,6 +2,9 @@
 // tap on a shop opens its game once, taps that are not taps open nothing, and the map button leads home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "driver.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/object.hpp"
@@ -18,12 +21,14 @@ protected:
         launch.skipTutorial = true;
         driver = std::make_unique<drive::Driver>(launch);
         driver->Start();
-        // Until the candy shop's own game is in the build, an empty place stands in for it.
-        const std::string game = knickets::SceneName(knickets::Scenes::CandyShop);
-        if (!engine::SceneManager::Exists(game))
-            engine::SceneManager::Register(game, [](engine::Scene& scene) {
-                scene.CreateRoot("Camera").Add<engine::Camera>().Host().tag = "MainCamera";
-            });
+        // Until the shops' own games are in the build, empty places stand in for them.
+        for (knickets::Scenes shop : {knickets::Scenes::CandyShop, knickets::Scenes::Glazelle}) {
+            const std::string game = knickets::SceneName(shop);
+            if (!engine::SceneManager::Exists(game))
+                engine::SceneManager::Register(game, [](engine::Scene& scene) {
+                    scene.CreateRoot("Camera").Add<engine::Camera>().Host().tag = "MainCamera";
+                });
+        }
         Enter("Pipwick");
     }
     /// Waits for a place and for the curtain over it to lift.
@@ -83,6 +88,21 @@ TEST_F(TownJourney, OnlyAShortStillTapOnAShopOpensItsGame) {
     EXPECT_EQ(Scene(), "Knickets_CandyShop");
     driver->Wait(2);
     EXPECT_EQ(Scene(), "Knickets_CandyShop") << "opened once, not reloaded by the second tap";
+}
+
+TEST_F(TownJourney, ALockedShopComesToTheMiddleAndOffersItselfForKeys) {
+    driver->Tap("MainStreet");
+    Enter("Knickets_MainStreet");
+    const drive::Look before = driver->LookNow();
+    const auto glazelle =
+        std::ranges::find_if(before.targets, [](const drive::Target& t) { return t.name == "Glazelle"; });
+    ASSERT_NE(glazelle, before.targets.end());
+    driver->Tap(glazelle->x, SIGN_Y);
+    driver->Wait(2);
+    const drive::Look after = driver->LookNow();
+    EXPECT_EQ(after.scene, "Knickets_MainStreet") << "a locked shop does not open";
+    EXPECT_NE(std::ranges::find(after.panels, "UnlockShopPanel"), after.panels.end()) << "it offers itself";
+    driver->Shot((std::filesystem::temp_directory_path() / "unlock_offer.png").string());
 }
 
 }  // namespace
