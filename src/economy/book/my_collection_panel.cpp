@@ -194,7 +194,7 @@ void MyCollectionPanel::DrawPage() {
             drawn += static_cast<int>(group.Knickets.size());
         }
     }
-    // Spares wait off screen, still holding what they showed, for the next page.
+    // Spares wait off screen for the next page.
     for (auto& cell : pooledKnickets_)
         if (cell && parkingParent) {
             cell->Host().SetParent(parkingParent.Get(), false);

@@ -2,6 +2,7 @@
 // was inside stands in a row with its numbers counting up. Another tap takes it.
 #include <vector>
 
+#include "economy/gifts/gift_controller.hpp"
 #include "economy/gifts/gift_open_panel.hpp"
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator.hpp"
@@ -21,6 +22,7 @@
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/words.hpp"
 #include "scenery/panels/economy_panel_builders.hpp"
+#include "scenery/panels/gift_button_builder.hpp"
 #include "scenery/panels/panel_table.hpp"
 
 namespace knickets::scenery {
@@ -152,6 +154,32 @@ void BuildGiftOpenPanel(Object& canvas) {
     };
     ApplyPanelFlags(panel);
     host.SetActive(false);
+}
+
+// The town's free gift: a lemon button with a present that pulses when a gift is ready, and a small
+// countdown pill under it while one is not.
+
+namespace gift_button_look {
+constexpr float BUTTON_SIZE = 110;
+constexpr Vec2 PILL_SIZE{150, 42};
+}  // namespace gift_button_look
+
+GiftController& BuildGiftButton(Object& parent) {
+    using namespace gift_button_look;
+    Object& host = kit::Element(parent, "GiftButton", Vec2{BUTTON_SIZE, BUTTON_SIZE + PILL_SIZE.y}).Host();
+    BetterButton& button = kit::RoundButton(host, "Gift", "gift", kit::Tone::Lemon, BUTTON_SIZE);
+    button.Host().Get<RectTransform>()->anchoredPosition = {0, PILL_SIZE.y / 2};
+    Object& pill = kit::Picture(host, "Countdown", "pill-button", kit::Ink().WithAlpha(0.72f), PILL_SIZE).Host();
+    pill.Get<RectTransform>()->anchoredPosition = {0, -BUTTON_SIZE / 2 + 4};
+    Text& time = kit::Words(pill, "Time", "", 24, kit::Paper(), 2);
+    time.Host().Get<RectTransform>()->sizeDelta = PILL_SIZE;
+
+    auto& gifts = host.Add<GiftController>();
+    gifts.giftButton = button;
+    gifts.giftTimeText = time;
+    gifts.countdown = pill;
+    button.OnClickHandler().Add(gifts, &GiftController::GiftButtonPressed);
+    return gifts;
 }
 
 }  // namespace knickets::scenery

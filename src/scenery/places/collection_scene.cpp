@@ -253,7 +253,8 @@ void BuildCollectionScene(Scene& scene) {
     controls.dotPrefab = PageDot;
 
     Object& parking = kit::Element(page, "Parking", {0, 0}).Host();
-    parking.transform.SetLocalScale(Vec3{0, 0, 1});  // spares stay live, and out of sight
+    // Spares wait switched off: they cost no layout and let go of their pictures until they are bound again.
+    parking.SetActive(false);
 
     book.scrollRect = scroll;
     book.content = content;

@@ -154,3 +154,42 @@ TEST_F(BlindBoxTest, AnEmptyDrawSaysSoAndStillLetsTheCallerGoOn) {
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Opening().Host().ActiveSelf());
 }
+
+TEST_F(BlindBoxTest, OnlyTheEndOfARoundMayLeadToTheFreeCoinsOffer) {
+    int offers = 0;
+    Meter().adAvailable = [] { return true; };
+    Meter().showFreeCoinOffer = [&] { ++offers; };
+    Meter().roundsUntilNextOffer = 1;
+    Profile().SetTotalCoins(0);
+
+    // A level-up claimed over the end of a round is a credit of its own: offering there would close the
+    // round's panel under it, with the round's coins still to come.
+    Meter().ShowLevelUpCoinAnimation(10);
+    RunSeconds(3);
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(Meter().roundsUntilNextOffer, 1) << "and it does not count towards the next offer";
+
+    EndRound(10);
+    RunSeconds(3);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(leftRound, 0) << "the offer now holds the way back to the street";
+    Meter().CancelFreeCoinsAdOffer();
+    EXPECT_EQ(leftRound, 1);
+    EXPECT_EQ(Profile().TotalCoins(), 20);
+}
+
+TEST_F(BlindBoxTest, ABonusCoinInARoundPopsTheMeterUpBrieflyAndNeverOpensABox) {
+    MasterController::Instance()->currentGame = Scenes::CandyShop;
+    Profile().SetTotalCoins(99);
+    Meter().ShowBlindBagInGame("", false);
+    RunFrames(2);
+    EXPECT_EQ(Meter().Host().Get<RectTransform>()->anchoredPosition.x, BlindBoxPanel::PARKED_POSITION.x);
+    Meter().ShowBlindBagInGame("", true);
+    RunFrames(2);
+    EXPECT_TRUE(Meter().blindBoxIsShowingInGame);
+    TapObject(*Meter().blindBoxTransform);  // the bag does nothing in a round
+    RunSeconds(2.2f);
+    EXPECT_FALSE(Meter().blindBoxIsShowingInGame);
+    EXPECT_FALSE(Opening().Host().ActiveSelf()) << "coins caught in a round are checked without opening";
+    EXPECT_EQ(Meter().blindBoxUnlockCount, 0);
+}

@@ -1,8 +1,10 @@
 // Presents as a child opens them: a coin gift pays its coins once whichever way it is closed, and a gift
 // of keys or gems never makes up an amount of its own.
 #include "economy/gifts/gem_panel.hpp"
+#include "economy/gifts/gift_controller.hpp"
 #include "engine/text/text.hpp"
 #include "scenery/boxes/boxes_fixture.hpp"
+#include "scenery/panels/gift_button_builder.hpp"
 
 using namespace engine;
 using namespace knickets;
@@ -97,4 +99,22 @@ TEST_F(GiftTest, TheGemCountUpStartsFromTheOldBalanceAndGoesAwayByItself) {
     EXPECT_EQ(gems->gemText->text, "12");
     RunSeconds(GemPanel::LINGER_SECONDS + 0.5f);
     EXPECT_FALSE(gems->Host().ActiveSelf());
+}
+
+TEST_F(GiftTest, TheTownsGiftIsReadyAtFirstAndThenWaitsFromWhenItWasTaken) {
+    GiftController& gifts = scenery::BuildGiftButton(canvas->Host());
+    RunFrames(2);
+    ASSERT_TRUE(gifts.IsGiftReady()) << "a fresh install has a gift waiting";
+    const int coins = Profile().TotalCoins();
+    gifts.GiftButtonPressed();
+    gifts.GiftButtonPressed();  // a second press in the same breath
+    RunFrames(2);
+    ASSERT_TRUE(Gift().Host().ActiveSelf());
+    const int amount = Gift().ItemAmount(0);
+    PressBack();
+    RunSeconds(4);
+    EXPECT_EQ(Profile().TotalCoins(), coins + amount) << "one gift, paid once";
+    EXPECT_FALSE(gifts.IsGiftReady());
+    EXPECT_EQ(gifts.HowLongUntilGift().substr(0, 5), "2h 59") << gifts.HowLongUntilGift();
+    EXPECT_FALSE(QFPlayerPrefs::GetString(GiftController::LAST_GIFT_TIME).empty());
 }
