@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "driver.hpp"
+#include "economy/profile/player_currency.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
@@ -103,6 +104,23 @@ TEST_F(TownJourney, ALockedShopComesToTheMiddleAndOffersItselfForKeys) {
     EXPECT_EQ(after.scene, "Knickets_MainStreet") << "a locked shop does not open";
     EXPECT_NE(std::ranges::find(after.panels, "UnlockShopPanel"), after.panels.end()) << "it offers itself";
     driver->Shot((std::filesystem::temp_directory_path() / "unlock_offer.png").string());
+}
+
+TEST_F(TownJourney, AShopBoughtWithKeysOpensByItself) {
+    knickets::PlayerCurrency::Instance()->AddKeys(5);  // earned with quests
+    driver->Tap("MainStreet");
+    Enter("Knickets_MainStreet");
+    const drive::Look before = driver->LookNow();
+    const auto glazelle =
+        std::ranges::find_if(before.targets, [](const drive::Target& t) { return t.name == "Glazelle"; });
+    ASSERT_NE(glazelle, before.targets.end());
+    driver->Tap(glazelle->x, SIGN_Y);
+    driver->Wait(2);
+    driver->Tap("Open");
+    driver->Wait(0.6f);
+    driver->Shot((std::filesystem::temp_directory_path() / "shop_bought.png").string());
+    driver->Until("Knickets_Glazelle", 10);
+    EXPECT_EQ(Scene(), "Knickets_Glazelle");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void HubInteractableBuilding::ShowUnlockPanel() {
 void HubInteractableBuilding::OnUnlocked() {
     engine::Log::Info("Play Unlock Event");
     shop_access::RefreshLockDisplays();
-    QFAudioManager::Play(engine::AudioClip::Load(std::string("Audio/Effects/") + UNLOCK_SOUND));
+    QFAudioManager::Play(engine::AudioClip::Load(UNLOCK_SOUND));
     engine::Object* parent = engine::FindObject(UNLOCK_EFFECT_PARENT);
     if (unlockParticleEffect && parent) {
         engine::Object& effect = engine::Instantiate(unlockParticleEffect, parent, "UnlockEffect");

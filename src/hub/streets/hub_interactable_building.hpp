@@ -13,8 +13,8 @@ class HubInteractableBuilding : public HubInteractableObject {
 public:
     static constexpr float SQUASH_SECONDS = 0.8f;
     static constexpr float OPEN_AFTER_UNLOCK_SECONDS = 1;
-    static constexpr engine::Vec3 UNLOCK_EFFECT_OFFSET{0, 0, 10};  // in front of the interface camera
-    static constexpr const char* UNLOCK_SOUND = "SpawnPowerUp";
+    static constexpr engine::Vec3 UNLOCK_EFFECT_OFFSET{0, 0, 10};         // in front of the interface camera
+    static constexpr const char* UNLOCK_SOUND = "Audio/Effects/success";  // the power-up fanfare
     static constexpr const char* UNLOCK_EFFECT_PARENT = "UI_Camera";
 
     Scenes game = Scenes::None;

@@ -60,6 +60,12 @@ const std::shared_ptr<const AnimatorController>& PropController() {
     return controller;
 }
 
+/// Confetti and sparkles in front of the camera when a shop has been bought.
+void UnlockCelebration(Object& root) {
+    kit::Confetti(root, Vec3{0}, 1);
+    kit::Sparkles(root, Vec3{0}, 2.5f);
+}
+
 void TouchRing(Object& root) {
     Object& ring = root.AddChild("Ring");
     kit::Sparkles(ring, Vec3{0}, 0.12f, 0.4f);
@@ -125,6 +131,7 @@ Object& TappableShop(Object& set, Scenes game, kit::ShopFrontLook look, Vec3 at)
     auto& building = shop.Add<HubInteractableBuilding>();
     building.game = game;
     building.interactionSounds = {AudioClip::Load("Audio/Effects/tap")};
+    building.unlockParticleEffect = UnlockCelebration;
     return shop;
 }
 
