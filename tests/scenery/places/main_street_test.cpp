@@ -160,3 +160,50 @@ TEST_F(StreetsTest, EveryShopOfAStreetStandsThereNamedForItsGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainStreetTest, ATapUnderAButtonOrAHeldFingerMovesNoCameraToTheShop) {
+    struct Case {
+        const char* what;
+        bool underAButton;
+        float holdSeconds;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"a tap", false, 0, true},
+        {"a tap on a button over the shop", true, 0, false},
+        {"a finger held still for half a second", false, 0.5f, false},
+    };
+    // The shop's game, as far as the street can tell.
+    const std::string game = SceneName(Scenes::Glazelle);
+    if (!engine::SceneManager::Exists(game)) engine::SceneManager::Register(game, [](engine::Scene&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const Vec2 shop = OnScreen("Glazelle");
+        if (c.underAButton) {
+            engine::Object& canvas = Root("Canvas");
+            canvas.Add<engine::Canvas>();
+            canvas.Add<engine::RectTransform>();
+            engine::Object& button = canvas.AddChild("Button");
+            auto& rect = button.Add<engine::RectTransform>();
+            rect.anchorMin = rect.anchorMax = {0, 0};
+            rect.anchoredPosition = shop;
+            rect.sizeDelta = {200, 200};
+            button.Add<engine::UiImage>();
+            RunFrames(1);
+        }
+        const float shopX = engine::FindObject("Glazelle")->transform.Position().x;
+        Down(shop);
+        if (c.holdSeconds > 0) RunSeconds(c.holdSeconds);
+        Up(shop);
+        RunFrames(2);
+        EXPECT_EQ(engine::FindObjectOfType<HubTouchIndicator>() != nullptr, c.goes) << "the ring";
+        RunSeconds(2);
+        EXPECT_EQ(std::abs(CameraX() - shopX) < 0.05f, c.goes) << "the camera went to the shop";
+    }
+}
+
+}  // namespace
