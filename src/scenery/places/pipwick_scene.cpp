@@ -56,7 +56,7 @@ struct Marker {
 // Screen right is -x: the camera looks along -z.
 const Marker MARKERS[] = {
     {Scenes::MainStreet, "Main Street", Tone::Lemon, {0, 0, 0}, "candyshop-topper", "wrapped-sweet"},
-    {Scenes::FoodStreet, "Food Street", Tone::Peach, {-16, 0, -6}, "cookaroo-topper", "cake-slice"},
+    {Scenes::FoodStreet, "Food Street", Tone::Peach, {-12, 0, 3}, "cookaroo-topper", "cake-slice"},
 };
 
 Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
@@ -211,10 +211,10 @@ void BuildPipwickScene(Scene& scene) {
         float yaw;
     };
     const Home homes[] = {
-        {{9, 0, 2}, Tone::Pink, 10},    {{13, 0, -3}, Tone::Sky, -15},   {{8, 0, 10}, Tone::Mint, 5},
-        {{-8, 0, 5}, Tone::Grape, -10}, {{-7, 0, 12}, Tone::Lemon, 15},  {{19, 0, 5}, Tone::Peach, 0},
-        {{-24, 0, 8}, Tone::Pink, 20},  {{16, 0, -14}, Tone::Mint, -5},  {{-12, 0, -17}, Tone::Sky, 8},
-        {{4, 0, -20}, Tone::Grape, 0},  {{-4, 0, -19}, Tone::Lemon, 12}, {{-26, 0, -2}, Tone::Mint, -8}};
+        {{9, 0, 2}, Tone::Pink, 10},      {{13, 0, -3}, Tone::Sky, -15},   {{8, 0, 10}, Tone::Mint, 5},
+        {{-18, 0, 13}, Tone::Grape, -10}, {{-7, 0, 12}, Tone::Lemon, 15},  {{19, 0, 5}, Tone::Peach, 0},
+        {{-24, 0, 8}, Tone::Pink, 20},    {{16, 0, -14}, Tone::Mint, -5},  {{-12, 0, -17}, Tone::Sky, 8},
+        {{4, 0, -20}, Tone::Grape, 0},    {{-4, 0, -19}, Tone::Lemon, 12}, {{-26, 0, -2}, Tone::Mint, -8}};
     for (const Home& h : homes) Cottage(town, h.at, h.tone, h.yaw);
     for (int i = 0; i < 4; ++i)
         kit::Cloud(town, {-18.f + 12 * static_cast<float>(i), 12.f + static_cast<float>(i % 2) * 2, -20.f - 4 * i},
