@@ -34,6 +34,10 @@ void OverworldHubController::InitGame() {
 void OverworldHubController::Start() {
     GameController::Start();
     if (ambientSound) QFAudioManager::Play(ambientSound, true, ambientMusicVolume);
+    // Once a run, the tutorial picks up after its last milestone; it is told the child is back in town.
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        if (tutorial->ResumeTutorialOnLaunch())
+            tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnReturnToOverworld);
     if (MasterController* master = MasterController::Instance())
         master->SetOverworldHubVisitCount(master->OverworldHubVisitCount() + 1);
 }
