@@ -126,3 +126,47 @@ TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST(MainRoad, ACandyRoundPausesRestartsAndQuitsByTouch) {
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    drive::Driver driver(launch);
+    driver.Start();
+    driver.Until("Pipwick", 10);
+    driver.Tap("MainStreet");
+    driver.Until("Knickets_MainStreet", 10);
+    driver.Wait(2);
+    driver.Tap("CandyShop");
+    driver.Until("Knickets_CandyShop", 10);
+    ListenToTheBubble(driver);  // the first play's how-to
+    driver.Wait(5);             // the countdown, then a moment of play
+
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(1);
+    ASSERT_TRUE(Has(driver.LookNow().panels, "PausePanel"));
+    const std::string timeShown = driver.LookNow().texts.front();
+    driver.Wait(3);
+    EXPECT_EQ(driver.LookNow().texts.front(), timeShown) << "nothing moves while paused";
+    driver.Tap("UI_PauseGame_ButtonPlay");
+    driver.Wait(1);
+    EXPECT_FALSE(Has(driver.LookNow().panels, "PausePanel")) << "the play button resumes";
+
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(1);
+    driver.Tap("Restart");
+    driver.Wait(2);
+    ListenToTheBubble(driver);  // no round was finished yet, so the how-to comes again
+    driver.Wait(4);
+    const drive::Look restarted = driver.LookNow();
+    EXPECT_EQ(restarted.scene, "Knickets_CandyShop");
+    EXPECT_FALSE(Has(restarted.panels, "PausePanel")) << "a fresh round, not a paused one";
+
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(1);
+    driver.Tap("Quit");
+    driver.Until("Knickets_MainStreet", 10);
+    driver.Wait(2);
+    EXPECT_TRUE(Has(driver.LookNow().panels, "HUDPanel")) << "back in the street, with its buttons";
+    EXPECT_EQ(driver.Faults(), 0);
+    driver.Quit();
+}
