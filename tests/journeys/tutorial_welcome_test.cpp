@@ -7,36 +7,9 @@
 #include <filesystem>
 
 #include "driver.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/scene/component.hpp"
-#include "engine/scene/scene.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "framework/core/scenes.hpp"
-#include "progression/tutorial/tutorial_manager.hpp"
 
 namespace {
-
-/// What the town does for the tutorial when it starts: the launch pass, then "back in the town".
-class TownStart : public engine::Component {
-public:
-    void Start() override {
-        knickets::TutorialManager* tutorial = knickets::TutorialManager::Instance();
-        if (tutorial && tutorial->ResumeTutorialOnLaunch())
-            tutorial->TriggerTutorialStateUpdate(knickets::TutorialStateTriggers::OnReturnToOverworld);
-    }
-};
-
-void BuildStandInTown(engine::Scene& scene) {
-    engine::Object& camera = scene.CreateRoot("Camera");
-    camera.Add<engine::Camera>();
-    camera.tag = "MainCamera";
-    scene.CreateRoot("Town").Add<TownStart>();
-}
-
-void StandInForTheTown() {
-    const std::string town = knickets::SceneName(knickets::Scenes::Pipwick);
-    if (!engine::SceneManager::Exists(town)) engine::SceneManager::Register(town, BuildStandInTown);
-}
 
 bool Shows(const drive::Look& look, const std::string& text) {
     return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
@@ -55,7 +28,6 @@ TEST(TutorialWelcome, PippaSpeaksOneLineAtATimeAndSpeaksAgainAfterARestart) {
         launch.dataFolder = folder;
         drive::Driver driver(launch);
         driver.Start();
-        StandInForTheTown();
         driver.Until("Continue", 5);
         driver.Wait(3);  // the terms hold their button back a moment
         driver.Tap("Continue");
@@ -83,7 +55,6 @@ TEST(TutorialWelcome, PippaSpeaksOneLineAtATimeAndSpeaksAgainAfterARestart) {
         launch.dataFolder = folder;
         drive::Driver driver(launch);
         driver.Start();
-        StandInForTheTown();
         driver.Until(knickets::SceneName(knickets::Scenes::Pipwick), 5);
         driver.Wait(1);
         EXPECT_TRUE(Shows(driver.LookNow(), WELCOME)) << "the welcome again, from the start";
@@ -93,7 +64,8 @@ TEST(TutorialWelcome, PippaSpeaksOneLineAtATimeAndSpeaksAgainAfterARestart) {
         driver.Wait(1);
         const drive::Look after = driver.LookNow();
         EXPECT_FALSE(Shows(after, GO_ON)) << "the bubble has gone";
-        EXPECT_EQ(driver.Pref("TutorialStateVersioned"), "2") << "on to the walk to Main Street";
+        // The town pans to Main Street's marker and leaves only it to tap: the tutorial waits for the street.
+        EXPECT_EQ(driver.Pref("TutorialStateVersioned"), "4") << "on the walk to Main Street";
         EXPECT_EQ(driver.Faults(), 0);
         driver.Quit();
     }

@@ -23,6 +23,7 @@
 #include "framework/panels/loading_popup_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
+#include "hub/hud/hud_panel.hpp"
 
 namespace knickets {
 
@@ -91,6 +92,9 @@ void BookJoinPool(std::vector<engine::Ref<T>>& pool, T& item) {
 
 void MyCollectionPanel::Wake() {
     Panel::Wake();
+    // The street's HUD, still up from the way in, takes itself and its meter away here.
+    if (PanelManager* panels = PanelManager::Instance())
+        if (HUDPanel* hud = panels->GetPanel<HUDPanel>()) hud->ShowButtons();
     UpdateName();
 }
 

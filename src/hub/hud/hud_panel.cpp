@@ -92,6 +92,10 @@ void HUDPanel::ArrangeFor(Scenes place) {
         SetAll(regularButtons, true);
 }
 
+void HUDPanel::ShowButtons() {
+    ArrangeFor(CurrentPlace());
+}
+
 void HUDPanel::OnShow() {
     ArrangeFor(CurrentPlace());
     if (CurrentPlace() != Scenes::MyCollection) {

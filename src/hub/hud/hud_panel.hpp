@@ -51,6 +51,8 @@ public:
 
     /// Shows the buttons that belong to a place.
     void ArrangeFor(Scenes place);
+    /// The same for the place now loaded; in the collection screen the HUD and its panels go away.
+    void ShowButtons();
 
     void Close() override;
     void OnShow() override;

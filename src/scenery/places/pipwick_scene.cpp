@@ -23,6 +23,7 @@
 #include "hub/town/overworld_camera_controller.hpp"
 #include "hub/town/overworld_camera_ray_caster.hpp"
 #include "hub/town/overworld_hub_controller.hpp"
+#include "hub/tutorial/hub_tutorial_world.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
@@ -236,6 +237,7 @@ void BuildPipwickScene(Scene& scene) {
 
     Object& controllerObject = scene.CreateRoot("OverworldHubController");
     auto& hub = controllerObject.Add<OverworldHubController>();
+    controllerObject.Add<HubTutorialWorld>();  // what the first-run tutorial asks of this place
     hub.game = Scenes::Pipwick;
     hub.hasCountdown = false;
     hub.playMusic = MusicPlayTime::Immediately;

@@ -17,6 +17,7 @@
 #include "hub/streets/hub_controller.hpp"
 #include "hub/streets/hub_interactable_building.hpp"
 #include "hub/streets/hub_interactable_prop.hpp"
+#include "hub/tutorial/hub_tutorial_world.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/palette.hpp"
 
@@ -111,6 +112,7 @@ HubController& StreetRig(Scene& scene, const StreetLook& look, Object& set) {
 
     Object& controllerObject = scene.CreateRoot("HubController");
     auto& hub = controllerObject.Add<HubController>();
+    controllerObject.Add<HubTutorialWorld>();  // what the first-run tutorial asks of this place
     hub.game = look.street;
     hub.hasCountdown = false;
     hub.playMusic = MusicPlayTime::Immediately;
