@@ -1,5 +1,6 @@
 #include "hub/town/overworld_hub_controller.hpp"
 
+#include "economy/gifts/gift_controller.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -34,12 +35,20 @@ void OverworldHubController::InitGame() {
 void OverworldHubController::Start() {
     GameController::Start();
     if (ambientSound) QFAudioManager::Play(ambientSound, true, ambientMusicVolume);
-    // Once a run, the tutorial picks up after its last milestone; it is told the child is back in town.
-    if (TutorialManager* tutorial = TutorialManager::Instance())
-        if (tutorial->ResumeTutorialOnLaunch())
-            tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnReturnToOverworld);
+    ResumeTutorial();
     if (MasterController* master = MasterController::Instance())
         master->SetOverworldHubVisitCount(master->OverworldHubVisitCount() + 1);
+}
+
+void OverworldHubController::ResumeTutorial() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial) return;
+    if (tutorial->ResumeTutorialOnLaunch()) {
+        tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnReturnToOverworld);
+        return;
+    }
+    tutorial->showAds = true;
+    if (GiftController* gifts = GiftController::Instance()) gifts->ShowGiftButton();
 }
 
 void OverworldHubController::OnPurchaseSuccess(const std::string& itemName) {

@@ -23,6 +23,10 @@ public:
     void InitGame() override;
     void Start() override;
     virtual void OnPurchaseSuccess(const std::string& itemName);
+
+private:
+    /// Picks up a tutorial left half way, or lets the gifts and adverts come.
+    void ResumeTutorial();
 };
 
 }  // namespace knickets
