@@ -22,6 +22,7 @@
 #include "engine/storage/storage.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
+#include "framework/ads/qf_ad_manager.hpp"
 #include "framework/analytics/qf_analytics.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/localization/localization.hpp"
@@ -94,6 +95,8 @@ bool Game::Boot(std::string& error) {
     QFAudioManager::Init();
     // Play sessions are counted from the launch's resume on.
     QFAnalytics::Init();
+    // Rewarded videos start fetching at launch, so the first offer can already be made.
+    QFAdManager::Init();
     // Every text the player reads comes from the term table, in the player's language.
     if (!Localization::Load()) engine::Log::Error("the term table could not be read: texts will be missing");
     RegisterPlaces();
