@@ -28,6 +28,7 @@
 #include "framework/localization/localization.hpp"
 #include "framework/prefs/qf_android_prefs.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/purchases/qf_iap_manager.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 #include "scenery/places/tutorial_route.hpp"
 
@@ -97,6 +98,8 @@ bool Game::Boot(std::string& error) {
     QFAnalytics::Init();
     // Rewarded videos start fetching at launch, so the first offer can already be made.
     QFAdManager::Init();
+    // The store starts at launch; what it delivers is held until the economy is ready to grant it.
+    QFIAPManager::Init();
     // Every text the player reads comes from the term table, in the player's language.
     if (!Localization::Load()) engine::Log::Error("the term table could not be read: texts will be missing");
     RegisterPlaces();
