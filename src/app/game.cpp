@@ -26,6 +26,7 @@
 #include "framework/analytics/qf_analytics.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/permissions/permission_manager.hpp"
 #include "framework/prefs/qf_android_prefs.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/purchases/qf_iap_manager.hpp"
@@ -100,6 +101,7 @@ bool Game::Boot(std::string& error) {
     QFAdManager::Init();
     // The store starts at launch; what it delivers is held until the economy is ready to grant it.
     QFIAPManager::Init();
+    PermissionManager::Init();
     // Every text the player reads comes from the term table, in the player's language.
     if (!Localization::Load()) engine::Log::Error("the term table could not be read: texts will be missing");
     RegisterPlaces();
