@@ -11,8 +11,18 @@
 
 namespace knickets {
 
+void SettingsPanel::RefreshSwitches() {
+    auto show = [](const engine::Ref<engine::Text>& label, bool on) {
+        if (label) label->SetText(Localization::Get(on ? ON_TERM : OFF_TERM).value_or(on ? "On" : "Off"));
+    };
+    show(musicState, QFAudioManager::MusicEnabled().Value());
+    show(effectsState, QFAudioManager::SoundEffectsEnabled().Value());
+    show(adsState, QFAdManager::AdsEnabled());
+}
+
 void SettingsPanel::OnShow() {
     if (androidLayout) androidLayout->SetActive(true);
+    RefreshSwitches();
     // Grown-ups' settings wait until the first walk through the town is over.
     if (TutorialStatus::IsTutorialActive()) Close();
 }
@@ -41,16 +51,19 @@ void SettingsPanel::OnClickRestorePurchases() {
 void SettingsPanel::OnMusicToggle() {
     QFAudioManager::MusicEnabled() = !QFAudioManager::MusicEnabled().Value();
     QFPlayerPrefs::Save();
+    RefreshSwitches();
 }
 
 void SettingsPanel::OnSfxToggle() {
     QFAudioManager::SoundEffectsEnabled() = !QFAudioManager::SoundEffectsEnabled().Value();
     QFPlayerPrefs::Save();
+    RefreshSwitches();
 }
 
 void SettingsPanel::OnAdsToggle() {
     QFAdManager::SetAdsEnabled(!QFAdManager::AdsEnabled());
     QFPlayerPrefs::Save();
+    RefreshSwitches();
 }
 
 }  // namespace knickets

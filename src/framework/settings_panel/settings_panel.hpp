@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.hpp"
+#include "engine/text/text.hpp"
 #include "framework/controls/better_button.hpp"
 #include "framework/panels/panel.hpp"
 
@@ -20,6 +21,12 @@ public:
     /// The help contact pages; empty uses the shipped help page.
     std::string helpPagePublisher;
     std::string helpPageDistributor;
+    /// What each switch shows beside it: on or off.
+    engine::Ref<engine::Text> musicState;
+    engine::Ref<engine::Text> effectsState;
+    engine::Ref<engine::Text> adsState;
+    static constexpr const char* ON_TERM = "SettingsPanel/On";
+    static constexpr const char* OFF_TERM = "SettingsPanel/Off";
 
     void OnShow() override;
 
@@ -32,6 +39,7 @@ public:
     void OnSfxToggle();
     void OnAdsToggle();
 
+    void RefreshSwitches();
     /// The help page for the language in use.
     std::string HelpPage() const;
 };
