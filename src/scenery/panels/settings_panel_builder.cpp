@@ -16,9 +16,10 @@ namespace knickets::scenery {
 using kit::Tone;
 
 namespace {
-constexpr engine::Vec2 SETTINGS_CARD{760, 560};
+constexpr engine::Vec2 SETTINGS_CARD{860, 600};
 constexpr float SWITCH_WIDTH = 260;
-constexpr float LINK_WIDTH = 200;
+constexpr float LINK_WIDTH = 180;
+constexpr float LINK_SPACING = 16;
 constexpr float VERSION_SIZE = 22;
 
 engine::Text& Switch(engine::Object& column, const std::string& name, const std::string& term, Tone tone,
@@ -41,7 +42,7 @@ void BuildSettingsPanels(engine::Object& canvas) {
     panel.adsState =
         &Switch(layout, "Adverts", "SettingsPanel/Adverts", Tone::Grape, panel, &SettingsPanel::OnAdsToggle);
 
-    auto& links = kit::Row(layout);
+    auto& links = kit::Row(layout, LINK_SPACING);
     kit::PillButton(links, "Help", "SettingsPanel/Help", Tone::Peach, LINK_WIDTH)
         .OnClickHandler()
         .Add(panel, &SettingsPanel::OnClickHelp);
@@ -51,10 +52,12 @@ void BuildSettingsPanels(engine::Object& canvas) {
     kit::PillButton(links, "Terms", "SettingsPanel/Terms", Tone::Peach, LINK_WIDTH)
         .OnClickHandler()
         .Add(panel, &SettingsPanel::OnClickTermsOfUse);
-    kit::PillButton(layout, "Restore", "World/SettingsPanel/RestorePurchases", Tone::Sky, LINK_WIDTH)
+    kit::PillButton(links, "Restore", "World/SettingsPanel/RestorePurchases", Tone::Sky, LINK_WIDTH)
         .OnClickHandler()
         .Add(panel, &SettingsPanel::OnClickRestorePurchases);
-    kit::Words(layout, "Version", "v " + Constants::General::CurrentGameVersion(), VERSION_SIZE, kit::Ink(), 0);
+    auto& footer = kit::Footer(card);
+    kit::Words(footer, "Version", "v " + Constants::General::CurrentGameVersion(), VERSION_SIZE, kit::Ink(), 0);
+    kit::RoundButton(footer, "Close", "cross", Tone::Peach).OnClickHandler().Add(panel, &SettingsPanel::Close);
     // The links out of the game ask the grown-ups' gate on the same canvas.
     BuildParentGatePanel(canvas);
 }
