@@ -19,8 +19,8 @@ Options In(const std::string& folder) {
 
 TEST(Boot, ASecondCopyOnTheSameSaveIsRefused) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const auto folder = std::filesystem::temp_directory_path() / "boot-test-second-copy";
-    std::filesystem::remove_all(folder);
+    char pattern[] = "/tmp/knickets-boot-XXXXXX";  // its own folder, so parallel runs never share the save
+    const std::filesystem::path folder = mkdtemp(pattern);
     Game first(In(folder.string()));
     std::string error;
     ASSERT_TRUE(first.Boot(error)) << error;

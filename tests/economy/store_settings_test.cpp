@@ -38,7 +38,9 @@ TEST_F(EconomyTest, EveryShopOfTheTownHasItsRecord) {
         EXPECT_GE(store->Difficulty(), 0.f);
         EXPECT_LE(store->Difficulty(), 1.f);
         // Main Street's rounds earn collector coins above 7 coins, so they need the thresholds for it.
-        if (street == Scenes::MainStreet) EXPECT_GE(store->CoinScores().size(), 7u) << EnumText(game);
+        if (street == Scenes::MainStreet) {
+            EXPECT_GE(store->CoinScores().size(), 7u) << EnumText(game);
+        }
         EXPECT_TRUE(std::ranges::is_sorted(store->CoinScores())) << EnumText(game);
     }
     EXPECT_EQ(Stores().GetStoreCost(Scenes::CandyShop), 0);

@@ -10,7 +10,7 @@ TEST_F(EconomyTest, LocketsLieApartAndAreFoundByPlace) {
     QFPlayerPrefs::SetInt("Hushlets_Locket_Three_LocationID", 9);
     draws.Initialise();
     const int a = draws.LocketLocation(1), b = draws.LocketLocation(2), c = draws.LocketLocation(3);
-    for (const auto [x, y] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}}) {
+    for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}}) {
         EXPECT_NE(x, y);
         EXPECT_NE(std::abs(x - y), 1);
     }

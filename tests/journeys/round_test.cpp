@@ -2,6 +2,7 @@
 // home, by touch and by the back key.
 #include "round_fixture.hpp"
 
+#include "economy/gifts/gift_open_panel.hpp"
 #include "engine/core/time.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/panels/panel_manager.hpp"
@@ -201,4 +202,34 @@ TEST_F(RoundJourney, TheEndCountsTheCoinsUpAndPlaysMusicByTheCoinScore) {
     EXPECT_EQ(end->coinReward->coins, 4);
     const auto texts = driver->LookNow().texts;
     EXPECT_NE(std::ranges::find(texts, "12"), texts.end());
+}
+
+TEST_F(RoundJourney, AGreatMainStreetRoundGivesOneCollectorCoinHoweverOftenItsEndShows) {
+    EnterRound();
+    Round().StopGame();
+    Master().currentGame = Scenes::CandyShop;  // a Main Street shop
+    ASSERT_EQ(knickets::StoreSettingsController::Instance()->GetStreetStoreIsOn(Scenes::CandyShop), Scenes::MainStreet);
+    int gifts = 0;
+    bool shown = false;
+    auto watch = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            driver->Wait(1 / 60.f);
+            const bool now = Shows("GiftOpenPanel");
+            gifts += now && !shown;
+            shown = now;
+        }
+    };
+    Master().CompleteGame(Scenes::CandyShop, 8, knickets::DEFAULT_CHARACTER, 80);
+    watch(4);
+    EXPECT_EQ(gifts, 1) << "a coin score above 7 on Main Street";
+    auto* panels = knickets::PanelManager::Instance();
+    panels->HidePanel<knickets::GiftOpenPanel>();
+    driver->Wait(0.5f);
+    // A screen over the end, closed again, brings the end back: not its gift.
+    panels->ShowPanel<knickets::PausePanel>();
+    driver->Wait(0.5f);
+    panels->GetPanel<knickets::PausePanel>()->Resume();
+    watch(4);
+    EXPECT_TRUE(Shows("EndGamePanel"));
+    EXPECT_EQ(gifts, 1);
 }

@@ -29,6 +29,7 @@ TEST_F(RoundJourney, LoadsOfTheWrongKindAreIgnored) {
 
 TEST_F(RoundJourney, ALoadAskedForDuringAnotherIsDropped) {
     driver->Goto("MainStreet");
+    driver->Wait(1);  // the curtain from the town has lifted
     const int madeBefore = TestRound::made;
     Master().LoadGame(PLACE);
     driver->Wait(1 / 60.f);
@@ -45,8 +46,8 @@ TEST_F(RoundJourney, ALoadAskedForDuringAnotherIsDropped) {
 }
 
 TEST_F(RoundJourney, TheFirstLoadAfterStartingShowsNoCurtain) {
-    // The start went straight to the town, from no place at all.
-    EXPECT_EQ(Master().currentGame, Scenes::None);
+    // The start went straight to the town, from no place at all; the town made itself the place.
+    EXPECT_EQ(Master().currentGame, Scenes::Pipwick);
     EXPECT_FALSE(Shows("SceneTransitionPanel"));
     EXPECT_EQ(Master().CurrentScene(), knickets::SceneName(Scenes::Pipwick));
 }

@@ -24,14 +24,11 @@ constexpr const char* SHEET =
 
 class QuestTest : public ProgressionTest {
 protected:
-    void SetUp() override {
-        ProgressionTest::SetUp();
-        WriteAsset("Sheets/quests.tsv", SHEET);
-    }
-
-    QuestController& Start() {
+    QuestController& Start(const std::string& sheet = SHEET) {
+        Economy();
         engine::Object& root = Root("Services");
         auto& quests = root.Add<QuestController>();
+        quests.UseSheet(Quests::Parse(sheet));
         RunFrames(2);
         return quests;
     }
@@ -187,12 +184,13 @@ TEST_F(QuestTest, ASingleRunResetClearsOnlyUnfinishedSingleRunQuests) {
 }
 
 TEST_F(QuestTest, DuringTheTutorialItsQuestsComeOneAtATimeInTheFirstSlot) {
-    WriteAsset("Sheets/quests.tsv", std::string(SHEET) +
-                                        "t1\tCommon_PlayGame\tCandyShop\tTutorial\tCumulative\tSingular\tNone\t1 1\t5\n"
-                                        "t2\tCommon_UnlockShop\tNone\tTutorial\tCumulative\tSingular\tNone\t1 1\t5\n");
+    Economy();
     engine::Object& root = Root("Services");
     auto& tutorial = root.Add<TutorialManager>();  // a new player: the tutorial is still to come
     auto& quests = root.Add<QuestController>();
+    quests.UseSheet(Quests::Parse(std::string(SHEET) +
+                                  "t1\tCommon_PlayGame\tCandyShop\tTutorial\tCumulative\tSingular\tNone\t1 1\t5\n"
+                                  "t2\tCommon_UnlockShop\tNone\tTutorial\tCumulative\tSingular\tNone\t1 1\t5\n"));
     RunFrames(2);
     ASSERT_TRUE(tutorial.IsTutorialActive());
     QuestSlot& first = *quests.GetQuestSlot(0);

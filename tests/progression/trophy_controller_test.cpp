@@ -5,6 +5,7 @@
 #include "progression/account/code_controller.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/trophies/trophy_slot.hpp"
+#include "progression/tutorial/tutorial_manager.hpp"
 #include "progression_fixture.hpp"
 
 using namespace knickets;
@@ -25,7 +26,6 @@ class TrophyTest : public ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        WriteAsset("Sheets/quests.tsv", "description\tobjectiveType\tscenes\tobjectiveCategory\tobjectiveResetType\n");
         std::string sheet = HEADER;
         for (auto [tier, need] : {std::pair{"Bronze", 10}, {"Silver", 50}, {"Gold", 100}, {"Ultimate", 200}})
             sheet += Row("CandyShop", "Common_PlayGame", "CandyShop", tier, "Ongoing", need);
@@ -35,10 +35,12 @@ protected:
         sheet += Row("Broken", "Common_Score", "CandyShop", "Bronze", "Cumulative", 1);
         sheet += Row("Broken", "Common_Score", "CandyShop", "Silver", "Cumulative", 2);
         sheet += Row("Broken", "Common_Score", "CandyShop", "Ultimate", "Cumulative", 3);
-        WriteAsset("Sheets/trophies.tsv", sheet);
+        Economy();
         engine::Object& root = Root("Services");
         quests = &root.Add<QuestController>();
+        quests->UseSheet({});
         trophies = &root.Add<TrophyController>();
+        trophies->BuildTrophies(Trophies::Parse(sheet));
         RunFrames(2);
     }
 
@@ -93,6 +95,14 @@ TEST_F(TrophyTest, AMysteryShowsQuestionMarksUntilItsFirstTierIsDone) {
     EXPECT_FALSE(coins.IsHidden());
     trophies->ClaimSlot(coins);
     EXPECT_FLOAT_EQ(coins.RawProgress(), 0) << "a cumulative trophy starts its next tier afresh";
+}
+
+TEST_F(TrophyTest, NothingCountsTowardsATrophyWhileTheTutorialRuns) {
+    auto& tutorial = Root("Tutorial").Add<TutorialManager>();  // a new player
+    RunFrames(1);
+    ASSERT_TRUE(tutorial.IsTutorialActive());
+    quests->AddProgress(ObjectiveType::Common_PlayGame, Scenes::CandyShop, 3);
+    EXPECT_FLOAT_EQ(trophies->GetTrophySlotByID("CandyShop")->RawProgress(), 0);
 }
 
 TEST(SupportCodes, OnlyAReadableRecordGivesAnything) {

@@ -25,9 +25,11 @@
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/panels/dialog_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "scenery/kit/palette.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/store_panel_builders.hpp"
 #include "scenery/places/store_lock.hpp"
 
@@ -65,6 +67,7 @@ protected:
         canvasObject.Add<Canvas>().referenceResolution = {1280, 720};
         canvasObject.Add<RectTransform>();
         manager = &canvasObject.Add<PanelManager>();
+        scenery::BuildDialogPanel(canvasObject);
         scenery::BuildUnlockShopPanel(canvasObject);
         scenery::BuildLevelUpPanel(canvasObject);
         scenery::BuildCollectorsCoinPanel(canvasObject);
@@ -109,9 +112,16 @@ TEST_F(StorePanels, AShopOpensForItsKeysOnceAndOnlyWhenBought) {
     EXPECT_TRUE(panel.descriptionText->text.starts_with("<line-height=85%>Tap to jump"));
     EXPECT_FLOAT_EQ(panel.difficultySlider->Value(), 0.35f);
 
-    Tap("UnlockShopPanel/Card/Footer/Open");  // no keys yet: the offer stays
+    Tap("UnlockShopPanel/Card/Footer/Open");  // no keys yet: the offer stays, and says how to earn them
+    Seconds(0.6f);
     EXPECT_TRUE(panel.Host().ActiveSelf());
     EXPECT_EQ(opened, 0);
+    DialogPanel& dialog = *manager->GetPanel<DialogPanel>();
+    ASSERT_TRUE(dialog.Host().ActiveSelf());
+    EXPECT_TRUE(dialog.bodyText->text.starts_with("Finish quests"));
+    ASSERT_TRUE(Draw().SavePng("store_need_keys.png"));
+    dialog.OnTickPressed();
+    Seconds(0.5f);
 
     PlayerCurrency::Instance()->AddKeys(12);
     Tap("UnlockShopPanel/Card/Footer/Open");

@@ -28,7 +28,9 @@
 #include "framework/core/scenes.hpp"
 #include "framework/core/type_name.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/services/master_controller.hpp"
+#include "scenery/places/start_scene.hpp"
 
 namespace drive {
 
@@ -161,6 +163,8 @@ void Driver::StorePendingPrefs() {
     if (pendingPrefs_.empty()) return;
     // Written to the real save file, as a player who had played so far would have left it.
     std::string error;
+    std::error_code made;
+    if (!launch_.dataFolder.empty()) std::filesystem::create_directories(launch_.dataFolder, made);  // a new player
     if (!engine::Preferences::Open(launch_.dataFolder, &error)) throw DriveError("cannot store preferences: " + error);
     for (const auto& p : pendingPrefs_) {
         if (p.kind == "int") engine::Preferences::SetInt(p.key, std::stoi(p.value));
@@ -377,14 +381,20 @@ void Driver::Goto(const std::string& place) {
     RequireStarted();
     // A place is a value of Scenes by name; the master controller loads it, as a tap in the game would.
     const std::optional<knickets::Scenes> value = knickets::ParseEnum<knickets::Scenes>(place);
-    if (!value) throw DriveError("no place called '" + place + "'");
+    if (!value || !engine::SceneManager::Exists(knickets::SceneName(*value)))
+        throw DriveError("no place called '" + place + "'");
     // Right after start the master scene is still on its way in: give it the time a launch takes.
     for (int frame = 0; !knickets::MasterController::Instance(); ++frame) {
         if (frame > FRAMES_PER_SECOND * 30) throw DriveError("the game did not finish starting");
         Frames(1);
     }
     knickets::MasterController* master = knickets::MasterController::Instance();
-    for (int frame = 0; master->IsTransitioning(); ++frame) {
+    // Once the terms have been accepted, the start scene goes on to the town by itself; a load asked for
+    // before it gets there would be replaced by that one.
+    const bool leavingStart = knickets::QFPlayerPrefs::GetBool("TOS", false);
+    for (int frame = 0;
+         master->IsTransitioning() || (leavingStart && engine::SceneManager::Find(knickets::scenery::START_SCENE));
+         ++frame) {
         if (frame > FRAMES_PER_SECOND * 60) throw DriveError("a load in progress did not finish within a minute");
         Frames(1);
     }
@@ -403,7 +413,7 @@ void Driver::Goto(const std::string& place) {
         if (frame > FRAMES_PER_SECOND * 60) throw DriveError("'" + place + "' did not load within a minute");
         Frames(1);
     }
-    if (master->CurrentScene() != knickets::SceneName(*value)) throw DriveError("'" + place + "' was not loaded");
+    if (!engine::SceneManager::Find(knickets::SceneName(*value))) throw DriveError("'" + place + "' was not loaded");
 }
 
 int Driver::Faults() const {

@@ -23,6 +23,7 @@
 #include "framework/panels/loading_popup_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
+#include "hub/hud/hud_panel.hpp"
 
 namespace knickets {
 
@@ -91,6 +92,9 @@ void BookJoinPool(std::vector<engine::Ref<T>>& pool, T& item) {
 
 void MyCollectionPanel::Wake() {
     Panel::Wake();
+    // The street's HUD, still up from the way in, takes itself and its meter away here.
+    if (PanelManager* panels = PanelManager::Instance())
+        if (HUDPanel* hud = panels->GetPanel<HUDPanel>()) hud->ShowButtons();
     UpdateName();
 }
 
@@ -264,6 +268,19 @@ void MyCollectionPanel::ScrollToRect(float y) {
     scrolling_ = StartRoutine(ScrollRoutine(y));
 }
 
+namespace {
+// Made outside the routine: a lambda made inside a coroutine frame has no linkage and trips the batched build.
+engine::Tween& ScrollViewTo(engine::ScrollRect& scrollRect, float goal) {
+    engine::Ref<engine::ScrollRect> view = scrollRect;
+    return engine::Tween::To(
+        scrollRect, [view] { return view ? view->VerticalNormalizedPosition() : 0.f; },
+        [view](float v) {
+            if (view) view->SetVerticalNormalizedPosition(v);
+        },
+        goal, MyCollectionPanel::SCROLL_SECONDS);
+}
+}  // namespace
+
 engine::Routine MyCollectionPanel::ScrollRoutine(float y) {
     if (!scrollRect || !content) co_return;
     const float viewport = scrollRect->ViewBounds().height;
@@ -272,13 +289,7 @@ engine::Routine MyCollectionPanel::ScrollRoutine(float y) {
     const float scrollHeight = content->Size().y - viewport;
     if (scrollHeight > 0) {
         const float goal = std::clamp(1 - std::abs(y / scrollHeight), 0.f, 1.f);
-        engine::Ref<engine::ScrollRect> view = scrollRect;
-        co_await engine::Tween::To(
-            *scrollRect, [view] { return view ? view->VerticalNormalizedPosition() : 0.f; },
-            [view](float v) {
-                if (view) view->SetVerticalNormalizedPosition(v);
-            },
-            goal, SCROLL_SECONDS);
+        co_await ScrollViewTo(*scrollRect, goal);
     }
     if (scrollRect) scrollRect->StopMovement();
     if (scrollBar) scrollBar->interactable = true;

@@ -1,5 +1,7 @@
 #include "economy/profile/collectors_coin_panel.hpp"
 
+#include "engine/scene/object.hpp"
+
 namespace knickets {
 
 namespace {

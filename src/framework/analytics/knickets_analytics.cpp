@@ -31,10 +31,6 @@ void KnicketsAnalytics::SetGameFacts(GameFacts facts) {
     Facts() = std::move(facts);
 }
 
-std::optional<std::pair<int, std::string>> KnicketsAnalytics::MasterPlace() {
-    return Facts().masterPlace ? Facts().masterPlace() : std::nullopt;
-}
-
 void KnicketsAnalytics::GameSessionEnded(int levelIndex, const std::string& lastLoadedScene) {
     EventDetails details;
     details.Set("app_info", AppInfo());

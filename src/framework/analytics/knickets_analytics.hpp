@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/core/date_time.hpp"
 #include "framework/analytics/qf_analytics.hpp"
@@ -20,11 +19,8 @@ public:
         std::function<int()> coinTotal;     // coins the player holds
         std::function<int()> figuresOwned;  // distinct figures owned
         std::function<int()> eventLevel;    // the timed event's level
-        /// The master controller's current game and scene name; nothing while there is no master controller.
-        std::function<std::optional<std::pair<int, std::string>>()> masterPlace;
     };
     static void SetGameFacts(GameFacts facts);
-    static std::optional<std::pair<int, std::string>> MasterPlace();
 
     static void GameSessionEnded(int levelIndex, const std::string& lastLoadedScene);
     static void MiniGameBegan(const std::string& minigameName);

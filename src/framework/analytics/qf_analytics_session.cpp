@@ -6,6 +6,7 @@
 #include "framework/analytics/knickets_analytics.hpp"
 #include "framework/analytics/qf_analytics.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/services/master_controller.hpp"
 
 namespace knickets {
 
@@ -57,8 +58,8 @@ void QFAnalyticsSession::GameEnd() {
     if (!sessionIsRunning) return;
     Save();
     sessionIsRunning = false;
-    if (const auto place = KnicketsAnalytics::MasterPlace())
-        KnicketsAnalytics::GameSessionEnded(place->first, place->second);
+    if (auto* master = MasterController::Instance())
+        KnicketsAnalytics::GameSessionEnded(static_cast<int>(master->currentGame), master->CurrentScene());
 }
 
 void QFAnalyticsSession::AppendGameOverDetails(EventDetails* gameEndDetails) {

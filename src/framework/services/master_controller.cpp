@@ -1,7 +1,6 @@
 #include "framework/services/master_controller.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "backend/user_id.hpp"
 #include "economy/collection/knicket_manager.hpp"
@@ -17,6 +16,7 @@
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/round/game_controller.hpp"
 #include "framework/settings/settings_manager.hpp"
+#include "progression/account/code_controller.hpp"
 #include "progression/quests/quest_controller.hpp"
 
 namespace knickets {
@@ -38,6 +38,7 @@ void MasterController::Initialize() {
     if (PlayerController* player = PlayerController::Instance()) player->LoadPreferences();
     QFPlayerPrefs::Init();
     QFAudioManager::Init();
+    codeController_ = std::make_unique<CodeController>();
     settingsManager_ = std::make_unique<SettingsManager>();
     unlockManager_ = std::make_unique<UnlockManager>();
     knicketManager_ = std::make_unique<KnicketManager>();
@@ -125,21 +126,14 @@ bool MasterController::CanRequestReview() const {
     return reviewRequestCount.Value() < maxReviewRequests && next < engine::DateTime::Now() && !firstRunHub;
 }
 
-void MasterController::ValidateCode(const std::string& /*code*/) {
-    // The notice stays up until the check answers: without a checker it would never go.
-    if (!codeController_) {
-        QFLog::LogError("no code checker: the code is not checked");
-        return;
-    }
+void MasterController::ValidateCode(const std::string& code) {
     ShowCodeCheckNotice();
+    GetCodeController().ValidateCode(code);
 }
 
-void MasterController::ValidateSupportCode(const std::string& /*code*/) {
-    if (!codeController_) {
-        QFLog::LogError("no code checker: the code is not checked");
-        return;
-    }
+void MasterController::ValidateSupportCode(const std::string& code) {
     ShowCodeCheckNotice();
+    GetCodeController().ValidateSupportCode(code);
 }
 
 void MasterController::ShowCodeCheckNotice() {
@@ -168,7 +162,6 @@ bool MasterController::SoundEnabled() const {
 }
 
 CodeController& MasterController::GetCodeController() {
-    if (!codeController_) throw std::logic_error("the code controller is not made yet");
     return *codeController_;
 }
 

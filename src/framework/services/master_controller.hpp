@@ -125,7 +125,7 @@ private:
     void BookPlayTime();
     void ShowCodeCheckNotice();
 
-    std::shared_ptr<CodeController> codeController_;
+    std::unique_ptr<CodeController> codeController_;
     std::unique_ptr<SettingsManager> settingsManager_;
     std::unique_ptr<UnlockManager> unlockManager_;
     std::unique_ptr<KnicketManager> knicketManager_;

@@ -3,7 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/small_services.hpp"
+#include "economy/blind_box/blind_box_open_panel.hpp"
+#include "economy/blind_box/knicket_unlock_sources.hpp"
+#include "economy/gifts/gift_open_panel.hpp"
 #include "economy/profile/player_currency.hpp"
+#include "economy/profile/player_level_controller.hpp"
 #include "engine/core/log.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/panels/dialog_panel.hpp"
@@ -16,6 +20,9 @@ namespace {
 
 using Quillfen::Networking::ContentCodes::QFContentCode;
 using Quillfen::Networking::ContentCodes::QFContentCodes;
+
+constexpr int VIP_PAIR = 2;  // figures a "U2" code opens
+constexpr int VIP_TEN = 10;  // and a "UT" code
 
 void CloseLoadingPopup() {
     if (const PanelManager* panels = PanelManager::Instance())
@@ -85,8 +92,23 @@ void CodeController::ValidateCodeCallBack(bool valid, bool error, const std::str
         ShowMessage("Parse/VIP/Error/BadCode");
         return;
     }
-    // The figures open through the blind-box opening, which is not part of this game yet.
-    engine::Log::Info("VIP code accepted: " + codePrefix);
+    const PanelManager* panels = PanelManager::Instance();
+    BlindBoxOpenPanel* opening = panels ? panels->GetPanel<BlindBoxOpenPanel>() : nullptr;
+    if (!opening) {
+        engine::Log::Error("No blind-box opening for a VIP code");
+        return;
+    }
+    using Type = BlindBoxOpenPanel::StoreUnlockType;
+    if (codePrefix == "UR")
+        opening->UnlockKnickets(KnicketUnlockSources::Store, {}, Type::IAPUltraRare);
+    else if (codePrefix == "LE")
+        opening->UnlockKnickets(KnicketUnlockSources::Store, {}, Type::IAPLimitedEdition);
+    else if (codePrefix == "U2")
+        opening->UnlockKnickets(KnicketUnlockSources::Store, {}, VIP_PAIR);
+    else if (codePrefix == "UT")
+        opening->UnlockKnickets(KnicketUnlockSources::Store, {}, VIP_TEN);
+    else
+        opening->UnlockKnickets(KnicketUnlockSources::VIPCode, {}, Type::None);  // the chosen doll line's figures
 }
 
 void CodeController::ValidateSupportCodeCallBack(bool valid, bool error, const SupportVals& vals, bool internet) {
@@ -99,10 +121,21 @@ void CodeController::ValidateSupportCodeCallBack(bool valid, bool error, const S
         ShowMessage("Parse/VIP/Error/InvalidCode");
         return;
     }
-    if (PlayerCurrency* currency = PlayerCurrency::Instance()) {
-        currency->Gems = currency->Gems.Value() + vals.gems;
-        currency->Keys = currency->Keys.Value() + vals.keys;
+    const PanelManager* panels = PanelManager::Instance();
+    if (GiftOpenPanel* gift = panels ? panels->GetPanel<GiftOpenPanel>() : nullptr) {
+        if (vals.gems > 0 && vals.keys > 0)
+            gift->ShowGift({}, GiftType::KeyAndGems, vals.gems, vals.keys, 0, false);
+        else if (vals.gems > 0)
+            gift->ShowGift({}, GiftType::Gems, vals.gems, 0, 0, false);
+        else if (vals.keys > 0)
+            gift->ShowGift({}, GiftType::Keys, vals.keys, 0, 0, false);
     }
+    if (PlayerCurrency* currency = PlayerCurrency::Instance()) {
+        currency->AddGems(vals.gems);
+        currency->AddKeys(vals.keys);
+    }
+    if (vals.playerLevel >= 1)
+        if (PlayerLevelController* levels = PlayerLevelController::Instance()) levels->SetLevel(vals.playerLevel);
 }
 
 }  // namespace knickets

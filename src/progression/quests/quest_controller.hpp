@@ -90,6 +90,8 @@ public:
     static int NextRequirement(const std::vector<int>& tiers, int levelTier, int& counter);
 
     const Quests& Sheet() const { return quests_; }
+    /// Another sheet instead of the shipped one; before the slots load.
+    void UseSheet(Quests sheet) { quests_ = std::move(sheet); }
 
 protected:
     void Initialize() override;

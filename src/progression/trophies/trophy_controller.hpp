@@ -39,6 +39,7 @@ public:
     engine::Signal<> OnReloadSlots;
 
     /// Groups the rows by id, in order of first appearance; a broken tier run ends its trophy there.
+    /// Also takes another sheet instead of the shipped one.
     void BuildTrophies(const Trophies& sheet);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/render_view/knicket_renderer_controller.hpp"
 #include "progression/tutorial/master_calls.hpp"
 
 namespace knickets {
@@ -40,7 +41,7 @@ void SpeechBubblePanel::Present() {
 void SpeechBubblePanel::ShowMessage(const std::string& term, RendererCharacter speaker) {
     speaker_ = speaker;
     master_calls::PauseGame();
-    if (showSpeaker) showSpeaker(speaker);
+    if (KnicketRendererController* view = KnicketRendererController::Instance()) view->SetCharacter(speaker);
     if (Localize* name = knicketName.Get()) {
         // Chinese screens show no names.
         const bool chinese = Localization::CurrentLanguage() == "Chinese";

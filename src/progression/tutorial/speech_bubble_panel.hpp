@@ -16,8 +16,6 @@ public:
     // Set when the panel is built.
     engine::Ref<Localize> knicketName;
     engine::Ref<Localize> message;
-    /// Puts the speaker into the character view beside the bubble.
-    std::function<void(RendererCharacter)> showSpeaker;
 
     /// Shows the terms one per tap as the speaker's bubble; `callback` runs once after the last
     /// (at once for an empty list).

@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "economy/collection/knicket_manager.hpp"
+#include "economy/gifts/gift_controller.hpp"
+#include "economy/profile/player_level_controller.hpp"
 #include "engine/core/log.hpp"
 #include "framework/analytics/qf_analytics.hpp"
 #include "framework/controls/tutorial_status.hpp"
 #include "framework/core/qf_log.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/services/master_controller.hpp"
 #include "progression/quests/quest_world.hpp"
 #include "progression/tutorial/master_calls.hpp"
 #include "progression/tutorial/tutorial_hand_hub.hpp"
@@ -18,6 +22,11 @@ namespace knickets {
 namespace {
 
 constexpr const char* TUTORIAL_ID = "FTU";  // the first-time-user route, as the analytics name it
+
+bool NoLoadRunning() {
+    const MasterController* master = MasterController::Instance();
+    return !master || !master->IsTransitioning();
+}
 
 }  // namespace
 
@@ -50,9 +59,12 @@ void TutorialManager::Initialise() {
     if (maxTutorialIndex_.Value() == -1) maxTutorialIndex_ = StateCount() - 1;
     lastRunTutorialVersion_.Initialize(PLAYER_PREFS_LAST_RUN_TUTORIAL_VERSION, CURRENT_TUTORIAL_VERSION);
 
-    // Nothing in this game owns figures from before the new town, so nobody starts as a returning player
-    // unless the key says so.
-    isReturningPlayer_.Initialize(PLAYER_PREFS_PLAYED_BEFORE_NEW_WORLD_ORDER, false);
+    // A player of the old town: figures owned, and a tutorial last run before the town was new.
+    bool ownsFigures = false;
+    if (MasterController* master = MasterController::Instance())
+        ownsFigures = master->GetKnicketManager().GetKnicketUnlockCount() > 0;
+    isReturningPlayer_.Initialize(PLAYER_PREFS_PLAYED_BEFORE_NEW_WORLD_ORDER,
+                                  ownsFigures && lastRunTutorialVersion_.Value() < NEW_WORLD_ORDER_TUTORIAL_VERSION);
     if (isReturningPlayer_.Value()) ResetTutorial();
 
     const int level = quest_world::PlayerLevel();
@@ -64,6 +76,7 @@ void TutorialManager::Initialise() {
     }
     if (!IsTutorialComplete()) {
         isTutorialActive_ = true;
+        if (GiftController* gifts = GiftController::Instance()) gifts->HideGiftButton();
         if (lastRunTutorialVersion_.Value() == NEW_WORLD_ORDER_TUTORIAL_VERSION &&
             currentTutorialStateIndex_.Value() <= 22 && level == 3)
             currentTutorialStateIndex_ = currentTutorialStateIndex_.Value() + 2;
@@ -72,6 +85,12 @@ void TutorialManager::Initialise() {
                           TutorialQuestData{ObjectiveType::Common_UnlockShop, Scenes::None},
                           TutorialQuestData{ObjectiveType::Common_BuyFurniture, Scenes::Cafe}};
     tutorialQuestIndex_.Initialize(PLAYER_PREFS_TUTORIAL_QUEST_INDEX, 0);
+    if (PlayerLevelController* levels = PlayerLevelController::Instance())
+        levels->OnPlayerLevelUp.Add(*this, &TutorialManager::PlayerLevelUpSubscriber);
+}
+
+void TutorialManager::ShowGiftButton() {
+    if (GiftController* gifts = GiftController::Instance()) gifts->ShowGiftButton();
 }
 
 void TutorialManager::PlayerLevelUpSubscriber() {
@@ -110,6 +129,7 @@ void TutorialManager::ResumeFromMileStone() {
     if (!isTutorialActive_) {
         resumeFromMilestone_ = false;
         showAds = true;
+        ShowGiftButton();
         return;
     }
     const std::string& saved = currentTutorialMilestone_.Value();
@@ -124,7 +144,10 @@ void TutorialManager::ResumeFromMileStone() {
             currentTutorialStateIndex_ = i;
             break;
         }
-    if (currentTutorialStateIndex_.Value() >= ADS_FROM_STATE_INDEX) showAds = true;
+    if (currentTutorialStateIndex_.Value() >= ADS_FROM_STATE_INDEX) {
+        showAds = true;
+        ShowGiftButton();
+    }
 }
 
 void TutorialManager::UpdateProgress() {
@@ -171,6 +194,7 @@ void TutorialManager::CompleteTutorial() {
     QFPlayerPrefs::SetInt(PLAYER_PREFS_LAST_COMPLETED_TUTORIAL_VERSION, CURRENT_TUTORIAL_VERSION);
     QFPlayerPrefs::Save();
     CleanUpOldTutorialPlayerPrefs();
+    ShowGiftButton();
     showAds = true;
     QuestPlayButtonOverride = false;
 }
@@ -227,7 +251,15 @@ void TutorialManager::IncrementTutorialQuestIndex() {
 
 int TutorialManager::GetKeyCountForKnicketCount() const {
     constexpr int NEW_PLAYER_KEYS = 10;
-    return NEW_PLAYER_KEYS;  // returning players count their old figures, which this game never had
+    if (!IsReturningPlayer()) return NEW_PLAYER_KEYS;
+    // A returning player is thanked by how many figures they brought with them.
+    MasterController* master = MasterController::Instance();
+    const int owned = master ? master->GetKnicketManager().GetKnicketUnlockCount() : 0;
+    if (owned >= 300) return 100;
+    if (owned >= 250) return 75;
+    if (owned >= 200) return 50;
+    if (owned >= 150) return 20;
+    return NEW_PLAYER_KEYS;
 }
 
 void TutorialManager::TutorialWait() {
@@ -239,6 +271,15 @@ engine::Routine TutorialManager::DialogueBreak() {
     co_await engine::wait::Seconds{DIALOGUE_WAIT_TIME};
     master_calls::UnlockUI();
     TriggerTutorialStateUpdate(TutorialStateTriggers::OnDialogueBreak);
+}
+
+void TutorialManager::LoadWhenFree(Scenes scene) {
+    StartRoutine(LoadAfterRunningLoad(scene));
+}
+
+engine::Routine TutorialManager::LoadAfterRunningLoad(Scenes scene) {
+    co_await engine::wait::Until{&NoLoadRunning};
+    master_calls::LoadPlace(scene);
 }
 
 void TutorialManager::ResetTutorial() {

@@ -75,6 +75,8 @@ public:
     bool QuestPlayButtonOverride = false;
     /// Locks the whole screen for a moment, then tells the step.
     void TutorialWait();
+    /// Loads the place as soon as no other load is running.
+    void LoadWhenFree(Scenes scene);
     void ResetTutorial();
     void CompleteTutorial();
     void CleanUpOldTutorialPlayerPrefs();
@@ -94,8 +96,10 @@ protected:
 private:
     void ResumeFromMileStone();
     void PlayerLevelUpSubscriber();
+    static void ShowGiftButton();
     int StateCount() const { return static_cast<int>(tutorialStates.size()); }
     engine::Routine DialogueBreak();
+    engine::Routine LoadAfterRunningLoad(Scenes scene);
 
     bool isTutorialActive_ = false;
     bool tutorialHasBeenLaunched_ = false;

@@ -7,6 +7,7 @@
 #include "framework/controls/better_button.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
+#include "progression/quests/quest_world.hpp"
 #include "progression/tutorial/master_calls.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 #include "progression/tutorial/tutorial_world.hpp"
@@ -54,7 +55,8 @@ void TutorialStateCafePan::RunState(TutorialStateTriggers trigger) {
 
 void TutorialStateWaitForTrigger::Initialise() {
     TutorialStateCounter::Initialise();
-    if (triggerLocation != Scenes::None && CurrentScene() == Scenes::None) master_calls::LoadPlace(triggerLocation);
+    if (triggerLocation != Scenes::None && CurrentScene() == Scenes::None)
+        if (TutorialManager* manager = TutorialManager::Instance()) manager->LoadWhenFree(triggerLocation);
 }
 
 void TutorialStateWaitForTrigger::RunState(TutorialStateTriggers trigger) {
@@ -230,6 +232,65 @@ void TutorialStateWaitForGameCompleted::RunState(TutorialStateTriggers trigger) 
     }
 }
 
+// ---- Places and waits ----
+
+void TutorialStateGoToScene::RunState(TutorialStateTriggers trigger) {
+    const bool here = CurrentScene() == scene;
+    if (here && (trigger == TutorialStateTriggers::None || trigger == TutorialStateTriggers::OnReturnToOverworld ||
+                 trigger == TutorialStateTriggers::OnReturnToStreet)) {
+        Complete();
+        return;
+    }
+    // A load asked for while another runs is dropped, so the tutorial asks once that one has ended.
+    if (!here && trigger == TutorialStateTriggers::None)
+        if (TutorialManager* manager = TutorialManager::Instance()) manager->LoadWhenFree(scene);
+}
+
+void TutorialStateWaitForNotInGame::Initialise() {
+    TutorialStateBase::Initialise();
+    button_ = engine::FindObject(RESTART_BUTTON);
+}
+
+void TutorialStateWaitForNotInGame::RunState(TutorialStateTriggers trigger) {
+    switch (trigger) {
+        case TutorialStateTriggers::OnEndGamePanelOpened:
+        case TutorialStateTriggers::OnEndGamePanelClosed:
+            if (engine::Object* target = button_.Get(); target && disableButton) {
+                const bool off = trigger == TutorialStateTriggers::OnEndGamePanelOpened;
+                if (BetterButton* better = target->Get<BetterButton>())
+                    better->SetInteractable(!off);
+                else
+                    target->SetActive(!off);
+            }
+            break;
+        case TutorialStateTriggers::OnReturnToStreet:
+        case TutorialStateTriggers::OnApplicationLaunched:
+            Complete();
+            break;
+        default:
+            break;
+    }
+}
+
+void TutorialStateWaitForLevel::RunState(TutorialStateTriggers trigger) {
+    TutorialManager* manager = TutorialManager::Instance();
+    if (!manager) return;
+    switch (trigger) {
+        case TutorialStateTriggers::OnReturnToOverworld:
+        case TutorialStateTriggers::OnReturnToStreet:
+        case TutorialStateTriggers::OnLevelUpPanelClosed:
+            manager->QuestPlayButtonOverride = true;
+            break;
+        case TutorialStateTriggers::OnQuestPanelClosed:
+        case TutorialStateTriggers::OnQuestPlayButtonPressed:
+        case TutorialStateTriggers::OnApplicationQuit:
+            if (quest_world::PlayerLevel() >= level) Complete();
+            break;
+        default:
+            break;
+    }
+}
+
 // ---- The first reward ----
 
 TutorialStatePlayedYourFirstGame::TutorialStatePlayedYourFirstGame() {
@@ -254,8 +315,10 @@ void TutorialStatePlayedYourFirstGame::LockUI(bool locked) {
         // The opening of the boxes and the figure's page must still answer.
         std::vector<engine::Object*> exceptions;
         if (const PanelManager* panels = PanelManager::Instance()) {
-            if (Panel* open = panels->GetPanel<BlindBoxOpenPanel>()) exceptions.push_back(&open->Host());
-            if (Panel* details = panels->GetPanel<KnicketDetailsPanel>()) exceptions.push_back(&details->Host());
+            if (const BlindBoxOpenPanel* open = panels->GetPanel<BlindBoxOpenPanel>())
+                for (engine::Object* object : open->UILockExclusions()) exceptions.push_back(object);
+            if (const KnicketDetailsPanel* details = panels->GetPanel<KnicketDetailsPanel>())
+                for (engine::Object* object : details->UILockExclusions()) exceptions.push_back(object);
         }
         master_calls::LockUI(exceptions);
         DisableCameraPanning(true);

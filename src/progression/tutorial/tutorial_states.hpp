@@ -99,6 +99,34 @@ private:
     engine::Ref<engine::Object> button_;
 };
 
+/// Goes to a place, and moves on once the player is there.
+class TutorialStateGoToScene : public TutorialStateBase {
+public:
+    Scenes scene = Scenes::Pipwick;
+
+    void RunState(TutorialStateTriggers trigger) override;
+};
+
+/// Waits until the player has left the game; the restart button can be kept off meanwhile.
+class TutorialStateWaitForNotInGame : public TutorialStateBase {
+public:
+    bool disableButton = false;
+
+    void Initialise() override;
+    void RunState(TutorialStateTriggers trigger) override;
+
+private:
+    engine::Ref<engine::Object> button_;
+};
+
+/// Waits for the player to reach a level; quest cells keep the player in place meanwhile.
+class TutorialStateWaitForLevel : public TutorialStateBase {
+public:
+    int level = 1;
+
+    void RunState(TutorialStateTriggers trigger) override;
+};
+
 /// Back on the street after the first round: a few words, then the coins that open the first figures.
 class TutorialStatePlayedYourFirstGame : public TutorialStateSplitDialogue {
 public:

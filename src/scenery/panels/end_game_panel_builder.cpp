@@ -22,6 +22,8 @@
 #include "scenery/kit/widgets/words.hpp"
 #include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
+#include "scenery/panels/quest_cell_builder.hpp"
+#include "scenery/panels/trophy_cell_builder.hpp"
 #include "scenery/places/character_view.hpp"
 
 namespace knickets::scenery {
@@ -30,9 +32,10 @@ using namespace engine;
 using kit::Tone;
 
 namespace {
-constexpr Vec2 END_CARD{680, 480};
-constexpr float END_SIDE = 300;  // each half of the card, across
-constexpr float END_VIEW = 300;  // the character's picture
+constexpr Vec2 END_CARD{880, 500};
+constexpr float END_SIDE = 410;          // each half of the card, across
+constexpr float END_CELL_SCALE = 0.64f;  // the quest and trophy cards, made for a full-width list
+constexpr float END_VIEW = 300;          // the character's picture
 constexpr float END_SCORE_SIZE = 96;
 constexpr int END_COIN_PLACES = 10;
 constexpr float END_COIN_PLACE = 26;
@@ -65,9 +68,11 @@ void CharacterSide(EndGamePanel& panel, Object& card) {
     for (int i = 1; i <= END_PRAISE_LINES; ++i)
         panel.speechScoreText.push_back("EndGamePanel/Praise" + std::to_string(i));
     // The game's quest takes the character's place when there is one to show.
-    auto& quest = EndPanelPlace(card, "QuestCell", {END_SIDE, END_CARD.y - 120}, {-END_SIDE / 2 - 10, 10});
-    panel.questCell = &quest.Host().Add<QuestCell>();
-    quest.Host().SetActive(false);
+    auto& quest = EndPanelPlace(card, "Quest", {END_SIDE, END_CARD.y - 120}, {-END_SIDE / 2 - 10, 10});
+    quest.Host().transform.SetLocalScale({END_CELL_SCALE, END_CELL_SCALE, 1});
+    QuestCell& cell = BuildQuestCell(quest.Host());
+    panel.questCell = &cell;
+    cell.Host().SetActive(false);
 }
 
 void CoinRow(EndGamePanel& panel, Object& side) {
@@ -111,9 +116,11 @@ void ScoreSide(EndGamePanel& panel, Object& card) {
     score.Host().Get<RectTransform>()->anchoredPosition = {0, 50};
     panel.finalScoreText = &score;
     CoinRow(panel, side.Host());
-    auto& trophy = EndPanelPlace(side.Host(), "TrophyCell", {END_SIDE, 80}, {0, -150});
-    panel.trophyCell = &trophy.Host().Add<TrophyCell>();
-    trophy.Host().SetActive(false);
+    auto& trophy = EndPanelPlace(side.Host(), "Trophy", {END_SIDE, 120}, {0, -165});
+    trophy.Host().transform.SetLocalScale({END_CELL_SCALE, END_CELL_SCALE, 1});
+    TrophyCell& cell = BuildTrophyCell(trophy.Host());
+    panel.trophyCell = &cell;
+    cell.Host().SetActive(false);
 }
 
 }  // namespace

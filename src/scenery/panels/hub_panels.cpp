@@ -1,9 +1,56 @@
-// The hub's HUD.
+// The hub's HUD: the map in the bottom-left corner, the quests and the book in the bottom-right, the
+// settings at the top right; the coin meter and the level bar are panels of their own beside it.
 #include "engine/scene/object.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "hub/hud/hud_panel.hpp"
+#include "scenery/kit/widgets/buttons.hpp"
+#include "scenery/kit/widgets/element.hpp"
+#include "scenery/panels/panel_table.hpp"
 #include "scenery/places/master_parts.hpp"
 
 namespace knickets::scenery {
 
-void BuildHubPanels(engine::Object& /*canvas*/) {}
+using engine::Vec2;
+
+namespace hud_layout {
+constexpr float EDGE = 24 + kit::ROUND_BUTTON_SIZE / 2;  // from the screen's edge to a button's middle
+constexpr float BUTTON_STEP = kit::ROUND_BUTTON_SIZE + 16;
+
+engine::Object& Corner(HUDPanel& hud, const char* name, const char* icon, kit::Tone tone, Vec2 anchor, Vec2 offset,
+                       void (HUDPanel::*handler)()) {
+    BetterButton& button = kit::RoundButton(hud.Host(), name, icon, tone);
+    auto* rect = button.Host().Get<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = offset;
+    button.OnClickHandler().Add(hud, [&hud, handler] { (hud.*handler)(); });
+    return button.Host();
+}
+}  // namespace hud_layout
+using namespace hud_layout;
+
+void BuildHubPanels(engine::Object& canvas) {
+    engine::Object& host = canvas.AddChild("HUDPanel");
+    auto& rect = host.Add<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    auto& hud = host.Add<HUDPanel>();
+    ApplyPanelFlags(hud);
+
+    engine::Object& map =
+        Corner(hud, "MapButton", "map", kit::Tone::Sky, {0, 0}, {EDGE, EDGE}, &HUDPanel::PipwickButtonPressed);
+    engine::Object& book =
+        Corner(hud, "BookButton", "book", kit::Tone::Pink, {1, 0}, {-EDGE, EDGE}, &HUDPanel::MyKnicketsButtonPressed);
+    engine::Object& quests = Corner(hud, "QuestsButton", "trophy", kit::Tone::Grape, {1, 0},
+                                    {-EDGE - BUTTON_STEP, EDGE}, &HUDPanel::QuestsButtonPressed);
+    engine::Object& settings = Corner(hud, "SettingsButton", "settings", kit::Tone::Peach, {1, 1}, {-EDGE, -EDGE},
+                                      &HUDPanel::SettingsButtonPressed);
+    hud.questButton = quests;
+    hud.myCollectionButton = book;
+    // The streets and the cafe lead back to the map; the map itself has no map button.
+    hud.regularButtons = {map, book, quests, settings};
+    hud.mapButtons = {book, quests, settings};
+    hud.cafeButtons = {map, settings};
+}
 
 }  // namespace knickets::scenery

@@ -45,6 +45,7 @@ void BuildLevelUpPanel(Object& canvas) {
     rays.SetActive(false);
     panel.particles = rays;
     kit::Picture(badge, "Star", "star", Color{1, 1, 1, 1}, {LEVEL_UP_STAR_SIZE, LEVEL_UP_STAR_SIZE});
+    kit::Sparkles(badge, {0, 0, 0}, LEVEL_UP_STAR_SIZE * 0.75f, 0);
     Text& number = kit::Words(badge, "Level", "2", LEVEL_UP_LEVEL_NUMBER_SIZE, Color{1, 1, 1, 1}, 6);
     number.alignment = TextAlign::Center;
     panel.levelText = number;

@@ -8,6 +8,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/pointer_event.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/localization/localize.hpp"
@@ -18,6 +19,7 @@
 #include "scenery/kit/widgets/popup.hpp"
 #include "scenery/kit/widgets/words.hpp"
 #include "scenery/panels/panel_table.hpp"
+#include "scenery/places/character_view.hpp"
 
 namespace knickets::scenery {
 
@@ -27,8 +29,10 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 BUBBLE_SCREEN{1280, 720};
-constexpr Vec2 BUBBLE_SIZE{1040, 230};
-constexpr float BUBBLE_LIFT = 28;  // from the bottom of the screen
+constexpr Vec2 BUBBLE_SIZE{940, 230};
+constexpr float BUBBLE_SHIFT = 130;  // to the right, leaving the left for the speaker
+constexpr float SPEAKER_VIEW = 330;  // the character view, standing on the card's left end
+constexpr float BUBBLE_LIFT = 28;    // from the bottom of the screen
 constexpr Vec2 NAME_TAG_SIZE{260, 64};
 constexpr float BUBBLE_WORDS_SIZE = 40;
 constexpr float NAME_WORDS_SIZE = 32;
@@ -83,7 +87,13 @@ SpeechBubblePanel& BuildSpeechBubblePanel(Object& canvas) {
     auto& cardRect = *card.Host().Get<engine::RectTransform>();
     cardRect.anchorMin = cardRect.anchorMax = {0.5f, 0};
     cardRect.pivot = {0.5f, 0};
-    cardRect.anchoredPosition = {0, BUBBLE_LIFT};
+    cardRect.anchoredPosition = {BUBBLE_SHIFT, BUBBLE_LIFT};
+
+    engine::RawImage& speaker = CharacterView(host, SPEAKER_VIEW);
+    auto& speakerRect = *speaker.Host().Get<engine::RectTransform>();
+    speakerRect.anchorMin = speakerRect.anchorMax = {0, 0};
+    speakerRect.pivot = {0.5f, 0};
+    speakerRect.anchoredPosition = {SPEAKER_VIEW / 2, 0};
 
     engine::UiImage& tag =
         kit::Picture(card.Host(), "NameTag", "pill-button", kit::Colours(kit::Tone::Lemon).main, NAME_TAG_SIZE);

@@ -1,7 +1,18 @@
 #include "scenery/places/hub_places.hpp"
 
+#include "engine/scene/scene_manager.hpp"
+#include "framework/core/scenes.hpp"
+#include "scenery/places/main_street_scene.hpp"
+#include "scenery/places/pipwick_scene.hpp"
+#include "scenery/places/street_walkers.hpp"
+
 namespace knickets::scenery {
 
-void RegisterHubPlaces() {}
+void RegisterHubPlaces() {
+    RegisterStreetWalkers();
+    engine::SceneManager::Register(SceneName(Scenes::MainStreet), BuildMainStreetScene);
+    engine::SceneManager::Register(SceneName(Scenes::FoodStreet), BuildFoodStreetScene);
+    engine::SceneManager::Register(SceneName(Scenes::Pipwick), BuildPipwickScene);
+}
 
 }  // namespace knickets::scenery

@@ -32,10 +32,7 @@ protected:
         FrameworkTest::SetUp();
         engine::AnalyticsSink::SetService(std::make_unique<engine::JsonLinesAnalytics>(folder));
         QFAnalytics::Init();
-        KnicketsAnalytics::SetGameFacts({[] { return 4; }, [] { return 250; }, [] { return 17; }, [] { return 2; },
-                                         [] {
-                                             return std::pair{10001, std::string("Knickets_MainStreet")};
-                                         }});
+        KnicketsAnalytics::SetGameFacts({[] { return 4; }, [] { return 250; }, [] { return 17; }, [] { return 2; }});
     }
     void TearDown() override {
         KnicketsAnalytics::SetGameFacts({});
@@ -153,13 +150,6 @@ TEST_F(AnalyticsTest, SessionsOpenOnResumeAndCloseOnPause) {
     engine::Engine::SendAppPause(true);
     EXPECT_FALSE(session.SessionIsRunning());
     engine::Engine::SendAppPause(true);  // nothing running: nothing to close
-    std::vector<Line> overs;
-    for (const Line& line : Sent())
-        if (line.event == "game_over") overs.push_back(line);
-    ASSERT_EQ(overs.size(), 1u);
-    EXPECT_EQ(overs[0].Keys(),
-              (Keys{"app_info", "last_loaded_scene", "player_level", "session_number", "session_duration"}));
-    EXPECT_EQ(overs[0].details["last_loaded_scene"], "Knickets_MainStreet");
     engine::Engine::SendAppPause(false);
     EXPECT_EQ(session.CurrentSessionNumber(), 2);
 

@@ -131,18 +131,8 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     CopySheets(options.content / "stores", out / "StoreSettings", "stores", plan.pictures);
     CopySheets(options.content / "levels", out / "Sheets", "levels", plan.pictures);
 
-    // Data sheets (quests, trophies) are read by the game as they are: each is copied whole.
-    if (fs::is_directory(options.content / "sheets")) {
-        for (const auto& entry : fs::directory_iterator(options.content / "sheets")) {
-            if (entry.path().extension() != ".tsv") continue;
-            const fs::path target = out / "Sheets" / entry.path().filename();
-            const std::string text = ReadFile(entry.path());
-            plan.pictures.push_back({"sheet-" + entry.path().stem().string(),
-                                     Hasher().Add(BANK_RECIPE).Add(text).Value(),
-                                     {target},
-                                     [text, target] { WriteText(target, text); }});
-        }
-    }
+    // Quests and trophies, likewise.
+    CopySheets(options.content / "sheets", out / "Sheets", "sheet", plan.pictures);
 
     Hasher interfaceInputs;
     std::vector<AtlasEntry> interfaceEntries;

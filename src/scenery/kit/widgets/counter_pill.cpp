@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "scenery/kit/coin_counter.hpp"
+#include "scenery/kit/palette.hpp"
 #include "scenery/kit/widgets/element.hpp"
 
 namespace knickets::kit {

@@ -1,0 +1,192 @@
+#include "hub/streets/hub_controller.hpp"
+
+#include <algorithm>
+
+#include "economy/profile/player_controller.hpp"
+#include "engine/anim/tween.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/device/device_facts.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "framework/audio/qf_audio_manager.hpp"
+#include "framework/panels/world_scroll_lock.hpp"
+#include "framework/services/master_controller.hpp"
+#include "hub/streets/cam_scroll.hpp"
+#include "hub/streets/camera_pan.hpp"
+#include "hub/streets/hub_interactable_building.hpp"
+#include "hub/streets/shop_access.hpp"
+#include "progression/tutorial/tutorial_manager.hpp"
+
+namespace knickets {
+
+namespace hub_controller_detail {
+constexpr float FASHION_WRAPPER_WAIT = 2;
+constexpr float SETTLE_WAIT = 0.4f;
+constexpr int UNLOCK_PULSES = 3;
+constexpr engine::Vec3 PULSE_PUNCH{0.1f, 0.02f, 0.02f};
+constexpr float PULSE_SECONDS = 0.45f;
+constexpr float PULSE_GAP = 0.75f;
+constexpr float VANISH_SECONDS = 1;
+
+bool TutorialActive() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->IsTutorialActive();
+}
+
+template <class T>
+T TakeAt(std::vector<T>& list, int index) {
+    T taken = std::move(list[static_cast<size_t>(index)]);
+    list.erase(list.begin() + index);
+    return taken;
+}
+}  // namespace hub_controller_detail
+using namespace hub_controller_detail;
+
+HubController* HubController::Instance() {
+    return dynamic_cast<HubController*>(GameController::Instance());
+}
+
+void HubController::DisableCameraPanning(bool locked) {
+    lockCameraPanning = locked;
+}
+
+void HubController::OnEnable() {
+    WorldScrollLock::Changed().Add(*this, &HubController::DisableCameraPanning);
+}
+
+void HubController::OnDisable() {
+    WorldScrollLock::Changed().Remove(*this, &HubController::DisableCameraPanning);
+}
+
+void HubController::Update() {
+    CheckForHardwareBackPressed();
+}
+
+void HubController::InitGame() {
+    if (!cafeOverride) FillKnicketsRegular();
+
+    hiddenCoins_ = 0;
+    for (int i = 0; i < HIDDEN_COIN_DRAWS; ++i)
+        if (engine::Random::Value() < HIDDEN_COIN_CHANCE) ++hiddenCoins_;
+    engine::Log::Info("Hidden " + std::to_string(hiddenCoins_) + " coins in the street.");
+    if (game == Scenes::Cafe && TutorialActive())
+        TutorialManager::Instance()->TriggerTutorialStateUpdate(TutorialStateTriggers::OnCafeOpened);
+
+    if (ambientSound) QFAudioManager::Play(ambientSound, true, ambientMusicVolume);
+    MoveToLastPlayedGame(true);
+    shop_access::RefreshLockDisplays();
+    InitGameP2();
+}
+
+void HubController::InitGameP2() {
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnReturnToStreet);
+    shop_access::ValidatePurchasedShops();
+    if (MasterController* master = MasterController::Instance()) master->firstRunHub = false;
+}
+
+void HubController::FillKnicketsRegular() {
+    int count = totalKnicketCount;
+    if (engine::DeviceFacts::Get().apiLevel < OLD_DEVICE_API_LEVEL) count = totalKnicketCountOldDevice;
+    std::vector<std::string> priority = priorityKnickets;
+    std::vector<std::string> regular = knickets;
+    std::vector<engine::Ref<engine::Object>> spots;
+    for (const auto& spot : knicketPositions)
+        if (spot) spots.push_back(spot);
+    engine::Object* parent = streetScene ? streetScene.Get() : nullptr;
+
+    for (int i = 0; i < count; ++i) {
+        // Draw from what remains; a name whose template is missing is dropped and the next one tried.
+        engine::Object* figure = nullptr;
+        while (!figure && !spots.empty() && (!priority.empty() || !regular.empty())) {
+            std::vector<std::string>& names = priority.empty() ? regular : priority;
+            const std::string name = TakeAt(names, engine::Random::Range(0, static_cast<int>(names.size())));
+            std::erase(priority, name);
+            std::erase(regular, name);
+            const std::string path = KNICKET_PATH + name;
+            if (!engine::Templates::Exists(path)) continue;
+            engine::Object& spot = *TakeAt(spots, engine::Random::Range(0, static_cast<int>(spots.size())));
+            figure = engine::Templates::Instantiate(path, parent, spot.transform.Position(), spot.transform.Rotation());
+            if (!figure) engine::Log::Error("Failed to spawn " + path);
+        }
+        if (!figure) break;  // nothing left to draw from
+    }
+}
+
+bool HubController::MoveToLastPlayedGame(bool ignoreTutorialState) {
+    if (TutorialActive() && !ignoreTutorialState) return false;
+    CameraPan* pan = cameraPanner.Get();
+    if (!pan) return false;
+    MasterController* master = MasterController::Instance();
+    if (master && master->LastPlayedGame() != Scenes::None)
+        if (HubInteractableBuilding* shop = GetShopForGame(master->LastPlayedGame())) {
+            pan->SetToX(shop->Xform().Position().x);
+            return true;
+        }
+    if (engine::Camera* main = engine::Camera::Main()) pan->SetToX(main->Xform().Position().x);
+    return false;
+}
+
+HubInteractableBuilding* HubController::GetShopForGame(Scenes shopGame) const {
+    for (HubInteractableBuilding* building : engine::FindObjectsOfType<HubInteractableBuilding>())
+        if (building->Game() == shopGame) return building;
+    return nullptr;
+}
+
+void HubController::PanToGame(Scenes shopGame, std::function<void()> callback) {
+    if (CameraPan* pan = cameraPanner.Get())
+        pan->PanToGame(shopGame, std::move(callback), LOCKED_SHOP_PAN_SPEED, engine::Ease::OutQuart);
+}
+
+void HubController::PanToGameAndOpen(Scenes shopGame) {
+    if (CameraPan* pan = cameraPanner.Get()) pan->PanToGameAndOpen(shopGame);
+}
+
+void HubController::ShowStreetScene(bool show) {
+    if (engine::Object* street = streetScene.Get()) street->SetActive(show);
+}
+
+void HubController::OnPurchaseSuccess(const std::string& itemName) {
+    engine::Log::Info("Buy store " + itemName);
+    PlayerController* profile = PlayerController::Instance();
+    if (itemName == "mystery_store") {
+        if (profile) {
+            profile->SetGameUnlockFasionBoutique(true);
+            profile->SavePreferences();
+        }
+        if (fashionBoutiqueWrapper) StartRoutine(UnlockStoreRoutine(fashionBoutiqueWrapper, fashionUnlockParticles));
+    } else if (itemName == "party_store") {
+        engine::Log::Info("Party unlocked");
+        if (profile) {
+            profile->SetGameUnlockItemHunt(true);
+            profile->SavePreferences();
+        }
+        if (itemHuntWrapper) StartRoutine(UnlockStoreRoutine(itemHuntWrapper, itemHuntUnlockParticles));
+    }
+}
+
+engine::Routine HubController::UnlockStoreRoutine(engine::Ref<engine::Object> wrapper,
+                                                  engine::TemplateBuilder particles) {
+    if (!wrapper || !wrapper->ActiveInHierarchy()) co_return;
+    if (wrapper == fashionBoutiqueWrapper) {
+        co_await engine::wait::Seconds{FASHION_WRAPPER_WAIT};
+    } else {
+        for (int i = 0; i < UNLOCK_PULSES; ++i) {
+            QFAudioManager::Play(pulseSound);
+            engine::Tween::PunchScale(wrapper, PULSE_PUNCH, PULSE_SECONDS);
+            co_await engine::wait::Seconds{PULSE_GAP};
+        }
+    }
+    co_await engine::wait::Seconds{SETTLE_WAIT};
+    if (!wrapper) co_return;
+    QFAudioManager::Play(unlockSound);
+    engine::Tween::Scale(wrapper, 0.f, VANISH_SECONDS);
+    if (particles)
+        engine::Instantiate(particles, nullptr, wrapper->transform.Position(), engine::Quat{1, 0, 0, 0}, "Unlock");
+    if (CamScroll* scroll = camFollowObject.Get()) scroll->SetControl(true);
+    co_await engine::wait::Seconds{VANISH_SECONDS};
+    if (engine::Object* w = wrapper.Get()) w->SetActive(false);
+}
+
+}  // namespace knickets

@@ -1,0 +1,23 @@
+#pragma once
+// A street prop that wiggles one of two ways when tapped.
+#include "engine/scene/object.hpp"
+#include "hub/streets/hub_interactable_object.hpp"
+
+namespace knickets {
+
+enum class HubObjectHeight : int { Tall = 0, Short = 1 };
+
+class HubInteractableProp : public HubInteractableObject {
+public:
+    static constexpr const char* ANIM_INT = "Anim";
+    static constexpr int NO_COIN = -1;
+
+    HubObjectHeight hubObjectHeight = HubObjectHeight::Tall;
+    bool coinLeft = true, coinRight = true;
+    engine::Ref<engine::Object> coinSpawnTransform;
+    int coin = NO_COIN;
+
+    void Interact() override;
+};
+
+}  // namespace knickets

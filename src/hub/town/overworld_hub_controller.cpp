@@ -1,0 +1,59 @@
+#include "hub/town/overworld_hub_controller.hpp"
+
+#include "economy/profile/player_controller.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "framework/audio/qf_audio_manager.hpp"
+#include "framework/services/master_controller.hpp"
+#include "hub/town/hub_interactable_overworld.hpp"
+#include "hub/town/overworld_camera_ray_caster.hpp"
+#include "progression/tutorial/tutorial_manager.hpp"
+
+namespace knickets {
+
+OverworldHubController* OverworldHubController::Instance() {
+    return dynamic_cast<OverworldHubController*>(GameController::Instance());
+}
+
+engine::Object* OverworldHubController::GetLocationForStreet(Scenes street) {
+    for (HubInteractableOverworld* marker : engine::FindObjectsOfType<HubInteractableOverworld>())
+        if (marker->Street() == street) return &marker->Host();
+    return nullptr;
+}
+
+void OverworldHubController::InitGame() {
+    GameController::InitGame();
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    const bool tutorialActive = tutorial && tutorial->IsTutorialActive();
+    MasterController* master = MasterController::Instance();
+    if (!tutorialActive && master && master->LastPlayedStreet() != Scenes::None)
+        if (OverworldCameraRayCaster* caster = OverworldCameraRayCaster::Instance())
+            caster->MoveToStreet(master->LastPlayedStreet());
+}
+
+void OverworldHubController::Start() {
+    GameController::Start();
+    if (ambientSound) QFAudioManager::Play(ambientSound, true, ambientMusicVolume);
+    // Once a run, the tutorial picks up after its last milestone; it is told the child is back in town.
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        if (tutorial->ResumeTutorialOnLaunch())
+            tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnReturnToOverworld);
+    if (MasterController* master = MasterController::Instance())
+        master->SetOverworldHubVisitCount(master->OverworldHubVisitCount() + 1);
+}
+
+void OverworldHubController::OnPurchaseSuccess(const std::string& itemName) {
+    engine::Log::Info("Buy store " + itemName);
+    PlayerController* profile = PlayerController::Instance();
+    if (itemName == "mystery_store") {
+        if (profile) profile->SetGameUnlockFasionBoutique(true);
+    } else if (itemName == "party_store") {
+        engine::Log::Info("Party unlocked");
+        if (profile) profile->SetGameUnlockItemHunt(true);
+    } else {
+        return;
+    }
+    if (profile) profile->SavePreferences();
+}
+
+}  // namespace knickets

@@ -1,0 +1,28 @@
+#pragma once
+// The controller of the town map: it puts the camera over the street last visited and plays the
+// town's ambience.
+#include <string>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/scene/object.hpp"
+#include "framework/round/game_controller.hpp"
+
+namespace knickets {
+
+class OverworldHubController : public GameController {
+public:
+    static constexpr const char* SHOWN_EVENT_INTRO_KEY = "ShownEventIntro";
+
+    engine::ClipPtr ambientSound;
+
+    /// The running controller when it is the town's, else null.
+    static OverworldHubController* Instance();
+    /// The marker of that street among everything loaded, or null.
+    static engine::Object* GetLocationForStreet(Scenes street);
+
+    void InitGame() override;
+    void Start() override;
+    virtual void OnPurchaseSuccess(const std::string& itemName);
+};
+
+}  // namespace knickets

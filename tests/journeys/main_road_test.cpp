@@ -1,0 +1,172 @@
+// A new player's whole first road, by touch alone: the terms, Pippa's welcome in the town, Main Street,
+// a round in the candy shop, its end and its coins, the first blind box and its figures, the book; then
+// the game closed and started again, with everything still there.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "driver.hpp"
+
+namespace {
+
+bool Has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+/// Taps a character's speech bubble until it has gone; how many lines it said.
+int ListenToTheBubble(drive::Driver& driver) {
+    constexpr int MOST_LINES = 12;
+    int lines = 0;
+    while (lines < MOST_LINES && Has(driver.LookNow().panels, "SpeechBubblePanel")) {
+        driver.Tap("SpeechBubblePanel");
+        driver.Wait(1.5f);
+        ++lines;
+    }
+    return lines;
+}
+
+/// A high score on Main Street also wins a collector coin, wrapped as a present: taps it open and takes it.
+void TakeAnyPresent(drive::Driver& driver) {
+    constexpr int MOST_TAPS = 8;
+    for (int tap = 0; tap < MOST_TAPS && Has(driver.LookNow().panels, "GiftOpenPanel"); ++tap) {
+        driver.Tap("TapArea");
+        driver.Wait(3);
+    }
+}
+
+/// Opens the blind box on screen and closes each figure it shows; the names of the figures.
+std::vector<std::string> OpenTheBox(drive::Driver& driver) {
+    constexpr int MOST_TAPS = 40;
+    std::vector<std::string> figures;
+    for (int tap = 0; tap < MOST_TAPS; ++tap) {
+        const drive::Look look = driver.LookNow();
+        if (Has(look.panels, "KnicketDetailsPanel")) {
+            const auto name = std::find(look.texts.begin(), look.texts.end(), "Your figure");
+            if (name != look.texts.end() && std::next(name) != look.texts.end()) figures.push_back(*std::next(name));
+            driver.Tap("Close");
+        } else if (Has(look.panels, "BlindBoxOpenPanel")) {
+            driver.Tap("TapArea");
+        } else {
+            break;
+        }
+        driver.Wait(2.5f);
+    }
+    return figures;
+}
+
+}  // namespace
+
+TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
+    char pattern[] = "/tmp/knickets-road-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    std::vector<std::string> won;
+    std::string coins;
+    {
+        drive::Launch launch;
+        launch.dataFolder = folder;
+        drive::Driver driver(launch);
+        driver.Start();
+        driver.Until("Continue", 10);
+        driver.Wait(3);  // the terms hold their button back a moment
+        driver.Tap("Continue");
+        driver.Until("Pipwick", 10);
+        driver.Wait(1);
+        EXPECT_GE(ListenToTheBubble(driver), 2) << "Pippa welcomes the child to the town";
+        driver.Wait(3);  // the town pans to Main Street's marker
+
+        driver.Tap("MainStreet");
+        driver.Until("Knickets_MainStreet", 10);
+        driver.Wait(1);
+        EXPECT_GE(ListenToTheBubble(driver), 1) << "Pippa shows the candy shop";
+        driver.Wait(3);
+
+        driver.Tap("CandyShop");
+        driver.Until("Knickets_CandyShop", 10);
+        const drive::RoundResult round = driver.Play(drive::PlayStyle::Good);
+        EXPECT_GT(round.score, 0);
+        driver.Until("EndGamePanel", 5);
+        driver.Wait(5);  // the coins count up
+        TakeAnyPresent(driver);
+        driver.Tap("BackToTown");
+        driver.Until("Knickets_MainStreet", 15);
+        driver.Wait(2);
+        EXPECT_GE(ListenToTheBubble(driver), 1) << "Pippa hands over the first reward";
+        driver.Wait(3);
+        won = OpenTheBox(driver);
+        EXPECT_EQ(won.size(), 3u) << "the first reward is three figures";
+
+        driver.Tap("BookButton");
+        driver.Until("Knickets_MyCollection", 10);
+        driver.Wait(2);
+        const drive::Look book = driver.LookNow();
+        EXPECT_TRUE(Has(book.texts, "3/816")) << "the book counts the three figures";
+        coins = driver.Pref("total_coins").value_or("");
+        EXPECT_FALSE(coins.empty());
+        EXPECT_EQ(driver.Faults(), 0);
+        driver.Quit();
+    }
+    {
+        drive::Launch launch;
+        launch.dataFolder = folder;
+        drive::Driver driver(launch);
+        driver.Start();
+        driver.Until("Pipwick", 10);
+        driver.Wait(2);
+        EXPECT_FALSE(Has(driver.LookNow().texts, "Hello! I'm Pippa. Welcome to Pipwick!")) << "no welcome again";
+        driver.Tap("BookButton");
+        driver.Until("Knickets_MyCollection", 10);
+        driver.Wait(2);
+        EXPECT_TRUE(Has(driver.LookNow().texts, "3/816")) << "the figures are still in the book";
+        EXPECT_EQ(driver.Pref("total_coins").value_or(""), coins) << "and the coins in the meter";
+        EXPECT_EQ(driver.Faults(), 0);
+        driver.Quit();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(MainRoad, ACandyRoundPausesRestartsAndQuitsByTouch) {
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    drive::Driver driver(launch);
+    driver.Start();
+    driver.Until("Pipwick", 10);
+    driver.Tap("MainStreet");
+    driver.Until("Knickets_MainStreet", 10);
+    driver.Wait(2);
+    driver.Tap("CandyShop");
+    driver.Until("Knickets_CandyShop", 10);
+    ListenToTheBubble(driver);  // the first play's how-to
+    driver.Wait(5);             // the countdown, then a moment of play
+
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(1);
+    ASSERT_TRUE(Has(driver.LookNow().panels, "PausePanel"));
+    const std::string timeShown = driver.LookNow().texts.front();
+    driver.Wait(3);
+    EXPECT_EQ(driver.LookNow().texts.front(), timeShown) << "nothing moves while paused";
+    driver.Tap("UI_PauseGame_ButtonPlay");
+    driver.Wait(1);
+    EXPECT_FALSE(Has(driver.LookNow().panels, "PausePanel")) << "the play button resumes";
+
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(1);
+    driver.Tap("Restart");
+    driver.Wait(2);
+    ListenToTheBubble(driver);  // no round was finished yet, so the how-to comes again
+    driver.Wait(4);
+    const drive::Look restarted = driver.LookNow();
+    EXPECT_EQ(restarted.scene, "Knickets_CandyShop");
+    EXPECT_FALSE(Has(restarted.panels, "PausePanel")) << "a fresh round, not a paused one";
+
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(1);
+    driver.Tap("Quit");
+    driver.Until("Knickets_MainStreet", 10);
+    driver.Wait(2);
+    EXPECT_TRUE(Has(driver.LookNow().panels, "HUDPanel")) << "back in the street, with its buttons";
+    EXPECT_EQ(driver.Faults(), 0);
+    driver.Quit();
+}
