@@ -22,11 +22,14 @@
 #include "engine/storage/storage.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
+#include "framework/ads/qf_ad_manager.hpp"
 #include "framework/analytics/qf_analytics.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/permissions/permission_manager.hpp"
 #include "framework/prefs/qf_android_prefs.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/purchases/qf_iap_manager.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 #include "scenery/places/tutorial_route.hpp"
 
@@ -94,6 +97,11 @@ bool Game::Boot(std::string& error) {
     QFAudioManager::Init();
     // Play sessions are counted from the launch's resume on.
     QFAnalytics::Init();
+    // Rewarded videos start fetching at launch, so the first offer can already be made.
+    QFAdManager::Init();
+    // The store starts at launch; what it delivers is held until the economy is ready to grant it.
+    QFIAPManager::Init();
+    PermissionManager::Init();
     // Every text the player reads comes from the term table, in the player's language.
     if (!Localization::Load()) engine::Log::Error("the term table could not be read: texts will be missing");
     RegisterPlaces();

@@ -8,6 +8,8 @@ namespace knickets::scenery {
 
 void BuildInGameHUDPanel(engine::Object& canvas);
 void BuildPausePanel(engine::Object& canvas);
+/// The grown-ups' settings, with the gate its links ask.
+void BuildSettingsPanels(engine::Object& canvas);
 void BuildGifPanel(engine::Object& canvas);
 void BuildEndGamePanel(engine::Object& canvas);
 

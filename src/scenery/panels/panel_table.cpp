@@ -58,6 +58,7 @@ constexpr PanelRow Row(std::string_view kind, Flags f) {
 //   deactivate what lies below, whose routines (the opening's close button, the book's pictures)
 //   would then never come back.
 // - The book and the vending machine ignore the back key: closing either leaves an empty scene.
+// - The settings are Modal so the street or HUD stays as it was under them; they stop no time.
 // - Nothing over the collection, the meter or a reveal stops time: nearly all their waits are on
 //   game time.
 constexpr std::array ROWS{
@@ -90,6 +91,7 @@ constexpr std::array ROWS{
     Row("VendingPanel", {Normal, false, true, true, SCREEN_LAYER}),
     Row("IAPPanel", {Modal, false, false, true, STORE_LAYER}),
     // Grown-ups and messages
+    Row("SettingsPanel", {Modal, false, false, true, MENU_LAYER}),
     Row("AppInformationPanel", {Normal, false, false, true, SCREEN_LAYER}),
     Row("DialogPanel", {Modal, false, false, true, DIALOG_LAYER}),
     Row("ParentGatePanel", {Modal, false, false, true, GATE_LAYER}),

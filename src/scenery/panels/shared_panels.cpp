@@ -9,6 +9,7 @@ void BuildSharedPanels(engine::Object& canvas) {
     BuildDialogPanel(canvas);
     BuildLoadingPopupPanel(canvas);
     BuildSceneTransitionPanel(canvas);
+    BuildSettingsPanels(canvas);
 }
 
 }  // namespace knickets::scenery

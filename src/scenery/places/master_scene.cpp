@@ -5,6 +5,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/notifications/notification_manager.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/round/ui_in_game_effects.hpp"
 #include "framework/services/master_controller.hpp"
@@ -24,6 +25,7 @@ void BuildMasterScene(Scene& scene) {
     Object& root = scene.CreateRoot("Master");
     AddEconomyServices(root);
     AddProgressionServices(root);
+    root.Add<NotificationManager>();
     auto& master = root.Add<MasterController>();
     master.loadingMusic = AudioClip::Load("Audio/Tunes/loading.ogg");
     master.completeMusic = {AudioClip::Load("Audio/Tunes/round-try-again.ogg"),

@@ -1,0 +1,69 @@
+#include "framework/settings_panel/settings_panel.hpp"
+
+#include "framework/ads/qf_ad_manager.hpp"
+#include "framework/audio/qf_audio_manager.hpp"
+#include "framework/controls/tutorial_status.hpp"
+#include "framework/gate/link_settings.hpp"
+#include "framework/gate/outbound_links.hpp"
+#include "framework/localization/localization.hpp"
+#include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/purchases/qf_iap_manager.hpp"
+
+namespace knickets {
+
+void SettingsPanel::RefreshSwitches() {
+    auto show = [](const engine::Ref<engine::Text>& label, bool on) {
+        if (label) label->SetText(Localization::Get(on ? ON_TERM : OFF_TERM).value_or(on ? "On" : "Off"));
+    };
+    show(musicState, QFAudioManager::MusicEnabled().Value());
+    show(effectsState, QFAudioManager::SoundEffectsEnabled().Value());
+    show(adsState, QFAdManager::AdsEnabled());
+}
+
+void SettingsPanel::OnShow() {
+    if (androidLayout) androidLayout->SetActive(true);
+    RefreshSwitches();
+    // Grown-ups' settings wait until the first walk through the town is over.
+    if (TutorialStatus::IsTutorialActive()) Close();
+}
+
+std::string SettingsPanel::HelpPage() const {
+    const std::string& page = Localization::CurrentLanguage() == JAPANESE ? helpPageDistributor : helpPagePublisher;
+    return page.empty() ? LinkSettings::Get().helpPage : page;
+}
+
+void SettingsPanel::OnClickHelp() {
+    AskGateThen([page = HelpPage()] { AppLinkButton::OpenLink(page); }, HELP_TITLE);
+}
+
+void SettingsPanel::OnClickPrivacyPolicy() {
+    AskGateThen([] { AppLinkButton::OpenLink(LinkSettings::Get().privacyPolicy); });
+}
+
+void SettingsPanel::OnClickTermsOfUse() {
+    AskGateThen([] { AppLinkButton::OpenLink(LinkSettings::Get().termsOfUse); });
+}
+
+void SettingsPanel::OnClickRestorePurchases() {
+    QFIAPManager::RestorePurchases();
+}
+
+void SettingsPanel::OnMusicToggle() {
+    QFAudioManager::MusicEnabled() = !QFAudioManager::MusicEnabled().Value();
+    QFPlayerPrefs::Save();
+    RefreshSwitches();
+}
+
+void SettingsPanel::OnSfxToggle() {
+    QFAudioManager::SoundEffectsEnabled() = !QFAudioManager::SoundEffectsEnabled().Value();
+    QFPlayerPrefs::Save();
+    RefreshSwitches();
+}
+
+void SettingsPanel::OnAdsToggle() {
+    QFAdManager::SetAdsEnabled(!QFAdManager::AdsEnabled());
+    QFPlayerPrefs::Save();
+    RefreshSwitches();
+}
+
+}  // namespace knickets

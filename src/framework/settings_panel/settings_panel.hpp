@@ -1,0 +1,47 @@
+#pragma once
+// The grown-ups' corner: the music, effects and advert switches, help and the legal pages behind the
+// gate, and restoring purchases. What it changes is stored by the services that own it.
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.hpp"
+#include "engine/text/text.hpp"
+#include "framework/controls/better_button.hpp"
+#include "framework/panels/panel.hpp"
+
+namespace knickets {
+
+class SettingsPanel : public Panel {
+public:
+    static constexpr const char* HELP_TITLE = "Help!";
+    static constexpr const char* JAPANESE = "Japanese";
+
+    engine::Ref<engine::Object> androidLayout;
+    std::vector<engine::Ref<BetterButton>> registerButtons;
+    /// The help contact pages; empty uses the shipped help page.
+    std::string helpPagePublisher;
+    std::string helpPageDistributor;
+    /// What each switch shows beside it: on or off.
+    engine::Ref<engine::Text> musicState;
+    engine::Ref<engine::Text> effectsState;
+    engine::Ref<engine::Text> adsState;
+    static constexpr const char* ON_TERM = "SettingsPanel/On";
+    static constexpr const char* OFF_TERM = "SettingsPanel/Off";
+
+    void OnShow() override;
+
+    void OnClickHelp();
+    void OnClickPrivacyPolicy();
+    void OnClickTermsOfUse();
+    void OnClickRestorePurchases();
+    /// Each flips its switch and saves it at once.
+    void OnMusicToggle();
+    void OnSfxToggle();
+    void OnAdsToggle();
+
+    void RefreshSwitches();
+    /// The help page for the language in use.
+    std::string HelpPage() const;
+};
+
+}  // namespace knickets

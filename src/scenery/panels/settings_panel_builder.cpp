@@ -1,0 +1,65 @@
+// The grown-ups' settings: three switches, the pages behind the gate, restoring purchases, the version.
+#include "engine/scene/object.hpp"
+#include "framework/settings/constants.hpp"
+#include "framework/settings_panel/settings_panel.hpp"
+#include "scenery/kit/palette.hpp"
+#include "scenery/kit/widgets/buttons.hpp"
+#include "scenery/kit/widgets/layout.hpp"
+#include "scenery/kit/widgets/popup.hpp"
+#include "scenery/kit/widgets/words.hpp"
+#include "scenery/panels/panel_builders.hpp"
+#include "scenery/panels/panel_table.hpp"
+#include "scenery/panels/parent_gate_builder.hpp"
+
+namespace knickets::scenery {
+
+using kit::Tone;
+
+namespace {
+constexpr engine::Vec2 SETTINGS_CARD{860, 600};
+constexpr float SWITCH_WIDTH = 260;
+constexpr float LINK_WIDTH = 180;
+constexpr float LINK_SPACING = 16;
+constexpr float VERSION_SIZE = 22;
+
+engine::Text& Switch(engine::Object& column, const std::string& name, const std::string& term, Tone tone,
+                     SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
+    auto& row = kit::Row(column);
+    kit::PillButton(row, name, term, tone, SWITCH_WIDTH).OnClickHandler().Add(panel, toggle);
+    return kit::Label(row, SettingsPanel::ON_TERM);
+}
+}  // namespace
+
+void BuildSettingsPanels(engine::Object& canvas) {
+    auto [panel, card] = kit::Popup<SettingsPanel>(canvas, "SettingsPanel/Title", Tone::Sky, SETTINGS_CARD);
+    ApplyPanelFlags(panel);
+    auto& layout = kit::Column(card);
+    panel.androidLayout = &layout;
+    panel.musicState =
+        &Switch(layout, "Music", "SettingsPanel/Music", Tone::Mint, panel, &SettingsPanel::OnMusicToggle);
+    panel.effectsState =
+        &Switch(layout, "Effects", "SettingsPanel/Effects", Tone::Lemon, panel, &SettingsPanel::OnSfxToggle);
+    panel.adsState =
+        &Switch(layout, "Adverts", "SettingsPanel/Adverts", Tone::Grape, panel, &SettingsPanel::OnAdsToggle);
+
+    auto& links = kit::Row(layout, LINK_SPACING);
+    kit::PillButton(links, "Help", "SettingsPanel/Help", Tone::Peach, LINK_WIDTH)
+        .OnClickHandler()
+        .Add(panel, &SettingsPanel::OnClickHelp);
+    kit::PillButton(links, "Privacy", "SettingsPanel/Privacy", Tone::Peach, LINK_WIDTH)
+        .OnClickHandler()
+        .Add(panel, &SettingsPanel::OnClickPrivacyPolicy);
+    kit::PillButton(links, "Terms", "SettingsPanel/Terms", Tone::Peach, LINK_WIDTH)
+        .OnClickHandler()
+        .Add(panel, &SettingsPanel::OnClickTermsOfUse);
+    kit::PillButton(links, "Restore", "World/SettingsPanel/RestorePurchases", Tone::Sky, LINK_WIDTH)
+        .OnClickHandler()
+        .Add(panel, &SettingsPanel::OnClickRestorePurchases);
+    auto& footer = kit::Footer(card);
+    kit::Words(footer, "Version", "v " + Constants::General::CurrentGameVersion(), VERSION_SIZE, kit::Ink(), 0);
+    kit::RoundButton(footer, "Close", "cross", Tone::Peach).OnClickHandler().Add(panel, &SettingsPanel::Close);
+    // The links out of the game ask the grown-ups' gate on the same canvas.
+    BuildParentGatePanel(canvas);
+}
+
+}  // namespace knickets::scenery
