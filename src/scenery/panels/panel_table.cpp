@@ -18,7 +18,7 @@ constexpr int SCREEN_LAYER = 20;    // full screens: the end of a round, the boo
 constexpr int MENU_LAYER = 30;      // the pause menu and the pop-ups over a screen
 constexpr int METER_LAYER = 40;     // the blind-box meter and the level bar, with their touch blocker
 constexpr int COUNT_LAYER = 45;     // gem and collector-coin count-ups beside the meter
-constexpr int OFFER_LAYER = 50;     // quests, shop unlocks, offers
+constexpr int OFFER_LAYER = 50;     // quests, shop unlocks, offers, settings: over the meter
 constexpr int REWARD_LAYER = 60;    // gifts and level-ups
 constexpr int REVEAL_LAYER = 70;    // a blind box opening
 constexpr int DETAILS_LAYER = 80;   // a figure up close, over its bag
@@ -91,7 +91,7 @@ constexpr std::array ROWS{
     Row("VendingPanel", {Normal, false, true, true, SCREEN_LAYER}),
     Row("IAPPanel", {Modal, false, false, true, STORE_LAYER}),
     // Grown-ups and messages
-    Row("SettingsPanel", {Modal, false, false, true, MENU_LAYER}),
+    Row("SettingsPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("AppInformationPanel", {Normal, false, false, true, SCREEN_LAYER}),
     Row("DialogPanel", {Modal, false, false, true, DIALOG_LAYER}),
     Row("ParentGatePanel", {Modal, false, false, true, GATE_LAYER}),
