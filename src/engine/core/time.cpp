@@ -50,6 +50,10 @@ void WallClock::Advance(std::chrono::seconds by) {
     Clock().shift += by;
 }
 
+void WallClock::UseSystem() {
+    Clock() = ClockState{};
+}
+
 int WallClock::UtcOffsetSeconds() {
     if (Clock().utcOffset) return *Clock().utcOffset;
     const std::time_t now = std::chrono::system_clock::to_time_t(Now());

@@ -61,3 +61,16 @@ TEST(OrderedMap, KeepsFirstInsertionOrderAndMergesWithoutOverwriting) {
     std::vector<std::pair<std::string, int>> seen(m.begin(), m.end());
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"b", 3}, {"a", 2}, {"c", 4}}));
 }
+
+TEST(DateTime, TheWallClockGoesBackToTheSystemsWhenAsked) {
+    WallClock::Set(std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365));
+    WallClock::Advance(std::chrono::hours(5));
+    WallClock::SetUtcOffset(9 * 3600);
+    WallClock::UseSystem();
+    const auto drift = WallClock::Now() - std::chrono::system_clock::now();
+    EXPECT_LT(std::chrono::abs(drift), std::chrono::seconds(1)) << "neither the set time nor the advance stays";
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    EXPECT_EQ(WallClock::UtcOffsetSeconds(), local.tm_gmtoff) << "nor the time zone";
+}
