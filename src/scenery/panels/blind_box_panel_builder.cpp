@@ -27,7 +27,8 @@ constexpr Vec2 METER_SIZE{230, 210};
 constexpr float BAG_SIZE = 150;
 constexpr Vec2 BAR_SIZE{190, 44};
 constexpr float COIN_SIZE = 64;
-constexpr float AWAY_Y = 320;  // above the screen, from the meter's place
+constexpr float AWAY_Y = 320;      // above the screen, from the meter's place
+constexpr float IN_GAME_Y = -170;  // in a round it stops below the score and the clock, not over them
 constexpr float DROP_SECONDS = 0.35f;
 constexpr float IN_GAME_SECONDS = 2.2f;  // a little longer than the pop-up's own two seconds
 constexpr float BOB_SECONDS = 2.4f;
@@ -58,9 +59,9 @@ std::shared_ptr<const AnimatorController> MeterController() {
         auto drop = std::make_shared<AnimationClip>("InGame", IN_GAME_SECONDS);
         drop->Float(HOLDER, ANCHOR_Y,
                     {{0, AWAY_Y},
-                     {DROP_SECONDS, -14},
-                     {DROP_SECONDS + 0.12f, 0},
-                     {IN_GAME_SECONDS - DROP_SECONDS, 0},
+                     {DROP_SECONDS, IN_GAME_Y - 14},
+                     {DROP_SECONDS + 0.12f, IN_GAME_Y},
+                     {IN_GAME_SECONDS - DROP_SECONDS, IN_GAME_Y},
                      {IN_GAME_SECONDS, AWAY_Y}});
         auto away = std::make_shared<AnimationClip>("Away", 1, true);
         away->Float(HOLDER, ANCHOR_Y, {{0, AWAY_Y}});
