@@ -1,5 +1,7 @@
 #include "progression/tutorial/tutorial_manager.hpp"
 
+#include "engine/scene/scene_manager.hpp"
+
 #include <fmt/format.h>
 
 #include "economy/collection/knicket_manager.hpp"
@@ -285,6 +287,13 @@ engine::Routine TutorialManager::LoadAfterRunningLoad(Scenes scene) {
 void TutorialManager::ResetTutorial() {
     currentTutorialStateIndex_ = -1;
     currentTutorialMilestone_ = "";
+}
+
+TutorialHandHub* TutorialManager::GetTutorialHandHub() const {
+    // The master scene is built before anything in it wakes, so the hand cannot be handed over then.
+    if (!tutorialHandHub)
+        if (TutorialHandHub* hand = engine::FindObjectOfType<TutorialHandHub>()) tutorialHandHub = *hand;
+    return tutorialHandHub.Get();
 }
 
 }  // namespace knickets

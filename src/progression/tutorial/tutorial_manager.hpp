@@ -45,7 +45,7 @@ public:
     ~TutorialManager() override;
 
     // Set when the master scene is built.
-    engine::Ref<TutorialHandHub> tutorialHandHub;
+    mutable engine::Ref<TutorialHandHub> tutorialHandHub;  // found on first use
     int ShorterTutorialEndStateIndex = 0;
     bool showAds = false;
     std::vector<std::unique_ptr<TutorialStateBase>> tutorialStates;
@@ -55,7 +55,8 @@ public:
     static bool Active() { return Instance() && Instance()->IsTutorialActive(); }
     bool IsTutorialComplete() const;
     bool IsReturningPlayer() const { return isReturningPlayer_.Value(); }
-    TutorialHandHub* GetTutorialHandHub() const { return tutorialHandHub.Get(); }
+    /// The hub's pointing hand, found among the loaded objects the first time it is asked for.
+    TutorialHandHub* GetTutorialHandHub() const;
     /// Hands the trigger to the current step; ignored once the tutorial is complete.
     void TriggerTutorialStateUpdate(TutorialStateTriggers trigger);
     /// The launch pass, once a run: resumes after the last milestone. Whether it has run.

@@ -1,7 +1,5 @@
 // Speech bubbles and the tutorial's pointing hand.
 #include "engine/scene/object.hpp"
-#include "progression/tutorial/tutorial_hand_hub.hpp"
-#include "progression/tutorial/tutorial_manager.hpp"
 #include "scenery/panels/speech_bubble_builder.hpp"
 #include "scenery/places/master_parts.hpp"
 
@@ -9,8 +7,7 @@ namespace knickets::scenery {
 
 void BuildProgressionPanels(engine::Object& canvas) {
     BuildSpeechBubblePanel(canvas);
-    TutorialHandHub& hand = BuildTutorialHandHub(canvas);
-    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->tutorialHandHub = hand;
+    BuildTutorialHandHub(canvas);  // the tutorial finds it when it first points
 }
 
 }  // namespace knickets::scenery
