@@ -72,13 +72,12 @@ void TutorialStateWaitForTrigger::RunState(TutorialStateTriggers trigger) {
 
 // ---- The town ----
 
-void TutorialStatePanToStreetOnOverworld::Initialise() {
+void TutorialStatePan::Initialise() {
     TutorialStateCounter::Initialise();
     panning_ = false;
 }
 
-bool TutorialStatePanToStreetOnOverworld::Pan() {
-    // The town's camera is the one that provides the world while the town is loaded.
+bool TutorialStatePan::Pan() {
     TutorialWorld* world = TutorialWorld::Current();
     if (!world) {
         engine::Log::Info("Unable to Pan to that location");
@@ -86,7 +85,7 @@ bool TutorialStatePanToStreetOnOverworld::Pan() {
     }
     LockUI(true);
     DisableCameraPanning(false);
-    panning_ = world->PanToStreet(street, [this] {
+    panning_ = StartPan(*world, [this] {
         panning_ = false;
         DisableCameraPanning(disablePanning);
         LockUI(false);
@@ -99,8 +98,8 @@ bool TutorialStatePanToStreetOnOverworld::Pan() {
     return panning_;
 }
 
-void TutorialStatePanToStreetOnOverworld::RunState(TutorialStateTriggers trigger) {
-    if (!IsStreet(street)) {
+void TutorialStatePan::RunState(TutorialStateTriggers trigger) {
+    if (!HasTarget()) {
         engine::Log::Info("Overworld Location not set");
         return;
     }
@@ -108,6 +107,10 @@ void TutorialStatePanToStreetOnOverworld::RunState(TutorialStateTriggers trigger
     if ((trigger == TutorialStateTriggers::None && counter == 0) ||
         trigger == TutorialStateTriggers::OnReturnToOverworld)
         if (Pan()) ++counter;
+}
+
+bool TutorialStatePanToStreetOnOverworld::StartPan(TutorialWorld& world, std::function<void()> onArrival) {
+    return world.PanToStreet(street, std::move(onArrival));
 }
 
 void TutorialStateWaitForStreetClickOnOverworld::RunState(TutorialStateTriggers trigger) {
@@ -126,41 +129,8 @@ void TutorialStateWaitForStreetClickOnOverworld::RunState(TutorialStateTriggers 
 
 // ---- The street ----
 
-void TutorialStatePanToStoreOnStreet::Initialise() {
-    TutorialStateCounter::Initialise();
-    panning_ = false;
-}
-
-bool TutorialStatePanToStoreOnStreet::Pan() {
-    TutorialWorld* world = TutorialWorld::Current();
-    if (!world) {
-        engine::Log::Info("Unable to Pan to that location");
-        return false;
-    }
-    LockUI(true);
-    DisableCameraPanning(false);
-    panning_ = world->PanToGame(game, [this] {
-        panning_ = false;
-        LockUI(false);
-        DisableCameraPanning(disablePanning);
-        Complete();
-    });
-    if (!panning_) {
-        engine::Log::Info("Unable to Pan to that location");
-        LockUI(false);
-    }
-    return panning_;
-}
-
-void TutorialStatePanToStoreOnStreet::RunState(TutorialStateTriggers trigger) {
-    if (!IsGame(game)) {
-        engine::Log::Info("Overworld Location not set");
-        return;
-    }
-    if (panning_ || complete_) return;
-    if ((trigger == TutorialStateTriggers::None && counter == 0) ||
-        trigger == TutorialStateTriggers::OnReturnToOverworld)
-        if (Pan()) ++counter;
+bool TutorialStatePanToStoreOnStreet::StartPan(TutorialWorld& world, std::function<void()> onArrival) {
+    return world.PanToGame(game, std::move(onArrival));
 }
 
 void TutorialStateWaitForStoreClickOnStreet::LockAllButStore() {

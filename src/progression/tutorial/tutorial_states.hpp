@@ -1,7 +1,10 @@
 #pragma once
 // The steps of the tutorial's route, from the town's first words to the first figures.
+#include <functional>
+
 #include "framework/core/scenes.hpp"
 #include "progression/tutorial/tutorial_state_base.hpp"
+#include "progression/tutorial/tutorial_world.hpp"
 
 namespace knickets {
 
@@ -37,17 +40,32 @@ public:
     void RunState(TutorialStateTriggers trigger) override;
 };
 
-/// Pans the town's camera to a street's marker.
-class TutorialStatePanToStreetOnOverworld : public TutorialStateCounter {
+/// A step that pans the loaded place's camera to what comes next, then moves on when it arrives. The launch
+/// pass and the place's own return both ask for it: one pan is enough.
+class TutorialStatePan : public TutorialStateCounter {
 public:
-    Scenes street = Scenes::None;
-
     void Initialise() override;
     void RunState(TutorialStateTriggers trigger) override;
 
+protected:
+    /// Whether the step has a place to pan to at all.
+    virtual bool HasTarget() const = 0;
+    /// Starts the pan in `world`; false when that place cannot.
+    virtual bool StartPan(TutorialWorld& world, std::function<void()> onArrival) = 0;
+
 private:
     bool Pan();
-    bool panning_ = false;  // the launch pass and the town's return both ask; one pan is enough
+    bool panning_ = false;
+};
+
+/// Pans the town's camera to a street's marker.
+class TutorialStatePanToStreetOnOverworld : public TutorialStatePan {
+public:
+    Scenes street = Scenes::None;
+
+protected:
+    bool HasTarget() const override { return IsStreet(street); }
+    bool StartPan(TutorialWorld& world, std::function<void()> onArrival) override;
 };
 
 /// Locks the town to one street's marker, with the hand on it.
@@ -59,16 +77,13 @@ public:
 };
 
 /// Pans a street's camera to a game's shop.
-class TutorialStatePanToStoreOnStreet : public TutorialStateCounter {
+class TutorialStatePanToStoreOnStreet : public TutorialStatePan {
 public:
     Scenes game = Scenes::None;
 
-    void Initialise() override;
-    void RunState(TutorialStateTriggers trigger) override;
-
-private:
-    bool Pan();
-    bool panning_ = false;
+protected:
+    bool HasTarget() const override { return IsGame(game); }
+    bool StartPan(TutorialWorld& world, std::function<void()> onArrival) override;
 };
 
 /// Locks a street to one shop, which squashes, with the hand on it.
