@@ -19,8 +19,10 @@ constexpr int MENU_LAYER = 30;      // the pause menu and the pop-ups over a scr
 constexpr int METER_LAYER = 40;     // the blind-box meter and the level bar, with their touch blocker
 constexpr int COUNT_LAYER = 45;     // gem and collector-coin count-ups beside the meter
 constexpr int OFFER_LAYER = 50;     // quests, shop unlocks, offers, settings: over the meter
+constexpr int FORM_LAYER = 55;      // what the settings open: codes, e-mail, a name
 constexpr int REWARD_LAYER = 60;    // gifts and level-ups
 constexpr int REVEAL_LAYER = 70;    // a blind box opening
+constexpr int DOUBLE_LAYER = 75;    // an advert's offer to double a gift or a box, over what it doubles
 constexpr int DETAILS_LAYER = 80;   // a figure up close, over its bag
 constexpr int HOWTO_LAYER = 85;     // how-to pictures, also over the pause menu
 constexpr int BUBBLE_LAYER = 90;    // a character's speech bubble, over everything it talks about
@@ -28,6 +30,7 @@ constexpr int STORE_LAYER = 100;    // the shop of gems and boxes, and adverts
 constexpr int LOADING_LAYER = 110;  // the blocking "one moment" pop-up
 constexpr int DIALOG_LAYER = 120;   // questions and errors, above the meter's blocker
 constexpr int GATE_LAYER = 130;     // the grown-ups' gate, above the dialog that asked for it
+constexpr int DEVICE_LAYER = 140;   // the desktop's own store sheet and advert player, over the game
 constexpr int CURTAIN_LAYER = 200;  // the curtain between two places covers all
 
 struct Flags {
@@ -59,6 +62,9 @@ constexpr PanelRow Row(std::string_view kind, Flags f) {
 //   would then never come back.
 // - The book and the vending machine ignore the back key: closing either leaves an empty scene.
 // - The settings are Modal so the street or HUD stays as it was under them; they stop no time.
+// - The offers to double a gift or a box lie over the panel they double and must not hide it; the
+//   advert player ignores the back key: a video is left by its own close button, which reports it
+//   closed early.
 // - Nothing over the collection, the meter or a reveal stops time: nearly all their waits are on
 //   game time.
 constexpr std::array ROWS{
@@ -76,6 +82,13 @@ constexpr std::array ROWS{
     Row("QuestPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("QuestPopupPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("UnlockShopPanel", {Modal, false, false, true, OFFER_LAYER}),
+    Row("BuyOutPanel", {Modal, false, false, true, OFFER_LAYER}),
+    Row("ComingSoonPanel", {Modal, false, false, true, OFFER_LAYER}),
+    Row("AdventCalendarPanel", {Modal, false, false, true, OFFER_LAYER}),
+    // The cafe
+    Row("CafeCustomisationPanel", {Modal, false, false, true, MENU_LAYER}),
+    Row("CafeItemStorePanel", {Modal, false, false, true, OFFER_LAYER}),
+    Row("FurnitureGiftPanel", {Modal, false, false, true, REWARD_LAYER}),
     // Coins, boxes and figures
     Row("BlindBoxPanel", {Modal, false, true, false, METER_LAYER}),
     Row("PlayerLevelPanel", {Modal, false, true, false, METER_LAYER}),
@@ -85,17 +98,34 @@ constexpr std::array ROWS{
     Row("LevelUpPanel", {Modal, false, false, true, REWARD_LAYER}),
     Row("LevelUpInfoPanel", {Modal, false, false, true, REWARD_LAYER}),
     Row("BlindBoxOpenPanel", {Modal, false, false, true, REVEAL_LAYER}),
+    Row("MiniPackOpenPanel", {Modal, false, false, true, REVEAL_LAYER}),
     Row("KnicketDetailsPanel", {Modal, false, false, true, DETAILS_LAYER}),
     Row("MyCollectionPanel", {Normal, false, true, true, SCREEN_LAYER}),
     Row("MyCollectionFilterPanel", {Modal, false, false, true, MENU_LAYER}),
     Row("VendingPanel", {Normal, false, true, true, SCREEN_LAYER}),
     Row("IAPPanel", {Modal, false, false, true, STORE_LAYER}),
+    // Adverts: offered over what they double, played over everything but the gate
+    Row("DoubleCoinsPanel", {Modal, false, false, true, DOUBLE_LAYER}),
+    Row("DoubleGiftPanel", {Modal, false, false, true, DOUBLE_LAYER}),
+    Row("DoubleKnicketPanel", {Modal, false, false, true, DOUBLE_LAYER}),
+    Row("AdRewardCoinPanel", {Modal, false, false, true, DOUBLE_LAYER}),
+    Row("FrostellaPanel", {Modal, false, false, true, DOUBLE_LAYER}),
+    Row("CrossPromoAdPanel", {Modal, false, false, true, STORE_LAYER}),
     // Grown-ups and messages
     Row("SettingsPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("AppInformationPanel", {Normal, false, false, true, SCREEN_LAYER}),
     Row("DialogPanel", {Modal, false, false, true, DIALOG_LAYER}),
     Row("ParentGatePanel", {Modal, false, false, true, GATE_LAYER}),
     Row("RedirectMessagePanel", {Modal, false, false, true, DIALOG_LAYER}),
+    Row("EnterEmailPanel", {Modal, false, false, true, FORM_LAYER}),
+    Row("EnterVerificationCodePanel", {Modal, false, false, true, FORM_LAYER}),
+    Row("EnterVIPanel", {Modal, false, false, true, FORM_LAYER}),
+    Row("VIPInfoPanel", {Modal, false, false, true, FORM_LAYER}),
+    Row("EnterSupportCodePanel", {Modal, false, false, true, FORM_LAYER}),
+    Row("EnterNamePanel", {Modal, false, false, true, FORM_LAYER}),
+    // The desktop's stand-ins for the phone's store sheet and advert player
+    Row("TestStoreSheet", {Modal, false, false, true, DEVICE_LAYER}),
+    Row("AdvertPlayer", {Modal, false, true, true, DEVICE_LAYER}),
 };
 
 }  // namespace

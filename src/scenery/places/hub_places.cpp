@@ -13,6 +13,7 @@ void RegisterHubPlaces() {
     engine::SceneManager::Register(SceneName(Scenes::MainStreet), BuildMainStreetScene);
     engine::SceneManager::Register(SceneName(Scenes::FoodStreet), BuildFoodStreetScene);
     engine::SceneManager::Register(SceneName(Scenes::Pipwick), BuildPipwickScene);
+    RegisterCafePlaces();
 }
 
 }  // namespace knickets::scenery

@@ -4,6 +4,8 @@ namespace knickets::scenery {
 
 /// The town, its streets and the cafe.
 void RegisterHubPlaces();
+/// The cafe, called by RegisterHubPlaces.
+void RegisterCafePlaces();
 /// The collection book.
 void RegisterCollectionPlaces();
 

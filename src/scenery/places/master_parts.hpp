@@ -15,6 +15,7 @@ void BuildRoundPanels(engine::Object& canvas);
 void BuildStorePanels(engine::Object& canvas);
 void BuildEconomyPanels(engine::Object& canvas);
 void BuildProgressionPanels(engine::Object& canvas);
+void BuildAccountPanels(engine::Object& canvas);
 void BuildHubPanels(engine::Object& canvas);
 
 }  // namespace knickets::scenery

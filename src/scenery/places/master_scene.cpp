@@ -48,6 +48,7 @@ void BuildMasterScene(Scene& scene) {
     BuildStorePanels(canvasObject);
     BuildEconomyPanels(canvasObject);
     BuildProgressionPanels(canvasObject);
+    BuildAccountPanels(canvasObject);
     BuildHubPanels(canvasObject);
 }
 
