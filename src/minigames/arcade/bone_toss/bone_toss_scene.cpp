@@ -28,11 +28,11 @@ using kit::Tone;
 namespace {
 constexpr float RAIL_Z = -3.5f;
 constexpr float RAIL_HALF = 3;  // the platform glides between x = -3 and 3
-constexpr Vec3 THROW_FROM{0, 1, 6.5f};
-constexpr Vec3 THROW_TOWARDS{0, 4.4f, -1};  // the toss leaves along this line and falls onto the teddy
-constexpr Vec3 CAMERA_AT{0, 3.4f, 10.5f};
-constexpr Vec3 CAMERA_LOOK{0, 1.3f, -2};
-constexpr float CAMERA_FOV = 44;
+constexpr Vec3 THROW_FROM{0, 0.8f, 5.5f};
+constexpr Vec3 THROW_TOWARDS{0, 3.13f, 0.5f};  // 25 degrees up: the toss falls onto the leaping teddy
+constexpr Vec3 CAMERA_AT{0, 2.9f, 7.2f};
+constexpr Vec3 CAMERA_LOOK{0, 1.5f, -3};
+constexpr float CAMERA_FOV = 46;
 constexpr float PLATFORM_TOP = 0.4f;
 constexpr float CATCHER_HEIGHT = 1.5f;
 constexpr float LEAP = 0.8f;  // how far the teddy springs up for a bone
