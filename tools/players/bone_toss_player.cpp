@@ -18,9 +18,9 @@ namespace {
 using knickets::bone_toss::BoneTossController;
 
 constexpr float TOSS_FRAME = 1.f / 60;
-constexpr float LONGEST_TOSS_ROUND = 90;  // seconds
-constexpr float FLIGHT = 0.8f;       // seconds from the touch to the bone reaching the teddy
-constexpr float ON_THE_LINE = 0.25f;  // world units either side of the toss's line
+constexpr float LONGEST_TOSS_ROUND = 90;   // seconds
+constexpr float FLIGHT = 0.8f;             // seconds from the touch to the bone reaching the teddy
+constexpr float ON_THE_LINE = 0.25f;       // world units either side of the toss's line
 constexpr float CLUMSY_MISJUDGES = 0.75f;  // seconds either way
 
 class BoneTossPlayer : public GamePlayer {

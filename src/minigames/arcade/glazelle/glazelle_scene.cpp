@@ -39,8 +39,9 @@ constexpr float DONUT_RADIUS = 0.45f;
 // a second later, when the first round's lesson freezes it.
 constexpr float SPAWN_AHEAD = 16;
 constexpr float MIN_ROLL = 11, MAX_ROLL = 13;  // world units per second
-constexpr Vec3 CAMERA_AT{RUNNER_X + 7.5f, 2.6f, -14};
-constexpr Vec3 CAMERA_LOOK{RUNNER_X + 7.5f, 2.1f, 0};
+// Low on the screen the floor is for the lesson's speech bubble; the run happens above it.
+constexpr Vec3 CAMERA_AT{RUNNER_X + 7.6f, 2.9f, -12.5f};
+constexpr Vec3 CAMERA_LOOK{RUNNER_X + 7.6f, -0.3f, 0};
 constexpr float CAMERA_FOV = 44;
 
 constexpr std::array<const char*, 3> DONUTS{"Goods/glazed-ring.png", "Goods/berry-ring.png", "Goods/mint-ring.png"};
@@ -157,7 +158,7 @@ void BuildGlazelleScene(Scene& scene) {
     Round(controller);
 
     Object& points = scene.CreateRoot("Points");
-    controller.characterSpawn = Point(points, "CharacterSpawn", {RUNNER_X - 3, 0, 0});
+    controller.characterSpawn = Point(points, "CharacterSpawn", {RUNNER_X - 1.5f, 0, 0});
     controller.characterStartPos = Point(points, "CharacterStart", {RUNNER_X, 0, 0});
     controller.plusOneSpawn = Point(points, "PlusOneSpawn", {RUNNER_X + 0.3f, RUNNER_HEIGHT + 0.8f, 0});
     controller.donutSpawnPoints = {Point(points, "DonutSpawn", {RUNNER_X + SPAWN_AHEAD, DONUT_RADIUS, 0})};

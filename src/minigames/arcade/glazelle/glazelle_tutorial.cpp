@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/core/routine.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/rect_geometry.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "minigames/arcade/glazelle/glazelle_character.hpp"
 #include "minigames/arcade/glazelle/glazelle_controller.hpp"
@@ -22,6 +25,13 @@ constexpr float TUTORIAL_ROLL_DELAY = 1;  // seconds before the first stage's se
 constexpr int TESTS_PER_STAGE = 2;
 constexpr float SET_TO_HAND = 0.5f;  // the hand taps, and the stage freezes, 1 s after a set starts
 constexpr float HAND_TO_PAUSE = 0.5f;
+
+namespace panels {
+Camera* UICamera() {
+    const PanelManager* manager = PanelManager::Instance();
+    return manager ? manager->UICamera() : nullptr;
+}
+}  // namespace panels
 
 std::vector<int> OneDonut() {
     return {0};
@@ -48,7 +58,17 @@ void GlazelleController::TutorialHandTap() {
     TutorialHandHub* hand = tutorial ? tutorial->GetTutorialHandHub() : nullptr;
     if (!hand || !characterSpawn) return;
     hand->Scale(1);
-    hand->ClickFingerFast(hand->FromWorld(characterSpawn->transform.Position() + HAND_ABOVE_RUNNER));
+    // The hand moves on the interface: the point above the runner goes through the screen to get there.
+    const Vec3 above = characterSpawn->transform.Position() + HAND_ABOVE_RUNNER;
+    Vec3 at = hand->FromWorld(above);
+    const Camera* camera = Camera::Main();
+    const Object* layer = hand->Host().Parent();
+    const RectTransform* layerRect = layer ? layer->Get<RectTransform>() : nullptr;
+    Vec2 local{0};
+    if (camera && layerRect &&
+        ScreenPointToLocalPointInRectangle(*layerRect, Vec2(camera->WorldToScreen(above)), panels::UICamera(), local))
+        at = {local, 0};
+    hand->ClickFingerFast(at);
 }
 
 void GlazelleController::Say(const std::string& term, std::function<void()> then) {
