@@ -30,7 +30,7 @@ using knickets::glazelle::GlazelleController;
 constexpr float FRAME = 1.f / 60;
 constexpr float LONGEST_ROUND = 200;  // seconds, the lesson included
 constexpr float REACH = 0.8f;         // world units either side of the runner's line where a doughnut touches
-constexpr float JUMP_LEAD = 0.17f;    // seconds before the touch: the runner needs that long to rise clear
+constexpr float JUMP_LEAD = 0.21f;    // seconds before the touch: the runner needs that long to rise clear
 constexpr float CLEAR_HEIGHT = 1.0f;  // the runner's feet are clear of a doughnut above this
 constexpr float BUBBLE_LOOK_EVERY = 0.25f;
 constexpr int CLUMSY_FORGETS_PERCENT = 40;
@@ -53,10 +53,10 @@ std::vector<Window> Ahead(float lineX) {
     return ahead;
 }
 
-/// Seconds until the runner's feet come down past the clearing height (0 when already below it).
-float UntilFeetDown(float y, float vy, float g) {
-    // y + vy t - g t^2 / 2 = CLEAR_HEIGHT, the later root.
-    const float a = g / 2, b = -vy, c = CLEAR_HEIGHT - y;
+/// Seconds until the runner's feet come down past `height` (0 when already below it).
+float UntilFeetDown(float y, float vy, float g, float height = CLEAR_HEIGHT) {
+    // y + vy t - g t^2 / 2 = height, the later root.
+    const float a = g / 2, b = -vy, c = height - y;
     const float d = b * b - 4 * a * c;
     if (d < 0) return 0;
     return std::max(0.f, (-b + std::sqrt(d)) / (2 * a));
@@ -105,13 +105,21 @@ private:
         const std::vector<Window> ahead = Ahead(lineX);
         if (ahead.empty()) return false;
         if (!runner.airborne) return runner.jumpCount == 0 && ahead.front().enter <= lead;
-        if (runner.jumpCount != 1 || forgetsSecondJump) return false;
-        // In the air with one jump left: jump again when a doughnut would still be below at touch-down.
         const float y = runner.Xform().Position().y;
         const float vy = runner.characterRigidBody->Velocity().y;
-        const float down = UntilFeetDown(y, vy, -engine::Physics::Gravity().y);
+        const float g = -engine::Physics::Gravity().y;
+        if (runner.jumpCount != 1) {
+            // No jump left: a tap near the floor on the way down waits for the landing, for the next doughnut.
+            if (vy >= 0 || y > GlazelleCharacter::QUEUE_BELOW || runner.shouldJumpOnLand()) return false;
+            const float land = UntilFeetDown(y, vy, g, 0);
+            return std::any_of(ahead.begin(), ahead.end(),
+                               [land, lead](Window w) { return w.enter >= land && w.enter - land <= lead; });
+        }
+        if (forgetsSecondJump) return false;
+        // In the air with one jump left: jump again when a doughnut would still be below at touch-down.
+        const float down = UntilFeetDown(y, vy, g);
         const bool needed = std::any_of(ahead.begin(), ahead.end(),
-                                        [down](Window w) { return w.enter < down + 0.05f && w.leave > down - 0.05f; });
+                                        [down](Window w) { return w.enter < down + 0.1f && w.leave > down - 0.1f; });
         return needed && (vy <= 0.5f || down < 0.2f);
     }
 

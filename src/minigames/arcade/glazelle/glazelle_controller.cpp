@@ -11,6 +11,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/event_system.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "minigames/arcade/glazelle/glazelle_character.hpp"
@@ -107,10 +108,12 @@ void GlazelleController::Update() {
 }
 
 void GlazelleController::CheckForTouch() {
-    // A touch on the pause menu is not a jump.
+    // A touch on the pause menu, or on the pause button that opens it, is not a jump.
     if (Paused() || !character) return;
     const std::vector<Touch>& touches = Input::Touches();
-    if (!touches.empty() && touches.front().phase == TouchPhase::Began) character->Jump();
+    if (touches.empty() || touches.front().phase != TouchPhase::Began) return;
+    if (EventSystem::IsPointerOverUi(touches.front().fingerId)) return;
+    character->Jump();
 }
 
 Routine GlazelleController::SpawnDonut(bool tutorial, std::vector<int> set) {
