@@ -1,6 +1,7 @@
 #include "minigames/arcade/bone_toss/bone_toss_controller.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/sequence.hpp"
@@ -9,6 +10,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/event_system.hpp"
 #include "framework/services/master_controller.hpp"
 #include "minigames/arcade/bone_toss/bone.hpp"
 #include "progression/quests/quest_controller.hpp"
@@ -58,8 +60,24 @@ void BoneTossController::Update() {
     if (!gameRunning) return;
     UpdateTimeLeft();
     // A finger held down throws again as soon as the last bone has landed; the pause menu's taps do not.
-    if (!gameRunning || Paused() || Input::Touches().empty() || !activeBones.empty()) return;
-    ThrowBone();
+    if (!gameRunning || Paused()) return;
+    bool toss = false;
+    for (const Touch& t : Input::Touches()) {
+        // A finger that came down on the interface (the pause button) never tosses, to its very end.
+        const auto onUi = std::find(fingersOnUi_.begin(), fingersOnUi_.end(), t.fingerId);
+        if (t.phase == TouchPhase::Began) {
+            if (onUi != fingersOnUi_.end()) fingersOnUi_.erase(onUi);
+            if (EventSystem::IsPointerOverUi(t.fingerId)) {
+                fingersOnUi_.push_back(t.fingerId);
+                continue;
+            }
+        } else if (onUi != fingersOnUi_.end()) {
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) fingersOnUi_.erase(onUi);
+            continue;
+        }
+        toss = true;
+    }
+    if (toss && activeBones.empty()) ThrowBone();
 }
 
 void BoneTossController::ThrowBone() {

@@ -55,6 +55,9 @@ public:
     void StartGame() override;
     void OnTimeUp() override;
     void Update() override;
+
+private:
+    std::vector<int> fingersOnUi_;
 };
 
 }  // namespace knickets::bone_toss
