@@ -29,7 +29,7 @@ using kit::Tone;
 
 namespace {
 constexpr float RUNNER_X = -4;
-constexpr float RUNNER_HEIGHT = 1.45f;
+constexpr float RUNNER_HEIGHT = 1.7f;
 constexpr Vec3 RUNNER_BOX{0.7f, 1.3f, 0.6f};
 constexpr float PHYSICS_STEP = 0.02f;  // seconds: a round's physics step, over which a jump's force acts
 constexpr float JUMP_SPEED = 8;        // world units per second off the floor: clears one or two doughnuts
@@ -39,9 +39,9 @@ constexpr float DONUT_RADIUS = 0.45f;
 // a second later, when the first round's lesson freezes it.
 constexpr float SPAWN_AHEAD = 15.8f;
 constexpr float MIN_ROLL = 11.5f, MAX_ROLL = 12.5f;  // world units per second
-// Low on the screen the floor is for the lesson's speech bubble; the run happens above it.
-constexpr Vec3 CAMERA_AT{RUNNER_X + 7.6f, 2.9f, -12.5f};
-constexpr Vec3 CAMERA_LOOK{RUNNER_X + 7.6f, -0.3f, 0};
+// The lesson's speech bubble covers the bottom of the screen, the counter's front: the run happens above it.
+constexpr Vec3 CAMERA_AT{RUNNER_X + 7, 2.9f, -12.5f};
+constexpr Vec3 CAMERA_LOOK{RUNNER_X + 7, -0.3f, 0};
 constexpr float CAMERA_FOV = 44;
 
 constexpr std::array<const char*, 3> DONUTS{"Goods/glazed-ring.png", "Goods/berry-ring.png", "Goods/mint-ring.png"};

@@ -1,5 +1,6 @@
 #include "minigames/arcade/glazelle/glazelle_set.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ constexpr float WALL_Z = 5;
 constexpr float SET_WIDTH = 40;
 constexpr float STRIPE = 0.9f;
 constexpr float TILE = 1.3f;
+constexpr float FLIP_SECONDS = 0.45f;
+constexpr int FLIP_KEYS = 8;
+constexpr float FLIP_MIDDLE = 0.7f;  // world units from the runner's feet to its middle
 
 Object& Block(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
     Object& o = parent.AddChild(name);
@@ -72,12 +76,37 @@ void Shelves(Object& set) {
 }
 
 void Floor(Object& set) {
-    Block(set, "Floor", Mesh::Box({SET_WIDTH, 0.4f, 24}), kit::Colours(Tone::Lemon).tint, {0, -0.2f, -7});
-    for (int i = 0; i < 12; ++i)
+    // The counter top, from the wall to the counter's front edge.
+    Block(set, "Floor", Mesh::Box({SET_WIDTH, 0.4f, 6.6f}), kit::Colours(Tone::Lemon).tint, {0, -0.2f, 1.7f});
+    for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 30; ++j)
             if ((i + j) % 2 == 0)
                 Block(set, "FloorTile", Mesh::Box({TILE, 0.02f, TILE}), kit::Colours(Tone::Lemon).main,
                       {-19.5f + TILE * j, 0.01f, 4.4f - TILE * i});
+}
+
+void Counter(Object& set) {
+    // The runner runs along the shop's long counter; its front fills the bottom of the screen.
+    const kit::ToneColours& sky = kit::Colours(Tone::Sky);
+    constexpr float FRONT_Z = -1.6f, DROP = 7;
+    Block(set, "CounterFront", Mesh::Box({SET_WIDTH, DROP, 0.3f}), sky.tint, {0, -DROP / 2, FRONT_Z + 0.15f});
+    Block(set, "CounterLip", Mesh::RoundedBox({SET_WIDTH, 0.32f, 0.5f}, 0.12f, 4), kit::Paper(), {0, -0.12f, FRONT_Z});
+    // Icing dripping over the edge, and a row of doughnut portholes along the front.
+    for (float x = -SET_WIDTH / 2; x < SET_WIDTH / 2; x += 0.9f) {
+        Object& drip = Block(set, "Icing", Mesh::Cylinder(0.42f, 0.06f, 20), kit::Colours(Tone::Pink).main,
+                             {x, -0.35f, FRONT_Z - 0.05f});
+        drip.transform.SetLocalEuler({90, 0, 0});
+    }
+    const char* treats[] = {"Goods/glazed-ring.png", "Goods/berry-ring.png", "Goods/mint-ring.png"};
+    int i = 0;
+    for (float x = -SET_WIDTH / 2 + 1.5f; x < SET_WIDTH / 2; x += 3, ++i) {
+        Object& window =
+            Block(set, "Porthole", Mesh::Cylinder(0.8f, 0.05f, 28), kit::Paper(), {x, -2.3f, FRONT_Z - 0.02f});
+        window.transform.SetLocalEuler({90, 0, 0});
+        Sticker(set, "Treat", treats[i % 3], {x, -2.3f, FRONT_Z - 0.08f}, 1.2f);
+        for (float y : {-1.1f, -3.5f})
+            Block(set, "Stripe", Mesh::Box({0.9f, 0.1f, 0.02f}), sky.main, {x, y, FRONT_Z - 0.02f});
+    }
 }
 
 void Machine(Object& set, float x) {
@@ -128,11 +157,17 @@ std::shared_ptr<const AnimatorController> BuildRunnerController() {
     auto jump =
         Clip("Jump", 0.5f, false, {}, {{0, Vec3{0.9f, 1.15f, 1}}, {0.25f, Vec3{1.05f, 0.97f, 1}}, {0.5f, Vec3{1}}}, {},
              {{0, Vec3{0, 0, 0}}, {0.12f, Vec3{0, 0, 120}}, {0.5f, Vec3{0, 0, 100}}});
-    // The second jump is a somersault; the rig turns about its middle, so it lifts as it turns.
-    auto flip = Clip("DoubleJump", 0.5f, false, {{0, Vec3{0}}, {0.25f, Vec3{0, 0.35f, 0}}, {0.5f, Vec3{0}}},
-                     {{0, Vec3{0.9f, 1.1f, 1}}, {0.5f, Vec3{1}}},
-                     {{0, Vec3{0}}, {0.25f, Vec3{0, 0, 180}}, {0.5f, Vec3{0, 0, 360}}},
-                     {{0, Vec3{0, 0, 150}}, {0.5f, Vec3{0, 0, 100}}});
+    // The second jump is a somersault about the runner's middle: the rig turns at the feet, so it shifts as
+    // it turns to keep the middle still.
+    Keys flipTurn, flipShift;
+    for (int k = 0; k <= FLIP_KEYS; ++k) {
+        const float t = FLIP_SECONDS * static_cast<float>(k) / FLIP_KEYS;
+        const float a = glm::radians(360.f * static_cast<float>(k) / FLIP_KEYS);
+        flipTurn.push_back({t, Vec3{0, 0, 360.f * static_cast<float>(k) / FLIP_KEYS}});
+        flipShift.push_back({t, Vec3{FLIP_MIDDLE * std::sin(a), FLIP_MIDDLE * (1 - std::cos(a)), 0}});
+    }
+    auto flip = Clip("DoubleJump", FLIP_SECONDS, false, flipShift, {{0, Vec3{0.9f, 1.1f, 1}}, {FLIP_SECONDS, Vec3{1}}},
+                     flipTurn, {{0, Vec3{0, 0, 150}}, {FLIP_SECONDS, Vec3{0, 0, 100}}});
     auto land =
         Clip("Land", 0.3f, false, {}, {{0, Vec3{1.2f, 0.8f, 1}}, {0.15f, Vec3{0.95f, 1.05f, 1}}, {0.3f, Vec3{1}}}, {},
              {{0, Vec3{0, 0, 40}}, {0.3f, Vec3{0}}});
@@ -201,6 +236,7 @@ void BuildBakerySet(Object& set, float machineX) {
     Wall(set);
     Shelves(set);
     Floor(set);
+    Counter(set);
     Machine(set, machineX);
     Bunting(set);
 }
