@@ -104,7 +104,7 @@ void BuildBoneTossScene(Scene& scene) {
     sun.Add<Light>();
     sun.transform.SetEuler({45, 160, 0});
 
-    BuildGardenSet(scene.CreateRoot("Set"), RAIL_Z, RAIL_HALF);
+    BuildGardenSet(scene.CreateRoot("Set"), RAIL_Z, RAIL_HALF, THROW_FROM.z);
     // The floor under the whole stage: every toss ends on something.
     Object& floor = scene.CreateRoot("Floor");
     auto& ground = floor.Add<BoxCollider>();

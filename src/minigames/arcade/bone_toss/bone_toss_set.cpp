@@ -1,5 +1,6 @@
 #include "minigames/arcade/bone_toss/bone_toss_set.hpp"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/anim/animation_clip.hpp"
@@ -65,6 +66,41 @@ void Track(Object& set, float z, float halfLength) {
     }
 }
 
+void BoneOnTheLawn(Object& parent, Vec3 at, float turn) {
+    Object& bone = parent.AddChild("SpareBone");
+    bone.transform.SetLocalPosition(at);
+    bone.transform.SetLocalEuler({0, turn, 90});
+    Block(bone, "Shaft", Mesh::Capsule(0.085f, BONE_LENGTH, 12), kit::Paper(), {0, 0, 0});
+    for (float y : {-BONE_LENGTH / 2, BONE_LENGTH / 2})
+        for (float x : {-0.08f, 0.08f}) Block(bone, "Knob", Mesh::Sphere(KNOB, 12), kit::Paper(), {x, y, 0});
+}
+
+void Foreground(Object& set, float tossZ) {
+    // The bucket the bones come from, at the child's feet, with a few waiting on the grass.
+    const kit::ToneColours& pink = kit::Colours(Tone::Pink);
+    Block(set, "Bucket", Mesh::Cylinder(0.55f, 0.8f, 28), pink.main, {-3, 0.4f, tossZ - 4.2f});
+    Block(set, "BucketRim", Mesh::Cylinder(0.6f, 0.12f, 28), pink.shade, {-3, 0.82f, tossZ - 4.2f});
+    for (float turn : {-30.f, 20.f, 60.f}) {
+        Object& sticking = set.AddChild("BucketBone");
+        sticking.transform.SetLocalPosition({-3 + turn / 200, 1.0f, tossZ - 4.2f});
+        sticking.transform.SetLocalEuler({0, 0, turn});
+        Block(sticking, "Shaft", Mesh::Capsule(0.07f, 0.5f, 12), kit::Paper(), {0, 0, 0});
+        for (float x : {-0.07f, 0.07f}) Block(sticking, "Knob", Mesh::Sphere(0.11f, 12), kit::Paper(), {x, 0.25f, 0});
+    }
+    BoneOnTheLawn(set, {2.2f, 0.13f, tossZ - 3.2f}, 35);
+    BoneOnTheLawn(set, {-1.5f, 0.13f, tossZ - 3.6f}, -20);
+    kit::Tree(set, {-5.6f, 0, tossZ - 4.5f}, 2.2f);
+    kit::Tree(set, {5.8f, 0, tossZ - 4.2f}, 2.4f);
+    constexpr Tone tones[] = {Tone::Pink, Tone::Lemon, Tone::Grape, Tone::Peach};
+    int i = 0;
+    for (float x = -6; x <= 6; x += 1.1f, ++i) {
+        if (std::abs(x) < 2.2f) continue;
+        const Vec3 at{x, 0.18f, tossZ - 4.6f - 0.3f * static_cast<float>(i % 2)};
+        Block(set, "Stem", Mesh::Cylinder(0.03f, 0.36f, 6), kit::Colours(Tone::Mint).shade, at);
+        Block(set, "Flower", Mesh::Sphere(0.16f, 12), kit::Colours(tones[i % 4]).main, at + Vec3{0, 0.2f, 0});
+    }
+}
+
 using Keys = std::vector<Keyframe<Vec3>>;
 
 std::shared_ptr<const AnimationClip> Clip(const char* name, float length, bool loop, Keys lift, Keys squash, Keys turn,
@@ -123,8 +159,9 @@ Object& Block(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Colo
     return o;
 }
 
-void BuildGardenSet(Object& set, float railZ, float railHalfLength) {
+void BuildGardenSet(Object& set, float railZ, float railHalfLength, float tossZ) {
     Lawn(set);
+    Foreground(set, tossZ);
     Fence(set, railZ - 2.5f);
     Track(set, railZ, railHalfLength);
 }

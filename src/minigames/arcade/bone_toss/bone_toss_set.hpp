@@ -18,8 +18,8 @@ class Bone;
 /// A solid shape in one colour, at a local point.
 engine::Object& Block(engine::Object& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
                       engine::Color colour, engine::Vec3 at);
-/// The lawn's top is y = 0; the teddy's rail runs along z = `railZ`.
-void BuildGardenSet(engine::Object& set, float railZ, float railHalfLength);
+/// The lawn's top is y = 0; the teddy's rail runs along z = `railZ`, and the bones are tossed from `tossZ`.
+void BuildGardenSet(engine::Object& set, float railZ, float railHalfLength, float tossZ);
 /// A bone ready to toss, in the loaded scene.
 Bone& MakeBone(engine::Vec3 at);
 /// The teddy's motions: Idle, Reach while "Catching", a hop of joy on "Caught", a dance on "GameOver".
