@@ -8,6 +8,7 @@
 
 #include "driver.hpp"
 #include "economy/profile/player_controller.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/display.hpp"
 #include "engine/scene/object.hpp"
@@ -202,6 +203,32 @@ TEST_F(GlazelleRound, AtTimeUpTheRollingDoughnutsFinishAndTheRoundEndsOnce) {
     EXPECT_EQ(noHitRounds, 1) << "nothing had bumped the runner by time-up";
     driver.Wait(6);
     EXPECT_LT(runner->Xform().Position().x, -8) << "the runner walks off";
+}
+
+TEST_F(GlazelleRound, ARestartedRoundStartsCleanAndLeavingRestoresTheGravity) {
+    Roll({0, 0});
+    driver.Wait(0.5f);
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(0.5f);
+    driver.Tap("Restart");
+    driver.Wait(2);
+    ASSERT_TRUE(drive::ThroughHowTo(driver)) << "a new round starts";
+    driver.Wait(1.2f);
+    game = GlazelleController::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->score, 0);
+    EXPECT_EQ(engine::FindObjectsOfType<GlazelleCharacter>().size(), 1u) << "one runner";
+    EXPECT_FALSE(knickets::MasterController::Instance()->GamePaused());
+    driver.Wait(0.5f);
+    TapScreen();
+    EXPECT_TRUE(game->character->airborne) << "and it jumps";
+
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(0.5f);
+    driver.Tap("Quit");
+    driver.Wait(3);
+    EXPECT_EQ(GlazelleController::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Physics::Gravity().y, -9.81f) << "the shop's bouncy gravity stays in the shop";
 }
 
 // The shop's coin thresholds are set from these players: a good round earns 8 coins or more, an idle one 2 at most.

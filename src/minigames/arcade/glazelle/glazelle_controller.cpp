@@ -54,6 +54,8 @@ std::vector<std::vector<int>> GlazelleController::AllSets() {
 
 void GlazelleController::InitGame() {
     GameController::InitGame();
+    if (!gravitySet_) placeGravity_ = Physics::Gravity();
+    gravitySet_ = true;
     Physics::SetGravity(RUN_GRAVITY);
     spawnSequences = AllSets();
     lastRandomSet = NO_SET;
@@ -68,6 +70,12 @@ void GlazelleController::InitGame() {
         character->gameController = *this;
         StartRoutine(JumpIn());
     }
+}
+
+void GlazelleController::OnDestroy() {
+    GameController::OnDestroy();
+    // The bouncy gravity is this shop's alone: the next place finds the one it had.
+    if (gravitySet_) Physics::SetGravity(placeGravity_);
 }
 
 Routine GlazelleController::JumpIn() {

@@ -95,6 +95,7 @@ public:
     void StartGame() override;
     void OnTimeUp() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static std::vector<std::vector<int>> AllSets();
@@ -118,6 +119,9 @@ private:
     engine::Routine TutorialTest(std::vector<int> set, int passedAt, float leadIn, bool& passed);
     void TutorialHandTap();
     void Say(const std::string& term, std::function<void()> then);
+
+    engine::Vec3 placeGravity_{0};
+    bool gravitySet_ = false;
 };
 
 }  // namespace knickets::glazelle
