@@ -40,8 +40,8 @@ constexpr float DONUT_RADIUS = 0.45f;
 constexpr float SPAWN_AHEAD = 15.8f;
 constexpr float MIN_ROLL = 11.5f, MAX_ROLL = 12.5f;  // world units per second
 // The lesson's speech bubble covers the bottom of the screen, the counter's front: the run happens above it.
-constexpr Vec3 CAMERA_AT{RUNNER_X + 7, 2.9f, -12.5f};
-constexpr Vec3 CAMERA_LOOK{RUNNER_X + 7, -0.3f, 0};
+constexpr Vec3 CAMERA_AT{RUNNER_X + 6.6f, 2.9f, -12.5f};
+constexpr Vec3 CAMERA_LOOK{RUNNER_X + 6.6f, -0.3f, 0};
 constexpr float CAMERA_FOV = 44;
 
 constexpr std::array<const char*, 3> DONUTS{"Goods/glazed-ring.png", "Goods/berry-ring.png", "Goods/mint-ring.png"};
@@ -160,7 +160,7 @@ void BuildGlazelleScene(Scene& scene) {
     Object& points = scene.CreateRoot("Points");
     controller.characterSpawn = Point(points, "CharacterSpawn", {RUNNER_X - 1.5f, 0, 0});
     controller.characterStartPos = Point(points, "CharacterStart", {RUNNER_X, 0, 0});
-    controller.plusOneSpawn = Point(points, "PlusOneSpawn", {RUNNER_X + 0.3f, RUNNER_HEIGHT + 0.8f, 0});
+    controller.plusOneSpawn = Point(points, "PlusOneSpawn", {RUNNER_X + 0.6f, RUNNER_HEIGHT + 0.2f, 0});
     controller.donutSpawnPoints = {Point(points, "DonutSpawn", {RUNNER_X + SPAWN_AHEAD, DONUT_RADIUS, 0})};
 
     // The one bonus coin: it rolls in among the doughnuts, never solid, and pays as it passes.
