@@ -11,7 +11,7 @@ namespace knickets::glazelle {
 
 class PointPopUp : public engine::Component {
 public:
-    float rise = 120;    // interface units over its life
+    float rise = 90;     // interface units over its life
     float lifeTime = 1;  // seconds, real time: it floats on over a pause
     float removeAfter = 1.1f;
 
