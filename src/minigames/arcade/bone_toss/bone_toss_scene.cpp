@@ -67,7 +67,7 @@ Object& Platform(Scene& scene, BoneTossController& controller) {
     box.SetCenter({0, CATCH_BOX.y / 2, 0});
 
     Object& effect = platform.AddChild("CatchEffect");
-    effect.transform.SetLocalPosition({0, PLATFORM_TOP + CATCHER_HEIGHT + LEAP, 0});
+    effect.transform.SetLocalPosition({0, PLATFORM_TOP + CATCHER_HEIGHT, 0});
     kit::Sparkles(effect, {0, 0, 0}, 0.7f, 0);
     effect.Add<CatchBurst>();
     effect.SetActive(false);

@@ -6,7 +6,7 @@ namespace knickets::bone_toss {
 
 class CatchBurst : public engine::Component {
 public:
-    float stripLength = 0.09f;  // world units
+    float stripLength = 0.14f;  // world units
 
     void OnEnable() override;
 };
