@@ -125,7 +125,8 @@ std::shared_ptr<const AnimatorController> BuildCatcher() {
     auto caught =
         Clip("Caught", 0.6f, false, {{0, Vec3{0}}, {0.25f, Vec3{0, 0.35f, 0}}, {0.5f, Vec3{0}}},
              {{0, Vec3{1.15f, 0.85f, 1}}, {0.2f, Vec3{0.9f, 1.12f, 1}}, {0.5f, Vec3{1.1f, 0.9f, 1}}, {0.6f, Vec3{1}}},
-             {{0, Vec3{0}}, {0.3f, Vec3{0, 0, 360}}}, {{0, Vec3{0, 0, 160}}, {0.6f, Vec3{0, 0, 40}}});
+             {{0, Vec3{0}}, {0.15f, Vec3{0, 0, 14}}, {0.3f, Vec3{0, 0, -14}}, {0.45f, Vec3{0, 0, 8}}, {0.6f, Vec3{0}}},
+             {{0, Vec3{0, 0, 160}}, {0.6f, Vec3{0, 0, 40}}});
     auto dance =
         Clip("GameOver", 0.8f, true,
              {{0, Vec3{0}}, {0.2f, Vec3{0, 0.2f, 0}}, {0.4f, Vec3{0}}, {0.6f, Vec3{0, 0.2f, 0}}, {0.8f, Vec3{0}}},
