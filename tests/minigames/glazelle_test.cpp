@@ -252,7 +252,7 @@ TEST(GlazelleFirstRound, TheLessonTeachesBothJumpsBeforeTheClockRuns) {
     std::vector<std::string> said;
     GlazelleController* game = GlazelleController::Instance();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(game->InTutorial());
+    ASSERT_TRUE(game->IsInTutorial());
     const drive::RoundResult result = driver.Play(drive::PlayStyle::Good);
     EXPECT_GT(result.score, 20) << "the lesson led into a real round";
     EXPECT_EQ(game->coinsSpawned, 0) << "no bonus coin in the first round";

@@ -72,7 +72,7 @@ public:
         for (float t = 0; t < LONGEST_ROUND && RoundRunning(); t += FRAME) {
             GlazelleController* game = GlazelleController::Instance();
             sinceLook += FRAME;
-            if (game && game->InTutorial() && sinceLook >= BUBBLE_LOOK_EVERY) {
+            if (game && game->IsInTutorial() && sinceLook >= BUBBLE_LOOK_EVERY) {
                 sinceLook = 0;
                 if (TapBubble(driver)) continue;
             }

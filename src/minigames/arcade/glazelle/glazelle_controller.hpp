@@ -84,7 +84,6 @@ public:
     /// Whether any doughnut or the coin is still rolling.
     bool AnyDonutActive() const;
     float TimeLeft() const { return timeLeft; }
-    bool InTutorial() const { return inTutorial; }
 
     // The tuning panel's two hooks: the three pauses, and which sets roll (in table order).
     void SliderChanged(float betweenSets, float betweenDonuts, float betweenGaps);
