@@ -135,7 +135,9 @@ TEST_F(GlazelleRound, OneJumpClearsOneDoughnutAndTwoJumpsClearFour) {
         UntilAllGone();
         driver.Wait(1);
         EXPECT_GE(game->score - before, c.points) << c.set.size() << " doughnuts, jump again " << c.jumpAgain;
-        if (c.points == 0) EXPECT_LE(game->score - before, 2) << "one jump cannot clear a row of four";
+        if (c.points == 0) {
+            EXPECT_LE(game->score - before, 2) << "one jump cannot clear a row of four";
+        }
     }
 }
 
@@ -239,8 +241,11 @@ TEST(GlazellePlayers, AGoodRoundEarnsEightCoinsAndAnIdleOneTwoAtMost) {
         driver.Start();
         driver.Goto("Glazelle");
         const drive::RoundResult result = driver.Play(style);
-        if (style == drive::PlayStyle::Good) EXPECT_GE(result.coins, 8) << "score " << result.score;
-        if (style == drive::PlayStyle::Idle) EXPECT_LE(result.coins, 2) << "score " << result.score;
+        if (style == drive::PlayStyle::Good) {
+            EXPECT_GE(result.coins, 8) << "score " << result.score;
+        } else {
+            EXPECT_LE(result.coins, 2) << "score " << result.score;
+        }
         EXPECT_EQ(driver.Faults(), 0);
     }
 }
