@@ -11,6 +11,7 @@
 #include "framework/panels/panel_manager.hpp"
 #include "minigames/arcade/glazelle/glazelle_character.hpp"
 #include "minigames/arcade/glazelle/glazelle_controller.hpp"
+#include "progression/tutorial/pointer_hand.hpp"
 #include "progression/tutorial/speech_bubble_panel.hpp"
 #include "progression/tutorial/tutorial_hand_hub.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
@@ -157,6 +158,8 @@ Routine GlazelleController::TutorialStageThree() {
     character->PauseAnimation();
     co_await wait::Seconds{0.1f};
     TutorialHandTap();
+    // The bubble stops the clock the hand grows on: let it show first, while the stage stands frozen.
+    co_await wait::Seconds{PointerHand::SCALE_DURATION};
     Say("Glazelle/DoubleTapToJump", [this] { TutorialStageThreeComplete(); });
 }
 
