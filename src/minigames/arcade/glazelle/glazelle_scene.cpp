@@ -9,6 +9,9 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
@@ -35,6 +38,7 @@ constexpr float PHYSICS_STEP = 0.02f;  // seconds: a round's physics step, over 
 constexpr float JUMP_SPEED = 8;        // world units per second off the floor: clears one or two doughnuts
 constexpr float DOUBLE_JUMP_SPEED = 8.5f;
 constexpr float DONUT_RADIUS = 0.45f;
+constexpr float THICKNESS = 0.22f;  // world units, front to back
 // A doughnut starts this far right of the runner: at its rolling speeds it is just short of the runner
 // a second later, when the first round's lesson freezes it.
 constexpr float SPAWN_AHEAD = 15.8f;
@@ -63,6 +67,19 @@ void Roller(RollingDonut& donut) {
     donut.minZ = -6;
 }
 
+/// A picture with some thickness: a short disc behind it, and the picture again on its back, so a
+/// doughnut knocked sideways shows its edge rather than vanishing into a line.
+void Thick(Object& o, const char* picture, float radius, Color edge) {
+    Object& disc = o.AddChild("Edge");
+    disc.transform.SetLocalEuler({90, 0, 0});
+    auto& r = disc.Add<MeshRenderer>();
+    r.mesh = Mesh::Cylinder(radius * 0.86f, THICKNESS, 28);
+    r.material = Material::Create(edge);
+    Sticker(o, "Art", picture, {0, 0, -THICKNESS / 2 - 0.01f}, radius * 2.3f);
+    Object& back = Sticker(o, "Back", picture, {0, 0, THICKNESS / 2 + 0.01f}, radius * 2.3f);
+    back.transform.SetLocalEuler({0, 180, 0});
+}
+
 RollingDonut& MakeDonut(const char* picture, Vec3 at, Quat rotation) {
     Object& o = SceneManager::Active().CreateRoot("Donut");
     o.tag = ROLLING_DONUT_TAG;
@@ -74,7 +91,7 @@ RollingDonut& MakeDonut(const char* picture, Vec3 at, Quat rotation) {
     // The solid part is a child: the runner tells a doughnut by its tagged parent.
     Object& solid = o.AddChild("DonutCollider");
     solid.Add<SphereCollider>().SetRadius(DONUT_RADIUS * 0.9f);
-    Sticker(o, "Art", picture, {0, 0, 0}, DONUT_RADIUS * 2.3f);
+    Thick(o, picture, DONUT_RADIUS, kit::Colours(Tone::Peach).main);
     auto& donut = o.Add<RollingDonut>();
     Roller(donut);
     donut.shadowProjector = Shadow(o, DONUT_RADIUS * 2);
@@ -165,7 +182,7 @@ void BuildGlazelleScene(Scene& scene) {
 
     // The one bonus coin: it rolls in among the doughnuts, never solid, and pays as it passes.
     Object& coinObject = scene.CreateRoot("RollingCoin");
-    Sticker(coinObject, "Art", "Goods/bonus-coin.png", {0, 0, 0}, DONUT_RADIUS * 2.2f);
+    Thick(coinObject, "Goods/bonus-coin.png", DONUT_RADIUS * 0.95f, kit::Colours(Tone::Lemon).shade);
     auto& coin = coinObject.Add<RollingDonut>();
     Roller(coin);
     coin.isCoin = true;
