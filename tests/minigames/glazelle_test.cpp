@@ -250,6 +250,20 @@ TEST(GlazellePlayers, AGoodRoundEarnsEightCoinsAndAnIdleOneTwoAtMost) {
     }
 }
 
+TEST(GlazelleFirstRound, AnOpenShopOnMainStreetLeadsToItsHowTo) {
+    drive::Driver driver{drive::Launch{.skipTutorial = true}};
+    driver.SetPref("StoreUnlockController_Unlocked_Glazelle", "int", "1");
+    driver.Start();
+    driver.Goto("MainStreet");
+    driver.Wait(2);
+    driver.Tap("Glazelle");
+    driver.Until(knickets::glazelle::GLAZELLE_SCENE, 20);
+    driver.Wait(2);
+    const drive::Look look = driver.LookNow();
+    EXPECT_EQ(look.scene, knickets::glazelle::GLAZELLE_SCENE);
+    EXPECT_NE(std::find(look.texts.begin(), look.texts.end(), "Doughnuts are rolling your way!"), look.texts.end());
+}
+
 TEST(GlazelleFirstRound, TheLessonTeachesBothJumpsBeforeTheClockRuns) {
     drive::Driver driver{drive::Launch{.seed = 4, .skipTutorial = true}};
     driver.Start();
