@@ -1,5 +1,5 @@
 #pragma once
-// A street prop that wiggles one of two ways when tapped.
+// A street prop that wiggles one of two ways when tapped, and may have a coin hidden in it.
 #include "engine/scene/object.hpp"
 #include "hub/streets/hub_interactable_object.hpp"
 
@@ -15,9 +15,12 @@ public:
     HubObjectHeight hubObjectHeight = HubObjectHeight::Tall;
     bool coinLeft = true, coinRight = true;
     engine::Ref<engine::Object> coinSpawnTransform;
-    int coin = NO_COIN;
+    int coin = NO_COIN;  // the hidden coin's number, or none
 
     void Interact() override;
+
+private:
+    void RevealCoin();
 };
 
 }  // namespace knickets
