@@ -11,8 +11,8 @@ class ColliderToGradientMesh : public ColliderToMesh {
 public:
     /// Outline points whose height lies in [x, y] are used; they must lead the outline.
     engine::Vec2 ignorePointsBetween{-INFINITY, INFINITY};
-    int numberOfLayers = 2;           // rows of points, at least 2
-    float spaceBetweenLayers = 50;    // world units from one row to the next
+    int numberOfLayers = 2;              // rows of points, at least 2
+    float spaceBetweenLayers = 50;       // world units from one row to the next
     std::shared_ptr<engine::Mesh> mesh;  // the band built last
 
     void UpdateMesh() override;

@@ -15,7 +15,7 @@ namespace knickets {
 class ColliderToMesh : public engine::Component {
 public:
     engine::Ref<engine::PolygonCollider2D> polyCollider;  // the one on this object when unset
-    bool roundToInt = false;  // the picture's rows snap to its top or bottom edge
+    bool roundToInt = false;                              // the picture's rows snap to its top or bottom edge
 
     void OnEnable() override { UpdateMesh(); }
     void OnDestroy() override;

@@ -21,7 +21,8 @@ void FireWorksManager::Wake() {
 
 void FireWorksManager::Update() {
     if (!MasterController::Instance()) return;
-    if (engine::AudioSource* source = audioSource.Get()) source->SetEnabled(QFAudioManager::SoundEffectsEnabled().Value());
+    if (engine::AudioSource* source = audioSource.Get())
+        source->SetEnabled(QFAudioManager::SoundEffectsEnabled().Value());
 }
 
 engine::Routine FireWorksManager::Launch(engine::Ref<engine::ParticleSystem> launcher) {

@@ -64,7 +64,8 @@ void HushletsLocketPanel::OnHide() {
     Panel::OnHide();
     const bool onMap = OnTheMap();
     if (onMap)
-        if (OverworldCameraRayCaster* caster = OverworldCameraRayCaster::Instance()) caster->DisableCameraPanning(false);
+        if (OverworldCameraRayCaster* caster = OverworldCameraRayCaster::Instance())
+            caster->DisableCameraPanning(false);
     if (!allUnlocked) return;
     if (onMap) {
         UnlockStreet();

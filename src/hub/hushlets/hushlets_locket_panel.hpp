@@ -17,7 +17,7 @@ public:
     static constexpr const char* LOCKET_INDEX_KEY = "Locket_Index_";
     static constexpr int LOCKETS = 3;
 
-    engine::Ref<BetterButton> submitButton;  // closes the panel
+    engine::Ref<BetterButton> submitButton;        // closes the panel
     std::vector<engine::SpriteRef> LocketSprites;  // the last one is never drawn
     std::vector<engine::Ref<SpriteToggle>> Lockets;
     std::vector<engine::Ref<SpriteToggle>> CheckBoxes;

@@ -1,12 +1,12 @@
 #include "hub/town/overworld_hub_controller.hpp"
 
+#include "economy/collection/unlock_manager.hpp"
 #include "economy/gifts/gift_controller.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/services/master_controller.hpp"
-#include "economy/collection/unlock_manager.hpp"
 #include "hub/hushlets/hub_interactable_hushlets_overworld.hpp"
 #include "hub/hushlets/hushlets_locket_panel.hpp"
 #include "hub/town/hub_interactable_overworld.hpp"

@@ -5,6 +5,7 @@
 #include "hub/hud/hud_panel.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
 #include "scenery/places/master_parts.hpp"
 
@@ -51,6 +52,8 @@ void BuildHubPanels(engine::Object& canvas) {
     hud.regularButtons = {map, book, quests, settings};
     hud.mapButtons = {book, quests, settings};
     hud.cafeButtons = {map, settings};
+
+    BuildHushletsLocketPanel(canvas);
 }
 
 }  // namespace knickets::scenery

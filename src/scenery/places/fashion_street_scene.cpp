@@ -14,15 +14,24 @@ using engine::Vec3;
 using kit::Tone;
 
 namespace fashion_street {
-constexpr float BUNTING_HEIGHT = 4.3f;
+constexpr float BUNTING_HEIGHT = 4.7f;
+constexpr float BUNTING_DEPTH = -1.2f;  // strung behind the shops, so the toppers stand in front
 constexpr float SKYLINE_DEPTH = -9;
 
 /// Rooftops with turrets and a dome, as one outline, right to left on screen (from +x to -x).
 std::vector<Vec2> Skyline(float halfWidth) {
     std::vector<Vec2> top;
     for (float x = halfWidth; x > -halfWidth; x -= 6) {
-        top.insert(top.end(), {{x, 0}, {x, 3.5f}, {x - 1, 4.4f}, {x - 2, 3.5f}, {x - 2, 2.6f}, {x - 3.5f, 2.6f},
-                               {x - 4, 3.4f}, {x - 4.75f, 3.9f}, {x - 5.5f, 3.4f}, {x - 5.5f, 2.2f}});
+        top.insert(top.end(), {{x, 0},
+                               {x, 3.5f},
+                               {x - 1, 4.4f},
+                               {x - 2, 3.5f},
+                               {x - 2, 2.6f},
+                               {x - 3.5f, 2.6f},
+                               {x - 4, 3.4f},
+                               {x - 4.75f, 3.9f},
+                               {x - 5.5f, 3.4f},
+                               {x - 5.5f, 2.2f}});
     }
     top.push_back({-halfWidth, 0});
     return top;
@@ -35,7 +44,7 @@ void Dress(const StreetSet& s) {
     skyline.Add<ParrallaxChild>();
     for (int i = 0; i + 1 < 6; ++i) {
         const float x = s.ShopX(i) - 2.3f;
-        Bunting(s.set, {x + 2.3f, BUNTING_HEIGHT, 0.9f}, {x - 2.3f, BUNTING_HEIGHT, 0.9f},
+        Bunting(s.set, {x + 2.3f, BUNTING_HEIGHT, BUNTING_DEPTH}, {x - 2.3f, BUNTING_HEIGHT, BUNTING_DEPTH},
                 {Tone::Pink, Tone::Grape, Tone::Lemon, Tone::Mint});
     }
     Drifter(s.set, "Goods/balloon.png", {0, 6.2f, -3.5f}, 1.0f, 0.35f, half, true);
@@ -52,22 +61,19 @@ void BuildFashionStreetScene(engine::Scene& scene) {
     mood.kerb = kit::Colours(Tone::Grape).main;
     mood.parallax = true;
     mood.dress = fashion_street::Dress;
-    BuildStreetScene(scene,
-                     {Scenes::FashionStreet,
-                      "street-fashion",
-                      mood,
-                      {{6, {-1.2f, 2.8f, 1.1f}}, {7, {-9.5f, 0, 0.6f}}}},
-                     {
-                         {Scenes::MatchThree, "Gem Match", Tone::Sky, {"gem-blue", "gem-pink", "gem-green"},
-                          "matchthree-topper"},
-                         {Scenes::MemoryMatch, "Mirror Mirror", Tone::Pink, {"ribbon-bow", "mirror", "lipstick"},
-                          "memorymatch-topper"},
-                         {Scenes::ShelfRunner, "Shelf Dash", Tone::Lemon, {"handbag", "purse", "shoe"},
-                          "shelfrunner-topper"},
-                         {Scenes::FashionBoutique, "Boutique", Tone::Grape, {"dress", "sun-hat", "scarf"},
-                          "fashionboutique-topper"},
-                     },
-                     {"tee", "cap", "socks"});
+    BuildStreetScene(
+        scene, {Scenes::FashionStreet, "street-fashion", mood, {{6, {-1.2f, 2.8f, 1.1f}}, {7, {-9.5f, 0, 0.6f}}}},
+        {
+            {Scenes::MatchThree, "Gem Match", Tone::Sky, {"gem-blue", "gem-pink", "gem-green"}, "matchthree-topper"},
+            {Scenes::MemoryMatch,
+             "Mirror Mirror",
+             Tone::Pink,
+             {"ribbon-bow", "mirror", "lipstick"},
+             "memorymatch-topper"},
+            {Scenes::ShelfRunner, "Shelf Dash", Tone::Lemon, {"handbag", "purse", "shoe"}, "shelfrunner-topper"},
+            {Scenes::FashionBoutique, "Boutique", Tone::Grape, {"dress", "sun-hat", "scarf"}, "fashionboutique-topper"},
+        },
+        {"tee", "cap", "socks"});
 }
 
 }  // namespace knickets::scenery

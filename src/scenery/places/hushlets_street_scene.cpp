@@ -47,8 +47,9 @@ public:
 
 std::shared_ptr<const AnimationClip> Sway(const char* name, float seconds, float lean, float dip, bool loop) {
     auto clip = std::make_shared<AnimationClip>(name, seconds, loop);
-    clip->Rotation("Body", {{0, Vec3{0}}, {seconds / 4, Vec3{0, 0, lean}}, {seconds * 3 / 4, Vec3{0, 0, -lean}},
-                            {seconds, Vec3{0}}});
+    clip->Rotation(
+        "Body",
+        {{0, Vec3{0}}, {seconds / 4, Vec3{0, 0, lean}}, {seconds * 3 / 4, Vec3{0, 0, -lean}}, {seconds, Vec3{0}}});
     clip->Scale("Body", {{0, Vec3{1}}, {seconds / 2, Vec3{1 + dip, 1 - dip, 1}}, {seconds, Vec3{1}}});
     return clip;
 }
@@ -66,7 +67,8 @@ const std::shared_ptr<const AnimatorController>& SucretteController() {
         auto c = std::make_shared<AnimatorController>();
         c->AddInt(SucretteHubController::STATE_INT).AddTrigger(SucretteHubController::TAPPED_TRIGGER);
         auto& base = c->AddLayer("Base");
-        base.AddState("Idle", Sway("Idle", 4, 3, 0.02f, false)).AddTransition(SucretteHubController::SLOW_IDLE_STATE)
+        base.AddState("Idle", Sway("Idle", 4, 3, 0.02f, false))
+            .AddTransition(SucretteHubController::SLOW_IDLE_STATE)
             .ExitTime(1);
         base.AddState(SucretteHubController::SLOW_IDLE_STATE, Sway("SlowIdle", 3, 8, 0.06f, true));
         base.AddState("Hop", Hop("Hop", 0)).AddTransition("Idle").ExitTime(1);
@@ -191,14 +193,13 @@ void BuildHushletsStreetScene(Scene& scene) {
     mood.dress = hushlets_street::Dress;
     StreetPlan plan{Scenes::HushletsStreet, "street-hushlets", mood};
     plan.controller = hushlets_street::MakeController;
-    BuildStreetScene(scene, plan,
-                     {
-                         {Scenes::BoneToss, "Bone Toss", Tone::Peach, {"bone", "paw-prints", "ball"},
-                          "bonetoss-topper"},
-                         {Scenes::KnicketsSling, "Star Sling", Tone::Sky, {"glowing-star", "bell", "moon"},
-                          "knicketssling-topper"},
-                     },
-                     {"lantern", "mushroom", "bell"});
+    BuildStreetScene(
+        scene, plan,
+        {
+            {Scenes::BoneToss, "Bone Toss", Tone::Peach, {"bone", "paw-prints", "ball"}, "bonetoss-topper"},
+            {Scenes::KnicketsSling, "Star Sling", Tone::Sky, {"glowing-star", "bell", "moon"}, "knicketssling-topper"},
+        },
+        {"lantern", "mushroom", "bell"});
 }
 
 }  // namespace knickets::scenery

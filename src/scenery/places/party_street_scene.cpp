@@ -20,7 +20,8 @@ namespace party_street {
 constexpr int FIREWORKS = 3;
 constexpr float FIREWORK_HEIGHT = 6.6f;
 constexpr float FIREWORK_DEPTH = -4;
-constexpr float STRING_HEIGHT = 4.4f;
+constexpr float STRING_HEIGHT = 4.7f;
+constexpr float STRING_DEPTH = -1.2f;  // behind the shops, so the toppers stand in front
 
 /// One burst of coloured stars, fired when the manager says.
 engine::ParticleSystem& Firework(engine::Object& parent, int i) {
@@ -50,7 +51,7 @@ void Dress(const StreetSet& s) {
         const float x = s.ShopX(i) - 2.3f;
         Lamp(s.set, {x, 0, 1.0f}, Tone::Grape, 2.6f);
         if (i < 4)
-            Bunting(s.set, {x, STRING_HEIGHT, 0.95f}, {x - 4.6f, STRING_HEIGHT, 0.95f},
+            Bunting(s.set, {x, STRING_HEIGHT, STRING_DEPTH}, {x - 4.6f, STRING_HEIGHT, STRING_DEPTH},
                     {Tone::Lemon, Tone::Pink, Tone::Sky, Tone::Mint, Tone::Peach});
     }
     Drifter(s.set, "Goods/balloon.png", {4, 6.4f, -3}, 1.1f, 0.4f, half, true);
@@ -85,20 +86,20 @@ void BuildPartyStreetScene(engine::Scene& scene) {
     mood.kerb = kit::Colours(Tone::Lemon).main;
     mood.clouds = false;
     mood.dress = party_street::Dress;
-    BuildStreetScene(scene,
-                     {Scenes::PartyStreet, "street-party", mood, {{8, {6.0f, 2.8f, 1.1f}}, {9, {-12.2f, 0, 0.8f}}}},
-                     {
-                         {Scenes::DanceParty, "Dance Party", Tone::Grape, {"party-popper", "guitar", "drum"},
-                          "danceparty-topper"},
-                         {Scenes::Bowling, "Bowling", Tone::Sky, {"bowling-set", "trophy", "ticket"}, "bowling-topper"},
-                         {Scenes::BumperCars, "Bumper Cars", Tone::Peach, {"red-car", "blue-car", "race-car"},
-                          "bumpercars-topper"},
-                         {Scenes::InvitationMatch, "Post Party", Tone::Pink, {"envelope", "postbox", "present"},
-                          "invitationmatch-topper"},
-                         {Scenes::ItemHunt, "Seek & Find", Tone::Mint, {"magnifier", "gift-box", "sparkler"},
-                          "itemhunt-topper"},
-                     },
-                     {"party-cake", "trumpet", "gift-box", "balloon"});
+    BuildStreetScene(
+        scene, {Scenes::PartyStreet, "street-party", mood, {{8, {6.0f, 2.8f, 1.1f}}, {9, {-12.2f, 0, 0.8f}}}},
+        {
+            {Scenes::DanceParty, "Dance Party", Tone::Grape, {"party-popper", "guitar", "drum"}, "danceparty-topper"},
+            {Scenes::Bowling, "Bowling", Tone::Sky, {"bowling-set", "trophy", "ticket"}, "bowling-topper"},
+            {Scenes::BumperCars, "Bumper Cars", Tone::Peach, {"red-car", "blue-car", "race-car"}, "bumpercars-topper"},
+            {Scenes::InvitationMatch,
+             "Post Party",
+             Tone::Pink,
+             {"envelope", "postbox", "present"},
+             "invitationmatch-topper"},
+            {Scenes::ItemHunt, "Seek & Find", Tone::Mint, {"magnifier", "gift-box", "sparkler"}, "itemhunt-topper"},
+        },
+        {"party-cake", "trumpet", "gift-box", "balloon"});
 }
 
 }  // namespace knickets::scenery

@@ -180,8 +180,8 @@ Object& StreetMarker(Object& town, const Marker& m) {
     hit.SetSize({7, 6, 7});
     hit.SetCenter({0, 3, 0});
     marker.Add<Animator>().controller = MarkerController();
-    HubInteractableOverworld& place = m.street == Scenes::HushletsStreet ? HushletsMarker(marker, shop)
-                                                                          : marker.Add<HubInteractableOverworld>();
+    HubInteractableOverworld& place =
+        m.street == Scenes::HushletsStreet ? HushletsMarker(marker, shop) : marker.Add<HubInteractableOverworld>();
     place.street = m.street;
     place.hubTouchIndicatorPrefab = TapRing;
     place.interactionSounds = {AudioClip::Load("Audio/Effects/tap")};

@@ -1,5 +1,7 @@
 #include "scenery/places/street_pieces.hpp"
 
+#include <algorithm>
+
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
@@ -27,10 +29,10 @@ using namespace engine;
 namespace street_pieces {
 constexpr float COIN_SIZE = 0.55f;
 constexpr float COIN_POP_SECONDS = 0.7f;
-constexpr float COIN_SIDE = 0.95f;             // how far out to the side it lands
-constexpr float COIN_FRONT = 0.7f;             // and towards the camera
+constexpr float COIN_SIDE = 0.95f;  // how far out to the side it lands
+constexpr float COIN_FRONT = 0.7f;  // and towards the camera
 constexpr float COIN_REST_HEIGHT = 0.45f;
-constexpr float COIN_ARC[] = {1.6f, 1.0f};     // peak of the arc for a tall and a short prop
+constexpr float COIN_ARC[] = {1.6f, 1.0f};  // peak of the arc for a tall and a short prop
 constexpr float LOCKET_SIZE = 0.42f;
 constexpr int GRADIENT_PIXELS = 64;
 
@@ -91,8 +93,8 @@ Object& CoinFace(Object& parent) {
     Object& face = parent.AddChild("Face");
     Object& disc = Block(face, "Disc", Mesh::Cylinder(COIN_SIZE / 2, 0.08f), kit::Colours(kit::Tone::Lemon).main, {});
     disc.transform.SetLocalEuler({90, 0, 0});
-    Object& rim = Block(face, "Rim", Mesh::Cylinder(COIN_SIZE / 2 * 0.72f, 0.1f), kit::Colours(kit::Tone::Lemon).shade,
-                        {});
+    Object& rim =
+        Block(face, "Rim", Mesh::Cylinder(COIN_SIZE / 2 * 0.72f, 0.1f), kit::Colours(kit::Tone::Lemon).shade, {});
     rim.transform.SetLocalEuler({90, 0, 0});
     kit::Sparkles(face, Vec3{0}, COIN_SIZE * 0.7f, 0);
     return face;
@@ -113,24 +115,23 @@ std::shared_ptr<Texture> Gradient(Color top, Color bottom) {
     return Texture::Create(image);
 }
 }  // namespace street_pieces
-using namespace street_pieces;
 
 void HiddenCoinTemplate(Object& root) {
     Object& pop = root.AddChild("Pop");
     auto& animator = pop.Add<Animator>();
-    animator.controller = CoinController();
+    animator.controller = street_pieces::CoinController();
     auto& parent = pop.Add<HubCoinParent>();
     Object& coinObject = pop.AddChild("Coin");
-    Object& face = CoinFace(coinObject);
+    Object& face = street_pieces::CoinFace(coinObject);
     auto& hit = coinObject.Add<BoxCollider>();
-    hit.SetSize(Vec3{COIN_SIZE * 1.4f});
+    hit.SetSize(Vec3{street_pieces::COIN_SIZE * 1.4f});
     auto& coin = coinObject.Add<HubCoin>();
     coin.animator = animator;
     coin.tweenTarget = face;
     coin.appearSound = AudioClip::Load("Audio/Effects/pop-in");
     coin.disappearSound = AudioClip::Load("Audio/Effects/coin");
-    coin.coinAppear = CoinBurst;
-    coin.coinDisappear = CoinBurst;
+    coin.coinAppear = street_pieces::CoinBurst;
+    coin.coinDisappear = street_pieces::CoinBurst;
     parent.hubCoin = coin;
     animator.eventHandlers["Finish"] = [ref = Ref<HubCoinParent>(parent)](const AnimationEvent&) {
         if (HubCoinParent* p = ref.Get()) p->Finish();
@@ -142,13 +143,13 @@ TemplateBuilder CoinWalkerTemplate(const std::string& figureId) {
         BuildStreetWalker(root, figureId);
         // The coin rides on the figure's head, where the child sees it.
         Object& carried = root.AddChild("CarriedCoin");
-        carried.transform.SetLocalPosition({0, 1.65f, 0});
-        Object& face = CoinFace(carried);
+        carried.transform.SetLocalPosition({0, 1.5f, 0});
+        Object& face = street_pieces::CoinFace(carried);
         face.transform.SetLocalScale(Vec3{0.8f});
         auto* tap = root.Get<HubInteractableKnicket>();
         tap->isCoin = true;
         tap->coinSound = AudioClip::Load("Audio/Effects/coin");
-        tap->coinEffect = CoinBurst;
+        tap->coinEffect = street_pieces::CoinBurst;
         tap->coinTarget = carried;
     };
 }
@@ -156,11 +157,11 @@ TemplateBuilder CoinWalkerTemplate(const std::string& figureId) {
 Object& LocketPiece(Object& set, int id, Vec3 at) {
     Object& locket = set.AddChild("Locket" + std::to_string(id));
     locket.transform.SetLocalPosition(at);
-    kit::Cutout(locket, "Art", "Goods/locket.png", {0, LOCKET_SIZE / 2, 0}, LOCKET_SIZE);
-    kit::Sparkles(locket, {0, LOCKET_SIZE / 2, 0.05f}, LOCKET_SIZE * 0.6f, 0);
+    kit::Cutout(locket, "Art", "Goods/locket.png", {0, street_pieces::LOCKET_SIZE / 2, 0}, street_pieces::LOCKET_SIZE);
+    kit::Sparkles(locket, {0, street_pieces::LOCKET_SIZE / 2, 0.05f}, street_pieces::LOCKET_SIZE * 0.6f, 0);
     auto& hit = locket.Add<BoxCollider>();
-    hit.SetSize(Vec3{LOCKET_SIZE * 1.6f});  // a small thing, but easy for a small finger
-    hit.SetCenter({0, LOCKET_SIZE / 2, 0});
+    hit.SetSize(Vec3{street_pieces::LOCKET_SIZE * 1.6f});  // a small thing, but easy for a small finger
+    hit.SetCenter({0, street_pieces::LOCKET_SIZE / 2, 0});
     auto& tap = locket.Add<Locket>();
     tap.locketLocationID = id;
     tap.interactionSounds = {AudioClip::Load("Audio/Effects/locket-chime")};
@@ -183,23 +184,26 @@ Object& Lamp(Object& set, Vec3 at, kit::Tone tone, float height) {
     Object& lamp = set.AddChild("Lamp");
     lamp.transform.SetLocalPosition(at);
     const kit::ToneColours& c = kit::Colours(tone);
-    Block(lamp, "Post", Mesh::Cylinder(0.06f, height), c.shade, {0, height / 2, 0});
-    Block(lamp, "Cap", Mesh::RoundedBox({0.34f, 0.1f, 0.34f}, 0.04f, 2), c.shade, {0, height + 0.22f, 0});
-    Object& glow = Block(lamp, "Glow", Mesh::Sphere(0.17f), kit::Colours(kit::Tone::Lemon).tint, {0, height + 0.06f, 0});
+    street_pieces::Block(lamp, "Post", Mesh::Cylinder(0.06f, height), c.shade, {0, height / 2, 0});
+    street_pieces::Block(lamp, "Cap", Mesh::RoundedBox({0.34f, 0.1f, 0.34f}, 0.04f, 2), c.shade,
+                         {0, height + 0.22f, 0});
+    Object& glow = street_pieces::Block(lamp, "Glow", Mesh::Sphere(0.17f), kit::Colours(kit::Tone::Lemon).tint,
+                                        {0, height + 0.06f, 0});
     glow.Get<MeshRenderer>()->material->lit = false;  // it shines, it is not lit
     return lamp;
 }
 
 Object& Bunting(Object& set, Vec3 from, Vec3 to, std::vector<kit::Tone> tones) {
     Object& bunting = set.AddChild("Bunting");
-    constexpr int FLAGS = 9;
+    constexpr float FLAG_STEP = 0.5f;  // world units between flags
     constexpr float SAG = 0.35f;
-    for (int i = 0; i < FLAGS; ++i) {
-        const float t = (static_cast<float>(i) + 0.5f) / FLAGS;
+    const int flags = std::max(3, static_cast<int>(glm::length(to - from) / FLAG_STEP));
+    for (int i = 0; i < flags; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(flags);
         Vec3 at = Lerp(from, to, t);
         at.y -= SAG * 4 * t * (1 - t);  // the string hangs lowest in the middle
-        Object& flag = Block(bunting, "Flag", Mesh::RoundedBox({0.32f, 0.36f, 0.03f}, 0.05f, 2),
-                             kit::Colours(tones[static_cast<size_t>(i) % tones.size()]).main, at);
+        Object& flag = street_pieces::Block(bunting, "Flag", Mesh::RoundedBox({0.32f, 0.36f, 0.03f}, 0.05f, 2),
+                                            kit::Colours(tones[static_cast<size_t>(i) % tones.size()]).main, at);
         flag.transform.SetLocalEuler({0, 0, 45});
     }
     return bunting;
@@ -221,7 +225,7 @@ Object& OutlineBand(Object& set, const std::string& name, const std::vector<Vec2
     band.transform.SetLocalPosition(at);
     auto& r = band.Add<MeshRenderer>();
     r.material = Material::Create(Color{1, 1, 1, 1}, false);
-    r.material->texture = Gradient(top, bottom);
+    r.material->texture = street_pieces::Gradient(top, bottom);
     band.Add<PolygonCollider2D>().SetPoints(outline);
     auto& mesh = band.Add<ColliderToGradientMesh>();
     mesh.numberOfLayers = 2;

@@ -43,7 +43,7 @@ struct StreetMood {
     bool hillsShown = true;
     bool trees = true;
     bool clouds = true;
-    bool parallax = false;  // the backdrop's layers slide behind the shops as the street scrolls
+    bool parallax = false;                        // the backdrop's layers slide behind the shops as the street scrolls
     std::function<void(const StreetSet&)> dress;  // backdrop, moving things, decorations
 };
 

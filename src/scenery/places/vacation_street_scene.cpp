@@ -56,8 +56,7 @@ void Dress(const StreetSet& s) {
     disc.mesh = engine::Mesh::Sphere(1.4f);
     disc.material = engine::Material::Create(kit::Colours(Tone::Lemon).main, false);
     sun.Add<ParrallaxChild>();
-    for (int i = 0; i <= 4; ++i)
-        kit::Cutout(s.set, "Palm", "Goods/palm.png", {s.ShopX(i) + 2.3f, 1.1f, -0.5f}, 2.4f);
+    for (int i = 0; i <= 4; ++i) kit::Cutout(s.set, "Palm", "Goods/palm.png", {s.ShopX(i) + 2.3f, 1.1f, -0.5f}, 2.4f);
 }
 }  // namespace vacation_street
 
@@ -70,21 +69,19 @@ void BuildVacationStreetScene(engine::Scene& scene) {
     mood.trees = false;
     mood.parallax = true;
     mood.dress = vacation_street::Dress;
-    BuildStreetScene(scene,
-                     {Scenes::VacationStreet,
-                      "street-vacation",
-                      mood,
-                      {{10, {3.4f, 2.8f, 1.1f}}, {11, {-8.6f, 0.1f, 2.7f}}}},
-                     {
-                         {Scenes::SledGame, "Snow Slide", Tone::Sky, {"sled", "skis", "snowflake"}, "sledgame-topper"},
-                         {Scenes::Surfing, "Surf Shack", Tone::Mint, {"sunglasses", "shell", "tropical-fish"},
-                          "surfing-topper"},
-                         {Scenes::JetGame, "Jet Set", Tone::Peach, {"small-plane", "rocket", "compass"},
-                          "jetgame-topper"},
-                         {Scenes::LuggageStack, "Luggage Stack", Tone::Lemon, {"luggage", "camera", "world-map"},
-                          "luggagestack-topper"},
-                     },
-                     {"beach-umbrella", "sandals", "shaved-ice"});
+    BuildStreetScene(
+        scene, {Scenes::VacationStreet, "street-vacation", mood, {{10, {3.4f, 2.8f, 1.1f}}, {11, {-8.6f, 0.1f, 2.7f}}}},
+        {
+            {Scenes::SledGame, "Snow Slide", Tone::Sky, {"sled", "skis", "snowflake"}, "sledgame-topper"},
+            {Scenes::Surfing, "Surf Shack", Tone::Mint, {"sunglasses", "shell", "tropical-fish"}, "surfing-topper"},
+            {Scenes::JetGame, "Jet Set", Tone::Peach, {"small-plane", "rocket", "compass"}, "jetgame-topper"},
+            {Scenes::LuggageStack,
+             "Luggage Stack",
+             Tone::Lemon,
+             {"luggage", "camera", "world-map"},
+             "luggagestack-topper"},
+        },
+        {"beach-umbrella", "sandals", "shaved-ice"});
 }
 
 }  // namespace knickets::scenery
