@@ -48,7 +48,8 @@ Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mes
 /// Arcs the coin out of the prop to its resting place, then tells the coin it has landed.
 std::shared_ptr<const AnimationClip> Pop(const std::string& name, float side, float peak) {
     auto clip = std::make_shared<AnimationClip>(name, COIN_POP_SECONDS);
-    const Vec3 rest{side * COIN_SIDE, COIN_REST_HEIGHT, COIN_FRONT};
+    // The coin comes turned to face the camera, so its own -z is towards the street and -x to the left.
+    const Vec3 rest{-side * COIN_SIDE, COIN_REST_HEIGHT, -COIN_FRONT};
     clip->Position("Coin", {{0, Vec3{0, 0.2f, 0}},
                             {COIN_POP_SECONDS * 0.45f, Vec3{rest.x * 0.6f, peak, rest.z * 0.5f}},
                             {COIN_POP_SECONDS * 0.8f, rest},
@@ -76,7 +77,7 @@ const std::shared_ptr<const AnimatorController>& CoinController() {
         base.AddAnyStateTransition("Idle").When(HubCoin::IDLE_TRIGGER);
         int height = 0;
         for (const char* tall : {"Tall", "Short"}) {
-            for (const auto& [letter, side] : {std::pair{"L", 1.f}, std::pair{"R", -1.f}}) {
+            for (const auto& [letter, side] : {std::pair{"L", 1.f}, std::pair{"R", -1.f}}) {  // 1: screen left
                 const std::string trigger = std::string(tall) + letter;
                 c->AddTrigger(trigger);
                 base.AddState(trigger, Pop(trigger, side, COIN_ARC[height]));
