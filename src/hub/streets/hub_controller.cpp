@@ -138,6 +138,7 @@ bool HubController::WalkingCoinDue() {
     }
     if (!heads) return false;
     QFPlayerPrefs::SetDate(HUB_COIN_WALK, engine::DateTime::Now());
+    QFPlayerPrefs::Save();  // a street has no round whose end would save it
     ++settings.CoinSpawnCountWalk;
     return true;
 }

@@ -66,7 +66,11 @@ const Marker MARKERS[] = {
 };
 constexpr float CLEARING = PLOT_RADIUS + 2.5f;  // no house or tree stands this near a street's plot
 
+constexpr Vec3 POND_AT{19, 0, -21};  // in a corner, clear of the lanes
+constexpr float POND_CLEARING = 6.5f;
+
 bool InAClearing(Vec3 at) {
+    if (glm::distance(Vec2{at.x, at.z}, Vec2{POND_AT.x, POND_AT.z}) < POND_CLEARING) return true;
     for (const Marker& m : MARKERS)
         if (glm::distance(Vec2{at.x, at.z}, Vec2{m.at.x, m.at.z}) < CLEARING) return true;
     return false;
@@ -226,8 +230,8 @@ void BuildPipwickScene(Scene& scene) {
     ground.layer = BACKGROUND_LAYER;
     ground.Add<BoxCollider>().SetSize({GROUND_SIZE, 1, GROUND_SIZE});
     ground.Add<OverworldCameraController>();
-    Block(town, "Pond", Mesh::Cylinder(4.5f, 0.1f), kit::Colours(Tone::Sky).main, {1, 0.01f, -11});
-    Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, {1, 0.0f, -11});
+    Block(town, "Pond", Mesh::Cylinder(4.5f, 0.1f), kit::Colours(Tone::Sky).main, POND_AT + Vec3{0, 0.01f, 0});
+    Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, POND_AT);
     for (const Marker& m : MARKERS)
         if (m.street != Scenes::MainStreet) Lane(town, MARKERS[0].at, m.at);
     const Vec3 trees[] = {{-6, 0, 7},    {7, 0, 6},    {-24, 0, 2},  {22, 0, 1},    {-5, 0, -25}, {6, 0, -27},
