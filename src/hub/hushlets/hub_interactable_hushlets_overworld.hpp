@@ -19,7 +19,7 @@ public:
 
     engine::Ref<engine::Object> streetSprite;  // what is greyed while locked: every renderer under it
     engine::Ref<engine::Object> lockedSpriteGO, unlockParticleGO;
-    engine::Color lockedColor{0.6f, 0.6f, 0.66f, 1};
+    engine::Color lockedColor{0.5f, 0.5f, 0.56f, 1};
 
     void Start() override;
     void Interact() override;

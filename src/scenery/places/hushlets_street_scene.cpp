@@ -186,8 +186,10 @@ void BuildHushletsStreetScene(Scene& scene) {
     StreetMood mood;
     mood.sky = Color::Hex("#4a3d8c");
     mood.hills = Color::Hex("#5f4fa8");
-    mood.pavement = kit::Colours(Tone::Grape).tint;
-    mood.kerb = kit::Colours(Tone::Grape).main;
+    mood.pavement = Color::Hex("#b7a3e6");
+    mood.kerb = kit::Colours(Tone::Grape).shade;
+    mood.road = Color::Hex("#8d78cc");
+    mood.leaves = Color::Hex("#3f9c8a");  // a tree by moonlight
     mood.clouds = false;
     mood.parallax = true;
     mood.dress = hushlets_street::Dress;

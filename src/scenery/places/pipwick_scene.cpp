@@ -43,6 +43,7 @@ constexpr float MARKER_SIGN_UNITS = 100;
 constexpr float SIGN_RESTING = 0.7f;  // the sign's size while its street is far from the view's middle
 constexpr float SIGN_POPPED = 1.3f;
 constexpr float SIGN_LEAN = 40;  // degrees, back towards the camera above
+constexpr float PADLOCK_LEAN = 50;
 constexpr float PLOT_RADIUS = 4.4f;
 constexpr float SHOP_SCALE = 1.4f;
 
@@ -144,8 +145,8 @@ void Sign(Object& marker, const Marker& m) {
 HubInteractableOverworld& HushletsMarker(Object& marker, Object& look) {
     auto& place = marker.Add<HubInteractableHushletsOverworld>();
     place.streetSprite = look;
-    Object& lock = kit::Cutout(marker, "Padlock", "Interface/lock.png", {0, 3.2f, 3.2f}, 2.6f);
-    lock.transform.SetLocalEuler({-SIGN_LEAN, 180, 0});
+    Object& lock = kit::Cutout(marker, "Padlock", "Interface/lock.png", {0, 2.2f, 3.4f}, 3.2f);
+    lock.transform.SetLocalEuler({PADLOCK_LEAN, 180, 0});  // turned to the street, so it leans back the other way
     place.lockedSpriteGO = lock;
     Object& sparkle = marker.AddChild("UnlockSparkle");
     kit::Sparkles(sparkle, {0, 3, 2}, 3.5f, 0);
@@ -234,9 +235,10 @@ void BuildPipwickScene(Scene& scene) {
     Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, POND_AT);
     for (const Marker& m : MARKERS)
         if (m.street != Scenes::MainStreet) Lane(town, MARKERS[0].at, m.at);
-    const Vec3 trees[] = {{-6, 0, 7},    {7, 0, 6},    {-24, 0, 2},  {22, 0, 1},    {-5, 0, -25}, {6, 0, -27},
-                          {-26, 0, -14}, {24, 0, -13}, {-8, 0, -12}, {11, 0, -12},  {14, 0, 9},   {-15, 0, 10},
-                          {2, 0, 11},    {-3, 0, 14},  {18, 0, -20}, {-18, 0, -22}, {28, 0, -4},  {-30, 0, -6}};
+    const Vec3 trees[] = {{-6, 0, 7},    {7, 0, 6},    {-24, 0, 2},   {22, 0, 1},    {-5, 0, -25}, {6, 0, -27},
+                          {-26, 0, -14}, {24, 0, -13}, {-8, 0, -12},  {11, 0, -12},  {14, 0, 9},   {-15, 0, 10},
+                          {2, 0, 11},    {-3, 0, 14},  {18, 0, -20},  {-18, 0, -22}, {28, 0, -4},  {-30, 0, -6},
+                          {-9, 0, -29},  {8, 0, -31},  {-15, 0, -30}, {3, 0, -33},   {-4, 0, -32}, {13, 0, -29}};
     for (size_t i = 0; i < std::size(trees); ++i)
         if (!InAClearing(trees[i])) kit::Tree(town, trees[i], i % 2 ? 2.4f : 3.0f);
     struct Home {

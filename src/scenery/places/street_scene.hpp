@@ -40,6 +40,8 @@ struct StreetMood {
     engine::Color hills = engine::Color::Hex("#9fe3a8");
     engine::Color pavement = kit::Colours(kit::Tone::Peach).tint;
     engine::Color kerb = kit::Colours(kit::Tone::Peach).main;
+    engine::Color road = kit::Colours(kit::Tone::Grape).tint;
+    engine::Color leaves = kit::Leaf();
     bool hillsShown = true;
     bool trees = true;
     bool clouds = true;
