@@ -17,6 +17,7 @@ namespace fashion_street {
 constexpr float BUNTING_HEIGHT = 4.7f;
 constexpr float BUNTING_DEPTH = -1.2f;  // strung behind the shops, so the toppers stand in front
 constexpr float SKYLINE_DEPTH = -9;
+constexpr float SHOP_GAP = 2.3f;  // from a shop's middle to the gap beside it
 
 /// Rooftops with turrets and a dome, as one outline, right to left on screen (from +x to -x).
 std::vector<Vec2> Skyline(float halfWidth) {
@@ -42,11 +43,10 @@ void Dress(const StreetSet& s) {
     engine::Object& skyline =
         OutlineShape(s.set, "Skyline", Skyline(half), Color::Hex("#e9c6f2"), {0, 0, SKYLINE_DEPTH});
     skyline.Add<ParrallaxChild>();
-    for (int i = 0; i + 1 < 6; ++i) {
-        const float x = s.ShopX(i) - 2.3f;
-        Bunting(s.set, {x + 2.3f, BUNTING_HEIGHT, BUNTING_DEPTH}, {x - 2.3f, BUNTING_HEIGHT, BUNTING_DEPTH},
+    // From beside the first shop to beside the last, a string a shop long at a time.
+    for (float x = s.firstX + SHOP_GAP; x > s.lastX - SHOP_GAP; x -= 2 * SHOP_GAP)
+        Bunting(s.set, {x, BUNTING_HEIGHT, BUNTING_DEPTH}, {x - 2 * SHOP_GAP, BUNTING_HEIGHT, BUNTING_DEPTH},
                 {Tone::Pink, Tone::Grape, Tone::Lemon, Tone::Mint});
-    }
     Drifter(s.set, "Goods/balloon.png", {0, 6.2f, -3.5f}, 1.0f, 0.35f, half, true);
     Drifter(s.set, "Goods/sun-hat.png", {8, 5.6f, -2.5f}, 0.8f, 0.5f, half, false);
     Drifter(s.set, "Goods/ribbon-bow.png", {-6, 6.6f, -4}, 0.7f, 0.25f, half, true);

@@ -18,9 +18,10 @@ using kit::Tone;
 
 namespace party_street {
 constexpr int FIREWORKS = 3;
-constexpr float FIREWORK_HEIGHT = 6.6f;
+constexpr float FIREWORK_HEIGHT = 5.8f;
 constexpr float FIREWORK_DEPTH = -4;
 constexpr float STRING_HEIGHT = 4.7f;
+constexpr float SHOP_GAP = 2.3f;       // from a shop's middle to the gap beside it
 constexpr float STRING_DEPTH = -1.2f;  // behind the shops, so the toppers stand in front
 
 /// One burst of coloured stars, fired when the manager says.
@@ -33,10 +34,10 @@ engine::ParticleSystem& Firework(engine::Object& parent, int i) {
     fx.shapeRadius = 0.1f;
     fx.duration = 0.2f;
     fx.rateOverTime = 0;
-    fx.bursts = {{0, 40}};
+    fx.bursts = {{0, 60}};
     fx.startLifetime = {1.1f, 1.4f};
-    fx.startSpeed = {1.6f, 2.4f};
-    fx.startSize = {0.18f, 0.3f};
+    fx.startSpeed = {2.4f, 3.2f};
+    fx.startSize = {0.45f, 0.7f};
     fx.gravityModifier = 0.05f;
     fx.simulationSpace = engine::ParticleSystem::Space::World;
     const kit::ToneColours& c = kit::Colours(tones[i % 4]);
@@ -47,11 +48,10 @@ engine::ParticleSystem& Firework(engine::Object& parent, int i) {
 
 void Dress(const StreetSet& s) {
     const float half = s.width / 2;
-    for (int i = 0; i < 5; ++i) {
-        const float x = s.ShopX(i) - 2.3f;
+    for (float x = s.firstX + SHOP_GAP; x > s.lastX - SHOP_GAP - 1; x -= 2 * SHOP_GAP) {
         Lamp(s.set, {x, 0, 1.0f}, Tone::Grape, 2.6f);
-        if (i < 4)
-            Bunting(s.set, {x, STRING_HEIGHT, STRING_DEPTH}, {x - 4.6f, STRING_HEIGHT, STRING_DEPTH},
+        if (x - 2 * SHOP_GAP > s.lastX - SHOP_GAP - 1)
+            Bunting(s.set, {x, STRING_HEIGHT, STRING_DEPTH}, {x - 2 * SHOP_GAP, STRING_HEIGHT, STRING_DEPTH},
                     {Tone::Lemon, Tone::Pink, Tone::Sky, Tone::Mint, Tone::Peach});
     }
     Drifter(s.set, "Goods/balloon.png", {4, 6.4f, -3}, 1.1f, 0.4f, half, true);
