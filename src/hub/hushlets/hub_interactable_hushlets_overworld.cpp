@@ -25,6 +25,7 @@ void HubInteractableHushletsOverworld::Start() {
     } else {
         Tint(0);
     }
+    HubInteractableOverworld::Start();  // the marker's own start, with its quest slots
 }
 
 void HubInteractableHushletsOverworld::Tint(float t) {
