@@ -161,7 +161,7 @@ Object& LocketPiece(Object& set, int id, Vec3 at) {
     kit::Cutout(locket, "Art", "Goods/locket.png", {0, street_pieces::LOCKET_SIZE / 2, 0}, street_pieces::LOCKET_SIZE);
     kit::Sparkles(locket, {0, street_pieces::LOCKET_SIZE / 2, 0.05f}, street_pieces::LOCKET_SIZE * 0.6f, 0);
     auto& hit = locket.Add<BoxCollider>();
-    hit.SetSize(Vec3{street_pieces::LOCKET_SIZE * 1.6f});  // a small thing, but easy for a small finger
+    hit.SetSize(Vec3{street_pieces::LOCKET_SIZE * 1.9f});  // a small thing, but 64 px for a small finger
     hit.SetCenter({0, street_pieces::LOCKET_SIZE / 2, 0});
     auto& tap = locket.Add<Locket>();
     tap.locketLocationID = id;
