@@ -144,7 +144,7 @@ TEST_F(StreetsJourney, ACoinHiddenInAPropPaysOnceByTapOrByItselfAndStaysFoundAft
     const int before = Coins();
 
     TapWhenClear("Prop0");
-    driver->Wait(1);  // the coin arcs out and lands
+    driver->Wait(1.5f);  // the prop wiggles, then the coin arcs out and lands
     ASSERT_TRUE(Tappable("Coin"));
     driver->Tap("Coin");
     driver->Wait(2);

@@ -1,5 +1,6 @@
 #pragma once
 // A street prop that wiggles one of two ways when tapped, and may have a coin hidden in it.
+#include "engine/core/routine.hpp"
 #include "engine/scene/object.hpp"
 #include "hub/streets/hub_interactable_object.hpp"
 
@@ -20,7 +21,8 @@ public:
     void Interact() override;
 
 private:
-    void RevealCoin();
+    /// The coin comes out once the prop's own wiggle has played.
+    engine::Routine RevealCoin(int hidden);
 };
 
 }  // namespace knickets
