@@ -8,6 +8,8 @@
 
 #include "driver.hpp"
 #include "economy/profile/player_controller.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "hub/streets/hub_controller.hpp"
 #include "hub/streets/hub_interactable_prop.hpp"
@@ -159,15 +161,27 @@ TEST_F(StreetsJourney, ACoinHiddenInAPropPaysOnceByTapOrByItselfAndStaysFoundAft
     driver->Wait(6.5f);
     EXPECT_EQ(Coins(), before + 2) << "each coin paid once";
 
+    // A passer-by carrying a coin turns into it when tapped, and pays like a hidden one.
+    constexpr const char* CARRIER = "CoinKnicket(Clone)";
+    auto& hub = *HubController::Instance();
+    engine::Instantiate(hub.knicketCoin, hub.streetScene.Get(), hub.knicketPositions.front()->transform.Position(),
+                        engine::Quat{1, 0, 0, 0}, "CoinKnicket");
+    driver->Wait(0.2f);
+    ASSERT_NE(engine::FindObject(CARRIER), nullptr);
+    TapWhenClear(CARRIER);
+    driver->Wait(3);
+    EXPECT_EQ(Coins(), before + 3);
+    EXPECT_EQ(engine::FindObject(CARRIER), nullptr) << "it became the coin";
+
     Restart();
-    EXPECT_EQ(Coins(), before + 2) << "the coins were saved at once";
+    EXPECT_EQ(Coins(), before + 3) << "the coins were saved at once";
     OpenFromTown("MainStreet");
     ClearCoins();
-    auto& hub = *HubController::Instance();
-    hub.SpawnCoin(HubController::HiddenCoinKey(0), 0);
+    auto& street = *HubController::Instance();
+    street.SpawnCoin(HubController::HiddenCoinKey(0), 0);
     EXPECT_FALSE(SomePropHolds(0)) << "a coin found within the hour stays found";
     driver->Clock(61 * 60);
-    hub.SpawnCoin(HubController::HiddenCoinKey(0), 0);
+    street.SpawnCoin(HubController::HiddenCoinKey(0), 0);
     EXPECT_TRUE(SomePropHolds(0)) << "after an hour it may hide again";
 }
 
