@@ -5,6 +5,7 @@
 #include "hub/hud/hud_panel.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
 #include "scenery/places/master_parts.hpp"
 
@@ -52,6 +53,8 @@ void BuildHubPanels(engine::Object& canvas) {
     hud.mapButtons = {book, quests, settings};
     hud.cafeButtons = {map, settings};
     host.SetActive(false);  // the town, the streets and the cafe show it; the terms and the rounds have none
+
+    BuildHushletsLocketPanel(canvas);
 }
 
 }  // namespace knickets::scenery

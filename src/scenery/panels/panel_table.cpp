@@ -65,6 +65,8 @@ constexpr PanelRow Row(std::string_view kind, Flags f) {
 // - The offers to double a gift or a box lie over the panel they double and must not hide it; the
 //   advert player ignores the back key: a video is left by its own close button, which reports it
 //   closed early.
+// - The lockets' panel is Modal: a found locket shows it over the street, which must keep its state
+//   under it; it locks the world's scroll while open.
 // - Nothing over the collection, the meter or a reveal stops time: nearly all their waits are on
 //   game time.
 constexpr std::array ROWS{
@@ -85,6 +87,7 @@ constexpr std::array ROWS{
     Row("BuyOutPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("ComingSoonPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("AdventCalendarPanel", {Modal, false, false, true, OFFER_LAYER}),
+    Row("HushletsLocketPanel", {Modal, false, false, true, OFFER_LAYER}),
     // The cafe
     Row("CafeCustomisationPanel", {Modal, false, false, true, MENU_LAYER}),
     Row("CafeItemStorePanel", {Modal, false, false, true, OFFER_LAYER}),
