@@ -3,12 +3,16 @@
 #include "engine/scene/scene_manager.hpp"
 #include "minigames/arcade/candy_shop/candy_shop_scene.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_scene.hpp"
+#include "minigames/arcade/dance_party/dance_party_scene.hpp"
+#include "minigames/puzzle/match_three/match_three_scene.hpp"
 
 namespace knickets {
 
 void RegisterMinigames() {
     engine::SceneManager::Register(candy_shop::CANDY_SHOP_SCENE, candy_shop::BuildCandyShopScene);
     engine::SceneManager::Register(cookaroo::COOKAROO_SCENE, cookaroo::BuildCookarooScene);
+    engine::SceneManager::Register(dance_party::DANCE_PARTY_SCENE, dance_party::BuildDancePartyScene);
+    engine::SceneManager::Register(match_three::MATCH_THREE_SCENE, match_three::BuildMatchThreeScene);
 }
 
 }  // namespace knickets
