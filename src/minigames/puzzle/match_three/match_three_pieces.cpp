@@ -23,7 +23,7 @@ namespace {
 // The wardrobe's figures, one a piece type.
 const char* const PIECE_FIGURES[] = {"2-032", "2-033", "2-034", "2-035", "2-036", "2-037"};
 constexpr int COIN_TYPE = -1;        // below every figure's type, so a coin swapped with a coin clears the board
-constexpr float PIECE_FILL = 0.86f;  // of a cell
+constexpr float PIECE_FILL = 1.05f;  // of a cell: the pictures have a margin round them
 constexpr float EFFECT_LIFE = 1.6f;  // seconds
 
 using Keys = std::vector<Keyframe<Vec3>>;
@@ -82,7 +82,6 @@ TemplateBuilder Piece(std::string picture, int type, bool coin, float cellSize) 
         const Vec2 size = sprite.sprite ? sprite.sprite->size / sprite.sprite->pixelsPerUnit : Vec2{1};
         const float fit = cellSize * PIECE_FILL / std::max(size.x, size.y);
         sprite.Host().transform.SetLocalScale(Vec3{fit});
-        sprite.Host().transform.SetLocalPosition({0, -size.y * fit / 2, 0});  // pictures stand on their feet
         root.Add<BoxCollider2D>().SetSize(Vec2{cellSize * 0.96f});
         auto& item = root.Add<MatchItem>();
         item.matchType = type;

@@ -79,9 +79,7 @@ void Shopkeepers(Object& set) {
         sprite.sprite = Sprites::Get(std::string("Knickets/Discovered/") + f.id + ".png");
         const float height = sprite.sprite ? sprite.sprite->size.y / sprite.sprite->pixelsPerUnit : 1;
         o.transform.SetLocalScale(Vec3{2.2f / height});
-        o.transform.SetLocalPosition({f.x, -3.1f, 0.2f});
-        BoutiqueBlock(set, "Rug", Mesh::Cylinder(1.1f, 0.1f, 24), kit::Colours(Tone::Lemon).main, {f.x, -3.15f, 0.3f})
-            .transform.SetLocalScale({1, 1, 0.35f});
+        o.transform.SetLocalPosition({f.x, -2.3f, 0.2f});
     }
 }
 
