@@ -166,8 +166,7 @@ void Coin(Object& canvas, DancePartyController& controller) {
     pay.collectSound = AudioClip::Load("Audio/Effects/dance-coin");
     pay.collectVFXPrefab = glow;
     auto pop = std::make_shared<AnimationClip>("Right", 0.5f, false);
-    pop->Scale("", {{0, Vec3{0.2f}}, {0.2f, Vec3{1.3f}}, {0.35f, Vec3{0.95f}}, {0.5f, Vec3{1}}})
-        .Position("", {{0, Vec3{0}}, {0.5f, Vec3{0, 60, 0}}});
+    pop->Scale("", {{0, Vec3{0.2f}}, {0.2f, Vec3{1.3f}}, {0.35f, Vec3{0.95f}}, {0.5f, Vec3{1}}});
     auto c = std::make_shared<AnimatorController>();
     c->AddTrigger(DancePartyCoin::RIGHT);
     auto& base = c->AddLayer("Base");
