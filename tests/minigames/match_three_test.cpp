@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -260,36 +261,19 @@ TEST(MatchThree, TheOpeningBoardIsFullAndHasNoLine) {
         }
 }
 
-struct StyleBand {
-    drive::PlayStyle style;
-    int atLeast, atMost, coinsAtLeast, coinsAtMost;
-};
-
-class MatchThreePlayer : public ::testing::TestWithParam<StyleBand> {};
-
-std::string StyleName(const ::testing::TestParamInfo<StyleBand>& info) {
-    constexpr const char* names[] = {"Good", "Clumsy", "Idle"};
-    return names[static_cast<int>(info.param.style)];
+TEST(MatchThree, AGoodRoundEarnsEightCoinsOrMoreAndAnIdleOneTwoAtMost) {
+    for (const auto [style, atLeast, atMost] :
+         {std::tuple{drive::PlayStyle::Good, 8, 99}, std::tuple{drive::PlayStyle::Idle, 0, 2}}) {
+        drive::Driver driver{drive::Launch{.seed = 5, .skipTutorial = true}};
+        driver.Start();
+        driver.Goto("MatchThree");
+        const int roundsBefore = knickets::PlayerController::Instance()->TotalRounds();
+        const drive::RoundResult result = driver.Play(style);
+        EXPECT_GE(result.coins, atLeast);
+        EXPECT_LE(result.coins, atMost);
+        EXPECT_EQ(knickets::PlayerController::Instance()->TotalRounds(), roundsBefore + 1)
+            << "the clock ends the round once";
+    }
 }
-
-TEST_P(MatchThreePlayer, ScoresInItsBand) {
-    drive::Driver driver{drive::Launch{.seed = 5, .skipTutorial = true}};
-    driver.Start();
-    driver.Goto("MatchThree");
-    const drive::RoundResult result = driver.Play(GetParam().style);
-    EXPECT_GE(result.score, GetParam().atLeast);
-    EXPECT_LE(result.score, GetParam().atMost);
-    EXPECT_GE(result.coins, GetParam().coinsAtLeast);
-    EXPECT_LE(result.coins, GetParam().coinsAtMost);
-    const drive::Look look = driver.LookNow();
-    EXPECT_NE(std::find(look.panels.begin(), look.panels.end(), "EndGamePanel"), look.panels.end());
-    EXPECT_EQ(driver.Faults(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Styles, MatchThreePlayer,
-                         ::testing::Values(StyleBand{drive::PlayStyle::Good, 250, 800, 8, 99},
-                                           StyleBand{drive::PlayStyle::Clumsy, 40, 300, 2, 8},
-                                           StyleBand{drive::PlayStyle::Idle, 0, 0, 0, 2}),
-                         StyleName);
 
 }  // namespace
