@@ -25,6 +25,15 @@ using knickets::ObjectiveType;
 
 constexpr float FRAME = 1.f / 60;
 
+/// Notes a track makes: every grid beat inside its stretches, and every move of its sequences.
+size_t NotesIn(const DanceTrack& track) {
+    size_t n = 0;
+    for (int i = 0; static_cast<float>(i) < track.bpm * track.Length() / 60; ++i)
+        n += track.HasBeat(static_cast<float>(i) * 60 / track.bpm);
+    for (const DanceSequence& s : track.sequences) n += s.moves.size();
+    return n;
+}
+
 /// A round under way with the song's own notes taken off the lanes, so that only the test's notes come.
 class DanceRound : public ::testing::Test {
 protected:
@@ -212,6 +221,29 @@ TEST(DanceParty, TheRoundsEndReportsTheMissObjectivesAndTheLongestPerfectRun) {
         for (ObjectiveType t : c.absent) EXPECT_EQ(reported[t], 0) << c.missed << " missed";
         EXPECT_EQ(reported[T::DanceParty_PerfectInARow], 5);
     }
+}
+
+TEST(DanceParty, ARestartMidSongStartsTheSongAfreshWithNothingLeftOver) {
+    drive::Driver driver{drive::Launch{.seed = 8, .skipTutorial = true}};
+    driver.Start();
+    driver.Goto("DanceParty");
+    ASSERT_TRUE(drive::ThroughHowTo(driver));
+    driver.Wait(10);
+    const size_t notes = NotesIn(PartyTrack());
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(0.5f);
+    driver.Tap("Restart");
+    driver.Wait(1);
+    ASSERT_TRUE(drive::ThroughHowTo(driver));
+    DancePartyController* game = DancePartyController::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_LT(game->timePassed, 1) << "the song starts again";
+    EXPECT_EQ(game->score, 0);
+    EXPECT_EQ(game->comboCounter, 0);
+    EXPECT_EQ(game->beats.size(), notes) << "every note of the song, and none from before";
+    EXPECT_FALSE(knickets::MasterController::Instance()->GamePaused());
+    driver.Wait(2);
+    EXPECT_GT(game->timePassed, 1.5f) << "and runs";
 }
 
 TEST(DanceParty, NotesWaitForTheMusicAndThenStandWhereTheirTimeSays) {

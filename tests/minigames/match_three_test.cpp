@@ -9,6 +9,7 @@
 
 #include "driver.hpp"
 #include "economy/profile/player_controller.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/services/master_controller.hpp"
@@ -219,6 +220,19 @@ TEST_F(MatchRound, AnInterruptedSearchIsRunAgainSoABoardWithoutMovesIsShuffled) 
     for (int c = 0; c < BOARD_COLUMNS; ++c)
         for (int r = 0; r < BOARD_ROWS; ++r) moved += game->matchItems[c][r].Get() != before[c][r].Get();
     EXPECT_GT(moved, BOARD_COLUMNS * BOARD_ROWS / 2) << "the pieces were dealt out again";
+}
+
+TEST_F(MatchRound, AnIdleChildIsShownTheOneMoveEvenInTheTopCorner) {
+    Pattern({{4, 6, MINE}, {5, 6, MINE}, {6, 5, MINE}});
+    game->checkForMatchesCoroutine =
+        game->StartRoutine(game->matchChecker.CheckForMatches(game->matchItems, true, false));
+    driver.Wait(3);
+    EXPECT_FALSE(At(6, 5).animator->IsInState("Hint")) << "not before four idle seconds";
+    driver.Wait(1.3f);
+    EXPECT_TRUE(At(6, 5).animator->IsInState("Hint"));
+    EXPECT_TRUE(At(6, 6).animator->IsInState("Hint"));
+    EXPECT_FALSE(game->checking) << "a board with a move is not shuffled";
+    EXPECT_EQ(At(6, 5).matchType, MINE);
 }
 
 TEST_F(MatchRound, SwipesUnderThePauseMenuMoveNothing) {
