@@ -10,6 +10,7 @@
 #include "minigames/arcade/dance_party/dance_party_controller.hpp"
 #include "minigames/arcade/dance_party/dance_party_lanes.hpp"
 #include "minigames/arcade/dance_party/dance_party_set.hpp"
+#include "minigames/common/keep_width_in_view.hpp"
 #include "scenery/kit/palette.hpp"
 
 namespace knickets::dance_party {
@@ -47,6 +48,7 @@ void BuildDancePartyScene(Scene& scene) {
     camera.backgroundColor = kit::Colours(kit::Tone::Grape).shade;
     cameraObject.transform.SetPosition(CAMERA_AT);
     cameraObject.transform.LookAt({0, CAMERA_AT.y, 0});
+    cameraObject.Add<KeepWidthInView>();
     Object& sun = scene.CreateRoot("Sun");
     sun.Add<Light>();
     sun.transform.SetEuler({35, 160, 0});

@@ -26,7 +26,7 @@ constexpr float WALL_Z = -1.8f;
 constexpr float WALL_WIDTH = 18;
 constexpr float FLOOR_Y = -1.9f;
 constexpr float TILE = 0.9f;
-constexpr int TILE_COLUMNS = 18, TILE_ROWS = 4;
+constexpr int TILE_COLUMNS = 18, TILE_ROWS = 7;
 constexpr Vec3 BALL_AT{2.6f, 2.3f, -0.6f};
 constexpr float BALL_TURN_SECONDS = 6;
 constexpr Vec3 DANCER_AT{2.7f, FLOOR_Y + 0.05f, 0.6f};

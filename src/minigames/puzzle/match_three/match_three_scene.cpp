@@ -12,6 +12,7 @@
 #include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
+#include "minigames/common/keep_width_in_view.hpp"
 #include "minigames/puzzle/match_three/match_three_controller.hpp"
 #include "minigames/puzzle/match_three/match_three_pieces.hpp"
 #include "scenery/kit/palette.hpp"
@@ -55,10 +56,11 @@ void Boutique(Object& set) {
             BoutiqueBlock(set, "Cell", Mesh::RoundedBox({CELL * 0.94f, CELL * 0.94f, 0.1f}, 0.12f, 4), c,
                           {GRID_ORIGIN.x + CELL * column, GRID_ORIGIN.y + CELL * row, BOARD_Z});
         }
-    // New pieces drop in from behind the shop's awning.
-    const float top = GRID_ORIGIN.y + CELL * 7 + 0.15f;
-    BoutiqueBlock(set, "Awning", Mesh::RoundedBox({20, 0.9f, 0.3f}, 0.12f, 4), kit::Colours(Tone::Pink).main,
-                  {0, top + 0.55f, AWNING_Z});
+    // New pieces drop in from behind the shop's awning. It reaches far up, so that on tall screens too the
+    // waiting pieces stay out of sight.
+    const float top = GRID_ORIGIN.y + CELL * 6.5f + 0.3f;
+    BoutiqueBlock(set, "Awning", Mesh::RoundedBox({20, 2.4f, 0.3f}, 0.12f, 4), kit::Colours(Tone::Pink).main,
+                  {0, top + 1.3f, AWNING_Z});
     for (int i = 0; i < 26; ++i) {
         const Color c = i % 2 ? kit::Paper() : kit::Colours(Tone::Pink).shade;
         Object& scallop = BoutiqueBlock(set, "Scallop", Mesh::Sphere(0.4f, 16), c,
@@ -116,6 +118,7 @@ void BuildMatchThreeScene(Scene& scene) {
     camera.backgroundColor = kit::Colours(Tone::Peach).tint;
     cameraObject.transform.SetPosition(CAMERA_AT);
     cameraObject.transform.LookAt({CAMERA_AT.x, CAMERA_AT.y, 0});
+    cameraObject.Add<KeepWidthInView>();
     Object& sun = scene.CreateRoot("Sun");
     sun.Add<Light>();
     sun.transform.SetEuler({30, 20, 0});
