@@ -32,6 +32,9 @@ class BeatTrack;
 
 class DancePartyController : public GameController {
 public:
+    static constexpr const char* DancePartyIntroText1 = "IntroText/DanceParty1";
+    static constexpr const char* DancePartyIntroText2 = "IntroText/DanceParty2";
+    static constexpr const char* DancePartyIntroText3 = "IntroText/DanceParty3";
     static constexpr const char* DANCE_MOVE = "DanceMove";
     static constexpr const char* STUMBLE = "Stumble";
     static constexpr int DANCE_MOVES = 6;

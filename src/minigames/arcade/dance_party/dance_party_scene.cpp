@@ -28,7 +28,8 @@ void Round(DancePartyController& c) {
     // The song is this game's music: the base must not start a tune of its own over it.
     c.playMusic = MusicPlayTime::Never;
     c.type = TutorialType::Text;
-    c.tutorialMessages = {"IntroText/DanceParty1", "IntroText/DanceParty2", "IntroText/DanceParty3"};
+    c.tutorialMessages = {DancePartyController::DancePartyIntroText1, DancePartyController::DancePartyIntroText2,
+                          DancePartyController::DancePartyIntroText3};
     c.tutorialCharacter = RendererCharacter::Fizz;
     c.coinCollectSound = AudioClip::Load("Audio/Effects/coin");
     c.onCoinSounds = {c.coinCollectSound};

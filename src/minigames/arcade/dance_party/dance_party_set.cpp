@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/object.hpp"
 #include "minigames/arcade/dance_party/dance_party_controller.hpp"
+#include "minigames/arcade/dance_party/party_guest.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
@@ -32,6 +33,9 @@ constexpr float BALL_TURN_SECONDS = 6;
 constexpr Vec3 DANCER_AT{2.7f, FLOOR_Y + 0.05f, 0.6f};
 constexpr float DANCER_HEIGHT = 2.2f;
 constexpr float MOVE_SECONDS = 1;  // two beats of the song
+constexpr Vec3 GUEST_NEAR_AT{0.75f, FLOOR_Y + 0.05f, -0.7f};
+constexpr Vec3 GUEST_FAR_AT{4.9f, FLOOR_Y + 0.05f, -0.9f};
+constexpr float GUEST_HEIGHT = 1.3f;
 
 const Tone TILE_TONES[] = {Tone::Pink, Tone::Sky, Tone::Lemon, Tone::Mint, Tone::Grape, Tone::Peach};
 
@@ -195,12 +199,24 @@ std::shared_ptr<const AnimatorController> DanceController() {
     return c;
 }
 
+void Guests(Object& set) {
+    const struct {
+        const char* id;
+        Vec3 at;
+    } guests[] = {{"1-005", GUEST_NEAR_AT}, {"1-023", GUEST_FAR_AT}};
+    for (const auto& g : guests) {
+        Object& guest = kit::Figure(set, g.id, g.at, GUEST_HEIGHT);
+        guest.name = std::string("Guest") + g.id;
+        guest.Add<PartyGuest>().animator = kit::FigureAnimator(guest);
+    }
+}
 }  // namespace
 
 void BuildPartyRoom(Object& set) {
     Wall(set);
     Floor(set);
     MirrorBall(set);
+    Guests(set);
 }
 
 Animator& BuildDancer(Object& set) {
