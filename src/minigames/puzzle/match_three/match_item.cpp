@@ -117,6 +117,7 @@ void MatchItem::OnBeginDrag(PointerEvent& event) {
 void MatchItem::OnDrag(PointerEvent& event) {
     if (!clicked || !InputOpen()) return;
     MatchThreeController* game = MatchThreeController::Instance();
+    if (!game) return;
     const Vec3 delta = mouseStart - TouchWorldPoint(event);
     if (std::abs(delta.x) <= game->minSwipeAmount && std::abs(delta.y) <= game->minSwipeAmount) return;
     clicked = false;

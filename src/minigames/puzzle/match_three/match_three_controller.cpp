@@ -361,6 +361,8 @@ void MatchThreeController::StartGame() {
 }
 
 void MatchThreeController::OnGameOver() {
+    if (endingRound_) return;
+    endingRound_ = true;
     StartRoutine(OnGameOverRoutine());
 }
 

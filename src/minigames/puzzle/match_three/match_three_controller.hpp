@@ -91,7 +91,8 @@ private:
     MatchItem& Make(const engine::TemplateBuilder& prefab);
     void Effect(const engine::TemplateBuilder& effect, engine::Vec3 at);
 
-    bool searchCut_ = false;  // a swap attempt stopped the move search before it was done
+    bool searchCut_ = false;    // a swap attempt stopped the move search before it was done
+    bool endingRound_ = false;  // waiting for the board to rest before the round's end
 };
 
 }  // namespace knickets::match_three
