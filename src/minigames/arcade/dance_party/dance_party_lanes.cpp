@@ -214,9 +214,9 @@ void BuildLanes(Object& parent, Camera& camera, DancePartyController& controller
 
     controller.canvas = canvasObject;
     controller.beatPrefab = Note;
-    controller.perfectHitEffect = Grade("DanceParty/Perfect", kit::Colours(Tone::Lemon).main, true);
-    controller.greatHitEffect = Grade("DanceParty/Great", kit::Colours(Tone::Mint).main, false);
-    controller.goodHitEffect = Grade("DanceParty/Good", kit::Colours(Tone::Sky).main, false);
+    controller.perfectHitEffect = Grade("DanceParty/Perfect", kit::Colours(Tone::Lemon).main, true, "dance-hit");
+    controller.greatHitEffect = Grade("DanceParty/Great", kit::Colours(Tone::Mint).main, false, "dance-hit");
+    controller.goodHitEffect = Grade("DanceParty/Good", kit::Colours(Tone::Sky).main, false, "dance-hit");
     controller.missEffect = Grade("DanceParty/Miss", kit::Colours(Tone::Peach).shade, false, "dance-oops");
 }
 

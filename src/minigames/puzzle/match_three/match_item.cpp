@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "engine/anim/animator.hpp"
+#include "engine/anim/tween.hpp"
+#include "engine/anim/tweens.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/object.hpp"
 #include "framework/input/input_helper.hpp"
 #include "framework/services/master_controller.hpp"
 #include "minigames/puzzle/match_three/match_three_controller.hpp"
+#include "scenery/kit/effects.hpp"
 
 namespace knickets::match_three {
 
@@ -16,6 +19,10 @@ using namespace engine;
 
 namespace {
 constexpr float MATCHED_SECONDS = 0.3f;  // the "matched" pop before the piece goes
+constexpr float PRESS_SECONDS = 0.2f;
+constexpr float PRESS_SQUASH = 0.12f;  // of the piece's size
+constexpr const char* PRESS_SOUND = "tap";
+constexpr float PRESS_VOLUME = 0.5f;
 
 /// Where touch 0 is, on the board's plane.
 Vec3 TouchWorldPoint(const PointerEvent& event) {
@@ -104,6 +111,13 @@ void MatchItem::OnPointerDown(PointerEvent& event) {
     if (!InputOpen()) return;
     clicked = true;
     mouseStart = TouchWorldPoint(event);
+    // A squash and a tick under the finger: the piece heard it.
+    if (Object* art = Host().Find("Art/Picture")) {
+        Tweens::Kill(*art, true);  // a punch still going ends at rest, so the size never drifts
+        const Vec3 size = art->transform.LocalScale();
+        Tween::PunchScale(*art, Vec3{-size.x, size.y, 0} * PRESS_SQUASH, PRESS_SECONDS, 4);
+    }
+    kit::PlayEffect(PRESS_SOUND, 1, PRESS_VOLUME);
 }
 
 void MatchItem::OnInitializePotentialDrag(PointerEvent& event) {
