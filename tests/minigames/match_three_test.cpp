@@ -276,7 +276,7 @@ TEST(MatchThree, TheOpeningBoardIsFullAndHasNoLine) {
 }
 
 TEST(MatchThree, AGoodRoundEarnsEightCoinsOrMoreAndAnIdleOneTwoAtMost) {
-    for (const auto [style, atLeast, atMost] :
+    for (const auto& [style, atLeast, atMost] :
          {std::tuple{drive::PlayStyle::Good, 8, 99}, std::tuple{drive::PlayStyle::Idle, 0, 2}}) {
         drive::Driver driver{drive::Launch{.seed = 5, .skipTutorial = true}};
         driver.Start();

@@ -36,7 +36,7 @@ Swap FindSwap(MatchThreeController& game) {
         for (int column = 0; column < BOARD_COLUMNS; ++column) {
             MatchItem* a = game.GetItemForPosition(column, row);
             if (!a) continue;
-            for (const auto [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
+            for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
                 MatchItem* b = game.GetItemForPosition(column + dc, row + dr);
                 if (!b) continue;
                 MatchChecker trial;
