@@ -110,7 +110,7 @@ void AddPieces(MatchThreeController& c, float cellSize) {
     c.coinMatchPrefab = Piece("Interface/coin.png", COIN_TYPE, true, cellSize);
     c.matchParticleEffect = Burst(0.3f, 0, false);
     c.matchFourEffect = Burst(0.4f, 0.12f, false);
-    c.matchFiveEffect = Burst(0.5f, 0.16f, true);
+    c.matchFiveEffect = Burst(0.5f, 0.16f, false);
     c.coinMatchParticleEffect = Burst(1.4f, 0.3f, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/tween.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
@@ -30,6 +31,9 @@ constexpr float CELL = 0.8f;
 constexpr Vec2 GRID_ORIGIN{-2.4f, -2.75f};  // cell (0, 0)
 constexpr float SWIPE = 0.3f;               // world units: well under a cell
 constexpr float BOARD_Z = 0.4f, WALL_Z = 1.5f, AWNING_Z = -0.6f;
+constexpr float FRIEND_HEIGHT = 2.2f, FRIEND_Y = -2.3f;
+constexpr float FRIEND_SWAY = 6;  // degrees either way
+constexpr float FRIEND_SWAY_SECONDS = 1.1f;
 
 Object& BoutiqueBlock(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
     Object& o = parent.AddChild(name);
@@ -80,8 +84,16 @@ void Shopkeepers(Object& set) {
         auto& sprite = o.Add<SpriteRenderer>();
         sprite.sprite = Sprites::Get(std::string("Knickets/Discovered/") + f.id + ".png");
         const float height = sprite.sprite ? sprite.sprite->size.y / sprite.sprite->pixelsPerUnit : 1;
-        o.transform.SetLocalScale(Vec3{2.2f / height});
-        o.transform.SetLocalPosition({f.x, -2.3f, 0.2f});
+        o.transform.SetLocalScale(Vec3{FRIEND_HEIGHT / height});
+        o.transform.SetLocalPosition({f.x, FRIEND_Y, 0.2f});
+        // They sway from foot to foot, each in their own time.
+        Transform* t = &o.transform;
+        Tween::Value(&o, -FRIEND_SWAY, FRIEND_SWAY, FRIEND_SWAY_SECONDS + f.x * 0.02f,
+                     [t](float degrees) {
+                         t->SetLocalEuler({0, 0, degrees});
+                     })
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, LoopType::Yoyo);
     }
 }
 
