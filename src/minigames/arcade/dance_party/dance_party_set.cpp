@@ -13,6 +13,7 @@
 #include "engine/scene/object.hpp"
 #include "minigames/arcade/dance_party/dance_party_controller.hpp"
 #include "minigames/arcade/dance_party/party_guest.hpp"
+#include "minigames/common/still_set.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
@@ -213,8 +214,11 @@ void Guests(Object& set) {
 }  // namespace
 
 void BuildPartyRoom(Object& set) {
-    Wall(set);
-    Floor(set);
+    // The wall, its lights and the floor never move: one mesh each way they are drawn.
+    Object& still = set.AddChild("Room");
+    Wall(still);
+    Floor(still);
+    still.Add<StillSet>();
     MirrorBall(set);
     Guests(set);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "minigames/common/keep_width_in_view.hpp"
+#include "minigames/common/still_set.hpp"
 #include "minigames/puzzle/match_three/match_three_controller.hpp"
 #include "minigames/puzzle/match_three/match_three_pieces.hpp"
 #include "scenery/kit/palette.hpp"
@@ -137,6 +138,7 @@ void BuildMatchThreeScene(Scene& scene) {
 
     Object& set = scene.CreateRoot("Set");
     Boutique(set);
+    set.Add<StillSet>();  // the shop never moves; its friends are pictures, not meshes
     Shopkeepers(set);
 
     Object& controllerObject = scene.CreateRoot("MatchThreeController");
