@@ -97,6 +97,22 @@ TEST_F(DanceRound, ATapIsGradedByHowFarItIsFromItsNote) {
     EXPECT_FALSE(game->allGreatOrPerfect) << "a good hit spoils the all-great objective";
 }
 
+TEST_F(DanceRound, TwoFingersOnOneLaneTakeItsNoteOnce) {
+    game->score = 20;
+    Beat& beat = Note(2, 0.5f);
+    while (beat.TargetTime - game->timePassed > FRAME / 2) driver.Wait(FRAME);
+    int x = 0, y = 0;
+    ASSERT_TRUE(drive::OnScreen(game->targets[2]->button->transform.Position(), x, y));
+    driver.Down(0, x, y);
+    driver.Down(1, x + 10, y);
+    driver.Wait(FRAME);
+    driver.Up(0, x, y);
+    driver.Up(1, x + 10, y);
+    driver.Wait(FRAME);
+    EXPECT_EQ(game->score, 20 + 10 - 2) << "one perfect, and the second finger finds the lane empty";
+    EXPECT_EQ(game->notesMissed, 1);
+}
+
 TEST_F(DanceRound, TappingAnEmptyLaneIsAMissAndTheScoreStaysAtZeroOrMore) {
     game->score = 1;
     TapLane(2);
