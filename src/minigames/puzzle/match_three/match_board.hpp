@@ -13,6 +13,8 @@ inline constexpr int BOARD_COLUMNS = 7;
 inline constexpr int BOARD_ROWS = 7;
 /// Pieces of a kind in a row that make a line.
 inline constexpr int MIN_LINE = 3;
+/// The first place new pieces wait in, just above the top row.
+inline constexpr int DROP_ROW = BOARD_ROWS;
 
 using MatchBoard = std::array<std::array<engine::Ref<MatchItem>, BOARD_ROWS>, BOARD_COLUMNS>;
 

@@ -89,6 +89,7 @@ private:
     engine::Routine UntilNothingMoves();
     void StartSearch(bool showHint);
     MatchItem& Make(const engine::TemplateBuilder& prefab);
+    static engine::ClipPtr AnyOf(const std::vector<engine::ClipPtr>& clips);
     void Effect(const engine::TemplateBuilder& effect, engine::Vec3 at);
 
     bool searchCut_ = false;    // a swap attempt stopped the move search before it was done
