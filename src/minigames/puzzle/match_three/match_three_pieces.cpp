@@ -20,8 +20,9 @@ namespace knickets::match_three {
 using namespace engine;
 
 namespace {
-// The wardrobe's figures, one a piece type.
-const char* const PIECE_FIGURES[] = {"2-032", "2-033", "2-034", "2-035", "2-036", "2-037"};
+// The wardrobe's figures, one a piece type: each its own colour and shape, so that a child who cannot read
+// tells them apart at a glance.
+const char* const PIECE_FIGURES[] = {"2-032", "2-033", "2-036", "2-037", "2-039", "2-043"};
 constexpr int COIN_TYPE = -1;        // below every figure's type, so a coin swapped with a coin clears the board
 constexpr float PIECE_FILL = 1.05f;  // of a cell: the pictures have a margin round them
 constexpr float EFFECT_LIFE = 1.6f;  // seconds
