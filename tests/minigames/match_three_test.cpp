@@ -199,6 +199,20 @@ TEST_F(MatchRound, ACoinClearsEveryPieceOfItsPartnersKindAndPaysOne) {
     }
 }
 
+TEST_F(MatchRound, RefillsDropCoinPiecesUpToTheRoundsLimit) {
+    game->canSpawnCoins = true;
+    game->coinSpawnChance = 100;
+    game->coinsSpawned = 0;
+    Pattern({{0, 0, MINE}, {1, 0, MINE}, {3, 0, MINE}});
+    Swipe(3, 0, -1, 0);
+    Settle();
+    int coins = 0;
+    for (int c = 0; c < BOARD_COLUMNS; ++c)
+        for (int r = 0; r < BOARD_ROWS; ++r) coins += At(c, r).isCoin;
+    EXPECT_EQ(coins, game->coinsToSpawn) << "as many as the round allows, however many cells were refilled";
+    EXPECT_EQ(game->coinsSpawned, game->coinsToSpawn);
+}
+
 TEST_F(MatchRound, AnInterruptedSearchIsRunAgainSoABoardWithoutMovesIsShuffled) {
     const MatchBoard before = game->matchItems;
     game->checkForMatchesCoroutine =
