@@ -5,6 +5,8 @@
 #include "minigames/arcade/candy_shop/candy_shop_scene.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_scene.hpp"
 #include "minigames/arcade/glazelle/glazelle_scene.hpp"
+#include "minigames/arcade/dance_party/dance_party_scene.hpp"
+#include "minigames/puzzle/match_three/match_three_scene.hpp"
 
 namespace knickets {
 
@@ -13,6 +15,8 @@ void RegisterMinigames() {
     engine::SceneManager::Register(cookaroo::COOKAROO_SCENE, cookaroo::BuildCookarooScene);
     engine::SceneManager::Register(glazelle::GLAZELLE_SCENE, glazelle::BuildGlazelleScene);
     engine::SceneManager::Register(bone_toss::BONE_TOSS_SCENE, bone_toss::BuildBoneTossScene);
+    engine::SceneManager::Register(dance_party::DANCE_PARTY_SCENE, dance_party::BuildDancePartyScene);
+    engine::SceneManager::Register(match_three::MATCH_THREE_SCENE, match_three::BuildMatchThreeScene);
 }
 
 }  // namespace knickets
