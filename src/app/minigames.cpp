@@ -4,8 +4,8 @@
 #include "minigames/arcade/bone_toss/bone_toss_scene.hpp"
 #include "minigames/arcade/candy_shop/candy_shop_scene.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_scene.hpp"
-#include "minigames/arcade/glazelle/glazelle_scene.hpp"
 #include "minigames/arcade/dance_party/dance_party_scene.hpp"
+#include "minigames/arcade/glazelle/glazelle_scene.hpp"
 #include "minigames/puzzle/match_three/match_three_scene.hpp"
 
 namespace knickets {
