@@ -3,6 +3,7 @@
 #include <array>
 
 #include "backend/events.hpp"
+#include "backend/user_id.hpp"
 #include "economy/collection/knicket_manager.hpp"
 #include "economy/store/iap_controller.hpp"
 #include "economy/store/iap_panel.hpp"
@@ -64,10 +65,19 @@ bool HasFigures(const IAPSpecial::Special& special) {
 }  // namespace
 
 void IAPSpecialsManager::Start() {
-    GetSpecials();
+    // The backend answers only once it knows who the player is: ask then, if that is still to come.
+    MasterController* master = MasterController::Instance();
+    if (Quillfen::Networking::UserIdentification::QFUserID::Initialized() || !master) {
+        GetSpecials();
+        return;
+    }
+    master->OnQFNetReadyEvent.Add(*this, [this] {
+        if (!asked_) GetSpecials();
+    });
 }
 
 void IAPSpecialsManager::GetSpecials() {
+    asked_ = true;
     engine::Ref<IAPSpecialsManager> self(*this);
     QFTargetedOffers::GetActiveOffers([self](const std::vector<QFTargetedOffer>& offers) {
         if (self) self->OnGotSpecials(offers);

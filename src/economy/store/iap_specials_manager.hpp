@@ -1,7 +1,7 @@
 #pragma once
-// Fetches the backend's special offers once, when it starts, and puts them on the store's specials page.
-// An offer that lacks a value, names no special product, holds nothing, or a box of figures that do not
-// exist, is left out and logged.
+// Fetches the backend's special offers once, when it starts (or once the backend knows the player), and puts them on
+// the store's specials page. An offer that lacks a value, names no special product, holds nothing, or a box of figures
+// that do not exist, is left out and logged.
 #include <optional>
 #include <vector>
 
@@ -21,6 +21,9 @@ public:
         const Quillfen::Networking::TargetedOffers::QFTargetedOffer& offer);
 
     void Start() override;
+
+private:
+    bool asked_ = false;  // once per run
 };
 
 }  // namespace knickets
