@@ -95,7 +95,7 @@ TEST(Store, GemsBoughtThroughTheGateAndTheSheetArriveOnceAndStay) {
         driver.Tap("Buy");
         driver.Wait(1);
         EXPECT_EQ(PrefInt(driver, GEMS), 110);
-        EXPECT_TRUE(Shows(driver.LookNow(), "GiftOpenPanel")) << "the gems are shown as a gift";
+        EXPECT_TRUE(Shows(driver.LookNow(), "TapArea")) << "the gems are shown as a gift, over the store";
         driver.Shot(folder + "/after.png");
         // A double tap on the gift, the back key and a change of scene give nothing more.
         driver.Key("Escape");

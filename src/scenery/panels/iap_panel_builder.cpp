@@ -186,8 +186,11 @@ IAPSpecial& StoreSpecialCell(Object& row, int index) {
     Text& words = kit::Words(tile, "Description", "", STORE_SPECIAL_TEXT_SIZE, kit::Ink(), 0);
     words.alignment = TextAlign::Center;
     words.wrap = true;
-    words.Host().Get<RectTransform>()->sizeDelta = {STORE_SPECIAL_CARD.x - 24, 56};
-    kit::Place(words.Host(), {0, -70});
+    words.Host().Get<RectTransform>()->sizeDelta = {STORE_SPECIAL_CARD.x - 24, 48};
+    words.autoSize = true;
+    words.minSize = STORE_SPECIAL_TEXT_SIZE * 0.7f;
+    words.maxSize = STORE_SPECIAL_TEXT_SIZE;
+    kit::Place(words.Host(), {0, -86});
     special.descriptionLabel = words;
     tile.SetActive(false);
     return special;
@@ -203,13 +206,9 @@ void StoreSpecialsPage(Object& pages) {
     sub.scrollRect = scroll;
     sub.contentTransform = row.Get<RectTransform>();
 
-    IAPButton& starter = StoreProductButton(row,
-                                            {"starter_pack",
-                                             GiftType::KeyAndGems,
-                                             300,
-                                             60,
-                                             {"gift", 1, "", "IAPPanel/Caption/Starter", Tone::Pink, "", true}},
-                                            STORE_SPECIAL_CARD);
+    IAPButton& starter = StoreProductButton(
+        row, {"starter_pack", GiftType::KeyAndGems, 300, 60, {"gift", 1, "", "IAPPanel/Caption/Starter", Tone::Pink}},
+        STORE_SPECIAL_CARD);
     Object& starterTile = starter.Host();
     UiImage& key = kit::Picture(*starterTile.Find("Heap"), "Key", "key", Color{1, 1, 1, 1}, Vec2{60});
     kit::Place(key.Host(), {54, -24});

@@ -39,7 +39,8 @@ constexpr std::array<float, 5> CARDS_HEAP_TILTS{0, 12, -12, 20, -18};
 void CardHeap(Object& tile, const CardLook& look) {
     Object& heap = kit::Element(tile, "Heap", {CARDS_HEAP_ICON * 2, CARDS_HEAP_ICON * 1.6f}).Host();
     kit::Place(heap, {0, CARDS_HEAP_Y});
-    const int count = std::clamp(look.heap, 1, static_cast<int>(CARDS_HEAP_PLACES.size()));
+    // A card without a heap of its own (an offer's) shows the pictures its owner puts in.
+    const int count = look.icon.empty() ? 0 : std::clamp(look.heap, 1, static_cast<int>(CARDS_HEAP_PLACES.size()));
     // Drawn back to front, so the first picture lies on top.
     for (int i = count - 1; i >= 0; --i) {
         UiImage& picture = kit::Picture(heap, "Piece" + std::to_string(i), look.icon, Color{1, 1, 1, 1},
