@@ -54,6 +54,7 @@ void AskToBuy(drive::Driver& driver, const std::string& tab, const std::string& 
     driver.Tap("Bag");
     driver.Until(tab, 5);
     driver.Tap(tab);
+    driver.Until(product, 30);  // a backend's offer may still be on its way
     driver.Wait(0.4f);
     driver.Tap(product);
     PassGate(driver);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/object.hpp"
 #include "framework/analytics/qf_analytics.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
@@ -33,6 +34,13 @@ void AdOfferPanel::TickPressed() {
 }
 
 void AdOfferPanel::Close() {
+    if (!Host().ActiveSelf()) {
+        // Closed before it ever appeared: there is no hide to wait for, and the decline must still run.
+        auto decline = std::exchange(closeAction, nullptr);
+        Hide(true);
+        if (decline) decline();
+        return;
+    }
     hideAction = std::exchange(closeAction, nullptr);
     Hide(true);
 }

@@ -8,6 +8,7 @@
 #include "economy/store/iap_controller.hpp"
 #include "economy/store/iap_panel.hpp"
 #include "economy/store/iap_specials_sub_panel.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "framework/core/qf_log.hpp"
 #include "framework/services/master_controller.hpp"
 
@@ -125,8 +126,13 @@ void IAPSpecialsManager::OnGotSpecials(const std::vector<QFTargetedOffer>& offer
     for (const QFTargetedOffer& offer : offers)
         if (auto special = ReadOffer(offer)) specials.push_back(std::move(*special));
     IAPPanel* store = FindStorePanel();
+    if (!store) {
+        const auto stores = engine::FindObjectsOfType<IAPPanel>(true);
+        store = stores.empty() ? nullptr : stores.front();
+    }
     if (!store) return;
-    if (auto* page = store->GetPanel<IAPSpecialsSubPanel>()) page->SetupSpecials(specials);
+    // The store pairs its pages only when it is first shown, which may not have happened yet.
+    if (auto* page = store->Host().GetInChildren<IAPSpecialsSubPanel>(true)) page->SetupSpecials(specials);
 }
 
 }  // namespace knickets
