@@ -7,6 +7,8 @@
 
 #include "driver.hpp"
 #include "economy/blind_box/blind_box_open_panel.hpp"
+#include "economy/gifts/gift_open_panel.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "engine/device/adverts.hpp"
 #include "engine/device/store.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -24,6 +26,12 @@ bool CanTap(const drive::Look& look, const std::string& name) {
 
 int Coins(drive::Driver& driver) {
     return std::stoi(driver.Pref("total_coins").value_or("0"));
+}
+
+/// The profile's coins as the game holds them; a gift's reach the saved profile only at its next save.
+int HeldCoins() {
+    const knickets::PlayerController* player = knickets::PlayerController::Instance();
+    return player ? player->TotalCoins() : -1;
 }
 
 void PassGate(drive::Driver& driver) {
@@ -134,5 +142,56 @@ TEST(AdvertOffers, TheDoublerOwnerGetsTheCelebrationAndAnExtraFigure) {
     EXPECT_EQ(openings[0]->UnlockSource(), knickets::KnicketUnlockSources::Doubler);
     EXPECT_EQ(openings[0]->Knickets().size(), 1u) << "one extra figure, after the earned one";
     EXPECT_EQ(driver.Faults(), 0);
+    driver.Quit();
+}
+
+namespace {
+
+/// A coin gift of `coins` in the town, opened by touch and tapped on once its coins are counted.
+void OpenACoinGift(drive::Driver& driver, int coins) {
+    driver.Start();
+    driver.Until("Pipwick", 30);
+    driver.Wait(2);
+    auto gifts = engine::FindObjectsOfType<knickets::GiftOpenPanel>(true);
+    ASSERT_EQ(gifts.size(), 1u);
+    gifts[0]->ShowGift(nullptr, knickets::GiftType::Coins, coins, 0, 0, false);
+    driver.Until("TapArea", 5);
+    driver.Wait(0.6f);
+    driver.Tap("TapArea");  // the present opens and its coins count up
+    driver.Wait(4);
+    driver.Tap("TapArea");  // and the next tap looks for an offer
+}
+
+}  // namespace
+
+TEST(AdvertOffers, ACoinGiftDoubledByAWholeVideoPaysTwice) {
+    drive::Driver driver(Player());
+    OpenACoinGift(driver, 30);
+    driver.Until("Watch", 5);
+    driver.Wait(0.6f);
+    const int before = HeldCoins();
+    driver.Tap("Watch");
+    PassGate(driver);
+    driver.Until("CloseAdvert", 5);
+    driver.Wait(engine::TestAdverts::ADVERT_SECONDS + 0.5f);
+    driver.Tap("CloseAdvert");
+    driver.Wait(3);
+    driver.Tap("TapArea");  // collect
+    driver.Wait(4);
+    EXPECT_EQ(HeldCoins() - before, 60);
+    EXPECT_FALSE(Has(driver.LookNow().panels, "GiftOpenPanel"));
+    driver.Quit();
+}
+
+TEST(AdvertOffers, ACoinGiftWhoseOfferIsDeclinedPaysOnce) {
+    drive::Driver driver(Player());
+    OpenACoinGift(driver, 30);
+    driver.Until("Watch", 5);
+    driver.Wait(0.6f);
+    const int before = HeldCoins();
+    driver.Tap("Close");
+    driver.Wait(4);
+    EXPECT_EQ(HeldCoins() - before, 30);
+    EXPECT_FALSE(Has(driver.LookNow().panels, "GiftOpenPanel"));
     driver.Quit();
 }
