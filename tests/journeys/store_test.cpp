@@ -260,3 +260,30 @@ TEST(Store, ASpecialFromTheBackendIsSoldAndGivesWhatItSays) {
     EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }
+
+TEST(Store, ABoxSpecialCutOffBeforeItsGrantStillOpensItsFiguresAtTheNextStart) {
+    const std::string folder = Scratch();
+    {
+        Peer peer;
+        ASSERT_GT(peer.port, 0);
+        drive::Launch launch = InTown(folder);
+        launch.backend = peer.Address();
+        drive::Driver driver(launch);
+        StartInTown(driver);
+        AskToBuy(driver, "SpecialsTab", "special_03");
+        auto* store = dynamic_cast<engine::TestStore*>(&engine::Store::Service());
+        ASSERT_NE(store, nullptr);
+        store->Buy();  // paid, and the game closed before it heard so
+        driver.Quit();
+    }
+    // The next start has no backend, so no offer says what special_03 holds: the purchase itself does.
+    drive::Driver driver(InTown(folder));
+    StartInTown(driver);
+    driver.Until("BlindBoxOpenPanel", 10);
+    auto openings = engine::FindObjectsOfType<knickets::BlindBoxOpenPanel>();
+    ASSERT_EQ(openings.size(), 1u);
+    ASSERT_EQ(openings[0]->Knickets().size(), 3u);
+    for (const auto& figure : openings[0]->Knickets()) EXPECT_EQ(figure.Team, "Bakery Bunch");
+    driver.Quit();
+    std::filesystem::remove_all(folder);
+}

@@ -67,7 +67,7 @@ public:
 
     /// Who takes over a box product's draw: the store panel when its purchase is in flight. Without
     /// one (a purchase delivered at a later start) the boxes open from the remembered reveal here.
-    static inline std::string revealInFlight;
+    std::string revealInFlight;
 
     // The purchase manager's events.
     void OnPurchasesInitialized() override;

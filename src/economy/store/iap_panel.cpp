@@ -51,7 +51,7 @@ void IAPPanel::PurchaseAuthorised(const IAPItem& item) {
     // Written down before the store opens its sheet, so a purchase that lands in a later run still
     // gives what this button showed.
     IAPController::RememberReveal(item.friendlyID, {type, amount1, amount2, amount3, teamName, season, rarity});
-    IAPController::revealInFlight = item.friendlyID;
+    if (IAPController* controller = IAPController::Instance()) controller->revealInFlight = item.friendlyID;
     engine::Ref<IAPPanel> self(*this);
     QFIAPManager::PurchaseItem(
         item.friendlyID,
@@ -62,7 +62,7 @@ void IAPPanel::PurchaseAuthorised(const IAPItem& item) {
 }
 
 void IAPPanel::PurchaseComplete(const std::string& productId) {
-    IAPController::revealInFlight.clear();
+    if (IAPController* controller = IAPController::Instance()) controller->revealInFlight.clear();
     PanelManager* panels = PanelManager::Instance();
     if (type == GiftType::Boxes) {
         if (auto* opening = panels ? panels->GetPanel<BlindBoxOpenPanel>() : nullptr)
