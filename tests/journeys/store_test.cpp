@@ -287,3 +287,22 @@ TEST(Store, ABoxSpecialCutOffBeforeItsGrantStillOpensItsFiguresAtTheNextStart) {
     driver.Quit();
     std::filesystem::remove_all(folder);
 }
+
+TEST(Store, TheDoublerIsOwnedOnceBoughtAndCannotBeBoughtAgain) {
+    drive::Driver driver(InTown(""));
+    StartInTown(driver);
+    AskToBuy(driver, "BoxesTab", "doubler");
+    driver.Tap("Buy");
+    driver.Wait(1);
+    drive::Look look = driver.LookNow();
+    EXPECT_TRUE(Shows(look, "FrostellaPanel")) << "Frostella comes to celebrate";
+    EXPECT_TRUE(std::ranges::find(look.texts, "Got it!") != look.texts.end());
+    EXPECT_EQ(driver.Pref("QF_PurchaseItems"), "doubler");
+    driver.Wait(4);
+    driver.Tap("doubler");
+    driver.Until("Tick", 5);
+    look = driver.LookNow();
+    EXPECT_TRUE(std::ranges::find(look.texts, "You already have this!") != look.texts.end());
+    EXPECT_FALSE(Shows(look, "Answer0")) << "no gate and no sheet for what is owned";
+    driver.Quit();
+}

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "economy/ads/frostella_panel.hpp"
 #include "economy/blind_box/blind_box_open_panel.hpp"
+#include "economy/store/iap_button.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
@@ -73,8 +75,15 @@ void IAPPanel::PurchaseComplete(const std::string& productId) {
         QFPlayerPrefs::SetBool(IAPController::STARTER_PACK_KEY, true);
         QFPlayerPrefs::Save();
     }
-    if (auto* gift = panels ? panels->GetPanel<GiftOpenPanel>() : nullptr)
+    // What is owned now says so on its card.
+    for (IAPButton* button : Host().GetAllInChildren<IAPButton>(true)) button->RefreshPurchasedState();
+    if (productId == IAPController::DoublerIAP) {
+        // A gift shows nothing for it: Frostella herself comes to say every box now holds one more.
+        if (auto* celebration = panels ? panels->GetPanel<FrostellaPanel>() : nullptr)
+            celebration->ShowFrostella(nullptr, nullptr, FrostellaPanel::ParticleType::BlindBox);
+    } else if (auto* gift = panels ? panels->GetPanel<GiftOpenPanel>() : nullptr) {
         gift->ShowGift(nullptr, type, amount1, amount2, amount3, false);
+    }
     amount1 = amount2 = amount3 = 0;
 }
 

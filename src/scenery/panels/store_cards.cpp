@@ -21,10 +21,10 @@ namespace {
 
 constexpr float CARDS_CARD_RIM = 8;
 constexpr float CARDS_HEAP_ICON = 92;  // one picture of the heap
-constexpr float CARDS_HEAP_Y = 46;     // the heap's middle, above the card's
-constexpr float CARDS_AMOUNT_Y = -34;
+constexpr float CARDS_HEAP_Y = 56;     // the heap's middle, above the card's
+constexpr float CARDS_AMOUNT_Y = -16;
 constexpr float CARDS_AMOUNT_SIZE = 46;
-constexpr float CARDS_CAPTION_Y = -72;
+constexpr float CARDS_CAPTION_Y = -56;
 constexpr float CARDS_CAPTION_SIZE = 22;
 constexpr float CARDS_CAPTION_MARGIN = 14;
 constexpr float CARDS_PRICE_HEIGHT = 64;
@@ -81,7 +81,7 @@ CardParts CardTile(Object& parent, const std::string& name, const CardLook& look
         caption.autoSize = true;
         caption.minSize = CARDS_CAPTION_SIZE * 0.7f;
         caption.maxSize = CARDS_CAPTION_SIZE;
-        caption.Host().Get<RectTransform>()->sizeDelta = {size.x - 2 * CARDS_CAPTION_MARGIN, CARDS_CAPTION_SIZE * 2.2f};
+        caption.Host().Get<RectTransform>()->sizeDelta = {size.x - 2 * CARDS_CAPTION_MARGIN, CARDS_CAPTION_SIZE * 2};
         kit::Place(caption.Host(), {0, CARDS_CAPTION_Y});
     }
 
