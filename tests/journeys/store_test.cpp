@@ -97,7 +97,6 @@ TEST(Store, GemsBoughtThroughTheGateAndTheSheetArriveOnceAndStay) {
         driver.Wait(1);
         EXPECT_EQ(PrefInt(driver, GEMS), 110);
         EXPECT_TRUE(Shows(driver.LookNow(), "TapArea")) << "the gems are shown as a gift, over the store";
-        driver.Shot(folder + "/after.png");
         // A double tap on the gift, the back key and a change of scene give nothing more.
         driver.Key("Escape");
         driver.Wait(1);
@@ -304,5 +303,19 @@ TEST(Store, TheDoublerIsOwnedOnceBoughtAndCannotBeBoughtAgain) {
     look = driver.LookNow();
     EXPECT_TRUE(std::ranges::find(look.texts, "You already have this!") != look.texts.end());
     EXPECT_FALSE(Shows(look, "Answer0")) << "no gate and no sheet for what is owned";
+    driver.Quit();
+}
+
+TEST(Store, WithTheStarterOfferOverAndNoOffersTheSpecialsPageSaysSo) {
+    drive::Driver driver(InTown(""));
+    driver.SetPref("starter_pack", "int", "1");  // bought long ago: its offer is over
+    StartInTown(driver);
+    driver.Tap("Bag");
+    driver.Until("SpecialsTab", 5);
+    driver.Tap("SpecialsTab");
+    driver.Wait(0.6f);
+    const drive::Look look = driver.LookNow();
+    EXPECT_TRUE(std::ranges::find(look.texts, "No specials today. Come back soon!") != look.texts.end());
+    EXPECT_FALSE(Shows(look, "starter_pack"));
     driver.Quit();
 }
