@@ -97,7 +97,7 @@ TEST(Store, GemsBoughtThroughTheGateAndTheSheetArriveOnceAndStay) {
         driver.Wait(1);
         EXPECT_EQ(PrefInt(driver, GEMS), 110);
         EXPECT_TRUE(Shows(driver.LookNow(), "TapArea")) << "the gems are shown as a gift, over the store";
-        // A double tap on the gift, the back key and a change of scene give nothing more.
+        // Closing the gift with the back key gives nothing more.
         driver.Key("Escape");
         driver.Wait(1);
         EXPECT_EQ(PrefInt(driver, GEMS), 110);
