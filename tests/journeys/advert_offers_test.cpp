@@ -125,7 +125,10 @@ TEST(AdvertOffers, TheDoublerOwnerGetsTheCelebrationAndAnExtraFigure) {
     bool celebrated = false;
     for (int step = 0; step < 40; ++step) {
         const drive::Look look = driver.LookNow();
-        celebrated = celebrated || Has(look.panels, "FrostellaPanel");
+        if (!celebrated && Has(look.panels, "FrostellaPanel")) {
+            celebrated = true;
+            driver.Key("Escape");  // the back key cannot cut the celebration short
+        }
         EXPECT_FALSE(Has(look.panels, "DoubleKnicketPanel")) << "no offer for the doubler's owner";
         if (Has(look.panels, "KnicketDetailsPanel") && CanTap(look, "Close")) {
             driver.Tap("Close");

@@ -62,6 +62,8 @@ constexpr PanelRow Row(std::string_view kind, Flags f) {
 //   would then never come back.
 // - The book and the vending machine ignore the back key: closing either leaves an empty scene.
 // - The settings are Modal so the street or HUD stays as it was under them; they stop no time.
+// - Frostella's celebration ignores the back key: cut short, it would never hand out the extra figure
+//   and the opening under it would wait for ever.
 // - The offers to double a gift or a box lie over the panel they double and must not hide it; the
 //   advert player ignores the back key: a video is left by its own close button, which reports it
 //   closed early.
@@ -111,7 +113,7 @@ constexpr std::array ROWS{
     Row("DoubleGiftPanel", {Modal, false, false, true, DOUBLE_LAYER}),
     Row("DoubleKnicketPanel", {Modal, false, false, true, DOUBLE_LAYER}),
     Row("AdRewardCoinPanel", {Modal, false, false, true, DOUBLE_LAYER}),
-    Row("FrostellaPanel", {Modal, false, false, true, DOUBLE_LAYER}),
+    Row("FrostellaPanel", {Modal, false, true, true, DOUBLE_LAYER}),
     Row("CrossPromoAdPanel", {Modal, false, false, true, STORE_LAYER}),
     // Grown-ups and messages
     Row("SettingsPanel", {Modal, false, false, true, OFFER_LAYER}),
