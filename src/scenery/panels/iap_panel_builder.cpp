@@ -10,6 +10,7 @@
 #include "economy/store/iap_specials_sub_panel.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -31,11 +32,12 @@ using kit::Tone;
 
 namespace {
 
-constexpr Vec2 STORE_CARD{1160, 620};
-constexpr Vec2 STORE_PAGE_SIZE{1080, 340};
-constexpr float STORE_TAB_WIDTH = 230;
-constexpr float STORE_CARD_GAP = 16;
-constexpr Vec2 STORE_SPECIAL_CARD{200, 320};
+constexpr Vec2 STORE_CARD{1040, 530};  // fits 4:3 across and 21:9 from top to bottom
+constexpr Vec2 STORE_PAGE_SIZE{920, 300};
+constexpr float STORE_TAB_WIDTH = 196;
+constexpr float STORE_TAB_SCALE = 0.88f;
+constexpr float STORE_CARD_GAP = 12;
+constexpr Vec2 STORE_SPECIAL_CARD{176, 300};
 constexpr int STORE_SPECIAL_CELLS = 4;  // one per special product
 constexpr float STORE_SPECIAL_TITLE_SIZE = 26;
 constexpr float STORE_SPECIAL_TEXT_SIZE = 18;
@@ -186,11 +188,11 @@ IAPSpecial& StoreSpecialCell(Object& row, int index) {
     Text& words = kit::Words(tile, "Description", "", STORE_SPECIAL_TEXT_SIZE, kit::Ink(), 0);
     words.alignment = TextAlign::Center;
     words.wrap = true;
-    words.Host().Get<RectTransform>()->sizeDelta = {STORE_SPECIAL_CARD.x - 24, 48};
+    words.Host().Get<RectTransform>()->sizeDelta = {STORE_SPECIAL_CARD.x - 20, 40};
     words.autoSize = true;
     words.minSize = STORE_SPECIAL_TEXT_SIZE * 0.7f;
     words.maxSize = STORE_SPECIAL_TEXT_SIZE;
-    kit::Place(words.Host(), {0, -86});
+    kit::Place(words.Host(), {0, -58});
     special.descriptionLabel = words;
     tile.SetActive(false);
     return special;
@@ -237,9 +239,11 @@ void StoreSpecialsPage(Object& pages) {
 void BuildIAPPanel(Object& canvas) {
     Object& card = kit::PopupFrame(canvas, "IAPPanel/Title", Tone::Grape, STORE_CARD);
     Object& host = *card.Parent();
+    card.Get<VerticalLayoutGroup>()->spacing = STORE_CARD_GAP;  // the tabs sit close over their pages
 
     Object& tabs = kit::Row(card, STORE_CARD_GAP);
     tabs.name = "Tabs";
+    tabs.transform.SetLocalScale({STORE_TAB_SCALE, STORE_TAB_SCALE, 1});  // four pills across a 4:3 screen
     StoreTab(tabs, "BoxesTab", "IAPPanel/Tab/Boxes", "blind-box", Tone::Pink);
     StoreTab(tabs, "GemsTab", "IAPPanel/Tab/Gems", "gem", Tone::Sky);
     StoreTab(tabs, "KeysTab", "IAPPanel/Tab/Keys", "key", Tone::Lemon);

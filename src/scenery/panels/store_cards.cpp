@@ -21,10 +21,10 @@ namespace {
 
 constexpr float CARDS_CARD_RIM = 8;
 constexpr float CARDS_HEAP_ICON = 92;  // one picture of the heap
-constexpr float CARDS_HEAP_Y = 56;     // the heap's middle, above the card's
-constexpr float CARDS_AMOUNT_Y = -16;
+constexpr float CARDS_HEAP_Y = 58;     // the heap's middle, above the card's
+constexpr float CARDS_AMOUNT_Y = -8;
 constexpr float CARDS_AMOUNT_SIZE = 46;
-constexpr float CARDS_CAPTION_Y = -56;
+constexpr float CARDS_CAPTION_Y = -44;
 constexpr float CARDS_CAPTION_SIZE = 22;
 constexpr float CARDS_CAPTION_MARGIN = 14;
 constexpr float CARDS_PRICE_HEIGHT = 64;

@@ -14,7 +14,7 @@ class Text;
 
 namespace knickets::scenery {
 
-inline constexpr engine::Vec2 STORE_CARD_SIZE{188, 300};
+inline constexpr engine::Vec2 STORE_CARD_SIZE{176, 280};
 
 struct CardLook {
     std::string icon;     // an interface picture: "gem", "key", "blind-box" ...
