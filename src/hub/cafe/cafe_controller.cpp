@@ -12,6 +12,7 @@
 #include "framework/services/master_controller.hpp"
 #include "hub/cafe/cafe_prop.hpp"
 #include "hub/cafe/cafe_trophy_cell.hpp"
+#include "hub/cafe/customise_cell.hpp"
 #include "hub/cafe/furniture_manager.hpp"
 #include "hub/cafe/hub_interactable_glimmie.hpp"
 #include "hub/hud/panel_by_kind.hpp"
@@ -283,6 +284,8 @@ void CafeController::PurchaseFurniture(const std::string& id) {
         CafeObject* item = ref.Get();
         if (!item || item->id != id) continue;
         item->SetOwnedStatus(CafeItemStatus::Owned);
+        for (const auto& cell : cells)
+            if (cell) cell->UpdateStatus();
         if (QuestController* quests = QuestController::Instance()) {
             quests->AddProgress(ObjectiveType::Common_BuyFurniture, Scenes::Cafe, 1);
             quests->AddProgress(ObjectiveType::Common_TotalFurnitureBought, Scenes::Cafe, 1);

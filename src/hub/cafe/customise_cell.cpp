@@ -29,6 +29,8 @@ void CustomiseCell::SetSelected(bool value) {
 void CustomiseCell::UpdateStatus() {
     CafeObject* candidate = item.Get();
     if (!candidate) return;
+    // A piece bought in the store while this list was open is the child's now.
+    if (candidate->OwnedStatus() == CafeItemStatus::Owned) unlocked = true;
     Host().SetActive(!(candidate->IsHidden && !unlocked));
     const bool figureSlot = glimmieSlot || knicketSlot;
     if (engine::Object* lock = lockedItem.Get()) lock->SetActive(!unlocked && !figureSlot);

@@ -51,7 +51,7 @@ void BuildCell(Object& root) {
     picture.raycastTarget = false;
     cell.image = picture;
     Object& locked = kit::Element(root, "Locked", CELL_SIZE).Host();
-    kit::Picture(locked, "Veil", "card", kit::Colours(kit::Tone::Grape).tint.WithAlpha(0.55f), CELL_SIZE);
+    kit::Picture(locked, "Veil", "card", kit::Colours(kit::Tone::Grape).tint.WithAlpha(0.3f), CELL_SIZE);
     Object& lock = kit::Picture(locked, "Lock", "gem", Color{1, 1, 1, 1}, Vec2{LOCK_SIZE}).Host();
     lock.Get<RectTransform>()->anchoredPosition = CELL_SIZE / 2.f - Vec2{LOCK_SIZE * 0.6f};
     cell.lockedItem = locked;

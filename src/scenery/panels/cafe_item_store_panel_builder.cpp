@@ -2,6 +2,8 @@
 // row of categories over its grid. Each card shows the piece, its name and what it takes to get it.
 #include <array>
 
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
@@ -100,6 +102,20 @@ void BuildItemCard(Object& root) {
     cell.locked = locked;
 }
 
+/// A small lemon pill with the category's name; the kit's pills grow to their words, too wide for six.
+BetterButton& CategoryButton(Object& parent, const std::string& term) {
+    UiImage& face = kit::Picture(parent, "Button", "pill-button", kit::Colours(kit::Tone::Lemon).main,
+                                 {CATEGORY_WIDTH, CATEGORY_HEIGHT});
+    face.raycastTarget = true;
+    kit::Label(face.Host(), term, 24, true);
+    auto& animator = face.Host().Add<Animator>();
+    animator.controller = kit::ButtonController();
+    animator.updateMode = Animator::UpdateMode::Unscaled;
+    auto& button = face.Host().Add<BetterButton>();
+    button.clickSound = AudioClip::Load("Audio/Effects/tap.ogg");
+    return button;
+}
+
 /// One tab and its page; returns the page.
 Object& TabAndPage(Object& tabs, Object& pages, const char* name, const std::string& term, kit::Tone tone) {
     Object& tabHost = kit::Element(tabs, std::string(name) + "Tab", {TAB_WIDTH, kit::PILL_BUTTON_HEIGHT}).Host();
@@ -151,8 +167,7 @@ void BuildCafeItemStorePanel(Object& canvas) {
                                    {CATEGORY_WIDTH, CATEGORY_HEIGHT})
                           .Host();
         kit::Label(lit, term, 24, true);
-        BetterButton& button = kit::PillButton(slot, "Button", term, kit::Tone::Lemon, CATEGORY_WIDTH);
-        button.Host().Get<RectTransform>()->sizeDelta = {CATEGORY_WIDTH, CATEGORY_HEIGHT};
+        BetterButton& button = CategoryButton(slot, term);
         button.OnClickHandler().Add(panel, [&panel, i] { panel.OpenFurnitureCategory(i); });
         panel.furnitureTabs.push_back(button);
         Object& grid = kit::Grid(furniture, GRID_SIZE, 5, ITEM_SIZE);

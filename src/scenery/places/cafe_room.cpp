@@ -53,7 +53,7 @@ void Floor(Object& room) {
 
 void Window(Object& wall, float x) {
     Object& window = wall.AddChild("Window");
-    window.transform.SetLocalPosition({x, 10.5f, 0.35f});
+    window.transform.SetLocalPosition({x, 9, 0.35f});
     Block(window, "Frame", Mesh::RoundedBox({6.4f, 5.4f, 0.3f}, 0.5f), kit::Paper(), Vec3{0});
     Block(window, "Sky", Mesh::RoundedBox({5.6f, 4.6f, 0.3f}, 0.4f), kit::SkyBlue(), {0, 0, 0.05f});
     Block(window, "Bar", Mesh::RoundedBox({0.25f, 4.6f, 0.35f}, 0.1f), kit::Paper(), {0, 0, 0.08f});

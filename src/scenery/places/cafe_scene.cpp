@@ -25,10 +25,10 @@ namespace knickets::scenery {
 using namespace engine;
 
 namespace cafe_layout {
-const Vec3 CAMERA_AT{0, 9.5f, 38};
-const Vec3 LOOK_AT{0, 5, 0};
+const Vec3 CAMERA_AT{0, 7.5f, 27};
+const Vec3 LOOK_AT{0, 4.4f, 0};
 constexpr float CAMERA_FOV = 32;
-constexpr float SCROLL_X = 4;  // the camera rests within this of the middle
+constexpr float SCROLL_X = 8;  // the camera rests within this of the middle
 
 struct FurniturePlace {
     CafeObjectType kind;
