@@ -64,6 +64,8 @@ void BuildHubPanels(engine::Object& canvas) {
     hud.cafeButtons = {map, book, customise, getItems, settings};
     for (engine::Object* button : {&customise, &getItems}) button->SetActive(false);
 
+    host.SetActive(false);  // the town, the streets and the cafe show it; the terms and the rounds have none
+
     BuildCafePanels(canvas);
 }
 
