@@ -14,6 +14,7 @@
 #include "framework/panels/tab_sub_panel.hpp"
 #include "hub/cafe/cafe_item_store_panel.hpp"
 #include "hub/cafe/cafe_item_ui.hpp"
+#include "hub/cafe/furniture_manager.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
@@ -127,7 +128,7 @@ Object& TabAndPage(Object& tabs, Object& pages, const char* name, const std::str
                                {TAB_WIDTH + 12, kit::PILL_BUTTON_HEIGHT + 12})
                       .Host();
     tab.activeTab = lit;
-    BetterButton& button = kit::PillButton(tabHost, "Button", term, tone, TAB_WIDTH);
+    BetterButton& button = kit::PillButton(tabHost, std::string(name) + "Button", term, tone, TAB_WIDTH);
     tab.button = button;
     Object& page = kit::Element(pages, std::string(name) + "Page", PAGES_SIZE).Host();
     page.Add<TabSubPanel>();
@@ -190,6 +191,8 @@ void BuildCafeItemStorePanel(Object& canvas) {
 }
 
 void BuildCafePanels(Object& canvas) {
+    // The catalogue's keeper lives with the master scene: presents of furniture come from anywhere.
+    canvas.AddChild("FurnitureManager").Add<FurnitureManager>();
     BuildCafeCustomisationPanel(canvas);
     BuildCafeItemStorePanel(canvas);
     BuildFurnitureGiftPanel(canvas);

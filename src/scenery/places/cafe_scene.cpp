@@ -41,8 +41,8 @@ struct FurniturePlace {
 const FurniturePlace FURNITURE[] = {
     {CafeObjectType::Rug, "Rug_StripyRug_Sky", {8, 0, 1.5f}, 0},
     {CafeObjectType::Table, "Table_RoundTable_Pink", {8, 0, 1.5f}, 0},
-    {CafeObjectType::Chair, "Chair_CosyChair_Pink", {11.6f, 0, 1.5f}, -90},
-    {CafeObjectType::Chair, "Chair_CosyChair_Pink", {4.4f, 0, 1.5f}, 90},
+    {CafeObjectType::Chair, "Chair_CosyChair_Pink", {13.2f, 0, 1.5f}, -90},
+    {CafeObjectType::Chair, "Chair_CosyChair_Pink", {2.8f, 0, 1.5f}, 90},
     {CafeObjectType::Rug, "Rug_RingRug_Pink", {-9, 0, -3}, 0},
     {CafeObjectType::Couch, "Couch_ComfySofa_Pink", {-9, 0, -7.5f}, 0},
     {CafeObjectType::ArmChair, "ArmChair_SnugArmchair_Pink", {-15.5f, 0, -3.5f}, 55},

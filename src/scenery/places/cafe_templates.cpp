@@ -91,7 +91,7 @@ void BuildFurniture(Object& root, const FurnitureItem& item, const kit::Furnitur
     if (!IsSeat(item.furnitureType)) return;
     // Where a passing doll stops to sit: in front of the seat, facing out of it.
     Object& zone = root.AddChild("SeatZone");
-    zone.transform.SetLocalPosition({0, 1, size.z / 2 + ZONE_DEPTH / 2});
+    zone.transform.SetLocalPosition({0, 1, size.z / 2 + ZONE_DEPTH * 0.75f});
     auto& trigger = zone.Add<BoxCollider>();
     trigger.SetSize({std::max(size.x - 0.4f, 1.2f), 2, ZONE_DEPTH});
     trigger.SetTrigger(true);
