@@ -58,7 +58,7 @@ struct Marker {
 const Marker MARKERS[] = {
     {Scenes::MainStreet, "Main Street", Tone::Lemon, {0, 0, 0}, "candyshop-topper", "wrapped-sweet"},
     {Scenes::FoodStreet, "Food Street", Tone::Peach, {-12, 0, 3}, "cookaroo-topper", "cake-slice"},
-    {Scenes::Cafe, "Cafe", Tone::Pink, {12, 0, 3}, "cupcake", "teacup"},
+    {Scenes::Cafe, "Cafe", Tone::Pink, {8.5f, 0, -5.5f}, "cupcake", "teacup"},
 };
 
 Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
