@@ -86,7 +86,7 @@ void HubInteractableGlimmie::Update() {
     const float dt = engine::Time::Delta();
     const float remaining = agent->RemainingDistance();
     if (interacting) {
-        if (remaining < USE_DISTANCE && !autoAction) {
+        if (remaining < USE_DISTANCE && !autoAction && !tapped_) {
             // The thing it came for may be gone, swapped away in the customisation mode.
             if (!interactObject) {
                 MoveToRandomPoint();
@@ -147,7 +147,10 @@ float HubInteractableGlimmie::ClipLength(const std::string& clip) const {
 
 void HubInteractableGlimmie::Interact() {
     if (interacting) return;
+    // A tap is no visit: nothing is to be used when the doll comes to rest.
     interacting = true;
+    interactObject = nullptr;
+    tapped_ = true;
     StartRoutine(TapRoutine());
 }
 
@@ -168,6 +171,7 @@ engine::Routine HubInteractableGlimmie::TapRoutine() {
         a->SetTrigger(WALK);
         while (animator && animator->GetTrigger(WALK)) co_await engine::wait::NextFrame{};
     }
+    tapped_ = false;
     MoveToRandomPoint();
     if (engine::NavAgent* agent = navAgent.Get()) agent->SetStopped(false);
     interacting = false;

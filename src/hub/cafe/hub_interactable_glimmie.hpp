@@ -54,6 +54,7 @@ private:
     void UseCafeObject();
     engine::Routine TapRoutine();
     float ClipLength(const std::string& clip) const;
+    bool tapped_ = false;  // the tap's routine is running
 };
 
 }  // namespace knickets
