@@ -1,5 +1,7 @@
 #include "scenery/places/cafe_room.hpp"
 
+#include <cmath>
+
 #include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
@@ -53,7 +55,7 @@ void Floor(Object& room) {
 
 void Window(Object& wall, float x) {
     Object& window = wall.AddChild("Window");
-    window.transform.SetLocalPosition({x, 9, 0.35f});
+    window.transform.SetLocalPosition({x, 9.5f - WALL_HEIGHT / 2, 0.35f});  // on the wall, whose middle is its origin
     Block(window, "Frame", Mesh::RoundedBox({6.4f, 5.4f, 0.3f}, 0.5f), kit::Paper(), Vec3{0});
     Block(window, "Sky", Mesh::RoundedBox({5.6f, 4.6f, 0.3f}, 0.4f), kit::SkyBlue(), {0, 0, 0.05f});
     Block(window, "Bar", Mesh::RoundedBox({0.25f, 4.6f, 0.35f}, 0.1f), kit::Paper(), {0, 0, 0.08f});
@@ -68,6 +70,40 @@ void Window(Object& wall, float x) {
     Block(window, "Sill", Mesh::RoundedBox({7, 0.35f, 0.9f}, 0.12f), kit::Colours(Tone::Pink).shade, {0, -2.8f, 0.35f});
 }
 
+/// Little flags in the six tones, strung along the top of the wall in two swags.
+void Bunting(Object& wall) {
+    constexpr int FLAGS = 22;
+    constexpr float TOP = WALL_HEIGHT / 2 - 3.6f, SAG = 1.1f;
+    for (int i = 0; i < FLAGS; ++i) {
+        const float t = static_cast<float>(i) / (FLAGS - 1);
+        const float x = -WIDTH / 2 + 2 + t * (WIDTH - 4);
+        const float swag = std::fmod(t * 2, 1.f);  // two swags across the wall
+        const float y = TOP - SAG * 4 * swag * (1 - swag);
+        Object& flag = Block(wall, "Flag", Mesh::RoundedBox({0.9f, 0.9f, 0.08f}, 0.12f, 2),
+                             kit::Colours(static_cast<Tone>(i % 6)).main, {x, y, 0.4f});
+        flag.transform.SetLocalEuler({0, 0, 45});
+    }
+}
+
+struct Frame {
+    float x, y;
+    const char* picture;
+    Tone tone;
+};
+// Screen right is -x: the frames flank the trophy shelf and the windows.
+const Frame FRAMES[] = {{-4.5f, -1.3f, "Goods/cupcake.png", Tone::Mint},
+                        {-8.3f, -0.8f, "Goods/teacup.png", Tone::Lemon},
+                        {-12.1f, -1.3f, "Goods/cake-slice.png", Tone::Sky},
+                        {22.5f, 1, "Goods/croissant.png", Tone::Peach}};
+
+void PictureFrame(Object& wall, const Frame& frame) {
+    Object& holder = wall.AddChild("PictureFrame");
+    holder.transform.SetLocalPosition({frame.x, frame.y, 0.35f});
+    Block(holder, "Frame", Mesh::RoundedBox({2.6f, 2.6f, 0.2f}, 0.35f), kit::Colours(frame.tone).main, Vec3{0});
+    Block(holder, "Mat", Mesh::RoundedBox({2.1f, 2.1f, 0.2f}, 0.25f), kit::Paper(), {0, 0, 0.05f});
+    kit::Cutout(holder, "Picture", frame.picture, {0, -0.75f, 0.2f}, 1.5f);
+}
+
 void Walls(Object& room) {
     Object& wall = Block(room, "BackWall", Mesh::Box({WIDTH, WALL_HEIGHT, 0.5f}), kit::Colours(Tone::Pink).tint,
                          {0, WALL_HEIGHT / 2, BACK_Z});
@@ -80,6 +116,8 @@ void Walls(Object& room) {
     Block(wall, "Rail", Mesh::RoundedBox({WIDTH, 0.35f, 0.35f}, 0.12f), kit::Colours(Tone::Mint).main,
           {0, -WALL_HEIGHT / 2 + 4.5f, 0.35f});
     for (float x : {-17.f, 17.f}) Window(wall, x);
+    Bunting(wall);
+    for (const Frame& frame : FRAMES) PictureFrame(wall, frame);
     for (float side : {-1.f, 1.f}) {
         Object& end = Block(room, "SideWall", Mesh::Box({0.5f, WALL_HEIGHT, DEPTH}), kit::Colours(Tone::Pink).main,
                             {side * (WIDTH / 2 + 0.25f), WALL_HEIGHT / 2, 0});

@@ -51,12 +51,12 @@ const FurniturePlace FURNITURE[] = {
     {CafeObjectType::Decoration, "Decoration_PotPlant_Pink", {-22, 0, -9.5f}, 0},
     {CafeObjectType::Decoration, "Decoration_FloorLamp_Sky", {-14.5f, 0, -9.4f}, 0},
     {CafeObjectType::Decoration, "Decoration_Bookshelf_Grape", {14, 0, -9.8f}, 0},
-    {CafeObjectType::Decoration, "TransparentDecoration", {1.5f, 0, 6.5f}, 0},
+    {CafeObjectType::Decoration, "TransparentDecoration", {-4.6f, 0, -9.3f}, 0},
     {CafeObjectType::Chair, "TransparentChair", {8, 0, 5.2f}, 180},
 };
 
 const Vec3 DOLL_PLACES[] = {{0, 0, 3}, {5, 0, 7}, {-5, 0, 6}, {13, 0, 6}, {-13, 0, 5}};
-const Vec3 FIGURE_PLACES[] = {{-3, 0, 8}, {16, 0, 7.5f}, {-17, 0, 7}, {10, 0, 8.5f}, {-9, 0, 8.5f}};
+const Vec3 FIGURE_PLACES[] = {{-2, 0, 4}, {15, 0, 5.5f}, {-16, 0, 4.5f}, {8.5f, 0, 6}, {-9.5f, 0, 5}};
 }  // namespace cafe_layout
 
 namespace cafe_parts {
