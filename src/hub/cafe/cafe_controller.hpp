@@ -42,6 +42,8 @@ public:
     static constexpr float TURN_SECONDS = 0.3f;
     static constexpr float DOLL_IDLE_YAW = 0;
     static constexpr float FIGURE_IDLE_YAW = 180;
+    static constexpr float COUNTER_PUNCH = 0.08f;  // of its size, when a counter is tapped
+    static constexpr float COUNTER_PUNCH_SECONDS = 0.35f;
 
     // Set when the scene is built.
     engine::Ref<engine::Object> blocker;

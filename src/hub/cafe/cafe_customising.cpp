@@ -227,6 +227,7 @@ void CafeController::OnPointerClick(engine::PointerEvent& e) {
     if (e.dragging || object) return;
     for (engine::Object* o = hit; o; o = o->Parent())
         if (o->name == CHECKOUT || o->name == COLLECTION || o->name == TROPHIES) {
+            engine::Tween::PunchScale(*o, Vec3{COUNTER_PUNCH}, COUNTER_PUNCH_SECONDS);  // it answers the finger
             OpenCounter(o->name);
             return;
         }

@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/nav/nav_mesh.hpp"
+#include "hub/cafe/cafe_controller.hpp"
 #include "hub/cafe/cafe_object.hpp"
 
 namespace knickets {
@@ -147,6 +148,8 @@ float HubInteractableGlimmie::ClipLength(const std::string& clip) const {
 
 void HubInteractableGlimmie::Interact() {
     if (interacting) return;
+    // While the room is being arranged a doll stands still; a tap picks it instead.
+    if (CafeController* cafe = CafeController::Instance(); cafe && cafe->customising) return;
     // A tap is no visit: nothing is to be used when the doll comes to rest.
     interacting = true;
     interactObject = nullptr;

@@ -158,7 +158,7 @@ void CafeCounters(Object& room, CafeController& cafe) {
     Object& counters = room.AddChild("Counters");
     cafe.cafeSelectionObjects = counters;
     // The till, where gems are bought: a lemon counter with a cash register and a big gem.
-    Object& till = Counter(counters, CafeController::CHECKOUT, {-20, 0, 2}, {6, 4.4f, 3});
+    Object& till = Counter(counters, CafeController::CHECKOUT, {-17.5f, 0, 3}, {6, 4.4f, 3});
     Block(till, "Counter", Mesh::RoundedBox({6, 3, 3}, 0.3f), kit::Colours(Tone::Lemon).main, {0, 1.5f, 0});
     Block(till, "Top", Mesh::RoundedBox({6.4f, 0.3f, 3.4f}, 0.15f), kit::Paper(), {0, 3.1f, 0});
     for (float x : {-2.f, 0.f, 2.f})
@@ -166,7 +166,7 @@ void CafeCounters(Object& room, CafeController& cafe) {
               {x, 1.5f, 1.52f});
     Block(till, "Register", Mesh::RoundedBox({2.2f, 1.3f, 1.6f}, 0.25f), kit::Colours(Tone::Peach).main, {1, 3.9f, 0});
     Block(till, "Drawer", Mesh::RoundedBox({2.4f, 0.4f, 1.8f}, 0.1f), kit::Colours(Tone::Peach).shade, {1, 3.3f, 0.1f});
-    Object& gem = kit::Cutout(till, "Gem", "Interface/gem.png", {-1.4f, 3.3f, 0.4f}, 2);
+    Object& gem = kit::Cutout(till, "Gem", "Interface/gem.png", {-1.5f, 3.4f, 0.9f}, 1.8f);
     gem.Add<kit::Bob>(0.18f, 0.8f, 0.3f);
     // The book's cabinet: glass shelves with figures, and the book itself on top.
     Object& cabinet = Counter(counters, CafeController::COLLECTION, {20.5f, 0, -6}, {5, 7.5f, 2.4f});

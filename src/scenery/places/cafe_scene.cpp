@@ -55,8 +55,8 @@ const FurniturePlace FURNITURE[] = {
     {CafeObjectType::Chair, "TransparentChair", {8, 0, 5.2f}, 180},
 };
 
-const Vec3 DOLL_PLACES[] = {{0, 0, 3}, {5, 0, 7}, {-5, 0, 6}, {13, 0, 6}, {-13, 0, 5}};
-const Vec3 FIGURE_PLACES[] = {{-2, 0, 4}, {15, 0, 5.5f}, {-16, 0, 4.5f}, {8.5f, 0, 6}, {-9.5f, 0, 5}};
+const Vec3 DOLL_PLACES[] = {{0, 0, 3}, {5, 0, 7}, {-5, 0, 6}, {13, 0, 6}, {-10, 0, 6.5f}};
+const Vec3 FIGURE_PLACES[] = {{-2, 0, 4}, {15, 0, 5.5f}, {-12.5f, 0, 2.5f}, {8.5f, 0, 6}, {-7, 0, 4.5f}};
 }  // namespace cafe_layout
 
 namespace cafe_parts {
