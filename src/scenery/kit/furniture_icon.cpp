@@ -62,8 +62,8 @@ SpriteRef FurnitureIcon(const std::string& key, const FurnitureLook& look) {
     eye.transform.SetPosition(middle + Vec3{0, distance * 0.35f, distance});
     eye.transform.LookAt(middle);
     Image picture = camera.Capture(true);
-    camera.SetEnabled(false);
-    Destroy(eye);
+    // Off at once: the next icon may be taken in this same frame, before the studio is gone.
+    studio.SetActive(false);
     Destroy(studio);
     SpriteRef sprite = Sprites::FromTexture(Texture::Create(picture, true, false));
     Album()[key] = sprite;
