@@ -25,7 +25,9 @@ void FurnitureGiftPanel::ShowGift(std::function<void()> open, const std::vector<
             const float x = -padding * (n - 1) / 2 + padding * static_cast<float>(i);
             picture.transform.SetLocalPosition({x, 0, 0});
             if (auto* rect = picture.Get<engine::RectTransform>()) rect->anchoredPosition = {x, 0};
-            if (auto* image = picture.GetInChildren<engine::UiImage>()) {
+            // The picture of the piece is the child called "Piece" when the cell has a frame round it.
+            engine::Object* piece = picture.Find(PIECE_IMAGE);
+            if (auto* image = piece ? piece->Get<engine::UiImage>() : picture.GetInChildren<engine::UiImage>()) {
                 CafeObject probe;
                 probe.sprite_path = FurnitureItem::IconPathOf(ids[i]);
                 image->sprite = probe.Sprite();

@@ -18,6 +18,7 @@ public:
     enum class GiftState { Unopened = 0, Opened = 1, ReadyForClose = 2 };
     static constexpr const char* SHOW_CENTER = "ShowCenter";
     static constexpr const char* OPEN = "Open";
+    static constexpr const char* PIECE_IMAGE = "Piece";
 
     engine::ClipPtr giftRevealAudio;
     engine::Ref<engine::Object> imageParent;

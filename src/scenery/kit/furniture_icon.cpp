@@ -23,6 +23,10 @@ constexpr int STUDIO_LAYER = 13;  // seen by the studio's camera alone
 const Vec3 STUDIO_AT{0, -900, 0};
 constexpr float STUDIO_FOV = 30;
 constexpr float FRAMING = 1.25f;  // room round the piece, of its size
+constexpr float RISE = 0.35f;     // of the distance, the camera's height over the piece's middle
+constexpr float FLAT_RISE = 1.3f;
+constexpr float FLAT_FRAMING = 0.6f;  // seen from above, a rug's far half draws small
+constexpr float FLAT_HEIGHT = 0.5f;   // lower pieces count as flat
 
 std::shared_ptr<RenderTexture>& Film() {
     static std::shared_ptr<RenderTexture> film;
@@ -56,10 +60,13 @@ SpriteRef FurnitureIcon(const std::string& key, const FurnitureLook& look) {
     camera.targetTexture = Film();
     camera.depth = -20;
     // Far enough back that the bigger of width and height fills the frame, a little from above.
-    const float extent = std::max({size.x, size.y, size.z * 0.8f}) * FRAMING;
+    const bool flat = size.y < FLAT_HEIGHT;
+    const float extent = std::max({size.x, size.y, size.z * 0.8f}) * (flat ? FLAT_FRAMING : FRAMING);
     const float distance = extent / 2 / std::tan(glm::radians(STUDIO_FOV / 2)) + size.z / 2;
     const Vec3 middle = STUDIO_AT + Vec3{0, size.y / 2, 0};
-    eye.transform.SetPosition(middle + Vec3{0, distance * 0.35f, distance});
+    // Rugs lie flat: they are seen from high above, or they would show as a sliver.
+    const float rise = flat ? FLAT_RISE : RISE;
+    eye.transform.SetPosition(middle + Vec3{0, distance * rise, distance});
     eye.transform.LookAt(middle);
     Image picture = camera.Capture(true);
     // Off at once: the next icon may be taken in this same frame, before the studio is gone.
