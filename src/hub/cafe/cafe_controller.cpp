@@ -77,7 +77,6 @@ void CafeController::Start() {
         unlocks->OnAddVipCode = [life = std::weak_ptr(LifeToken()), this] {
             if (auto alive = life.lock(); alive && alive->alive) {
                 InitialiseKnickets();
-                LoadGlimmieSlots();
                 ChangeSlotVisibility();
             }
         };
