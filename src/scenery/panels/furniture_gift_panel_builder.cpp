@@ -30,6 +30,7 @@ constexpr float OPEN_SECONDS = 0.7f;
 constexpr float IDLE_SECONDS = 2;
 const char* const GIFT = "Gift";
 const char* const PIECES = "Pieces";
+const char* const HINT = "Hint";
 
 std::shared_ptr<const AnimatorController> GiftController() {
     static const std::shared_ptr<const AnimatorController> shared = [] {
@@ -43,15 +44,18 @@ std::shared_ptr<const AnimatorController> GiftController() {
                            {0.6f, {1, 1, 1}},
                            {IDLE_SECONDS, {1, 1, 1}}});
         idle->Active(PIECES, {{0, false}});
+        idle->Active(HINT, {{0, true}});
         auto open = std::make_shared<AnimationClip>("Open", OPEN_SECONDS);
         open->Scale(GIFT,
                     {{0, {1, 1, 1}}, {0.15f, {1.2f, 0.8f, 1}}, {0.35f, {0.9f, 1.25f, 1}}, {OPEN_SECONDS, {0, 0, 1}}});
         open->Active(PIECES, {{0, false}, {0.45f, true}});
+        open->Active(HINT, {{0, false}});
         open->Scale(PIECES, {{0.45f, {0.3f, 0.3f, 1}}, {OPEN_SECONDS, {1, 1, 1}}});
         open->Event(OPEN_SECONDS, "OpenGiftFinished");
         auto opened = std::make_shared<AnimationClip>("Opened", 1, true);
         opened->Scale(GIFT, {{0, {0, 0, 1}}});
         opened->Active(PIECES, {{0, true}});
+        opened->Active(HINT, {{0, false}});
         opened->Scale(PIECES, {{0, {1, 1, 1}}});
         base.AddState("Closed", idle);
         base.AddState("Open", open).AddTransition("Opened").ExitTime(1);
@@ -75,6 +79,7 @@ void BuildFurnitureGiftPanel(Object& canvas) {
     title.Host().Get<RectTransform>()->anchoredPosition = {0, 270};
     Text& hint = kit::Label(host, "FurnitureGiftPanel/Tap", kit::LABEL_SIZE, true);
     hint.Host().Get<RectTransform>()->anchoredPosition = {0, -270};
+    hint.Host().name = HINT;  // the opening hides it
 
     kit::Picture(host, GIFT, "gift", Color{1, 1, 1, 1}, Vec2{GIFT_SIZE});
     Object& pieces = kit::Element(host, PIECES, {0, 0}).Host();
