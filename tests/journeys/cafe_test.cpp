@@ -16,6 +16,8 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "hub/cafe/cafe_controller.hpp"
+#include "hub/cafe/cafe_item_store_panel.hpp"
+#include "hub/cafe/cafe_item_ui.hpp"
 #include "hub/cafe/cafe_trophy_cell.hpp"
 #include "hub/cafe/furniture_gift_panel.hpp"
 #include "hub/cafe/furniture_manager.hpp"
@@ -101,6 +103,13 @@ TEST(CafeJourney, APieceBoughtWithGemsAndPlacedIsThereAfterARestart) {
         driver.Tap(cells[1].x, cells[1].y);
         driver.Wait(1.5f);
         EXPECT_EQ(PlacedIn(COUCH_SLOT), "Couch_ComfySofa_Pink");
+        auto* store = dynamic_cast<knickets::CafeItemStorePanel*>(knickets::FindPanelOfKind("CafeItemStorePanel"));
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->furnitureContent[2]->ActiveSelf()) << "the store opens on the sofas";
+        int locked = 0;
+        for (const auto* cell : store->couchesParent->GetAllInChildren<knickets::CafeItemUI>())
+            locked += cell->Status() == knickets::CafeItemStatus::Locked;
+        EXPECT_EQ(locked, 10) << "a first-level child can buy the three first-level sofas only";
         const auto buy = Named(driver, "Buy");
         ASSERT_GE(buy.size(), 2u) << "the store lists the sofas to buy";
         driver.Tap(buy[1].x, buy[1].y);
@@ -128,6 +137,10 @@ TEST(CafeJourney, APieceBoughtWithGemsAndPlacedIsThereAfterARestart) {
         EnterCafe(driver);
         EXPECT_EQ(PlacedIn(COUCH_SLOT), BOUGHT) << "the room comes back as it was left";
         EXPECT_EQ(PlacedIn(1), "Table_RoundTable_Pink") << "the rest stays as it was";
+        driver.Tap("MapButton");
+        driver.Until("Pipwick", 15);
+        EXPECT_EQ(driver.Pref("Cafe_Furniture_Slot_0"), "Rug_StripyRug_Sky") << "leaving saves every slot";
+        EXPECT_EQ(driver.Pref("Cafe_Knicket_Slot_0"), "1-023");
         EXPECT_EQ(driver.Faults(), 0);
         driver.Quit();
     }
