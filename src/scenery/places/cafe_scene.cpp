@@ -17,6 +17,7 @@
 #include "scenery/kit/furniture.hpp"
 #include "scenery/kit/set_pieces.hpp"
 #include "scenery/places/cafe_room.hpp"
+#include "scenery/places/cafe_selection_mark.hpp"
 #include "scenery/places/cafe_templates.hpp"
 #include "scenery/places/street_rig.hpp"
 
@@ -143,6 +144,7 @@ void BuildCafeScene(Scene& scene) {
     CafeCounters(room, cafe);
     TrophyShelf(room, cafe);
     VipCorner(room, cafe);
+    AddSelectionMark(room);
 
     auto& floor = room.Add<NavMeshSurface>();
     floor.settings.agentRadius = 0.9f;
