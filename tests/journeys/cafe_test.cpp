@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "driver.hpp"
 #include "economy/collection/cafe_slots.hpp"
+#include "economy/collection/unlock_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/render/camera.hpp"
@@ -15,6 +18,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "framework/services/master_controller.hpp"
 #include "hub/cafe/cafe_controller.hpp"
 #include "hub/cafe/cafe_item_store_panel.hpp"
 #include "hub/cafe/cafe_item_ui.hpp"
@@ -34,6 +38,10 @@ using knickets::CafeObject;
 constexpr float CURTAIN_SECONDS = 1.5f;
 constexpr int COUCH_SLOT = 5;  // the sofa by the TV
 const char* const BOUGHT = "Couch_PuffySofa_Sky";
+
+knickets::UnlockManager& MasterControllerCodes() {
+    return knickets::MasterController::Instance()->GetUnlockManager();
+}
 
 std::string NewFolder() {
     char pattern[] = "/tmp/knickets-cafe-XXXXXX";
@@ -231,6 +239,27 @@ TEST(CafeJourney, ADollWalksRoundTheTableToAChairAndSits) {
     EXPECT_GT(nearest, 1.8f) << "it went round the table, not through it";
     const engine::Vec3 apart = doll->Host().transform.Position() - seat->transform.Position();
     EXPECT_LT(glm::length(engine::Vec2{apart.x, apart.z}), 2.5f) << "by the seat it was sent to";
+    EXPECT_EQ(driver.Faults(), 0);
+    driver.Quit();
+}
+
+TEST(CafeJourney, PlacesForDollsAndFiguresOpenAsTheChildCollects) {
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    drive::Driver driver(launch);
+    std::string owned;  // sixty different figures of the catalogue
+    for (int i = 1; i <= 60; ++i) owned += (i > 1 ? "," : "") + fmt::format("1-{:03}:1", i);
+    driver.SetPref("knicket_unlock_count_csv", "text", owned);
+    driver.SetPref("PlayerCurrency_VipCodes_Count", "int", "3");
+    driver.Start();
+    EnterCafe(driver);
+    CafeController* cafe = CafeController::Instance();
+    EXPECT_EQ(cafe->ActiveGlimmies().size(), 1u) << "three codes pass the first stage of 1, 4, 7, 10, 13";
+    EXPECT_EQ(cafe->ActiveKnickets().size(), 2u) << "sixty figures pass 1 and 50 of 1, 50, 100, 200, 400";
+    MasterControllerCodes().AddCode();  // a fourth code while the cafe is open
+    driver.Wait(0.5f);
+    EXPECT_EQ(cafe->ActiveGlimmies().size(), 2u) << "opens a second doll's place at once";
+    EXPECT_NE(cafe->ActiveGlimmies()[0]->id, cafe->ActiveGlimmies()[1]->id) << "two different dolls";
     EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }
