@@ -68,9 +68,9 @@ void HubInteractableGlimmie::MoveToCafeObject(CafeObject& cafeObject, engine::Ob
         LookAtTarget = moveTransform;
     } else {
         agent->SetDestination(moveTransform.transform.Position());
-        agent->SetStopped(false);
         LookAtTarget = moveTransform;
     }
+    agent->SetStopped(false);  // it may have stopped to use something before
 }
 
 void HubInteractableGlimmie::StandStill() {
