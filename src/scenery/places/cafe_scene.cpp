@@ -53,7 +53,7 @@ const FurniturePlace FURNITURE[] = {
     {CafeObjectType::Decoration, "Decoration_FloorLamp_Sky", {-14.5f, 0, -9.4f}, 0},
     {CafeObjectType::Decoration, "Decoration_Bookshelf_Grape", {14, 0, -9.8f}, 0},
     {CafeObjectType::Decoration, "TransparentDecoration", {-4.6f, 0, -9.3f}, 0},
-    {CafeObjectType::Chair, "TransparentChair", {8, 0, 5.2f}, 180},
+    {CafeObjectType::Chair, "TransparentChair", {8, 0, 6.6f}, 180},
 };
 
 const Vec3 DOLL_PLACES[] = {{0, 0, 3}, {5, 0, 7}, {-5, 0, 6}, {13, 0, 6}, {-10, 0, 6.5f}};
