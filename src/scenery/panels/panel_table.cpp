@@ -73,6 +73,8 @@ constexpr PanelRow Row(std::string_view kind, Flags f) {
 //   opening and close-up of bought boxes, come over it. Its sheet and the gate come over them all.
 // - Nothing over the collection, the meter or a reveal stops time: nearly all their waits are on
 //   game time.
+// - The cafe's customisation mode lets the room scroll under it: the pieces at the room's ends are
+//   only reached by dragging, and the mode has no backdrop, so the room is what the child touches.
 constexpr std::array ROWS{
     // Between places
     Row("SceneTransitionPanel", {Modal, false, true, true, CURTAIN_LAYER}),
@@ -93,7 +95,7 @@ constexpr std::array ROWS{
     Row("AdventCalendarPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("HushletsLocketPanel", {Modal, false, false, true, OFFER_LAYER}),
     // The cafe
-    Row("CafeCustomisationPanel", {Modal, false, false, true, MENU_LAYER}),
+    Row("CafeCustomisationPanel", {Modal, false, false, false, MENU_LAYER}),
     Row("CafeItemStorePanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("FurnitureGiftPanel", {Modal, false, false, true, REWARD_LAYER}),
     // Coins, boxes and figures
