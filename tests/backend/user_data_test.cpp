@@ -173,8 +173,10 @@ TEST_F(SyncedValues, WithoutAResolverNothingGoesToTheServer) {
     StartBackend(R"("autoLoadUserData":true)");
     CountResults();
     QFUserID::Reset();
-    std::vector<std::string> errors;
+    Preferences::Delete(QFUserID::GENERIC_ID_PREFS_KEY);  // found again by the device this time
+    std::vector<std::string> errors, all;
     auto previous = engine::Log::SetListener([&](const engine::LogLine& l) {
+        all.push_back(l.text);
         if (l.level == engine::LogLevel::Error) errors.push_back(l.text);
     });
     QFUserData::InitializeServerBits();
@@ -190,6 +192,10 @@ TEST_F(SyncedValues, WithoutAResolverNothingGoesToTheServer) {
     EXPECT_TRUE(Contains(errors[0], "Unable to process LoadFromServer until conflictResolver is specified."));
     EXPECT_TRUE(Contains(errors[1], "Save opperation has been applied locally only."));
     EXPECT_TRUE(UserDataRequests().empty());
+    // Even a verbose log never shows the device id, the one key that recovers the account.
+    const std::string device = QFUserID::DeviceIdentifier().id.value_or("");
+    ASSERT_FALSE(device.empty());
+    for (const auto& line : all) EXPECT_FALSE(Contains(line, device)) << line;
     EXPECT_EQ(Preferences::GetInt("gems"), 3);
     EXPECT_GE(QFUserData::PendingChangesCount(), 1);
 }
