@@ -64,6 +64,7 @@ const Marker MARKERS[] = {
     {Scenes::PartyStreet, "Party Street", Tone::Grape, {-11, 0, -11}, "danceparty-topper", "party-popper"},
     {Scenes::VacationStreet, "Vacation Street", Tone::Sky, {11, 0, -11}, "luggagestack-topper", "sunglasses"},
     {Scenes::HushletsStreet, "Hushlets Lane", Tone::Grape, {0, 0, -21}, "knicketssling-topper", "moon"},
+    {Scenes::Cafe, "Cafe", Tone::Pink, {-20, 0, -6}, "cupcake", "teacup"},
 };
 constexpr float CLEARING = PLOT_RADIUS + 2.5f;  // no house or tree stands this near a street's plot
 
