@@ -306,8 +306,17 @@ TEST(MatchThree, ItsShopOnTheFashionStreetLeadsToARoundAndBack) {
               howTo.texts.end())
         << "it teaches itself on first play";
     EXPECT_GT(driver.Play(drive::PlayStyle::Good).score, 0);
-    driver.Wait(2);  // the end panel counts its coins before it takes a tap
+    driver.Wait(5);  // the end panel counts its coins before it takes a tap
     driver.Tap("BackToTown");
+    // An offer of free coins may pop up on the way out: the child says no.
+    for (int i = 0; i < 20 && driver.LookNow().scene != "Knickets_FashionStreet"; ++i) {
+        driver.Wait(0.5f);
+        const drive::Look offer = driver.LookNow();
+        if (std::ranges::any_of(offer.targets, [](const drive::Target& t) { return t.name == "Close"; })) {
+            driver.Wait(0.6f);  // it pops in
+            driver.Tap("Close");
+        }
+    }
     driver.Until("Knickets_FashionStreet", 20);
     EXPECT_EQ(driver.LookNow().scene, "Knickets_FashionStreet");
     EXPECT_EQ(driver.Faults(), 0);
