@@ -11,6 +11,7 @@
 #include "hub/streets/hub_interactable_knicket.hpp"
 #include "hub/streets/hub_knicket.hpp"
 #include "scenery/kit/figure.hpp"
+#include "scenery/places/quest_givers.hpp"
 
 namespace knickets::scenery {
 
@@ -73,7 +74,12 @@ const std::vector<std::string>& StreetWalkerIds() {
     return ids;
 }
 
+void BuildStreetWalker(Object& root, const std::string& id) {
+    street_walkers::BuildWalker(root, id);
+}
+
 void RegisterStreetWalkers() {
+    RegisterQuestGivers();
     for (const std::string& id : StreetWalkerIds())
         Templates::Register(std::string(HubController::KNICKET_PATH) + id,
                             [id](Object& root) { street_walkers::BuildWalker(root, id); });

@@ -3,10 +3,17 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Object;
+}
+
 namespace knickets::scenery {
 
 /// The ids of the figures that walk the streets.
 const std::vector<std::string>& StreetWalkerIds();
+/// Builds a walking figure of the figure `id` on `root`.
+void BuildStreetWalker(engine::Object& root, const std::string& id);
+/// The walkers, and the quest givers who walk the same way.
 void RegisterStreetWalkers();
 
 }  // namespace knickets::scenery
