@@ -26,7 +26,8 @@ constexpr float QUEST_SMALL_SIZE = 20;
 constexpr float QUEST_BAR_WIDTH = 150;
 constexpr float QUEST_BUTTON_WIDTH = 180;
 constexpr float QUEST_SMALL_BUTTON_WIDTH = 150;
-constexpr float QUEST_TEXT_WIDTH = 270;
+constexpr float QUEST_TEXT_WIDTH = 250;
+constexpr float SKIP_SCALE = 0.6f;
 constexpr float GIVER_SIZE = 96;
 constexpr float GIVER_COLUMN = 120;
 
@@ -99,13 +100,16 @@ QuestCell& BuildQuestCell(Object& parent) {
     play.OnClickHandler().Add(cell, &QuestCell::Play);
     cell.playButton = play.Host();
 
-    // Skipping costs gems: the gem sits on the button.
-    BetterButton& skip = kit::PillButton(quest, "Skip", "QuestPanel/Skip", kit::Tone::Peach,
+    // Skipping costs gems: the gem sits on the button. It is smaller than the play button above it; the
+    // buttons' own animation owns their scale, so a holder shrinks it.
+    Object& skipHolder =
+        kit::Element(quest, "SkipHolder", {quest_cell_parts::QUEST_SMALL_BUTTON_WIDTH, kit::PILL_BUTTON_HEIGHT}).Host();
+    skipHolder.transform.SetLocalScale({quest_cell_parts::SKIP_SCALE, quest_cell_parts::SKIP_SCALE, 1});
+    kit::Place(skipHolder, {right, -62});
+    BetterButton& skip = kit::PillButton(skipHolder, "Skip", "QuestPanel/Skip", kit::Tone::Peach,
                                          quest_cell_parts::QUEST_SMALL_BUTTON_WIDTH, "gem");
-    skip.Host().transform.SetLocalScale({0.55f, 0.55f, 1});
-    kit::Place(skip.Host(), {right, -62});
     skip.OnClickHandler().Add(cell, &QuestCell::Skip);
-    cell.skipButton = skip.Host();
+    cell.skipButton = skipHolder;
 
     engine::UiImage& more = kit::Picture(quest, "Unlimited", "star", engine::Color{1, 1, 1, 1}, {40, 40});
     more.raycastTarget = false;

@@ -36,10 +36,10 @@ constexpr float QUEST_TAB_WIDTH = 240;
 constexpr float PALE_TAB_ALPHA = 0.55f;
 
 /// A tab: its button, a pale veil while another page shows, and a star while its own does.
-TabPanelTab& Tab(Object& row, const std::string& term, kit::Tone tone) {
+TabPanelTab& Tab(Object& row, const char* name, const std::string& term, kit::Tone tone) {
     Object& tab = kit::Element(row, "Tab", {QUEST_TAB_WIDTH, kit::PILL_BUTTON_HEIGHT}).Host();
     auto& pageTab = tab.Add<TabPanelTab>();
-    BetterButton& button = kit::PillButton(tab, "Button", term, tone, QUEST_TAB_WIDTH);
+    BetterButton& button = kit::PillButton(tab, name, term, tone, QUEST_TAB_WIDTH);
     pageTab.button = button;
     UiImage& veil = kit::Picture(button.Host(), "Pale", "pill-button", Color{1, 1, 1, PALE_TAB_ALPHA},
                                  {QUEST_TAB_WIDTH, kit::PILL_BUTTON_HEIGHT});
@@ -68,8 +68,8 @@ void BuildQuestPanel(Object& canvas) {
 
     Object& tabs = kit::Row(card);
     tabs.name = "Tabs";
-    quest_panel_parts::Tab(tabs, "QuestPanel/QuestsTab", kit::Tone::Mint);
-    quest_panel_parts::Tab(tabs, "QuestPanel/TrophiesTab", kit::Tone::Lemon);
+    quest_panel_parts::Tab(tabs, "QuestsTab", "QuestPanel/QuestsTab", kit::Tone::Mint);
+    quest_panel_parts::Tab(tabs, "TrophiesTab", "QuestPanel/TrophiesTab", kit::Tone::Lemon);
 
     Object& pages =
         kit::Element(card, "Pages", quest_panel_parts::QUEST_PAGE * quest_panel_parts::QUEST_PAGE_SCALE).Host();
