@@ -9,6 +9,7 @@
 #include <string>
 
 #include "driver.hpp"
+#include "tutorial_follower.hpp"
 
 namespace {
 
@@ -97,6 +98,7 @@ TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
         driver.Wait(3);
         won = OpenTheBox(driver);
         EXPECT_EQ(won.size(), 3u) << "the first reward is three figures";
+        ASSERT_TRUE(tutorial_follower::FollowToTheEnd(driver)) << "then the rest of the tutorial, as Pippa asks";
 
         driver.Tap("BookButton");
         driver.Until("Knickets_MyCollection", 10);

@@ -5,82 +5,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "driver.hpp"
+#include "tutorial_follower.hpp"
 
-namespace {
-
-bool Has(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-bool CanTap(const drive::Look& look, const std::string& name) {
-    return std::any_of(look.targets.begin(), look.targets.end(),
-                       [&](const drive::Target& t) { return t.name == name; });
-}
-
-bool InAGame(const std::string& scene) {
-    return scene.rfind("Knickets_", 0) == 0 && scene.find("Street") == std::string::npos && scene != "Knickets_Cafe" &&
-           scene != "Knickets_MyCollection";
-}
-
-int StepNow(drive::Driver& driver) {
-    return std::stoi(driver.Pref("TutorialStateVersioned").value_or("-1"));
-}
-
-/// What the screen asks of the child now, done once; false when it asks nothing yet.
-bool DoWhatIsAsked(drive::Driver& driver) {
-    const drive::Look look = driver.LookNow();
-    const auto tap = [&](const std::string& name) {
-        if (!CanTap(look, name)) return false;
-        driver.Tap(name);
-        driver.Wait(1.5f);
-        return true;
-    };
-    if (Has(look.panels, "SpeechBubblePanel")) return tap("SpeechBubblePanel");
-    if (Has(look.panels, "GiftOpenPanel")) return tap("TapArea");
-    if (Has(look.panels, "KnicketDetailsPanel")) return tap("Close");
-    if (Has(look.panels, "BlindBoxOpenPanel")) return tap("TapArea");
-    if (Has(look.panels, "LevelUpPanel")) return tap("Claim");
-    if (Has(look.panels, "EndGamePanel")) return tap("BackToTown");
-    if (Has(look.panels, "UnlockShopPanel")) return tap("Open");
-    if (Has(look.panels, "QuestPanel")) return tap("Claim") || tap("Close");
-    if (InAGame(look.scene)) {
-        driver.Play(drive::PlayStyle::Good);
-        driver.Wait(5);  // the coins count up
-        return true;
-    }
-    // The hand's targets, by the step it belongs to: the town's marker, the shops, the quest button.
-    switch (StepNow(driver)) {
-        case 4:
-            return tap("MainStreet");
-        case 8:
-            return tap("CandyShop");
-        case 11:
-        case 17:
-        case 22:
-            return tap("QuestsButton");
-        case 14:
-            return tap("Glazelle");
-        case 19:
-            return tap("CafeButton");
-        case 20:
-            return tap("GetItemsButton");
-        case 21:
-            return tap("CustomiseButton");
-        case 25:
-            return tap("GiftButton");
-        default:
-            return false;
-    }
-}
-
-}  // namespace
+using namespace tutorial_follower;
 
 TEST(WholeTutorial, ANewPlayerFollowsThePointerToTheEndThoughTheGameIsClosedAtEveryStep) {
     constexpr int MOST_ACTIONS = 400;
