@@ -164,3 +164,43 @@ TEST_F(Quests, AMarkerOnTheTownMapShowsItsQuest) {
     EXPECT_EQ(driver.Faults(), 0) << "the town's camera is free again afterwards";
     driver.Quit();
 }
+
+TEST_F(Quests, AQuestDoneIsClaimedFromItsMarkerAndASecondTapPaysNothingMore) {
+    int requirement = 0;
+    {
+        drive::Driver driver(launch);
+        driver.Start();
+        driver.Until("Pipwick", 10);
+        driver.Wait(2);
+        requirement = Number(driver, "Q_QuestSlot_Requirement_1");
+        driver.Quit();
+    }
+    ASSERT_GT(requirement, 0);
+    drive::Driver driver(launch);
+    driver.SetPref("Q_QuestSlot_Progress_1", "float", std::to_string(requirement));  // the candy quest, done
+    driver.Start();
+    driver.Until("Pipwick", 10);
+    driver.Wait(2);
+    const int gems = Number(driver, "PlayerCurrency_Gems");
+    driver.Tap("QuestMarker");
+    driver.Wait(3);
+    const drive::Look popup = driver.LookNow();
+    ASSERT_TRUE(Has(popup.panels, "QuestPopupPanel"));
+    const std::string gemMark = "<sprite name=Gem> ";
+    const auto rewardText = std::find_if(popup.texts.begin(), popup.texts.end(),
+                                         [&](const std::string& t) { return t.rfind(gemMark, 0) == 0; });
+    ASSERT_NE(rewardText, popup.texts.end()) << "the pop-up shows what the quest pays";
+    const int reward = std::stoi(rewardText->substr(gemMark.size()));
+    driver.Tap("Claim");
+    try {
+        driver.Tap("Claim");  // a quick second tap while the pop-up goes away
+    } catch (const drive::DriveError&) {
+        // Already gone: nothing more to tap.
+    }
+    driver.Wait(3);
+    const int paid = Number(driver, "PlayerCurrency_Gems") - gems;
+    EXPECT_EQ(paid, reward) << "the claim pays what it said, once";
+    EXPECT_FALSE(Has(driver.LookNow().panels, "QuestPopupPanel"));
+    EXPECT_EQ(driver.Faults(), 0);
+    driver.Quit();
+}
