@@ -60,8 +60,11 @@ void QuestPopupPanel::InitialiseShow(QuestHolder* questHolder, QuestSlot& questS
     quest_popup_draw::SetShown(activeQuest, !empty && !complete);
     quest_popup_draw::SetShown(completeQuest, complete);
     overworldCamera_ = OverworldCameraRayCaster::Instance();
-    if (isBeingPresented) Hide(false);
-    Show();
+    // Already open for another marker: it goes, then comes back with this quest.
+    if (isBeingPresented)
+        HideThenDo(*this, [this] { Show(); });
+    else
+        Show();
 }
 
 void QuestPopupPanel::PlayQuestGame() {
