@@ -62,7 +62,8 @@ void QuestCell::Redraw() {
     const bool persistent = slot_->Category() == ObjectiveCategory::Persistent;
     quest_cell_draw::SetShown(questLook, !empty);
     quest_cell_draw::SetShown(emptyLook, empty);
-    if (const QuestSubPanel* page = questSubPanel.Get())
+    // A card outside the quest screen, as at the end of a round, takes its portraits from the screen.
+    if (const QuestSubPanel* page = questSubPanel ? questSubPanel.Get() : QuestSubPanel::Find())
         if (engine::UiImage* portrait = questGiverImage.Get()) {
             portrait->sprite = page->GetQuestGiverSprite(slot_->QuestGiver());
             portrait->SetDirty();

@@ -1,10 +1,8 @@
 #include "progression/quests/quest_holder.hpp"
 
 #include "engine/render/sprite_renderer.hpp"
-#include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "progression/quests/quest_controller.hpp"
-#include "progression/quests/quest_panel.hpp"
 #include "progression/quests/quest_slot.hpp"
 #include "progression/quests/quest_sub_panel.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
@@ -12,10 +10,7 @@
 namespace knickets {
 
 engine::SpriteRef QuestHolder::PortraitOf(const QuestSlot& slot) {
-    const PanelManager* panels = PanelManager::Instance();
-    const QuestPanel* panel = panels ? panels->GetPanel<QuestPanel>() : nullptr;
-    // Before the quest screen's first showing its pages are not yet listed.
-    const QuestSubPanel* page = panel ? panel->Host().GetInChildren<QuestSubPanel>(true) : nullptr;
+    const QuestSubPanel* page = QuestSubPanel::Find();
     return page ? page->GetQuestGiverSprite(slot.QuestGiver()) : nullptr;
 }
 

@@ -3,8 +3,10 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/object.hpp"
 #include "framework/core/enum_names.hpp"
+#include "framework/panels/panel_manager.hpp"
 #include "progression/quests/quest_cell.hpp"
 #include "progression/quests/quest_controller.hpp"
+#include "progression/quests/quest_panel.hpp"
 #include "progression/quests/quest_slot.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
@@ -57,6 +59,13 @@ engine::SpriteRef QuestSubPanel::GetQuestGiverSprite(ObjectiveCharacter giver) c
         if (sprite && sprite->name == name) return sprite;
     engine::Log::Error("No portrait for the quest giver " + name);
     return questGivers.empty() ? nullptr : questGivers.front();
+}
+
+const QuestSubPanel* QuestSubPanel::Find() {
+    const PanelManager* panels = PanelManager::Instance();
+    const QuestPanel* panel = panels ? panels->GetPanel<QuestPanel>() : nullptr;
+    // Before the quest screen's first showing its pages are not yet listed.
+    return panel ? panel->Host().GetInChildren<QuestSubPanel>(true) : nullptr;
 }
 
 void QuestSubPanel::OnEnable() {

@@ -33,6 +33,8 @@ public:
     void Refresh();
     /// The giver's portrait; the first one, with an error, when it has none.
     engine::SpriteRef GetQuestGiverSprite(ObjectiveCharacter giver) const;
+    /// The quest screen's page, for the portraits of quests shown elsewhere; null without the screen.
+    static const QuestSubPanel* Find();
 
     void OnEnable() override;
     void OnDisable() override;
