@@ -28,6 +28,7 @@ constexpr float QUEST_BUTTON_WIDTH = 180;
 constexpr float QUEST_SMALL_BUTTON_WIDTH = 150;
 constexpr float QUEST_TEXT_WIDTH = 250;
 constexpr float SKIP_SCALE = 0.6f;
+constexpr float MORE_SCALE = 0.8f;
 constexpr float GIVER_SIZE = 96;
 constexpr float GIVER_COLUMN = 120;
 
@@ -121,14 +122,17 @@ QuestCell& BuildQuestCell(Object& parent) {
     cell.emptyLook = waiting;
     engine::Text& next = kit::Words(waiting, "Words", "", quest_cell_parts::QUEST_WORDS_SIZE, shade, 0);
     next.Host().Add<Localize>("QuestPanel/Waiting");
-    kit::Place(next.Host(), {-90, 24});
+    kit::Place(next.Host(), {-110, 24});
     cell.nextTimeText =
-        quest_cell_parts::Line(waiting, "NextTime", quest_cell_parts::QUEST_WORDS_SIZE, kit::Ink(), {-90, -24}, 380);
-    BetterButton& unlimited = kit::PillButton(waiting, "MoreNow", "QuestPanel/MoreNow", kit::Tone::Grape,
+        quest_cell_parts::Line(waiting, "NextTime", quest_cell_parts::QUEST_WORDS_SIZE, kit::Ink(), {-110, -24}, 360);
+    Object& moreHolder =
+        kit::Element(waiting, "MoreNowHolder", {quest_cell_parts::QUEST_BUTTON_WIDTH, kit::PILL_BUTTON_HEIGHT}).Host();
+    moreHolder.transform.SetLocalScale({quest_cell_parts::MORE_SCALE, quest_cell_parts::MORE_SCALE, 1});
+    kit::Place(moreHolder, {right - 10, 0});
+    BetterButton& unlimited = kit::PillButton(moreHolder, "MoreNow", "QuestPanel/MoreNow", kit::Tone::Grape,
                                               quest_cell_parts::QUEST_BUTTON_WIDTH, "gem");
-    kit::Place(unlimited.Host(), {right, 0});
     unlimited.OnClickHandler().Add(cell, &QuestCell::Unlimited);
-    cell.unlimitedButton = unlimited.Host();
+    cell.unlimitedButton = moreHolder;
     waiting.SetActive(false);
     return cell;
 }
