@@ -43,6 +43,13 @@ inline bool DoWhatIsAsked(drive::Driver& driver) {
     if (Has(look.panels, "EndGamePanel")) return tap("BackToTown");
     if (Has(look.panels, "UnlockShopPanel")) return tap("Open");
     if (Has(look.panels, "QuestPanel")) return tap("Claim") || tap("Close");
+    // The cafe: a first piece of furniture bought (and the gems agreed to), then placed.
+    if (Has(look.panels, "DialogPanel")) return tap("Tick");
+    if (Has(look.panels, "CafeItemStorePanel")) {
+        const bool bought = std::stof(driver.Pref("Q_QuestSlot_Progress_0").value_or("0")) >= 1;
+        return bought ? tap("CloseButton") : tap("Buy");
+    }
+    if (Has(look.panels, "CafeCustomisationPanel")) return tap("CloseButton");
     if (InAGame(look.scene)) {
         driver.Play(drive::PlayStyle::Good);
         driver.Wait(5);  // the coins count up
@@ -56,7 +63,7 @@ inline bool DoWhatIsAsked(drive::Driver& driver) {
             return tap("CandyShop");
         case 11:
         case 17:
-        case 22:
+        case 23:
             return tap("QuestsButton");
         case 14:
             return tap("Glazelle");

@@ -16,6 +16,7 @@ using namespace tutorial_follower;
 
 TEST(WholeTutorial, ANewPlayerFollowsThePointerToTheEndThoughTheGameIsClosedAtEveryStep) {
     constexpr int MOST_ACTIONS = 400;
+    constexpr int MOST_IDLE_SECONDS = 30;
     char pattern[] = "/tmp/knickets-whole-tutorial-XXXXXX";
     const std::string folder = mkdtemp(pattern);
     drive::Launch launch;
@@ -53,7 +54,13 @@ TEST(WholeTutorial, ANewPlayerFollowsThePointerToTheEndThoughTheGameIsClosedAtEv
             idle = 0;
         } else {
             driver->Wait(1);
-            ASSERT_LT(++idle, 30) << "stranded at step " << step << " in " << driver->LookNow().scene;
+            if (++idle >= MOST_IDLE_SECONDS) {
+                const drive::Look stuck = driver->LookNow();
+                std::string seen;
+                for (const std::string& panel : stuck.panels) seen += panel + " ";
+                for (const drive::Target& target : stuck.targets) seen += "[" + target.name + "] ";
+                FAIL() << "stranded at step " << step << " in " << stuck.scene << ": " << seen;
+            }
         }
     }
     EXPECT_EQ(driver->Pref("TutorialVersionCompleted").value_or(""), "5") << "the tutorial has ended";

@@ -50,7 +50,7 @@ void BuildHubPanels(engine::Object& canvas) {
     // The streets and the cafe lead back to the map; the map itself has no map button.
     hud.regularButtons = {map, book, quests, settings};
     hud.mapButtons = {book, quests, settings};
-    hud.cafeButtons = {map, quests, settings};  // the tutorial's last quest is claimed in the cafe
+    hud.cafeButtons = {map, settings};
     host.SetActive(false);  // the town, the streets and the cafe show it; the terms and the rounds have none
 }
 

@@ -107,20 +107,21 @@ void BuildTutorialRoute(TutorialManager& tutorial) {
         Skipped(tutorial, 6);
     }
 
-    // The third, in the cafe: buy a piece of furniture and place it.
+    // The third, in the cafe: buy a piece of furniture and place it. Its quest is claimed back in the
+    // street, where the quest button is; the cafe's own buttons take that corner.
     GoTo(tutorial, Scenes::MainStreet);
     if (Built(Scenes::Cafe)) {
         auto& cafe = Step<TutorialStateGoToTheCafe>(tutorial);
         Say(cafe, 12, 12);
         Say(Step<TutorialStateClickButtonGetItems>(tutorial), 13, 13);
         Say(Step<TutorialStateClickButtonCustomise>(tutorial), 14, 14);
+        GoTo(tutorial, Scenes::MainStreet);
         ClaimQuest(tutorial, "Cafe-Common_BuyFurniture-0", 11, 11);
     } else {
         engine::Log::Info("The tutorial leaves out the cafe: it is not in this build");
-        Skipped(tutorial, 4);
+        Skipped(tutorial, 5);
     }
 
-    GoTo(tutorial, Scenes::MainStreet);
     Say(Step<TutorialStateTutorialQuestsComplete>(tutorial), 15, 15);
     Step<TutorialStateWaitForClickOnGiftBox>(tutorial);
 

@@ -44,7 +44,7 @@ TEST_F(HudTest, EachPlaceShowsItsOwnButtons) {
     const std::pair<Scenes, std::set<std::string>> places[] = {
         {Scenes::MainStreet, {"MapButton", "BookButton", "QuestsButton", "SettingsButton"}},
         {Scenes::Pipwick, {"BookButton", "QuestsButton", "SettingsButton"}},
-        {Scenes::Cafe, {"MapButton", "QuestsButton", "SettingsButton"}},  // the last tutorial quest is claimed there
+        {Scenes::Cafe, {"MapButton", "SettingsButton"}},
     };
     for (const auto& [place, buttons] : places) {
         hud->ArrangeFor(place);
