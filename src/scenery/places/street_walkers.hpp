@@ -15,5 +15,7 @@ const std::vector<std::string>& StreetWalkerIds();
 void BuildStreetWalker(engine::Object& root, const std::string& id);
 /// The walkers, and the quest givers who walk the same way.
 void RegisterStreetWalkers();
+/// Makes `root` a strolling figure that answers taps.
+void BuildStreetWalker(engine::Object& root, const std::string& id);
 
 }  // namespace knickets::scenery
