@@ -148,17 +148,27 @@ TEST_F(Quests, AMarkerOnTheTownMapShowsItsQuest) {
     driver.Start();
     driver.Until("Pipwick", 10);
     driver.Wait(2);
-    const std::string asks = "Catch 5 wished-for sweets in one round";
-    EXPECT_FALSE(Has(driver.LookNow().texts, asks));
+    const drive::Look town = driver.LookNow();
     driver.Tap("QuestMarker");
     driver.Wait(3);
     drive::Look look = driver.LookNow();
     ASSERT_TRUE(Has(look.panels, "QuestPopupPanel"));
-    EXPECT_TRUE(Has(look.texts, asks)) << "the marker's quest, up close";
+    std::vector<std::string> popupWords;
+    for (const std::string& text : look.texts)
+        if (!Has(town.texts, text)) popupWords.push_back(text);
     driver.Tap("Close");
     driver.Wait(2);
-    look = driver.LookNow();
-    EXPECT_FALSE(Has(look.panels, "QuestPopupPanel"));
+    EXPECT_FALSE(Has(driver.LookNow().panels, "QuestPopupPanel"));
+
+    // The same quest as on the quest screen: its giver, what it asks, how far along and what it pays.
+    driver.Tap("QuestsButton");
+    driver.Wait(2);
+    const drive::Look panel = driver.LookNow();
+    const auto shared = std::count_if(popupWords.begin(), popupWords.end(),
+                                      [&](const std::string& text) { return Has(panel.texts, text); });
+    EXPECT_GE(shared, 4) << "the marker's quest, up close";
+    driver.Tap("Close");
+    driver.Wait(2);
     driver.Tap("MainStreet");
     driver.Until("Knickets_MainStreet", 10);
     EXPECT_EQ(driver.Faults(), 0) << "the town's camera is free again afterwards";

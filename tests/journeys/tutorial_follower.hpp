@@ -86,10 +86,11 @@ inline bool FollowToTheEnd(drive::Driver& driver, int most = 200) {
     int idle = 0;
     for (int action = 0; action < most; ++action) {
         if (driver.Pref("TutorialVersionCompleted").value_or("") == "5") {
-            // It ends on the quest screen: closed like any other.
-            if (Has(driver.LookNow().panels, "QuestPanel")) driver.Tap("Close");
-            driver.Wait(1);
-            return true;
+            // It ends on the quest screen, perhaps under what the last claim gave: each is taken and closed.
+            constexpr int MOST_PANELS = 10;
+            for (int panel = 0; panel < MOST_PANELS && Has(driver.LookNow().panels, "QuestPanel"); ++panel)
+                if (!DoWhatIsAsked(driver)) driver.Wait(1);
+            return !Has(driver.LookNow().panels, "QuestPanel");
         }
         if (DoWhatIsAsked(driver)) {
             idle = 0;

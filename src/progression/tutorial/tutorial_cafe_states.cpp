@@ -5,10 +5,10 @@
 #include "framework/controls/better_button.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
+#include "hub/cafe/cafe_controller.hpp"
+#include "hub/cafe/furniture_manager.hpp"
 #include "hub/hud/hud_panel.hpp"
 #include "hub/hud/panel_by_kind.hpp"
-#include "progression/quests/quest_controller.hpp"
-#include "progression/quests/quest_slot.hpp"
 #include "progression/quests/quest_world.hpp"
 #include "progression/tutorial/master_calls.hpp"
 #include "progression/tutorial/tutorial_hand_hub.hpp"
@@ -29,12 +29,15 @@ bool InTheCafe() {
     return master && master->currentGame == Scenes::Cafe;
 }
 
-/// Something bought for the cafe: the tutorial's furniture quest has been done.
 bool FurnitureOwned() {
-    QuestController* quests = QuestController::Instance();
-    const QuestSlot* slot = quests ? quests->GetQuestSlot(0) : nullptr;
-    return slot && slot->Quest() && slot->Quest()->objectiveType == ObjectiveType::Common_BuyFurniture &&
-           slot->IsComplete();
+    const FurnitureManager* furniture = FurnitureManager::Instance();
+    return furniture && furniture->FurnitureUnlocked() > 0;
+}
+
+/// In the cafe its own panels' objects answer the lock too.
+void LockCafe(bool locked) {
+    if (!InTheCafe()) return;
+    if (CafeController* cafe = CafeController::Instance()) cafe->DisablePanelObjects(locked);
 }
 
 void SetPulsing(engine::Object* target, bool pulse) {
@@ -121,6 +124,7 @@ void TutorialStateClickButtonGetItems::LockUI(bool locked) {
         master_calls::LockUI({button.Get()});
     else
         master_calls::UnlockUI();
+    cafe_steps::LockCafe(locked);
     ToggleButtonPulse(locked);
 }
 
@@ -169,6 +173,7 @@ void TutorialStateClickButtonCustomise::LockUI(bool locked) {
         master_calls::LockUI({button.Get()});
     else
         master_calls::UnlockUI();
+    cafe_steps::LockCafe(locked);
     ToggleButtonPulse(locked);
 }
 

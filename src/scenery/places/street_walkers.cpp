@@ -76,10 +76,6 @@ const std::vector<std::string>& StreetWalkerIds() {
     return ids;
 }
 
-void BuildStreetWalker(Object& root, const std::string& id) {
-    street_walkers::BuildWalker(root, id);
-}
-
 void RegisterStreetWalkers() {
     RegisterQuestGivers();
     for (const std::string& id : StreetWalkerIds())

@@ -11,8 +11,6 @@ namespace knickets::scenery {
 
 /// The ids of the figures that walk the streets.
 const std::vector<std::string>& StreetWalkerIds();
-/// Builds a walking figure of the figure `id` on `root`.
-void BuildStreetWalker(engine::Object& root, const std::string& id);
 /// The walkers, and the quest givers who walk the same way.
 void RegisterStreetWalkers();
 /// Makes `root` a strolling figure that answers taps.
