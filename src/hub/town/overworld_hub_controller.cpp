@@ -8,6 +8,7 @@
 #include "framework/services/master_controller.hpp"
 #include "hub/town/hub_interactable_overworld.hpp"
 #include "hub/town/overworld_camera_ray_caster.hpp"
+#include "progression/account/visit_notices.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
 namespace knickets {
@@ -36,8 +37,10 @@ void OverworldHubController::Start() {
     GameController::Start();
     if (ambientSound) QFAudioManager::Play(ambientSound, true, ambientMusicVolume);
     ResumeTutorial();
-    if (MasterController* master = MasterController::Instance())
+    if (MasterController* master = MasterController::Instance()) {
         master->SetOverworldHubVisitCount(master->OverworldHubVisitCount() + 1);
+        ShowVisitNotice(master->OverworldHubVisitCount());
+    }
 }
 
 void OverworldHubController::ResumeTutorial() {

@@ -13,6 +13,7 @@
 #include "framework/panels/dialog_panel.hpp"
 #include "framework/panels/loading_popup_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/settings/constants.hpp"
 
 namespace knickets {
 
@@ -51,12 +52,20 @@ CodeController::CodeController() = default;
 
 void CodeController::ValidateCode(const std::string& code) {
     lastCode_ = code;
+    if (!Constants::General::InternetStatus()) {
+        ValidateCodeCallBack(false, false, "", false);
+        return;
+    }
     QFContentCodes::RequestContent(code, [this](const std::optional<std::string>& error, const QFContentCode* content) {
         OnCompleteValidateVIPCode(error, content);
     });
 }
 
 void CodeController::ValidateSupportCode(const std::string& code) {
+    if (!Constants::General::InternetStatus()) {
+        ValidateSupportCodeCallBack(false, false, {}, false);
+        return;
+    }
     QFContentCodes::RequestContent(code, [this](const std::optional<std::string>& error, const QFContentCode* content) {
         OnCompleteValidateSupportCode(error, content);
     });

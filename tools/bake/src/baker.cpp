@@ -22,6 +22,7 @@
 #include "term_accessors.hpp"
 #include "term_sheet.hpp"
 #include "whole_stamp.hpp"
+#include "word_list.hpp"
 
 namespace bake {
 
@@ -134,6 +135,13 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     // Quests and trophies, likewise.
     CopySheets(options.content / "sheets", out / "Sheets", "sheet", plan.pictures);
 
+    // The words a name may not hold, with their digit spellings, from the pinned package.
+    const std::string blocked = BlockedWordsText(options.packages);
+    plan.pictures.push_back(
+        {"blocked-words", Hasher().Add(WORDS_RECIPE).Add(blocked).Value(), {out / "Words/blocked.txt"}, [blocked, out] {
+             WriteText(out / "Words/blocked.txt", blocked);
+         }});
+
     Hasher interfaceInputs;
     std::vector<AtlasEntry> interfaceEntries;
     for (size_t i = 0; i < interface.size(); ++i) {
@@ -191,7 +199,7 @@ int Bake(const BakeOptions& options) {
     try {
         const fs::path iconsJson = options.packages / "@iconify-json/fluent-emoji/icons.json";
         const WholeStamp whole(WorkFolder(options.out) / "stamps");
-        const uint64_t digest = WholeStamp::Digest(options.content, {iconsJson});
+        const uint64_t digest = WholeStamp::Digest(options.content, {iconsJson, WordPackageFile(options.packages)});
         if (whole.Fresh(digest)) {
             if (!options.quiet) fmt::print(stderr, "bake: nothing changed\n");
             return 0;
