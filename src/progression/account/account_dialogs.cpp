@@ -27,6 +27,17 @@ void ShowTitledMessage(const std::string& titleTerm, const std::string& bodyTerm
                        engine::TextAlign::Center, true, false, false);
 }
 
+void ShowBindingMessage(const std::string& titleTerm, const std::string& bodyTerm, std::function<void()> onTick) {
+    ShowTitledMessage(titleTerm, bodyTerm, std::move(onTick));
+    DialogPanel* dialog = Find<DialogPanel>();
+    if (!dialog) return;
+    const bool before = dialog->IgnoreBackButton();
+    dialog->SetIgnoreBackButton(true);
+    dialog->hideAction = [dialog = engine::Ref<DialogPanel>(dialog), before] {
+        if (dialog) dialog->SetIgnoreBackButton(before);
+    };
+}
+
 void ShowMessage(const std::string& term, std::function<void()> onTick) {
     ShowTitledMessage("", term, std::move(onTick));
 }

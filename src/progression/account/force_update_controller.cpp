@@ -24,7 +24,7 @@ engine::Routine ForceUpdateController::RequestRoutine(bool reloadAll) {
         if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->StopAllRoutines();
     }
     if (panels) panels->ShowPanel<BlackBackgroundPanel>();
-    account::ShowTitledMessage(HEADER_TERM, BODY_TERM, [this] { OnPressed(); });
+    account::ShowBindingMessage(HEADER_TERM, BODY_TERM, [this] { OnPressed(); });
 }
 
 void ForceUpdateController::OnPressed() {

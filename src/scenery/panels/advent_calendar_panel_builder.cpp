@@ -56,7 +56,7 @@ void BuildAdventCalendarPanel(engine::Object& canvas) {
         if (d % ADVENT_DOORS_A_ROW == 0) row = &kit::Row(card);
         panel.adventCells.emplace_back(&Door(*row, d));
     }
-    panel.claimClip = engine::AudioClip::Load("Audio/Effects/sparkle.ogg");
+    panel.claimClip = engine::AudioClip::Load("Audio/Effects/success.ogg");
     BetterButton& claim =
         kit::PillButton(kit::Footer(card), "Claim", "AdventCalendarPanel/Open", Tone::Mint, ADVENT_CLAIM_WIDTH, "gift");
     claim.OnClickHandler().Add(panel, &AdventCalendarPanel::ClaimReward);

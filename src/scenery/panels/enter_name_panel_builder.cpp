@@ -13,7 +13,7 @@ namespace knickets::scenery {
 using kit::Tone;
 
 namespace {
-constexpr engine::Vec2 NAME_CARD{900, 520};
+constexpr engine::Vec2 NAME_CARD{900, 580};
 constexpr float NAME_BOX_WIDTH = 520;
 constexpr int NAME_LONGEST_NAME = 16;  // characters: a book's title has room for this many
 }  // namespace

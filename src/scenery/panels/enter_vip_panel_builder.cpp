@@ -24,15 +24,15 @@ constexpr float VIP_NEXT_WIDTH = 260;
 
 void BuildEnterVIPanel(engine::Object& canvas) {
     auto [panel, card] = kit::Popup<EnterVIPanel>(canvas, "EnterVIPPanel/UseVIPCode", Tone::Grape, VIP_CARD);
-    // The ribbon's title is the code screen's; the bought box says so under it instead.
-    panel.titleVIPCodeLabel = &kit::Label(card, "EnterVIPPanel/VIPCode", VIP_SMALL_WORDS).Host();
-    panel.titleVIPIAPLabel = &kit::Label(card, "EnterVIPPanel/VIPPurchased", VIP_SMALL_WORDS).Host();
+    // The ribbon names the code screen; opened for a bought box, its own words stand there instead.
+    panel.titleVIPCodeLabel = card.Find("Ribbon");
+    panel.titleVIPIAPLabel = &kit::Label(card, "EnterVIPPanel/VIPPurchased").Host();
 
     auto& lines = kit::Column(card);
     lines.name = "GlimmieSelect";
     kit::Label(lines, "EnterVIPPanel/ChooseLine", VIP_SMALL_WORDS);
     panel.glimmieDropdown = &kit::Picker(lines, "Lines", VIP_PICKER_WIDTH);
-    kit::PillButton(lines, "Next", "EnterVIPPanel/Next", Tone::Mint, VIP_NEXT_WIDTH)
+    kit::PillButton(lines, "Continue", "EnterVIPPanel/Next", Tone::Mint, VIP_NEXT_WIDTH)
         .OnClickHandler()
         .Add(panel, &EnterVIPanel::ShowVipSelect);
     panel.glimmieSelectPanel = &lines;

@@ -16,7 +16,8 @@ namespace knickets::scenery {
 using kit::Tone;
 
 namespace {
-constexpr engine::Vec2 SETTINGS_CARD{860, 680};
+constexpr engine::Vec2 SETTINGS_CARD{900, 620};
+constexpr float ROW_SPACING = 10;  // five rows fit the card
 constexpr float SWITCH_WIDTH = 260;
 constexpr float LINK_WIDTH = 180;
 constexpr float CODE_WIDTH = 240;
@@ -34,7 +35,7 @@ engine::Text& Switch(engine::Object& column, const std::string& name, const std:
 void BuildSettingsPanels(engine::Object& canvas) {
     auto [panel, card] = kit::Popup<SettingsPanel>(canvas, "SettingsPanel/Title", Tone::Sky, SETTINGS_CARD);
     ApplyPanelFlags(panel);
-    auto& layout = kit::Column(card);
+    auto& layout = kit::Column(card, ROW_SPACING);
     panel.androidLayout = &layout;
     panel.musicState =
         &Switch(layout, "Music", "SettingsPanel/Music", Tone::Mint, panel, &SettingsPanel::OnMusicToggle);

@@ -25,7 +25,6 @@ constexpr float BOX_PADDING = 24;  // from the box's ends to the words
 constexpr float BOX_FONT = 34;
 constexpr float KEY_FONT = 30;
 constexpr float KEY_SPACING = 8;
-constexpr float WIDE_KEY = 1.6f;  // the backspace, in keys
 constexpr float PICKER_FONT = 34;
 
 const std::vector<std::string>& RowsOf(Keys keys) {
@@ -108,7 +107,7 @@ OnScreenKeyboard& Keyboard(Object& parent, InputField& target, Keys keys) {
                 .Add(keyboard, [&keyboard, face] { keyboard.Press(face); });
         }
         if (r + 1 == rows.size())
-            Key(row, "KeyBack", "<", KEY_SIZE * WIDE_KEY, Tone::Peach).OnClickHandler().Add(keyboard, [&keyboard] {
+            Key(row, "KeyBack", "<", KEY_SIZE, Tone::Peach).OnClickHandler().Add(keyboard, [&keyboard] {
                 keyboard.Press(OnScreenKeyboard::BACKSPACE);
             });
     }
