@@ -81,11 +81,35 @@ inline void OpenSettings(drive::Driver& driver) {
     driver.Wait(SETTLE_SECONDS);
 }
 
+/// Opens the blind box on screen by touch and closes each figure it shows; how many it showed.
+inline int OpenTheBox(drive::Driver& driver) {
+    constexpr int MOST_TAPS = 60;
+    int figures = 0;
+    for (int tap = 0; tap < MOST_TAPS; ++tap) {
+        const drive::Look look = driver.LookNow();
+        if (Has(look.panels, "KnicketDetailsPanel")) {
+            ++figures;
+            driver.Tap("Close");
+        } else if (Has(look.panels, "BlindBoxOpenPanel")) {
+            driver.Tap("TapArea");
+        } else {
+            break;
+        }
+        driver.Wait(2.5f);
+    }
+    return figures;
+}
+
 inline void Shot(drive::Driver& driver, const std::string& name) {
     if (const char* folder = std::getenv("KNICKETS_ACCOUNT_SHOTS")) driver.Shot(std::string(folder) + "/" + name);
 }
 
-enum class Peer { Local, Down, Nonsense };
+enum class Peer {
+    Local,
+    Down,      // nothing listens: every connection is refused
+    Stalled,   // it takes the connection and never answers
+    Nonsense,  // it answers, but not in any way the game speaks
+};
 
 class AccountJourney : public ::testing::Test {
 protected:
@@ -108,6 +132,7 @@ protected:
             thread_ = std::thread([this] { nonsense_->listen_after_bind(); });
             return "http://127.0.0.1:" + std::to_string(port);
         }
+        if (peer == Peer::Down) return "http://127.0.0.1:1";  // a port no one may serve without asking
         local_ = std::make_unique<LocalBackend>();
         std::string error;
         EXPECT_TRUE(local_->Load(KNICKETS_LOCAL_DATA, &error)) << error;
@@ -116,13 +141,7 @@ protected:
             printed_.push_back(line);
         });
         const int port = local_->Bind(0);
-        if (peer == Peer::Down) {
-            // A port that was ours a moment ago and now refuses every connection.
-            local_->Stop();
-            local_.reset();
-        } else {
-            thread_ = std::thread([this] { local_->Listen(); });
-        }
+        if (peer == Peer::Local) thread_ = std::thread([this] { local_->Listen(); });
         return "http://127.0.0.1:" + std::to_string(port);
     }
 

@@ -51,8 +51,7 @@ TEST_F(AccountJourney, AVipCodeOpensFiguresOnceAndASupportCodePays) {
     EnterVipCode(driver, "U2PIPWICK");
     ASSERT_TRUE(WaitForPanel(driver, "BlindBoxOpenPanel")) << "the code opens its figures";
     Shot(driver, "vip-opened.png");
-    knickets::PanelManager::Instance()->HidePanel<knickets::BlindBoxOpenPanel>();
-    driver.Wait(2);
+    EXPECT_EQ(OpenTheBox(driver), 2) << "a U2 code opens two figures";
 
     EnterVipCode(driver, "U2PIPWICK");
     EXPECT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "didn't work"); })) << "a spent code";

@@ -82,7 +82,9 @@ class NewsletterWithoutAPeer : public AccountJourney, public ::testing::WithPara
 TEST_P(NewsletterWithoutAPeer, SaysItFailedAndKeepsNothing) {
     drive::Driver driver(TownWith(StartPeer(GetParam())));
     FillTheForm(driver);
-    ASSERT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "Oh no"); }, 20)) << "the failure is told";
+    // A stalled server is given up on after its time-out, once for each of the two requests.
+    const float patience = 2.5f * EmailController::REQUEST_TIMEOUT_SECONDS;
+    ASSERT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "Oh no"); }, patience)) << "the failure is told";
     TapSettled(driver, "Tick");
     driver.Wait(1);
     EXPECT_FALSE(Has(driver.LookNow().panels, "EnterEmailPanel")) << "the tick closes the form";
@@ -93,7 +95,7 @@ TEST_P(NewsletterWithoutAPeer, SaysItFailedAndKeepsNothing) {
     driver.Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Peers, NewsletterWithoutAPeer, ::testing::Values(Peer::Down, Peer::Nonsense));
+INSTANTIATE_TEST_SUITE_P(Peers, NewsletterWithoutAPeer, ::testing::Values(Peer::Down, Peer::Stalled, Peer::Nonsense));
 
 TEST_F(AccountJourney, WithoutABackendTheNewsletterSaysItNeedsOne) {
     drive::Launch launch;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "account_fixture.hpp"
+#include "backend/qf_config.hpp"
 #include "progression/account/announcement_controller.hpp"
 #include "progression/account/force_update_controller.hpp"
 
@@ -38,6 +39,7 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
         WaitUntil(driver, [] { return false; }, 3);
         driver.Quit();
     }
+    Quillfen::Networking::QFConfig::Reset();  // a new launch reads the cached configuration afresh
     {
         drive::Driver driver(launch);
         driver.Start();
@@ -54,6 +56,7 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
         EXPECT_EQ(driver.Pref("AnnouncementSeen_welcome-winter").value_or(""), "1");
         driver.Quit();
     }
+    Quillfen::Networking::QFConfig::Reset();
     drive::Driver again(launch);
     again.Start();
     again.Until("SettingsButton", 20);

@@ -31,11 +31,13 @@ void ShowBindingMessage(const std::string& titleTerm, const std::string& bodyTer
     ShowTitledMessage(titleTerm, bodyTerm, std::move(onTick));
     DialogPanel* dialog = Find<DialogPanel>();
     if (!dialog) return;
-    const bool before = dialog->IgnoreBackButton();
-    dialog->SetIgnoreBackButton(true);
-    dialog->hideAction = [dialog = engine::Ref<DialogPanel>(dialog), before] {
-        if (dialog) dialog->SetIgnoreBackButton(before);
-    };
+    // The back key leaves this dialog up until its own tick has been pressed.
+    static bool binding = false;
+    binding = true;
+    PanelManager::SetBackKeyGuard("BindingMessage", [](const Panel& last) {
+        return binding && dynamic_cast<const DialogPanel*>(&last) != nullptr;
+    });
+    dialog->hideAction = [] { binding = false; };
 }
 
 void ShowMessage(const std::string& term, std::function<void()> onTick) {

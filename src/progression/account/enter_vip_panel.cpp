@@ -32,7 +32,11 @@ const std::string& EnterVIPanel::SelectedGlimmie() {
 
 void EnterVIPanel::Wake() {
     Panel::Wake();
-    tableIgnoresBack_ = IgnoreBackButton();
+    // A bought box can only be left by opening it.
+    PanelManager::SetBackKeyGuard("VipPurchase", [](const Panel& last) {
+        const auto* vip = dynamic_cast<const EnterVIPanel*>(&last);
+        return vip && vip->VipIAPPurchased;
+    });
     if (glimmieDropdown) {
         glimmieDropdown->SetOptions(DollLines());
         glimmieDropdown->OnValueChanged.Add(*this, &EnterVIPanel::SelectGlimmie);
@@ -51,8 +55,6 @@ void EnterVIPanel::OnShow() {
     ShowVip(infoButton, !VipIAPPurchased);
     ShowVip(glimmieSelectPanel, true);
     ShowVip(vipSelectPanel, false);
-    // A bought box can only be left by opening it.
-    SetIgnoreBackButton(tableIgnoresBack_ || VipIAPPurchased);
     if (glimmieDropdown) {
         // The catalogue may have loaded its lines since the panel was made.
         if (glimmieDropdown->options.size() <= 1) glimmieDropdown->SetOptions(DollLines());
@@ -63,7 +65,6 @@ void EnterVIPanel::OnShow() {
 void EnterVIPanel::OnHide() {
     CancelInput();
     VipIAPPurchased = false;
-    SetIgnoreBackButton(tableIgnoresBack_);
 }
 
 void EnterVIPanel::SelectGlimmie(int value) {

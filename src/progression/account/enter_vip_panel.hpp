@@ -41,7 +41,6 @@ public:
 
 private:
     static inline std::string currentGlimmie_;
-    bool tableIgnoresBack_ = false;
 };
 
 }  // namespace knickets
