@@ -50,7 +50,8 @@ inline bool WaitUntil(drive::Driver& driver, const std::function<bool()>& done, 
 }
 
 inline bool WaitForPanel(drive::Driver& driver, const std::string& panel, float seconds = 10) {
-    return WaitUntil(driver, [&] { return Has(driver.LookNow().panels, panel); }, seconds);
+    return WaitUntil(
+        driver, [&] { return Has(driver.LookNow().panels, panel); }, seconds);
 }
 
 /// Taps a button of a pop-up that has just come, once its card has settled.
@@ -88,10 +89,14 @@ inline int OpenTheBox(drive::Driver& driver) {
     for (int tap = 0; tap < MOST_TAPS; ++tap) {
         const drive::Look look = driver.LookNow();
         if (Has(look.panels, "KnicketDetailsPanel")) {
+            if (!CanTap(look, "Close")) {
+                driver.Wait(0.5f);
+                continue;
+            }
             ++figures;
             driver.Tap("Close");
         } else if (Has(look.panels, "BlindBoxOpenPanel")) {
-            driver.Tap("TapArea");
+            if (CanTap(look, "TapArea")) driver.Tap("TapArea");  // not while the box drops in
         } else {
             break;
         }

@@ -36,7 +36,8 @@ std::string NameAfterTyping(drive::Driver& driver, const std::string& typed) {
     driver.Wait(SETTLE_SECONDS);
     driver.Tap("Clear");  // the box shows the name there is
     TypeOnKeys(driver, typed);
-    Shot(driver, "name-" + typed + ".png");
+    static int shots = 0;
+    Shot(driver, "name-" + std::to_string(++shots) + ".png");
     driver.Tap("Confirm");
     driver.Wait(1);
     EXPECT_TRUE(updated) << "the book is told to refresh its title";

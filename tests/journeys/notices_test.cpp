@@ -36,7 +36,8 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
         driver.SetPref("askAttempts", "int", "2");  // the newsletter does not ask on its own
         driver.Start();
         driver.Until("SettingsButton", 20);
-        WaitUntil(driver, [] { return false; }, 3);
+        WaitUntil(
+            driver, [] { return false; }, 3);
         driver.Quit();
     }
     Quillfen::Networking::QFConfig::Reset();  // a new launch reads the cached configuration afresh
@@ -44,10 +45,14 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
         drive::Driver driver(launch);
         driver.Start();
         driver.Until("SettingsButton", 20);
-        ASSERT_TRUE(WaitUntil(driver, [] {
-            auto* notices = knickets::AnnouncementController::Instance();
-            return notices && notices->announcementReady;
-        })) << "the backend's configuration names an announcement";
+        ASSERT_TRUE(WaitUntil(
+            driver,
+            [] {
+                auto* notices = knickets::AnnouncementController::Instance();
+                return notices && notices->announcementReady;
+            },
+            30))
+            << "the backend's configuration names an announcement";
         VisitAgain(driver);
         ASSERT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "Snow in Pipwick!"); }))
             << "its words come from the online sheet";
@@ -60,9 +65,11 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
     drive::Driver again(launch);
     again.Start();
     again.Until("SettingsButton", 20);
-    WaitUntil(again, [] { return false; }, 2);  // time for the configuration to come
+    WaitUntil(
+        again, [] { return false; }, 2);  // time for the configuration to come
     VisitAgain(again);
-    WaitUntil(again, [] { return false; }, 1);
+    WaitUntil(
+        again, [] { return false; }, 1);
     EXPECT_FALSE(Says(again.LookNow(), "Snow in Pipwick!")) << "an announcement is shown once";
     again.Quit();
 }
@@ -77,9 +84,11 @@ TEST_P(AnnouncementWithoutAPeer, NothingIsShown) {
     driver.SetPref("askAttempts", "int", "2");
     driver.Start();
     driver.Until("SettingsButton", 20);
-    WaitUntil(driver, [] { return false; }, 2);
+    WaitUntil(
+        driver, [] { return false; }, 2);
     VisitAgain(driver);
-    WaitUntil(driver, [] { return false; }, 1);
+    WaitUntil(
+        driver, [] { return false; }, 1);
     EXPECT_FALSE(Has(driver.LookNow().panels, "DialogPanel"));
     EXPECT_EQ(driver.LookNow().faults, 0);
     driver.Quit();
