@@ -87,11 +87,13 @@ class CodesWithoutAPeer : public AccountJourney, public ::testing::WithParamInte
 TEST_P(CodesWithoutAPeer, EachCodeSaysWhyAndGivesNothing) {
     drive::Driver driver(TownWith(StartPeer(GetParam().peer)));
     Quiet(driver);
+    driver.Until("SettingsButton", 20);
     auto& currency = *knickets::PlayerCurrency::Instance();
     const int gems = currency.Gems.Value();
     EnterVipCode(driver, "URSNOWFALL");
     EXPECT_TRUE(WaitUntil(
         driver, [&] { return Says(driver.LookNow(), GetParam().vipWords); }, 20));
+    driver.Wait(SETTLE_SECONDS);
     EXPECT_FALSE(Has(driver.LookNow().panels, "BlindBoxOpenPanel"));
     EXPECT_FALSE(Has(driver.LookNow().panels, "LoadingPopupPanel")) << "the loading pop-up is gone";
     TapSettled(driver, "Tick");

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <set>
+#include <tuple>
 
 #include "bake_error.hpp"
 #include "bake_jobs.hpp"
@@ -17,6 +18,7 @@
 #include "icon_set.hpp"
 #include "interface_sheet.hpp"
 #include "job_pool.hpp"
+#include "promo_clip.hpp"
 #include "recipes.hpp"
 #include "sound_sheet.hpp"
 #include "term_accessors.hpp"
@@ -134,6 +136,22 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
 
     // Quests and trophies, likewise.
     CopySheets(options.content / "sheets", out / "Sheets", "sheet", plan.pictures);
+
+    // The promotion's clip, small and large, from one of our dolls.
+    if (const fs::path doll = options.content / "svg/doll-posy.svg"; fs::exists(doll)) {
+        const std::string document = ReadFile(doll);
+        for (const auto& [name, width, height] :
+             {std::tuple{"promo-640x360.gif", 640, 360}, std::tuple{"promo-1280x800.gif", 1280, 800}}) {
+            const fs::path target = out / "Promo" / name;
+            plan.pictures.push_back({std::string("promo-") + name,
+                                     Hasher().Add(PROMO_RECIPE).Add(document).Add(uint64_t(width)).Value(),
+                                     {target},
+                                     [document, target, width, height] {
+                                         const std::vector<uint8_t> gif = PromoClip(document, width, height);
+                                         WriteText(target, std::string(gif.begin(), gif.end()));
+                                     }});
+        }
+    }
 
     // The words a name may not hold, with their digit spellings, from the pinned package.
     const std::string blocked = BlockedWordsText(options.packages);

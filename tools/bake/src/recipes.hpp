@@ -14,5 +14,6 @@ constexpr uint64_t CATALOGUE_RECIPE = 1;
 constexpr uint64_t TERMS_RECIPE = 1;
 constexpr uint64_t BANK_RECIPE = 1;
 constexpr uint64_t WORDS_RECIPE = 1;
+constexpr uint64_t PROMO_RECIPE = 1;
 
 }  // namespace bake
