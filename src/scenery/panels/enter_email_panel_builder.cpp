@@ -15,9 +15,9 @@ namespace knickets::scenery {
 using kit::Tone;
 
 namespace {
-constexpr engine::Vec2 EMAIL_CARD{1200, 520};
-constexpr engine::Vec2 EMAIL_DESCRIPTION{440, 120};
-constexpr float EMAIL_BOX_WIDTH = 440;
+constexpr engine::Vec2 EMAIL_CARD{1240, 540};
+constexpr engine::Vec2 EMAIL_DESCRIPTION{400, 120};
+constexpr float EMAIL_BOX_WIDTH = 400;
 constexpr float EMAIL_SMALL_WORDS = 26;
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace knickets::scenery {
 using kit::Tone;
 
 namespace {
-constexpr engine::Vec2 SETTINGS_CARD{900, 620};
+constexpr engine::Vec2 SETTINGS_CARD{1100, 620};  // wide enough for the Spanish links
 constexpr float ROW_SPACING = 10;  // five rows fit the card
 constexpr float SWITCH_WIDTH = 260;
 constexpr float LINK_WIDTH = 180;

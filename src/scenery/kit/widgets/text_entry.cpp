@@ -29,7 +29,7 @@ constexpr float PICKER_FONT = 34;
 
 const std::vector<std::string>& RowsOf(Keys keys) {
     static const std::vector<std::string> letters = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-    static const std::vector<std::string> email = {"1234567890", "qwertyuiop", "asdfghjkl@", "zxcvbnm.-_"};
+    static const std::vector<std::string> email = {"1234567890", "qwertyuiop", "asdfghjkl@", "zxcvbnm.-"};
     static const std::vector<std::string> digits = {"12345", "67890"};
     switch (keys) {
         case Keys::Letters:
