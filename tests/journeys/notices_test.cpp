@@ -56,6 +56,7 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
         VisitAgain(driver);
         ASSERT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "Snow in Pipwick!"); }))
             << "its words come from the online sheet";
+        driver.Wait(SETTLE_SECONDS);
         Shot(driver, "announcement.png");
         TapSettled(driver, "Tick");
         EXPECT_EQ(driver.Pref("AnnouncementSeen_welcome-winter").value_or(""), "1");
@@ -105,6 +106,7 @@ TEST_F(AccountJourney, TheCalendarOpensOneDoorADayUntilItsEndDate) {
         drive::Driver driver(launch);
         driver.Start();
         ASSERT_TRUE(WaitForPanel(driver, "AdventCalendarPanel", 20)) << "a door is due on the first visit";
+        driver.Wait(SETTLE_SECONDS);
         Shot(driver, "calendar.png");
         TapSettled(driver, "Claim");
         driver.Wait(2);

@@ -24,7 +24,7 @@ constexpr engine::Vec2 ADVENT_DOOR{130, 150};
 constexpr engine::Vec2 ADVENT_REWARD{64, 64};
 constexpr int ADVENT_DOORS = 12;
 constexpr int ADVENT_DOORS_A_ROW = 6;
-constexpr float ADVENT_DAY_SIZE = 26;
+constexpr float ADVENT_DAY_SIZE = 34;
 constexpr float ADVENT_CLAIM_WIDTH = 280;
 // By reward kind, in the order of its numbers: gems, coins, keys, a blind box.
 const char* const ADVENT_REWARD_PICTURES[] = {"gem", "coin", "key", "blind-box"};
