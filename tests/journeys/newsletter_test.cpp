@@ -84,7 +84,9 @@ TEST_P(NewsletterWithoutAPeer, SaysItFailedAndKeepsNothing) {
     FillTheForm(driver);
     // A stalled server is given up on after its time-out, once for each of the two requests.
     const float patience = 2.5f * EmailController::REQUEST_TIMEOUT_SECONDS;
-    ASSERT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "Oh no"); }, patience)) << "the failure is told";
+    ASSERT_TRUE(WaitUntil(
+        driver, [&] { return Says(driver.LookNow(), "Oh no"); }, patience))
+        << "the failure is told";
     TapSettled(driver, "Tick");
     driver.Wait(1);
     EXPECT_FALSE(Has(driver.LookNow().panels, "EnterEmailPanel")) << "the tick closes the form";

@@ -5,6 +5,7 @@
 
 #include "account_fixture.hpp"
 #include "backend/qf_config.hpp"
+#include "framework/prefs/qf_player_prefs.hpp"
 #include "progression/account/announcement_controller.hpp"
 #include "progression/account/force_update_controller.hpp"
 
@@ -36,8 +37,10 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
         driver.SetPref("askAttempts", "int", "2");  // the newsletter does not ask on its own
         driver.Start();
         driver.Until("SettingsButton", 20);
-        WaitUntil(
-            driver, [] { return false; }, 3);
+        // Kept in the preference store once the identity and then the configuration have come.
+        ASSERT_TRUE(WaitUntil(
+            driver, [] { return knickets::QFPlayerPrefs::HasKey("QFNet_Config_Data"); }, 30));
+        driver.Wait(1);
         driver.Quit();
     }
     Quillfen::Networking::QFConfig::Reset();  // a new launch reads the cached configuration afresh
