@@ -17,7 +17,7 @@ using kit::Tone;
 
 namespace {
 constexpr engine::Vec2 SETTINGS_CARD{1100, 620};  // wide enough for the Spanish links
-constexpr float ROW_SPACING = 10;  // five rows fit the card
+constexpr float ROW_SPACING = 10;                 // five rows fit the card
 constexpr float SWITCH_WIDTH = 260;
 constexpr float LINK_WIDTH = 180;
 constexpr float CODE_WIDTH = 240;

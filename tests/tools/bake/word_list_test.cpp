@@ -8,8 +8,8 @@
 
 TEST(WordList, EachWordComesWithItsDigitSpellings) {
     const std::vector<std::string> words = bake::BlockedWords({"  Toast ", "ab", "toast", "Big Owl"});
-    const std::vector<std::string> expected = {"toast", "7oast", "t0ast", "to4st", "toa5t", "toas7", "70457",
-                                               "big owl", "b1g owl", "big 0wl", "b1g 0wl"};
+    const std::vector<std::string> expected = {"toast", "7oast",   "t0ast",   "to4st",   "toa5t",  "toas7",
+                                               "70457", "big owl", "b1g owl", "big 0wl", "b1g 0wl"};
     EXPECT_EQ(words, expected);
 }
 
