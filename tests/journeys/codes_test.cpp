@@ -6,6 +6,7 @@
 #include "economy/profile/player_currency.hpp"
 #include "economy/profile/player_level_controller.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "progression/account/enter_vip_panel.hpp"
 
 using namespace account_test;
 
@@ -121,5 +122,28 @@ TEST_F(AccountJourney, WithoutABackendACodeSaysThereIsNoInternet) {
     Shot(driver, "no-backend-town.png");
     EnterVipCode(driver, "URSNOWFALL");
     EXPECT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "No internet"); }));
+    driver.Quit();
+}
+
+TEST_F(AccountJourney, ABoughtVipBoxIsLeftOnlyByOpeningIt) {
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    drive::Driver driver(launch);
+    driver.SetPref(knickets::EnterVIPanel::UNCLAIMED_VIP_KEY, "int", "1");
+    driver.Start();
+    driver.Until("SettingsButton", 20);
+    knickets::PanelManager::Instance()->GetPanel<knickets::EnterVIPanel>()->ShowPanel(true);
+    driver.Until("Continue", 5);
+    driver.Wait(SETTLE_SECONDS);
+    Shot(driver, "vip-bought.png");
+    const drive::Look look = driver.LookNow();
+    EXPECT_FALSE(CanTap(look, "Close"));
+    EXPECT_FALSE(CanTap(look, "Info"));
+    driver.Key("Escape");  // the back key
+    driver.Wait(1);
+    ASSERT_TRUE(CanTap(driver.LookNow(), "Continue")) << "the back key leaves it up";
+    driver.Tap("Continue");
+    EXPECT_TRUE(WaitForPanel(driver, "BlindBoxOpenPanel")) << "no code is asked: the box opens";
+    EXPECT_EQ(driver.Pref(knickets::EnterVIPanel::UNCLAIMED_VIP_KEY).value_or(""), "0");
     driver.Quit();
 }

@@ -9,6 +9,7 @@
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/services/master_controller.hpp"
 #include "progression/account/account_dialogs.hpp"
+#include "progression/account/code_controller.hpp"
 #include "progression/account/vip_info_panel.hpp"
 
 namespace knickets {
@@ -76,9 +77,7 @@ void EnterVIPanel::ShowVipSelect() {
         Close();
         QFPlayerPrefs::SetBool(UNCLAIMED_VIP_KEY, false);
         QFPlayerPrefs::Save();
-        const PanelManager* panels = PanelManager::Instance();
-        if (BlindBoxOpenPanel* opening = panels ? panels->GetPanel<BlindBoxOpenPanel>() : nullptr)
-            opening->UnlockKnickets(KnicketUnlockSources::VIPCode, {}, BlindBoxOpenPanel::StoreUnlockType::None);
+        CodeController::OpenVipCodeFigures();
         return;
     }
     ShowVip(glimmieSelectPanel, false);
