@@ -5,6 +5,7 @@
 
 #include "engine/core/math.hpp"
 #include "framework/core/scenes.hpp"
+#include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
 
 namespace engine {
@@ -19,10 +20,14 @@ class HubController;
 namespace knickets::scenery {
 
 struct StreetLook {
+    using ControllerMaker = HubController& (*)(engine::Object& host);
+
     Scenes street = Scenes::None;
     std::string tune;  // under Audio/Tunes
     float firstShopX = 0;
     float lastShopX = 0;
+    engine::Color sky = kit::SkyBlue();
+    ControllerMaker makeController = nullptr;  // a plain street's controller when unset
 };
 
 /// The camera that chases the drag target and turns taps into visits, the drag target, and the street's
