@@ -115,7 +115,7 @@ TEST_F(AccountJourney, TheCalendarOpensOneDoorADayUntilItsEndDate) {
         driver.Wait(2);
         ASSERT_TRUE(Has(driver.LookNow().panels, "GiftOpenPanel")) << "the door's reward";
         for (int tap = 0; tap < 8 && Has(driver.LookNow().panels, "GiftOpenPanel"); ++tap) {
-            driver.Tap("TapArea");
+            if (CanTap(driver.LookNow(), "TapArea")) driver.Tap("TapArea");  // not while it springs in
             driver.Wait(3);
         }
         EXPECT_EQ(driver.Pref("advent_calendar_unlock_count").value_or(""), "1");

@@ -13,9 +13,9 @@ namespace knickets::scenery {
 namespace {
 // Twelve doors, the best behind the last ones.
 const Reward CALENDAR_DOORS[] = {
-    {RewardType::Coin, 50}, {RewardType::Gem, 2},      {RewardType::Key, 1},  {RewardType::Coin, 75},
-    {RewardType::Gem, 3},   {RewardType::BlindBox, 1}, {RewardType::Key, 2},  {RewardType::Coin, 100},
-    {RewardType::Gem, 5},   {RewardType::Key, 3},      {RewardType::Gem, 10}, {RewardType::BlindBox, 2},
+    {RewardType::Gem, 2}, {RewardType::Coin, 50},    {RewardType::Key, 1},  {RewardType::Coin, 75},
+    {RewardType::Gem, 3}, {RewardType::BlindBox, 1}, {RewardType::Key, 2},  {RewardType::Coin, 100},
+    {RewardType::Gem, 5}, {RewardType::Key, 3},      {RewardType::Gem, 10}, {RewardType::BlindBox, 2},
 };
 constexpr const char* CALENDAR_FURNITURE = "furniture_snow_globe";
 constexpr const char* PROMO_SMALL = "Promo/promo-640x360.gif";
