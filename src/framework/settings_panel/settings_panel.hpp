@@ -1,6 +1,7 @@
 #pragma once
 // The grown-ups' corner: the music, effects and advert switches, help and the legal pages behind the
-// gate, and restoring purchases. What it changes is stored by the services that own it.
+// gate, restoring purchases, the code screens and the newsletter. What it changes is stored by the services that own
+// it.
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
     void OnClickPrivacyPolicy();
     void OnClickTermsOfUse();
     void OnClickRestorePurchases();
+    /// The code screens, and the newsletter (a grown-up's step: it asks the gate first).
+    void EnterVIP();
+    void EnterSupportCode();
+    void OnClickRegister();
+    /// The newsletter rewards once: its buttons go dead once an address has been registered.
+    void RefreshRegisterButtons();
     /// Each flips its switch and saves it at once.
     void OnMusicToggle();
     void OnSfxToggle();

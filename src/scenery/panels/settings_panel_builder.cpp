@@ -16,9 +16,11 @@ namespace knickets::scenery {
 using kit::Tone;
 
 namespace {
-constexpr engine::Vec2 SETTINGS_CARD{860, 600};
+constexpr engine::Vec2 SETTINGS_CARD{1100, 620};  // wide enough for the Spanish links
+constexpr float ROW_SPACING = 10;                 // five rows fit the card
 constexpr float SWITCH_WIDTH = 260;
 constexpr float LINK_WIDTH = 180;
+constexpr float CODE_WIDTH = 240;
 constexpr float LINK_SPACING = 16;
 constexpr float VERSION_SIZE = 22;
 
@@ -33,7 +35,7 @@ engine::Text& Switch(engine::Object& column, const std::string& name, const std:
 void BuildSettingsPanels(engine::Object& canvas) {
     auto [panel, card] = kit::Popup<SettingsPanel>(canvas, "SettingsPanel/Title", Tone::Sky, SETTINGS_CARD);
     ApplyPanelFlags(panel);
-    auto& layout = kit::Column(card);
+    auto& layout = kit::Column(card, ROW_SPACING);
     panel.androidLayout = &layout;
     panel.musicState =
         &Switch(layout, "Music", "SettingsPanel/Music", Tone::Mint, panel, &SettingsPanel::OnMusicToggle);
@@ -55,6 +57,17 @@ void BuildSettingsPanels(engine::Object& canvas) {
     kit::PillButton(links, "Restore", "World/SettingsPanel/RestorePurchases", Tone::Sky, LINK_WIDTH)
         .OnClickHandler()
         .Add(panel, &SettingsPanel::OnClickRestorePurchases);
+    auto& codes = kit::Row(layout, LINK_SPACING);
+    kit::PillButton(codes, "VIPCode", "SettingsPanel/VIPCode", Tone::Grape, CODE_WIDTH)
+        .OnClickHandler()
+        .Add(panel, &SettingsPanel::EnterVIP);
+    kit::PillButton(codes, "SupportCode", "SettingsPanel/SupportCode", Tone::Sky, CODE_WIDTH)
+        .OnClickHandler()
+        .Add(panel, &SettingsPanel::EnterSupportCode);
+    BetterButton& newsletter = kit::PillButton(codes, "Newsletter", "SettingsPanel/Newsletter", Tone::Mint, CODE_WIDTH);
+    newsletter.OnClickHandler().Add(panel, &SettingsPanel::OnClickRegister);
+    panel.registerButtons.emplace_back(&newsletter);
+
     auto& footer = kit::Footer(card);
     kit::Words(footer, "Version", "v " + Constants::General::CurrentGameVersion(), VERSION_SIZE, kit::Ink(), 0);
     kit::RoundButton(footer, "Close", "cross", Tone::Peach).OnClickHandler().Add(panel, &SettingsPanel::Close);
