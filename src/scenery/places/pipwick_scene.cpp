@@ -78,14 +78,7 @@ bool InAClearing(Vec3 at) {
     return false;
 }
 
-Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
+using kit::Block;
 
 std::shared_ptr<const AnimationClip> SignSize(const char* name, float from, float to) {
     auto clip = std::make_shared<AnimationClip>(name, 0.3f);
