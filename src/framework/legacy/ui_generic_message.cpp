@@ -10,7 +10,7 @@
 namespace knickets {
 
 namespace {
-constexpr float DIMMED = 0.5f;  // alpha of a page button that cannot be used
+constexpr float PAGE_BUTTON_DIMMED = 0.5f;  // alpha of a page button that cannot be used
 
 std::vector<std::string> SplitPages(const std::string& message) {
     std::vector<std::string> pages;
@@ -99,7 +99,7 @@ void UI_Generic_Message::ConfigurePageButtons() {
             button->Host().SetActive(paged);
             button->SetInteractable(usable);
         }
-        if (image) image->color = engine::Color{1, 1, 1, usable ? 1.f : DIMMED};
+        if (image) image->color = engine::Color{1, 1, 1, usable ? 1.f : PAGE_BUTTON_DIMMED};
     };
     if (!paged) {
         if (backButton) backButton->Host().SetActive(false);
