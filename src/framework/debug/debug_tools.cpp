@@ -1,16 +1,34 @@
 #include "framework/debug/debug_tools.hpp"
 
+#include "engine/scene/object.hpp"
+#include "framework/round/game_controller.hpp"
+
 namespace knickets {
 
-engine::Signal<bool>& DebugTools::Changed() {
-    static engine::Signal<bool> changed;
-    return changed;
+void DebugTools::SetDebugEnabled(bool enabled) {
+    isDebugEnabled = enabled;
+    // The panel that registered may have gone with its scene.
+    if (_instance) _instance->SetActive(enabled);
 }
 
-void DebugTools::SetDebugEnabled(bool on) {
-    if (enabled_ == on) return;
-    enabled_ = on;
-    Changed().Raise(on);
+void DebugTools::OnEnable() {
+    _instance = Host();
+    if (!isDebugEnabled) Host().SetActive(false);
+}
+
+void DebugTools::DebugCoins() {
+    if (!isDebugEnabled) return;
+    if (GameController* round = GameController::Instance()) round->DebugGetCoin();
+}
+
+void DebugTools::DebugTimeUp() {
+    if (!isDebugEnabled) return;
+    if (GameController* round = GameController::Instance()) round->DebugTimeUp();
+}
+
+void DebugTools::DebugGameOver() {
+    if (!isDebugEnabled) return;
+    if (GameController* round = GameController::Instance()) round->DebugOnGameOver();
 }
 
 }  // namespace knickets

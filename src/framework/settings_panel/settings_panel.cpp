@@ -6,6 +6,7 @@
 #include "framework/gate/link_settings.hpp"
 #include "framework/gate/outbound_links.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/localization/switch_rich_text_to_text.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/purchases/qf_iap_manager.hpp"
@@ -90,6 +91,16 @@ void SettingsPanel::OnSfxToggle() {
 void SettingsPanel::OnAdsToggle() {
     QFAdManager::SetAdsEnabled(!QFAdManager::AdsEnabled());
     QFPlayerPrefs::Save();
+    RefreshSwitches();
+}
+
+void SettingsPanel::OnLanguagePicked(int index) {
+    const std::vector<std::string>& languages = Localization::EnabledLanguages();
+    if (index < 0 || index >= static_cast<int>(languages.size())) return;
+    if (!Localization::SetCurrentLanguage(languages[index])) return;
+    QFPlayerPrefs::Save();
+    // Before anything refreshes the rich-text settings, or a real change would go unnoticed.
+    if (SwitchRichTextToText* texts = SwitchRichTextToText::Instance()) texts->OnLangauageChanged();
     RefreshSwitches();
 }
 

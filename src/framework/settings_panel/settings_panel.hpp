@@ -8,6 +8,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/text/text.hpp"
 #include "framework/controls/better_button.hpp"
+#include "framework/controls/ui_custom_drop_down.hpp"
 #include "framework/panels/panel.hpp"
 
 namespace knickets {
@@ -45,6 +46,13 @@ public:
     void OnMusicToggle();
     void OnSfxToggle();
     void OnAdsToggle();
+
+    /// The language list; its entries follow the table's languages, in order.
+    engine::Ref<UI_CustomDropDown> languageDropDown;
+    static constexpr const char* LANGUAGE_TERM = "SettingsPanel/Language";
+    /// Bound to the drop-down: switches to the language of entry `index` and stores it, then lets the
+    /// texts catch up (clearing the player's name when the language really changed).
+    void OnLanguagePicked(int index);
 
     void RefreshSwitches();
     /// The help page for the language in use.

@@ -7,6 +7,7 @@
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/popup.hpp"
 #include "scenery/kit/widgets/words.hpp"
+#include "scenery/panels/language_drop_down_builder.hpp"
 #include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
 #include "scenery/panels/parent_gate_builder.hpp"
@@ -23,6 +24,7 @@ constexpr float LINK_WIDTH = 180;
 constexpr float CODE_WIDTH = 240;
 constexpr float LINK_SPACING = 16;
 constexpr float VERSION_SIZE = 22;
+constexpr float ROW_SPACING = 14;  // five rows between the ribbon and the footer
 
 engine::Text& Switch(engine::Object& column, const std::string& name, const std::string& term, Tone tone,
                      SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
@@ -43,6 +45,11 @@ void BuildSettingsPanels(engine::Object& canvas) {
         &Switch(layout, "Effects", "SettingsPanel/Effects", Tone::Lemon, panel, &SettingsPanel::OnSfxToggle);
     panel.adsState =
         &Switch(layout, "Adverts", "SettingsPanel/Adverts", Tone::Grape, panel, &SettingsPanel::OnAdsToggle);
+
+    auto& language = kit::Row(layout);
+    kit::Label(language, SettingsPanel::LANGUAGE_TERM);
+    panel.languageDropDown = BuildLanguageDropDown(language, card);
+    panel.languageDropDown->callback.Add(panel, &SettingsPanel::OnLanguagePicked);
 
     auto& links = kit::Row(layout, LINK_SPACING);
     kit::PillButton(links, "Help", "SettingsPanel/Help", Tone::Peach, LINK_WIDTH)
@@ -71,6 +78,12 @@ void BuildSettingsPanels(engine::Object& canvas) {
     auto& footer = kit::Footer(card);
     kit::Words(footer, "Version", "v " + Constants::General::CurrentGameVersion(), VERSION_SIZE, kit::Ink(), 0);
     kit::RoundButton(footer, "Close", "cross", Tone::Peach).OnClickHandler().Add(panel, &SettingsPanel::Close);
+    panel.languageDropDown->scrollView->Host().SetAsLastSibling();  // the open list lies over the rest
+    FollowLanguage(panel.Host(),
+                   {"SettingsPanel/Title", "SettingsPanel/Music", "SettingsPanel/Effects", "SettingsPanel/Adverts",
+                    "SettingsPanel/Help", "SettingsPanel/Privacy", "SettingsPanel/Terms",
+                    "World/SettingsPanel/RestorePurchases", SettingsPanel::LANGUAGE_TERM});
+    AddLanguageSwitcher(canvas);
     // The links out of the game ask the grown-ups' gate on the same canvas.
     BuildParentGatePanel(canvas);
 }
