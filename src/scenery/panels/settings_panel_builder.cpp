@@ -18,13 +18,12 @@ using kit::Tone;
 
 namespace {
 constexpr engine::Vec2 SETTINGS_CARD{1100, 620};  // wide enough for the Spanish links
-constexpr float ROW_SPACING = 10;                 // five rows fit the card
-constexpr float SWITCH_WIDTH = 260;
+constexpr float ROW_SPACING = 18;                 // four rows between the ribbon and the footer
+constexpr float SWITCH_WIDTH = 220;
 constexpr float LINK_WIDTH = 180;
 constexpr float CODE_WIDTH = 240;
 constexpr float LINK_SPACING = 16;
 constexpr float VERSION_SIZE = 22;
-constexpr float ROW_SPACING = 14;  // five rows between the ribbon and the footer
 
 engine::Text& Switch(engine::Object& column, const std::string& name, const std::string& term, Tone tone,
                      SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
@@ -39,12 +38,14 @@ void BuildSettingsPanels(engine::Object& canvas) {
     ApplyPanelFlags(panel);
     auto& layout = kit::Column(card, ROW_SPACING);
     panel.androidLayout = &layout;
+    // The three switches side by side, each with the word that says how it stands.
+    auto& switches = kit::Row(layout, LINK_SPACING);
     panel.musicState =
-        &Switch(layout, "Music", "SettingsPanel/Music", Tone::Mint, panel, &SettingsPanel::OnMusicToggle);
+        &Switch(switches, "Music", "SettingsPanel/Music", Tone::Mint, panel, &SettingsPanel::OnMusicToggle);
     panel.effectsState =
-        &Switch(layout, "Effects", "SettingsPanel/Effects", Tone::Lemon, panel, &SettingsPanel::OnSfxToggle);
+        &Switch(switches, "Effects", "SettingsPanel/Effects", Tone::Lemon, panel, &SettingsPanel::OnSfxToggle);
     panel.adsState =
-        &Switch(layout, "Adverts", "SettingsPanel/Adverts", Tone::Grape, panel, &SettingsPanel::OnAdsToggle);
+        &Switch(switches, "Adverts", "SettingsPanel/Adverts", Tone::Grape, panel, &SettingsPanel::OnAdsToggle);
 
     auto& language = kit::Row(layout);
     kit::Label(language, SettingsPanel::LANGUAGE_TERM);
@@ -82,7 +83,8 @@ void BuildSettingsPanels(engine::Object& canvas) {
     FollowLanguage(panel.Host(),
                    {"SettingsPanel/Title", "SettingsPanel/Music", "SettingsPanel/Effects", "SettingsPanel/Adverts",
                     "SettingsPanel/Help", "SettingsPanel/Privacy", "SettingsPanel/Terms",
-                    "World/SettingsPanel/RestorePurchases", SettingsPanel::LANGUAGE_TERM});
+                    "World/SettingsPanel/RestorePurchases", "SettingsPanel/VIPCode", "SettingsPanel/SupportCode",
+                    "SettingsPanel/Newsletter", SettingsPanel::LANGUAGE_TERM});
     AddLanguageSwitcher(canvas);
     // The links out of the game ask the grown-ups' gate on the same canvas.
     BuildParentGatePanel(canvas);
