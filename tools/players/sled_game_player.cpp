@@ -5,6 +5,7 @@
 
 #include "driver.hpp"
 #include "engine/core/random.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/display.hpp"
 #include "engine/scene/object.hpp"
@@ -24,6 +25,15 @@ constexpr float SLED_FRAME = 1.f / 60;
 constexpr float SLED_LONGEST_ROUND = 120;  // seconds of play, the finish included
 constexpr float LET_GO_FROM = 290;         // degrees: from here the sled rights itself before it lands
 constexpr float UPRIGHT_BELOW = 40;
+constexpr float TOO_LATE_BELOW = 100;  // degrees: not yet over the top
+constexpr float LOOP_NEEDS = 9;        // world units of height to go round from there
+
+float HeightAboveSnow(const Sled& sled) {
+    engine::RaycastHit2D hit;
+    const engine::Vec2 from(sled.Xform().Position());
+    if (!engine::Physics2D::Raycast(from, {0, -1}, hit, 200, knickets::sled_game::BACKGROUND_MASK)) return 1e6f;
+    return hit.distance;
+}
 
 class SledGamePlayer : public GamePlayer {
 public:
@@ -54,7 +64,13 @@ private:
         if (!sled || !sled->started || sled->stopping || sled->IsSnowBall()) return false;
         if (sled->grounded) return true;  // jump at once
         const float z = sled->ZAngle();
-        if (!sled->didFlip) return true;  // spin into the loop
+        if (!sled->didFlip) {
+            // Start a loop only with the height to finish it; low and falling, let the sled settle instead.
+            if (z < TOO_LATE_BELOW && sled->body2d && sled->body2d->Velocity().y < 0 &&
+                HeightAboveSnow(*sled) < LOOP_NEEDS)
+                return false;
+            return true;
+        }
         // Over the top: hold until the sled is nearly round, then let it settle onto the slope.
         if (z < UPRIGHT_BELOW) return false;
         return z < letGo;

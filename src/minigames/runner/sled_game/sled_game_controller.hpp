@@ -40,8 +40,8 @@ public:
     engine::TemplateBuilder collectParticle;
     engine::Ref<engine::Camera> gameCamera;
     engine::Ref<FollowObject> cameraFollow;
-    float sixteenNineZoom = 24, sixteenNineEndGameZoom = 34;
-    float fourThreeZoom = 30, fourThreeEndGameZoom = 42;
+    float sixteenNineZoom = 19, sixteenNineEndGameZoom = 27;
+    float fourThreeZoom = 24, fourThreeEndGameZoom = 33;
 
     bool endGameTriggered = false;
     float startZoom = 0, targetZoom = 0;

@@ -25,6 +25,7 @@ constexpr float GROUND_DEPTH = 60;  // world units of snow under the lowest poin
 constexpr float CRUST = 1.1f;       // the bright top layer of the snow
 constexpr float GIFT_RADIUS = 1.6f;
 constexpr float GIFT_HEIGHT = 2.6f;
+constexpr float GIFT_LIFT = 7;  // over the listed heights: a gift is for a jump, not for riding past
 constexpr float ROCK_RADIUS = 1.7f;
 constexpr float TREE_Z = 6;         // behind the course; the camera looks along +z
 constexpr float PRESENT_Z = -0.5f;  // in front of the snow
@@ -55,8 +56,8 @@ std::shared_ptr<Mesh> SnowMesh(const std::vector<Vec2>& top, float bottom) {
                                                        base + 2, base + 1, base, base + 3, base + 2});
         }
     };
-    band(0, CRUST, kit::Paper(), -0.02f);
-    band(CRUST, -1e6f, kit::Colours(Tone::Sky).tint, 0);
+    band(0, CRUST, Color{1, 1, 1, 1}, -0.02f);
+    band(CRUST, -1e6f, Color::Hex("#eef4ff"), 0);  // shaded snow under the bright crust
     mesh->MarkChanged();
     return mesh;
 }
@@ -118,7 +119,7 @@ void GiftGroup(Course& c, SledGameSection& section, const std::vector<Vec2>& spo
     Object& group = c.root.AddChild("Gifts");
     for (Vec2 at : spots) {
         Object& gift = group.AddChild("Gift");
-        gift.transform.SetLocalPosition({at.x, c.HeightAt(at.x) + at.y, PRESENT_Z});
+        gift.transform.SetLocalPosition({at.x, c.HeightAt(at.x) + at.y + GIFT_LIFT, PRESENT_Z});
         auto& trigger = gift.Add<CircleCollider2D>();
         trigger.SetRadius(GIFT_RADIUS);
         trigger.SetTrigger(true);

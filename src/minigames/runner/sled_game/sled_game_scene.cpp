@@ -125,7 +125,7 @@ void BuildSledGameScene(Scene& scene) {
     camera.orthographic = true;
     camera.nearClip = 1;
     camera.farClip = 400;
-    camera.backgroundColor = kit::Colours(Tone::Sky).tint;
+    camera.backgroundColor = Color::Hex("#a9dcf7");  // a clear winter sky, darker than the snow
     cameraObject.transform.SetPosition(SLED_START + CAMERA_LEAD + Vec3{0, 0, CAMERA_Z});
     Backdrop(cameraObject);
     Object& sun = scene.CreateRoot("Sun");
