@@ -29,6 +29,7 @@ constexpr float LOOK_SETTLE = 100, LOOK_DAMP = -3;
 constexpr float ZOOM_RATE = 6;
 constexpr float OVER_AFTER = 3, HIDE_SLED_AFTER = 0.33f;  // real seconds
 constexpr float FLIP_VOLUME = 0.8f, GIFT_VOLUME = 0.9f;
+constexpr float FALLEN_OUT_DEPTH = 150;  // world units below the course's lowest exit
 constexpr int FLIP_POINTS = 1, GIFT_POINTS = 2, CRASH_POINTS = 1;
 
 void Progress(ObjectiveType type, int amount) {
@@ -95,6 +96,10 @@ void SledGameController::Update() {
     UpdateCamera();
     UpdateChunks();
     UpdateTimeLeft();
+    // A sled that somehow leaves the snow (through a seam, off the far end) would ride on for ever.
+    if (gameRunning && !endGameTriggered && sled && sled->Host().ActiveInHierarchy() &&
+        sled->Xform().Position().y < rightPoint.y - FALLEN_OUT_DEPTH)
+        OnGameComplete();
 }
 
 void SledGameController::UpdateCamera() {
