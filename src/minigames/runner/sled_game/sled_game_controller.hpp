@@ -40,8 +40,8 @@ public:
     engine::TemplateBuilder collectParticle;
     engine::Ref<engine::Camera> gameCamera;
     engine::Ref<FollowObject> cameraFollow;
-    float sixteenNineZoom = 19, sixteenNineEndGameZoom = 27;
-    float fourThreeZoom = 24, fourThreeEndGameZoom = 33;
+    float sixteenNineZoom = 22, sixteenNineEndGameZoom = 30;
+    float fourThreeZoom = 27, fourThreeEndGameZoom = 36;
 
     bool endGameTriggered = false;
     float startZoom = 0, targetZoom = 0;
