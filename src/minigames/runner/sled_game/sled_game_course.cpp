@@ -21,8 +21,9 @@ using namespace engine;
 using kit::Tone;
 
 namespace {
-constexpr float GROUND_DEPTH = 60;  // world units of snow under the lowest point of a section
-constexpr float CRUST = 1.1f;       // the bright top layer of the snow
+constexpr float GROUND_DEPTH = 60;     // world units of snow under the lowest point of a section
+constexpr float APPROACH_LENGTH = 80;  // world units of level snow before the start
+constexpr float CRUST = 1.1f;          // the bright top layer of the snow
 constexpr float GIFT_RADIUS = 1.6f;
 constexpr float GIFT_HEIGHT = 2.6f;
 constexpr float GIFT_LIFT = 7;  // over the listed heights: a gift is for a jump, not for riding past
@@ -168,10 +169,24 @@ void Trees(Course& c, int count, uint32_t seed) {
     }
 }
 
+/// Level snow behind the start line, so the first view has no edge of the world in it.
+void Approach(Object& root) {
+    Object& approach = root.AddChild("Approach");
+    approach.tag = GROUND_TAG;
+    approach.layer = BACKGROUND_LAYER;
+    const std::vector<Vec2> top{{-APPROACH_LENGTH, 0}, {0, 0}};
+    const float bottom = -GROUND_DEPTH;
+    approach.Add<PolygonCollider2D>().SetPoints({top[0], top[1], {0, bottom}, {-APPROACH_LENGTH, bottom}});
+    auto& renderer = approach.Add<MeshRenderer>();
+    renderer.mesh = SnowMesh(top, bottom);
+    renderer.material = SnowMaterial();
+}
+
 void StartSection(Object& root) {
     std::vector<Vec2> top{{0, 0}, {12, 0}, {24, -0.3f}};
     for (Vec2 p : Slope(60, 18, 0, 0)) top.push_back({24 + p.x + 3, p.y - 0.3f});
     Course c = Ground(root, std::move(top));
+    Approach(root);
     GiftGroup(c, c.section, {{50, 8}, {70, 8}});
     Trees(c, 4, 7);
 }
