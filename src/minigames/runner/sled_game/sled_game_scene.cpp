@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "minigames/common/follow_object.hpp"
 #include "minigames/runner/sled_game/sled.hpp"
