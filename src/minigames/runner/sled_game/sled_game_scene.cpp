@@ -17,6 +17,7 @@
 #include "minigames/runner/sled_game/sled_game_pieces.hpp"
 #include "minigames/runner/sled_game/sled_game_rig.hpp"
 #include "scenery/kit/effects.hpp"
+#include "scenery/kit/motion.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
 #include "scenery/kit/widgets/element.hpp"
