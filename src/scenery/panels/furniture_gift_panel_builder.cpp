@@ -5,6 +5,7 @@
 #include "engine/anim/animator_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/touch_catcher.hpp"
 #include "engine/ui/ui_image.hpp"

@@ -1,5 +1,6 @@
 #include "minigames/arcade/dance_party/dance_party_scene.hpp"
 
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
