@@ -56,6 +56,7 @@ void EventSubPanel::Refresh() {
     SetTabShown(ActivePanel, state == EventState::Active);
     SetTabShown(BuyOutPanel, state == EventState::BuyOut);
     SetTabShown(ComingSoonPanel, state == EventState::Over);
+    SetTabShown(questCellHolder, state != EventState::Over);
     SetTabText(comingSoonText, TabTerm(Constants::General::InternetStatus() ? COMING_SOON_TERM : OFFLINE_TERM));
     if (state != EventState::Over) {
         QuestController* quests = QuestController::Instance();

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::Text> BuyOutButtonText;
     /// Shown on the coming-soon card when the game has no backend to ask, or it did not answer.
     engine::Ref<engine::Text> comingSoonText;
+    /// What holds the quest cell: shown while an event runs, in both of its looks.
+    engine::Ref<engine::Object> questCellHolder;
     std::string buyOutBodyTemplate;    // a term; {0} is the price
     std::string buyOutButtonTemplate;  // a term; {0} is the price
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.hpp"
 #include "framework/core/scenes.hpp"
+#include "scenery/places/event_street_scene.hpp"
 #include "scenery/places/main_street_scene.hpp"
 #include "scenery/places/pipwick_scene.hpp"
 #include "scenery/places/street_walkers.hpp"
@@ -12,6 +13,7 @@ void RegisterHubPlaces() {
     RegisterStreetWalkers();
     engine::SceneManager::Register(SceneName(Scenes::MainStreet), BuildMainStreetScene);
     engine::SceneManager::Register(SceneName(Scenes::FoodStreet), BuildFoodStreetScene);
+    engine::SceneManager::Register(SceneName(Scenes::EventStreet), BuildEventStreetScene);
     engine::SceneManager::Register(SceneName(Scenes::Pipwick), BuildPipwickScene);
     RegisterCafePlaces();
 }

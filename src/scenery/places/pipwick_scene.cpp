@@ -58,6 +58,7 @@ struct Marker {
 const Marker MARKERS[] = {
     {Scenes::MainStreet, "Main Street", Tone::Lemon, {0, 0, 0}, "candyshop-topper", "wrapped-sweet"},
     {Scenes::FoodStreet, "Food Street", Tone::Peach, {-12, 0, 3}, "cookaroo-topper", "cake-slice"},
+    {Scenes::EventStreet, "Event Street", Tone::Grape, {20, 0, -6}, "giftrun-topper", "friendly-ghost"},
 };
 
 Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {

@@ -75,7 +75,8 @@ void TouchRing(Object& root) {
 }  // namespace street_rig
 using namespace street_rig;
 
-HubController& StreetRig(Scene& scene, const StreetLook& look, Object& set) {
+HubController& StreetRig(Scene& scene, const StreetLook& look, Object& set,
+                         const std::function<HubController&(Object&)>& addController) {
     Object& sun = scene.CreateRoot("Sun");
     sun.Add<Light>();
     sun.transform.SetEuler({45, 160, 0});
@@ -111,7 +112,7 @@ HubController& StreetRig(Scene& scene, const StreetLook& look, Object& set) {
     pan.followObject = scroll;
 
     Object& controllerObject = scene.CreateRoot("HubController");
-    auto& hub = controllerObject.Add<HubController>();
+    HubController& hub = addController ? addController(controllerObject) : controllerObject.Add<HubController>();
     controllerObject.Add<HubTutorialWorld>();  // what the first-run tutorial asks of this place
     hub.game = look.street;
     hub.hasCountdown = false;

@@ -1,5 +1,6 @@
 #pragma once
 // What every street scene is built on: its camera rig, its controller, and its tappable shops and props.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct StreetLook {
 };
 
 /// The camera that chases the drag target and turns taps into visits, the drag target, and the street's
-/// controller. Returns the controller, wired to both.
-HubController& StreetRig(engine::Scene& scene, const StreetLook& look, engine::Object& set);
+/// controller. Returns the controller, wired to both; a street with a controller of its own adds it with
+/// `addController`.
+HubController& StreetRig(engine::Scene& scene, const StreetLook& look, engine::Object& set,
+                         const std::function<HubController&(engine::Object&)>& addController = {});
 /// A shop that a tap opens: the kit's shop front, named after its game, with its collider on it.
 engine::Object& TappableShop(engine::Object& set, Scenes game, kit::ShopFrontLook look, engine::Vec3 at);
 /// A picture on the pavement that wiggles and boops when tapped.
