@@ -4,6 +4,7 @@
 #include "backend/realtime_client.hpp"
 #include "backend/user_id.hpp"
 #include "backend_fixture.hpp"
+#include "engine/core/time.hpp"
 #include "support/loopback.hpp"
 
 using namespace Quillfen::Networking;
@@ -136,8 +137,9 @@ TEST_F(RealtimeChannel, HelloEchoPingAndRooms) {
 }
 
 TEST_F(RealtimeChannel, ARateLimiterQueuesWhatHasNoToken) {
-    // Long enough that connecting never earns a token by itself.
-    constexpr float SECONDS_PER_TOKEN = 100.f;
+    // Long enough that connecting never earns a token, however many frames a busy machine spins
+    // while the hello travels (each is 1/60 s of the engine's real time).
+    constexpr float SECONDS_PER_TOKEN = 100000.f;
     TcpPeer peer;
     QFNetTcpClient channel("127.0.0.1", peer.Port(), std::make_unique<RateLimiter>(3, SECONDS_PER_TOKEN));
     ASSERT_TRUE(Run(channel, [&] { return Has(peer.Received(), "\r\n"); }));  // the hello took one token
@@ -147,7 +149,8 @@ TEST_F(RealtimeChannel, ARateLimiterQueuesWhatHasNoToken) {
     RunFrames(5);
     channel.Update();
     EXPECT_FALSE(Has(peer.Received(), "three"));
-    RunFrames(int(SECONDS_PER_TOKEN * 60) + 1);  // one token's worth of real time
+    // One token's worth of real time, without drawing a day of frames.
+    for (int i = 0; i <= int(SECONDS_PER_TOKEN * 60); ++i) engine::Time::BeginFrame();
     ASSERT_TRUE(Run(channel, [&] { return Has(peer.Received(), "three\r\n"); }));
     EXPECT_TRUE(Has(peer.Received(), "one\r\ntwo\r\nthree\r\n"));
 }

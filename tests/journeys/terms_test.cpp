@@ -31,7 +31,9 @@ TEST(Terms, ShowOnTheFirstLaunchOnlyAndLeadToTheTown) {
         driver.Until("Continue", 5);  // the terms panel's way on
         EXPECT_EQ(driver.Pref("TOS"), "1") << "stored as soon as the terms show";
         driver.Wait(3);
-        EXPECT_NE(driver.LookNow().scene, knickets::SceneName(knickets::Scenes::Pipwick)) << "the terms wait";
+        const drive::Look terms = driver.LookNow();
+        EXPECT_NE(terms.scene, knickets::SceneName(knickets::Scenes::Pipwick)) << "the terms wait";
+        for (const auto& target : terms.targets) EXPECT_NE(target.name, "MapButton") << "no town buttons yet";
         driver.Tap("Continue");
         driver.Until(knickets::SceneName(knickets::Scenes::Pipwick), 5);
         EXPECT_EQ(driver.Faults(), 0);

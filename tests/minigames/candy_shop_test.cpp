@@ -189,37 +189,4 @@ TEST_F(CandyShopRound, NoMoreCoinsFallThanTheRoundAllows) {
     EXPECT_EQ(shop->coinsSpawned, shop->coinsToSpawn) << "with so many chances, the round's coins all come";
 }
 
-struct StyleBand {
-    drive::PlayStyle style;
-    int atLeast, atMost;
-};
-
-class CandyShopPlayer : public ::testing::TestWithParam<StyleBand> {};
-
-std::string StyleName(const ::testing::TestParamInfo<StyleBand>& info) {
-    constexpr const char* names[] = {"Good", "Clumsy", "Idle"};
-    return names[static_cast<int>(info.param.style)];
-}
-
-TEST_P(CandyShopPlayer, ScoresInItsBand) {
-    drive::Driver driver{drive::Launch{.seed = 7, .skipTutorial = true}};
-    driver.Start();
-    driver.Goto("CandyShop");
-    const drive::RoundResult result = driver.Play(GetParam().style);
-    EXPECT_GE(result.score, GetParam().atLeast);
-    EXPECT_LE(result.score, GetParam().atMost);
-    // The round hands its score on: the end panel shows it.
-    const drive::Look look = driver.LookNow();
-    EXPECT_NE(std::find(look.panels.begin(), look.panels.end(), "EndGamePanel"), look.panels.end());
-    EXPECT_NE(std::find(look.texts.begin(), look.texts.end(), std::to_string(result.score)), look.texts.end());
-    EXPECT_EQ(driver.Faults(), 0);
-}
-
-// Standing still under the sky catches what happens to fall into the bag, so idle is low, not nothing.
-INSTANTIATE_TEST_SUITE_P(Styles, CandyShopPlayer,
-                         ::testing::Values(StyleBand{drive::PlayStyle::Good, 40, 200},
-                                           StyleBand{drive::PlayStyle::Clumsy, 4, 35},
-                                           StyleBand{drive::PlayStyle::Idle, 0, 16}),
-                         StyleName);
-
 }  // namespace

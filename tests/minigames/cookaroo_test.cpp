@@ -146,36 +146,4 @@ TEST_F(CookarooRound, AtTimeUpThePiesInTheAirFinishBeforeTheRoundEndsOnce) {
     EXPECT_EQ(knickets::PlayerController::Instance()->TotalRounds(), roundsBefore + 1) << "one round, booked once";
 }
 
-struct StyleBand {
-    drive::PlayStyle style;
-    int atLeast, atMost;
-};
-
-class CookarooPlayer : public ::testing::TestWithParam<StyleBand> {};
-
-std::string StyleName(const ::testing::TestParamInfo<StyleBand>& info) {
-    constexpr const char* names[] = {"Good", "Clumsy", "Idle"};
-    return names[static_cast<int>(info.param.style)];
-}
-
-TEST_P(CookarooPlayer, ScoresInItsBand) {
-    drive::Driver driver{drive::Launch{.seed = 5, .skipTutorial = true}};
-    driver.Start();
-    driver.Goto("Cookaroo");
-    const drive::RoundResult result = driver.Play(GetParam().style);
-    EXPECT_GE(result.score, GetParam().atLeast);
-    EXPECT_LE(result.score, GetParam().atMost);
-    // The round hands its score on: the end panel shows it.
-    const drive::Look look = driver.LookNow();
-    EXPECT_NE(std::find(look.panels.begin(), look.panels.end(), "EndGamePanel"), look.panels.end());
-    EXPECT_NE(std::find(look.texts.begin(), look.texts.end(), std::to_string(result.score)), look.texts.end());
-    EXPECT_EQ(driver.Faults(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Styles, CookarooPlayer,
-                         ::testing::Values(StyleBand{drive::PlayStyle::Good, 40, 200},
-                                           StyleBand{drive::PlayStyle::Clumsy, 3, 30},
-                                           StyleBand{drive::PlayStyle::Idle, 0, 0}),
-                         StyleName);
-
 }  // namespace

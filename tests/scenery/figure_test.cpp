@@ -216,3 +216,13 @@ TEST_F(FigureRig, ACheerBringsConfettiAndSparklesThatGoAgain) {
     EXPECT_EQ(panelFigure.Parent()->ChildCount(), 1);
     EXPECT_EQ(kit::FigureAnimator(figure)->CurrentStateName(), "Idle");
 }
+
+TEST_F(FigureRig, AShadowLiesUnderItsFigureWhereverTheFigureStands) {
+    // The speech bubble's figures stand on a stage far below the town; a shadow placed from the figure's
+    // local height would lie across the middle of the street instead.
+    Object& stage = SceneManager::Active().CreateRoot("Stage");
+    stage.transform.SetPosition({0, -500, 0});
+    Object& figure = kit::Figure(stage, RIGGED, {2, 1, 0}, 1.5f);
+    const auto* shadow = figure.Find("Shadow")->Get<BlobShadow>();
+    EXPECT_NEAR(shadow->SortPoint().y, -499, 0.01f);
+}

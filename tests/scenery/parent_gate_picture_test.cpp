@@ -5,13 +5,13 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/render_fixture.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "panel_picture_fixture.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/panels/parent_gate_builder.hpp"
 
@@ -20,27 +20,15 @@ using namespace knickets;
 
 namespace {
 
-class ParentGatePicture : public RenderTest {
+class ParentGatePicture : public PanelPictureTest {
 protected:
+    ParentGatePicture() : PanelPictureTest("Knickets gate") {}
+
     void SetUp() override {
-        RenderTest::SetUp();
-        Animators::Install();
-        Tweens::Install();
-        LayoutRebuilder::Install();
-        ASSERT_TRUE(Localization::Load());
-        Display::Close();
-        ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets gate"}));
-        Root("Camera").Add<Camera>().backgroundColor = kit::SkyBlue();
-        Object& canvas = Root("Canvas");
-        canvas.Add<Canvas>().referenceResolution = {1280, 720};
-        canvas.Add<RectTransform>();
-        manager = &canvas.Add<PanelManager>();
-        gate = &scenery::BuildParentGatePanel(canvas);
+        PanelPictureTest::SetUp();
+        manager = &canvas->Add<PanelManager>();
+        gate = &scenery::BuildParentGatePanel(*canvas);
         manager->ReloadAllPanels();
-    }
-    void TearDown() override {
-        Display::Close();
-        RenderTest::TearDown();
     }
 
     PanelManager* manager = nullptr;

@@ -8,13 +8,13 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/render_fixture.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/localization/localization.hpp"
+#include "panel_picture_fixture.hpp"
 #include "progression/quests/quest_cell.hpp"
 #include "progression/quests/quest_slot.hpp"
 #include "scenery/kit/palette.hpp"
@@ -25,33 +25,9 @@ using namespace knickets;
 
 namespace {
 
-class QuestCellPicture : public RenderTest {
+class QuestCellPicture : public PanelPictureTest {
 protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        Animators::Install();
-        Tweens::Install();
-        LayoutRebuilder::Install();
-        char pattern[] = "/tmp/knickets-quest-cell-XXXXXX";
-        folder = mkdtemp(pattern);
-        ASSERT_TRUE(Preferences::Open(folder));
-        ASSERT_TRUE(Localization::Load());
-        Display::Close();
-        ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets quests"}));
-        Root("Camera").Add<Camera>().backgroundColor = kit::Colours(kit::Tone::Sky).tint;
-        canvas = &Root("Canvas");
-        canvas->Add<Canvas>().referenceResolution = {1280, 720};
-        canvas->Add<RectTransform>();
-    }
-    void TearDown() override {
-        Display::Close();
-        RenderTest::TearDown();
-        Preferences::Close();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::string folder;
-    Object* canvas = nullptr;
+    QuestCellPicture() : PanelPictureTest("Knickets quests", true) {}
 };
 
 TEST_F(QuestCellPicture, AQuestUnderWayAndAFinishedOneReadAtAGlance) {

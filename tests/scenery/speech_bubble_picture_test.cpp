@@ -5,13 +5,13 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/render_fixture.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "panel_picture_fixture.hpp"
 #include "progression/tutorial/speech_bubble_panel.hpp"
 #include "progression/tutorial/tutorial_hand_hub.hpp"
 #include "scenery/kit/palette.hpp"
@@ -22,28 +22,16 @@ using namespace knickets;
 
 namespace {
 
-class SpeechBubblePicture : public RenderTest {
+class SpeechBubblePicture : public PanelPictureTest {
 protected:
+    SpeechBubblePicture() : PanelPictureTest("Knickets bubble") {}
+
     void SetUp() override {
-        RenderTest::SetUp();
-        Animators::Install();
-        Tweens::Install();
-        LayoutRebuilder::Install();
-        ASSERT_TRUE(Localization::Load());
-        Display::Close();
-        ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets bubble"}));
-        Root("Camera").Add<Camera>().backgroundColor = kit::SkyBlue();
-        Object& canvas = Root("Canvas");
-        canvas.Add<Canvas>().referenceResolution = {1280, 720};
-        canvas.Add<RectTransform>();
-        manager = &canvas.Add<PanelManager>();
-        bubble = &scenery::BuildSpeechBubblePanel(canvas);
-        hand = &scenery::BuildTutorialHandHub(canvas);
+        PanelPictureTest::SetUp();
+        manager = &canvas->Add<PanelManager>();
+        bubble = &scenery::BuildSpeechBubblePanel(*canvas);
+        hand = &scenery::BuildTutorialHandHub(*canvas);
         manager->ReloadAllPanels();
-    }
-    void TearDown() override {
-        Display::Close();
-        RenderTest::TearDown();
     }
 
     static Vec2 Middle(const Object& object) {

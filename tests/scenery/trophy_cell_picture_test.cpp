@@ -8,13 +8,13 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/render_fixture.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/localization/localization.hpp"
+#include "panel_picture_fixture.hpp"
 #include "progression/trophies/trophy_cell.hpp"
 #include "progression/trophies/trophy_slot.hpp"
 #include "scenery/kit/palette.hpp"
@@ -25,30 +25,9 @@ using namespace knickets;
 
 namespace {
 
-class TrophyCellPicture : public RenderTest {
+class TrophyCellPicture : public PanelPictureTest {
 protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        Animators::Install();
-        Tweens::Install();
-        LayoutRebuilder::Install();
-        char pattern[] = "/tmp/knickets-trophy-cell-XXXXXX";
-        folder = mkdtemp(pattern);
-        ASSERT_TRUE(Preferences::Open(folder));
-        ASSERT_TRUE(Localization::Load());
-        Display::Close();
-        ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets trophies"}));
-        Root("Camera").Add<Camera>().backgroundColor = kit::Colours(kit::Tone::Sky).tint;
-        canvas = &Root("Canvas");
-        canvas->Add<Canvas>().referenceResolution = {1280, 720};
-        canvas->Add<RectTransform>();
-    }
-    void TearDown() override {
-        Display::Close();
-        RenderTest::TearDown();
-        Preferences::Close();
-        std::filesystem::remove_all(folder);
-    }
+    TrophyCellPicture() : PanelPictureTest("Knickets trophies", true) {}
 
     static std::array<TrophiesData, 4> Tiers(const std::string& id, ObjectiveType type, Scenes scene, bool mystery) {
         std::array<TrophiesData, 4> tiers;
@@ -68,9 +47,6 @@ protected:
     static std::array<const TrophiesData*, 4> Refs(const std::array<TrophiesData, 4>& tiers) {
         return {&tiers[0], &tiers[1], &tiers[2], &tiers[3]};
     }
-
-    std::string folder;
-    Object* canvas = nullptr;
 };
 
 TEST_F(TrophyCellPicture, EachTrophyShowsItsCupItsCountAndWhatItOffers) {

@@ -131,7 +131,10 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        drive::Driver driver(drive::Launch{});
+        // A player past the terms and the tutorial, so that every place can be entered at once.
+        drive::Launch launch;
+        launch.skipTutorial = true;
+        drive::Driver driver(launch);
         driver.Start();
         if (places.empty()) places = engine::SceneManager::Registered();
         const double layerMs = MeasureLayer(driver);

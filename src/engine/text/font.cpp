@@ -214,7 +214,12 @@ Font* Font::Family(const std::string& name) {
 }
 
 bool Font::Has(char32_t c) const {
-    return impl_->FileFor(c) >= 0;
+    // A file's ranges say which characters it was cut for, not that it draws each: a Chinese slice
+    // lists the Japanese forms of some characters it has no glyph for, so the face itself is asked.
+    const int index = impl_->FileFor(c);
+    if (index < 0) return false;
+    FT_Face face = impl_->Open(index);
+    return face && FT_Get_Char_Index(face, c) != 0;
 }
 
 const Glyph& Font::Get(char32_t c, int pixels, int outline, int blur) {

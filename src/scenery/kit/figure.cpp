@@ -149,7 +149,7 @@ Object& Figure(Object& parent, const std::string& id, Vec3 at, float height) {
     Object& shadow = figure.AddChild("Shadow");
     auto& blob = shadow.Add<BlobShadow>();
     blob.size = {height * SHADOW_WIDTH, height * SHADOW_WIDTH * 0.4f};
-    blob.groundHeight = at.y;
+    blob.groundHeight = figure.transform.Position().y;  // the shadow draws in the world, not under its parent
     Assemble(figure, id, height, false);
     return figure;
 }

@@ -51,6 +51,7 @@ void BuildHubPanels(engine::Object& canvas) {
     hud.regularButtons = {map, book, quests, settings};
     hud.mapButtons = {book, quests, settings};
     hud.cafeButtons = {map, settings};
+    host.SetActive(false);  // the town, the streets and the cafe show it; the terms and the rounds have none
 }
 
 }  // namespace knickets::scenery

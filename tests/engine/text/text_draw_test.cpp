@@ -174,6 +174,12 @@ TEST_F(TextDraw, JapaneseAndChineseDrawRealGlyphs) {
     EXPECT_TRUE(japanese->Has(U'こ'));
     EXPECT_TRUE(chinese->Has(U'你'));
     EXPECT_FALSE(Font::Family("Fredoka")->Has(U'你'));
+    // The Chinese slices list the Japanese form of 規 but draw none: a kanji-only Japanese title needs it.
+    EXPECT_FALSE(chinese->Has(U'規'));
+    Text& title = Words("利用規約", {10, 40, 300, 100}, 48);
+    title.ForceMeshUpdate();
+    for (const PlacedChar& g : title.Glyphs()) EXPECT_TRUE(g.font->Has(g.code)) << "no empty box";
+    Destroy(title.Host());
 
     Text& unknown = Words("Still here", {10, 40, 300, 100}, 32);
     unknown.font = "NoSuchFamily";

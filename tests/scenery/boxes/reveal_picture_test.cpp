@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "../panel_picture_fixture.hpp"
 #include "economy/blind_box/blind_box_open_panel.hpp"
 #include "economy/blind_box/blind_box_panel.hpp"
 #include "economy/collection/knicket_details_panel.hpp"
@@ -15,7 +16,6 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/render_fixture.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
@@ -34,45 +34,29 @@ using namespace knickets;
 
 namespace {
 
-class RevealPicture : public RenderTest {
+class RevealPicture : public PanelPictureTest {
 protected:
+    RevealPicture() : PanelPictureTest("Knickets reveal", true) {}
+
     void SetUp() override {
-        RenderTest::SetUp();
-        char pattern[] = "/tmp/knickets-reveal-XXXXXX";
-        folder = mkdtemp(pattern);
-        ASSERT_TRUE(Preferences::Open(folder));
-        QFPlayerPrefs::Init();
-        Animators::Install();
-        Tweens::Install();
-        LayoutRebuilder::Install();
-        ASSERT_TRUE(Localization::Load());
-        Display::Close();
-        ASSERT_TRUE(Display::Open({1280, 720, false, "Knickets reveal"}));
-        Root("Camera").Add<Camera>().backgroundColor = kit::SkyBlue();
+        PanelPictureTest::SetUp();
         Object& services = Root("Services");
         services.Add<MasterController>();
         services.Add<PlayerController>();
         services.Add<PlayerCurrency>();
-        Object& canvas = Root("Canvas");
-        canvas.Add<Canvas>().referenceResolution = {1280, 720};
-        canvas.Add<RectTransform>();
-        manager = &canvas.Add<PanelManager>();
-        scenery::BuildEconomyPanels(canvas);
+        manager = &canvas->Add<PanelManager>();
+        scenery::BuildEconomyPanels(*canvas);
         manager->ReloadAllPanels();
     }
     void TearDown() override {
         Tweens::KillAll();
-        Display::Close();
-        RenderTest::TearDown();
-        Preferences::Close();
-        std::filesystem::remove_all(folder);
+        PanelPictureTest::TearDown();
     }
     static void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Engine::RunFrame(false);
     }
 
     PanelManager* manager = nullptr;
-    std::string folder;
 };
 
 TEST_F(RevealPicture, TheBagBurstsAndTheFigurePopsOutInItsColours) {

@@ -1,0 +1,50 @@
+// Every game's player, through input alone: a good round earns well, a clumsy one less, an idle one
+// next to nothing, and the round hands its score to the end panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "driver.hpp"
+
+namespace {
+
+struct Band {
+    const char* game;
+    uint32_t seed;
+    drive::PlayStyle style;
+    int atLeast, atMost;
+};
+
+class GamePlayer : public ::testing::TestWithParam<Band> {};
+
+std::string BandName(const ::testing::TestParamInfo<Band>& info) {
+    constexpr const char* styles[] = {"Good", "Clumsy", "Idle"};
+    return std::string(info.param.game) + styles[static_cast<int>(info.param.style)];
+}
+
+TEST_P(GamePlayer, ScoresInItsBand) {
+    const Band& band = GetParam();
+    drive::Driver driver{drive::Launch{.seed = band.seed, .skipTutorial = true}};
+    driver.Start();
+    driver.Goto(band.game);
+    const drive::RoundResult result = driver.Play(band.style);
+    EXPECT_GE(result.score, band.atLeast);
+    EXPECT_LE(result.score, band.atMost);
+    const drive::Look look = driver.LookNow();
+    EXPECT_NE(std::find(look.panels.begin(), look.panels.end(), "EndGamePanel"), look.panels.end());
+    EXPECT_NE(std::find(look.texts.begin(), look.texts.end(), std::to_string(result.score)), look.texts.end());
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
+using enum drive::PlayStyle;
+
+// Standing still under the candy shop's sky catches what happens to fall into the bag, so idle there
+// is low, not nothing.
+INSTANTIATE_TEST_SUITE_P(Styles, GamePlayer,
+                         ::testing::Values(Band{"CandyShop", 7, Good, 40, 200}, Band{"CandyShop", 7, Clumsy, 4, 35},
+                                           Band{"CandyShop", 7, Idle, 0, 16}, Band{"Cookaroo", 5, Good, 40, 200},
+                                           Band{"Cookaroo", 5, Clumsy, 3, 30}, Band{"Cookaroo", 5, Idle, 0, 0}),
+                         BandName);
+
+}  // namespace
