@@ -12,6 +12,8 @@
 #include "framework/panels/panel_manager.hpp"
 #include "framework/panels/tab_panel.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/services/master_controller.hpp"
+#include "framework/services/scene_transition_panel.hpp"
 #include "progression/events/event_sub_panel.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/quests/quest_slot.hpp"
@@ -42,6 +44,14 @@ void HideQuestPanel() {
 }
 
 }  // namespace
+
+bool EventController::HubPlaceSettled() {
+    const MasterController* master = MasterController::Instance();
+    if (!master || (master->currentGame != Scenes::Pipwick && !IsStreet(master->currentGame))) return false;
+    const PanelManager* panels = PanelManager::Instance();
+    const SceneTransitionPanel* curtain = panels ? panels->GetPanel<SceneTransitionPanel>() : nullptr;
+    return !curtain || !curtain->isBeingPresented;
+}
 
 void EventController::Initialize() {
     // Until an event has been read there is no key to bind: the level reads 0 and nothing is bought.
@@ -108,7 +118,8 @@ void EventController::GetEventsCallback(const std::vector<Events::QFEvent>& even
         engine::Log::Error("The event's data is missing or malformed: it stays over");
         return;
     }
-    const auto parsed = engine::DateTime::Parse(contingencyText);
+    // Date-like text has been read as a date already; other text gets one more try.
+    const auto parsed = contingency->AsDate() ? contingency->AsDate() : engine::DateTime::Parse(contingencyText);
     if (!parsed || questCount <= 0) {
         engine::Log::Error("The event's data is malformed: it stays over");
         return;
@@ -156,14 +167,21 @@ void EventController::EnableEvent() {
 void EventController::DisableEvent(bool checkDisabled) {
     SetEventSlotDisabled(true);
     if (engine::Object* marker = EventQuestHolder.Get()) marker->SetActive(false);
-    if (checkDisabled && QFPlayerPrefs::GetBool(EVENT_WAS_ON_KEY, false) && !completed_this_session) {
-        const PanelManager* panels = PanelManager::Instance();
-        if (SpeechBubblePanel* bubble = panels ? panels->GetPanel<SpeechBubblePanel>() : nullptr)
-            bubble->ShowMultipleMessages({"EventOver/Text1", "EventOver/Text2"}, EVENT_OVER_SPEAKER, {});
+    if (checkDisabled && QFPlayerPrefs::GetBool(EVENT_WAS_ON_KEY, false)) {
+        // A player who has just taken the prize knows the event is over.
+        if (!completed_this_session) StartRoutine(SayEventOver());
         QFPlayerPrefs::SetBool(EVENT_WAS_ON_KEY, false);
     }
     QFPlayerPrefs::Save();
     SetShopOpenForEvent(false, eventStore);
+}
+
+engine::Routine EventController::SayEventOver() {
+    // The answer can come while the game is still starting: the host speaks once a hub place has settled.
+    co_await engine::wait::Until{&EventController::HubPlaceSettled};
+    const PanelManager* panels = PanelManager::Instance();
+    if (SpeechBubblePanel* bubble = panels ? panels->GetPanel<SpeechBubblePanel>() : nullptr)
+        bubble->ShowMultipleMessages({"EventOver/Text1", "EventOver/Text2"}, EVENT_OVER_SPEAKER, {});
 }
 
 void EventController::GrantFurniture() {

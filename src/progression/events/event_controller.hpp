@@ -8,6 +8,7 @@
 
 #include "engine/core/date_time.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/scene/object.hpp"
 #include "framework/core/enum_names.hpp"
@@ -94,6 +95,8 @@ protected:
 
 private:
     void GrantFurniture();
+    engine::Routine SayEventOver();
+    static bool HubPlaceSettled();
 
     EventState state_ = EventState::Over;
     std::string eventId_;

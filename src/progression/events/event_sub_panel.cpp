@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "backend/net_settings.hpp"
 #include "engine/core/log.hpp"
 #include "engine/text/text.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/localization/term_format.hpp"
 #include "framework/panels/dialog_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
-#include "framework/settings/constants.hpp"
 #include "framework/util/time_formatter.hpp"
 #include "progression/events/event_controller.hpp"
 #include "progression/quests/quest_cell.hpp"
@@ -34,6 +34,11 @@ void SetTabShown(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* o = object.Get()) o->SetActive(shown);
 }
 
+bool BackendConfigured() {
+    const auto* settings = Quillfen::Networking::QFNetSettings::Instance();
+    return settings && !settings->Server().empty();
+}
+
 std::string TwoDigitsOf(int n) {
     return fmt::format("{:02}", n);
 }
@@ -56,13 +61,13 @@ void EventSubPanel::Refresh() {
     SetTabShown(ActivePanel, state == EventState::Active);
     SetTabShown(BuyOutPanel, state == EventState::BuyOut);
     SetTabShown(ComingSoonPanel, state == EventState::Over);
-    SetTabShown(questCellHolder, state != EventState::Over);
-    SetTabText(comingSoonText, TabTerm(Constants::General::InternetStatus() ? COMING_SOON_TERM : OFFLINE_TERM));
-    if (state != EventState::Over) {
-        QuestController* quests = QuestController::Instance();
-        QuestSlot* slot = quests && quests->Initialized() ? quests->GetEventSlot() : nullptr;
-        if (QuestCell* cell = _questCell.Get(); cell && slot) cell->Initialize(*slot);
-    }
+    SetTabText(comingSoonText, TabTerm(BackendConfigured() ? COMING_SOON_TERM : OFFLINE_TERM));
+    QuestController* quests = QuestController::Instance();
+    QuestSlot* slot = quests && quests->Initialized() ? quests->GetEventSlot() : nullptr;
+    // Between two days' quests there is nothing to show in the cell.
+    const bool quest = state != EventState::Over && slot && !slot->IsEmpty();
+    SetTabShown(questCellHolder, quest);
+    if (QuestCell* cell = _questCell.Get(); cell && quest) cell->Initialize(*slot);
     UpdateTimes();
 }
 

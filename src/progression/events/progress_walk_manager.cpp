@@ -63,12 +63,13 @@ void ProgressWalkManager::LevelChanged() {
     if (currentLevel <= LAST_SCROLLING_LEVEL) {
         // The content slides so that the current stop comes to this component's middle.
         const float d = -PointToLocal(Vec2(stop)).x;
-        const Vec3 from = content->Host().transform.LocalPosition();
+        // The layout places interface elements by their anchored positions, so those are what move.
+        const Vec2 from = content->anchoredPosition;
         engine::Log::Info(fmt::format("Content: {}", from.x));
         engine::Log::Info(fmt::format("Icon: {}", stop.x));
         engine::Log::Info(fmt::format("Dist: {}", d));
         engine::Log::Info(fmt::format("Lerp Target: {}", from.x + d));
-        engine::Tween::LocalMove(content->Host(), {from.x + d, from.y, from.z}, SCROLL_SECONDS);
+        engine::Tween::AnchorPos(*content, {from.x + d, from.y}, SCROLL_SECONDS);
         if (TabShowing()) {
             Invoke(SCROLL_SECONDS, [this] { MoveFinal(); });
             Invoke(SCROLL_SECONDS + WALK_SECONDS, [this] { StopWalkingAnim(); });
@@ -89,9 +90,9 @@ void ProgressWalkManager::LevelChanged() {
 void ProgressWalkManager::MoveFinal() {
     engine::RectTransform* walker = character.Get();
     if (!walker || _rewardIcons.empty()) return;
-    const Vec3 stop = _rewardIcons[currentLevel]->Host().transform.Position();
-    const Vec3 at = walker->Host().transform.Position();
-    engine::Tween::Move(walker->Host(), {stop.x, at.y, at.z}, WALK_SECONDS);
+    const auto* stop = _rewardIcons[currentLevel]->Host().Get<engine::RectTransform>();
+    if (!stop) return;
+    engine::Tween::AnchorPos(*walker, {stop->anchoredPosition.x, walker->anchoredPosition.y}, WALK_SECONDS);
 }
 
 void ProgressWalkManager::StopWalkingAnim() {

@@ -7,7 +7,7 @@
 #include "engine/anim/animator_controller.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
-#include "engine/ui/mask.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/controls/better_button.hpp"
@@ -39,7 +39,7 @@ constexpr float PAW_SIZE = 36;
 constexpr int PAWS_PER_GAP = 2;
 constexpr float COUNTDOWN_SIZE = 30;
 constexpr float WORDS_SIZE = 32;
-constexpr float BUY_BUTTON_WIDTH = 260;
+constexpr float BUY_BUTTON_WIDTH = 220;
 constexpr float STEP_SECONDS = 0.4f;
 
 /// Bobs and rocks while "Walking" is set; stands still otherwise.
@@ -77,7 +77,7 @@ void BuildPath(Object& active, EventSubPanel& tab, Vec2 size) {
     using namespace event_tab_layout;
     engine::UiImage& window =
         kit::Picture(active, "PathWindow", "card", kit::Colours(kit::Tone::Sky).tint, {size.x, PATH_HEIGHT});
-    window.Host().Add<engine::Mask>();
+    window.Host().Add<engine::RectMask>();
     kit::Place(window.Host(), {0, 40});
     auto& windowRect = Rect(window.Host());
 
@@ -133,14 +133,14 @@ void BuildBuyOut(Object& buyOut, EventSubPanel& tab, Vec2 size) {
     kit::Place(card.Host(), {0, 40});
     Object& host = card.Host();
     engine::Text& title = kit::Label(host, "EventSubPanel/BuyOutTitle", WORDS_SIZE + 6);
-    kit::Place(title.Host(), {-120, 62});
+    kit::Place(title.Host(), {-40, 62});
     kit::Picture(host, "Prize", "event-prize", engine::Color{1, 1, 1, 1}, Vec2{PRIZE_SIZE + 20});
-    kit::Place(host.Child(host.ChildCount() - 1), {-size.x / 2 + 100, 0});
-    engine::Text& body = kit::Words(host, "Body", "", WORDS_SIZE, kit::Ink(), 0);
-    kit::Place(body.Host(), {-120, 10});
+    kit::Place(host.Child(host.ChildCount() - 1), {-size.x / 2 + 90, 0});
+    engine::Text& body = kit::Words(host, "Body", "", WORDS_SIZE - 4, kit::Ink(), 0);
+    kit::Place(body.Host(), {-40, 10});
     tab.BuyOutBodyText = body;
     engine::Text& timer = kit::Words(host, "OfferTime", "", COUNTDOWN_SIZE, kit::Colours(kit::Tone::Peach).shade, 0);
-    kit::Place(timer.Host(), {-120, -50});
+    kit::Place(timer.Host(), {-40, -50});
     tab.BuyOutTimeRemaining = timer;
     BetterButton& buy = kit::PillButton(host, "BuyOut", "", kit::Tone::Mint, BUY_BUTTON_WIDTH, "");
     kit::Place(buy.Host(), {size.x / 2 - BUY_BUTTON_WIDTH / 2 - 30, -20});
