@@ -46,7 +46,15 @@ std::string TwoDigitsOf(int n) {
 }  // namespace
 
 void EventSubPanel::OnEnable() {
+    // A claim, a skip or the next day's quest changes what the tab shows.
+    if (QuestController* quests = QuestController::Instance())
+        quests->OnReloadSlots.Add(*this, &EventSubPanel::Refresh);
     Refresh();
+}
+
+void EventSubPanel::OnDisable() {
+    if (QuestController* quests = QuestController::Instance())
+        quests->OnReloadSlots.Remove(*this, &EventSubPanel::Refresh);
 }
 
 void EventSubPanel::OnShow() {

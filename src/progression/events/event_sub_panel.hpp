@@ -38,6 +38,7 @@ public:
 
     void OnShow() override;
     void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override;
 
     void BuyOutPressed();
