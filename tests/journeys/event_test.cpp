@@ -127,6 +127,13 @@ TEST_F(EventRun, NearItsEndTheEventsPrizeCanBeBoughtOutAndNothingIsLostOnTheWay)
     driver->Wait(1);
     driver->Shot(ShotPath("buyout-ask.png"));
     ASSERT_TRUE(Shows(driver->LookNow(), "DialogPanel"));
+    // The back key says no, and spends nothing.
+    driver->Key("Escape");
+    driver->Wait(1);
+    EXPECT_FALSE(Shows(driver->LookNow(), "DialogPanel"));
+    EXPECT_EQ(driver->Pref("PlayerCurrency_Gems"), "1700");
+    driver->Tap("BuyOut");
+    driver->Wait(1);
     driver->Tap("Tick");
     // The gems and the prize are stored together, before any gift is shown.
     EXPECT_EQ(driver->Pref("PlayerCurrency_Gems"), "300");
@@ -202,6 +209,7 @@ TEST_F(EventRun, WithTheBackendAbsentDownOrTalkingNonsenseTheEventIsOverAndNothi
         }
         knickets::EventSubPanel& tab = OpenEventTab();
         EXPECT_TRUE(tab.ComingSoonPanel->ActiveSelf());
+        driver->Shot(ShotPath(std::string("tab-soon-") + std::to_string(&c - cases) + ".png"));
         EXPECT_TRUE(Says(driver->LookNow(), c.tabWords)) << c.what;
         EXPECT_EQ(driver->Pref("4_EVENT_LEVEL"), "3");
         EXPECT_EQ(driver->Pref("PlayerCurrency_Gems"), "55");

@@ -114,7 +114,8 @@ void EventSubPanel::BuyOutPressed() {
         [] {
             if (EventController* live = EventController::Instance()) live->BuyOut();
         },
-        {}, PanelShowType::Modal, engine::TextAlign::Center, true, false, false);
+        // The cross as well: with the tick alone, the back key would answer yes and spend the gems.
+        {}, PanelShowType::Modal, engine::TextAlign::Center, true, true, false);
 }
 
 void EventSubPanel::SkipQuest() {
