@@ -221,3 +221,34 @@ TEST_F(EventRun, WithTheBackendAbsentDownOrTalkingNonsenseTheEventIsOverAndNothi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventRun, TheEventStreetSaysOnceThatTheEventHasEnded) {
+    // The backend still lists the last event, but without what it needs: the event stays over and its
+    // shop shut, and the street is where the child hears of it, once.
+    Launch(
+        ServeEvents(Json::array({{{"id", 6}, {"startedHoursAgo", 1}, {"endsInHours", 100}}})),
+        {{{"EventWasOn", "int", "1"}}, {{"EventShop", "int", std::to_string(knickets::EnumNumber(Scenes::GiftRun))}}});
+    ASSERT_EQ(Events().GetEventState(), EventState::Over);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        driver->Tap("EventStreet");
+        driver->Until("Knickets_EventStreet", 20);
+        driver->Wait(2);
+        EXPECT_EQ(Shows(driver->LookNow(), "SpeechBubblePanel"), visit == 0);
+        EXPECT_EQ(driver->Pref("EventWasOn"), "0");
+        if (visit == 0) {
+            driver->Shot(ShotPath("street-event-over.png"));
+            driver->Tap("SpeechBubblePanel");
+            driver->Wait(0.5f);
+            driver->Tap("SpeechBubblePanel");
+            driver->Wait(1);
+        }
+        driver->Tap("MapButton");
+        driver->Until("Pipwick", 20);
+        driver->Wait(1.5f);
+    }
+}
+
+}  // namespace

@@ -17,6 +17,12 @@ void EventStreetEventChecker::Start() {
     if (stores && stores->GetStoreSettings(shop) && stores->IsStoreUnlocked(shop)) return;
     QFPlayerPrefs::SetBool(EventController::EVENT_WAS_ON_KEY, false);
     QFPlayerPrefs::Save(true);
+    StartRoutine(SayEventOver());
+}
+
+engine::Routine EventStreetEventChecker::SayEventOver() {
+    // The street reloads its panels as it starts; the bubble waits until the curtain has gone.
+    co_await engine::wait::Until{&EventController::HubPlaceSettled};
     const PanelManager* panels = PanelManager::Instance();
     if (SpeechBubblePanel* bubble = panels ? panels->GetPanel<SpeechBubblePanel>() : nullptr)
         bubble->ShowMultipleMessages({"EventOver/Text1", "EventOver/Text2"}, EventController::EVENT_OVER_SPEAKER, {});

@@ -88,6 +88,8 @@ public:
     void EnableEvent();
     void DisableEvent(bool checkDisabled);
     void UnlockComplete();
+    /// A street or the town is up and its curtain gone: the moment for the host to speak.
+    static bool HubPlaceSettled();
 
 protected:
     void Initialize() override;
@@ -96,7 +98,6 @@ protected:
 private:
     void GrantFurniture();
     engine::Routine SayEventOver();
-    static bool HubPlaceSettled();
 
     EventState state_ = EventState::Over;
     std::string eventId_;
