@@ -120,9 +120,9 @@ std::shared_ptr<engine::Material> Blended(LookBlend& blend, const Looks& looks) 
     return material;
 }
 }  // namespace event_street_layout
-using namespace event_street_layout;
 
 void BuildEventStreetScene(engine::Scene& scene) {
+    using namespace event_street_layout;
     const int count = static_cast<int>(STRETCHES.size());
     const float width = STRETCH * static_cast<float>(count) + SET_MARGIN;
     Object& set = scene.CreateRoot("Street");
