@@ -2,6 +2,9 @@
 // what a claim of its quest pays, and that its prize is kept before anything says it was given.
 #include "progression/events/event_controller.hpp"
 
+#include "progression/events/event_reward_icon.hpp"
+#include "progression/events/progress_walk_manager.hpp"
+
 #include "backend/shared/event_records.hpp"
 #include "economy/store/store_settings_controller.hpp"
 #include "engine/scene/object.hpp"
@@ -165,6 +168,39 @@ TEST_F(EventTest, EveryFifthClaimBringsKeysAndTheLastOneThePrize) {
     // A second claim or grant gives nothing more.
     events.UnlockEventReward(false);
     EXPECT_EQ(furniture.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventTest, TheWalkEndsAtTheLastStopItHasHoweverLongTheEvent) {
+    EventController& events = Start();
+    struct Case {
+        int level, quests, current;
+    };
+    // Three stops on the path: an event of 20 quests at level 10 still stands the walker on the last.
+    const Case cases[] = {{0, 20, 0}, {1, 20, 1}, {10, 20, 2}, {7, 2, 1}};
+    int id = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        QFPlayerPrefs::SetInt(std::to_string(++id) + "_EVENT_LEVEL", c.level);
+        Answer(events, MakeEvent(id, TODAY.AddDays(-1), TODAY.AddDays(30), TODAY.AddDays(40), c.quests));
+        engine::Object& path = Root("Path");
+        path.SetActive(false);
+        std::vector<EventRewardIcon*> stops;
+        for (int i = 0; i < 3; ++i) {
+            engine::Object& stop = path.AddChild("Stop");
+            stops.push_back(&stop.Add<EventRewardIcon>());
+            stops.back()->enabledImage = stop.AddChild("Reached");
+        }
+        auto& walk = path.Add<ProgressWalkManager>();
+        path.SetActive(true);
+        EXPECT_EQ(walk.CurrentLevel(), c.current);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(stops[i]->IsComplete(), i < c.current) << i;
+        engine::Destroy(path);
+        RunFrames(1);
+    }
 }
 
 }  // namespace
