@@ -1,6 +1,7 @@
 #include "progression/events/event_controller.hpp"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <limits>
 
 #include "backend/events.hpp"
 #include "economy/profile/currency_spent_data.hpp"
@@ -51,10 +52,6 @@ bool EventController::HubPlaceSettled() {
     const PanelManager* panels = PanelManager::Instance();
     const SceneTransitionPanel* curtain = panels ? panels->GetPanel<SceneTransitionPanel>() : nullptr;
     return !curtain || !curtain->isBeingPresented;
-}
-
-void EventController::Initialize() {
-    // Until an event has been read there is no key to bind: the level reads 0 and nothing is bought.
 }
 
 void EventController::Start() {
@@ -127,7 +124,7 @@ void EventController::GetEventsCallback(const std::vector<Events::QFEvent>& even
     startDate = event.start;
     endDate = event.end;
     contingencyDate = *parsed;
-    MaxEventLevel = static_cast<int>(questCount);
+    MaxEventLevel = static_cast<int>(std::min<int64_t>(questCount, std::numeric_limits<int>::max()));
     eventId_ = std::to_string(event.id);
     const auto scene = ParseEnum<Scenes>(storeName);
     eventStore = scene.value_or(Scenes::None);

@@ -92,7 +92,6 @@ public:
     static bool HubPlaceSettled();
 
 protected:
-    void Initialize() override;
     void Start() override;
 
 private:
