@@ -14,6 +14,7 @@
 #include "progression/events/event_reward_icon.hpp"
 #include "progression/events/event_sub_panel.hpp"
 #include "progression/events/progress_walk_manager.hpp"
+#include "progression/quests/quest_cell.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
