@@ -3,13 +3,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/scene/object.hpp"
 #include "hub/event_street/event_street_segment.hpp"
-#include "hub/event_street/hub_event_controller.hpp"
 
 namespace knickets {
-
-void EventStreetSegment::ActivateSegment() {
-    if (HubController* hub = HubController::Instance()) hub->Transition(segmentName);
-}
 
 void EventStreetTrigger::OnTriggerEnter(engine::Collider& other) {
     if (other.Host().tag != CAMERA_TAG) return;
