@@ -90,8 +90,9 @@ void BuildPath(Object& active, EventSubPanel& tab, Vec2 size) {
     // Stop 0 starts in the middle of the window; the path runs to the right.
     kit::Place(content, {pathWidth / 2, 0});
     const float firstX = -pathWidth / 2;
-    kit::Picture(content, "Track", "card", kit::Colours(kit::Tone::Peach).main, {pathWidth + STOP_SIZE, 22});
-    kit::Place(content.Child(content.ChildCount() - 1), {0, PATH_Y});
+    engine::UiImage& track =
+        kit::Picture(content, "Track", "card", kit::Colours(kit::Tone::Peach).main, {pathWidth + STOP_SIZE, 22});
+    kit::Place(track.Host(), {0, PATH_Y});
     for (int i = 0; i < STOPS; ++i) {
         const float x = firstX + STOP_GAP * static_cast<float>(i);
         const bool prize = i == STOPS - 1;
@@ -108,8 +109,8 @@ void BuildPath(Object& active, EventSubPanel& tab, Vec2 size) {
         kit::Picture(stop, "Waiting", prize ? "event-prize" : "event-stop", engine::Color{1, 1, 1, 0.45f}, Vec2{side});
         Object& lit = kit::Element(stop, "Reached", Vec2{side}).Host();
         kit::Picture(lit, "Star", prize ? "event-prize" : "event-stop", engine::Color{1, 1, 1, 1}, Vec2{side});
-        kit::Picture(lit, "Tick", "tick", engine::Color{1, 1, 1, 1}, Vec2{side * 0.5f});
-        kit::Place(lit.Child(1), {side * 0.3f, -side * 0.3f});
+        engine::UiImage& tick = kit::Picture(lit, "Tick", "tick", engine::Color{1, 1, 1, 1}, Vec2{side * 0.5f});
+        kit::Place(tick.Host(), {side * 0.3f, -side * 0.3f});
         lit.SetActive(false);
         icon.enabledImage = lit;
         if (prize) {
@@ -135,8 +136,9 @@ void BuildBuyOut(Object& buyOut, EventSubPanel& tab, Vec2 size) {
     Object& host = card.Host();
     engine::Text& title = kit::Label(host, "EventSubPanel/BuyOutTitle", WORDS_SIZE + 6);
     kit::Place(title.Host(), {-40, 62});
-    kit::Picture(host, "Prize", "event-prize", engine::Color{1, 1, 1, 1}, Vec2{PRIZE_SIZE + 20});
-    kit::Place(host.Child(host.ChildCount() - 1), {-size.x / 2 + 90, 0});
+    engine::UiImage& prize =
+        kit::Picture(host, "Prize", "event-prize", engine::Color{1, 1, 1, 1}, Vec2{PRIZE_SIZE + 20});
+    kit::Place(prize.Host(), {-size.x / 2 + 90, 0});
     engine::Text& body = kit::Words(host, "Body", "", WORDS_SIZE - 4, kit::Ink(), 0);
     kit::Place(body.Host(), {-40, 10});
     tab.BuyOutBodyText = body;
@@ -156,8 +158,8 @@ void BuildComingSoon(Object& soon, EventSubPanel& tab, Vec2 size) {
     engine::UiImage& card =
         kit::Picture(soon, "SoonCard", "card", kit::Colours(kit::Tone::Grape).tint, {size.x, size.y - 40});
     Object& host = card.Host();
-    kit::Picture(host, "Hourglass", "hourglass", engine::Color{1, 1, 1, 1}, Vec2{150});
-    kit::Place(host.Child(host.ChildCount() - 1), {0, 90});
+    engine::UiImage& hourglass = kit::Picture(host, "Hourglass", "hourglass", engine::Color{1, 1, 1, 1}, Vec2{150});
+    kit::Place(hourglass.Host(), {0, 90});
     engine::Text& words = kit::Paragraph(host, EventSubPanel::COMING_SOON_TERM, {size.x - 120, 160}, WORDS_SIZE + 4);
     kit::Place(words.Host(), {0, -60});
     tab.comingSoonText = words;
