@@ -69,7 +69,7 @@ TEST_F(LocalPeer, AnswersEverythingTheGameAsks) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_GT(Events::QFEvents::GetTimeRemaining(&events[0]).Ticks(), 0) << "the event is running";
     EXPECT_TRUE(events[0].TryGetValue<engine::DateTime>("contingency", {}).Ticks() > 0);
-    EXPECT_EQ(*offers, 2u);
+    EXPECT_EQ(*offers, 3u);  // gems, keys and a box of figures
     EXPECT_EQ(TargetedOffers::QFTargetedOffers::TryGetOffer("special_02")->TryGetValue<int>("amount", 0), 5);
 
     // One after the other: the peer answers on several threads.

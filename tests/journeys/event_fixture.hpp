@@ -130,7 +130,6 @@ protected:
         driver->Until("Pipwick", 30);
         driver->Wait(1.5f);
         for (int i = 0; i < 100 && !Events().Answered() && !backend.empty(); ++i) driver->Wait(0.1f);
-        Events().unlockFurniture = [this](const std::string& id) { furniture.push_back(id); };
     }
 
     /// Where a test's pictures go: the folder named by KNICKETS_SHOTS, or the test's own.
@@ -139,6 +138,24 @@ protected:
         return ((shots ? std::filesystem::path(shots) : folder_) / name).string();
     }
     knickets::EventController& Events() { return *knickets::EventController::Instance(); }
+
+    /// Every piece of the event's prize is the player's, as the cafe keeps it.
+    bool PrizeOwned() {
+        for (const std::string& id : Events().FinalRewardFurnitureIDs)
+            if (driver->Pref("Cafe_Unlockable_" + id) != "2") return false;
+        return !Events().FinalRewardFurnitureIDs.empty();
+    }
+    /// Taps the present of furniture open and away.
+    void OpenThePresent() {
+        for (int tap = 0; tap < 4 && Shows("FurnitureGiftPanel"); ++tap) {
+            driver->Tap("TapArea");
+            driver->Wait(1.5f);
+        }
+    }
+    bool Shows(const std::string& panel) {
+        const drive::Look look = driver->LookNow();
+        return std::find(look.panels.begin(), look.panels.end(), panel) != look.panels.end();
+    }
 
     /// Opens the event tab in a tab panel of its own, as the quest panel would.
     knickets::EventSubPanel& OpenEventTab() {
@@ -165,7 +182,6 @@ protected:
     bool TabShowing() const { return panel_ && panel_->isBeingPresented; }
 
     std::unique_ptr<drive::Driver> driver;
-    std::vector<std::string> furniture;
     std::filesystem::path folder_;
 
 private:

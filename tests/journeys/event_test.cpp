@@ -27,7 +27,7 @@ knickets::QuestSlot& EventSlot() {
     return *knickets::QuestController::Instance()->GetEventSlot();
 }
 
-bool Shows(const drive::Look& look, const std::string& panel) {
+bool ShowsIn(const drive::Look& look, const std::string& panel) {
     return std::ranges::find(look.panels, panel) != look.panels.end();
 }
 
@@ -96,18 +96,24 @@ TEST_F(EventRun, AnEventRunsFromItsAnnouncementThroughItsWalkToTheFurniture) {
     EXPECT_EQ(EventSlot().Quest()->description, "Festive figures 2");
     FinishAndClaimToday();
     driver->Wait(1);
-    // The last claim gives the furniture and ends the event, with the quest panel put away.
-    EXPECT_EQ(furniture, Events().FinalRewardFurnitureIDs);
+    // The last claim puts the quest panel away and wraps the furniture as a present, which is the
+    // player's before it is even opened.
+    EXPECT_FALSE(TabShowing());
+    EXPECT_TRUE(Shows("FurnitureGiftPanel"));
+    EXPECT_TRUE(PrizeOwned());
     EXPECT_EQ(driver->Pref("PurchasedEvent_7"), "1");
+    driver->Shot(ShotPath("event-prize.png"));
+    OpenThePresent();
+    EXPECT_FALSE(Shows("FurnitureGiftPanel"));
     EXPECT_EQ(Events().GetEventState(), EventState::Over);
     EXPECT_FALSE(TabShowing());
     EXPECT_FALSE(EventShopOpen());
-    EXPECT_FALSE(Shows(driver->LookNow(), "SpeechBubblePanel"));
+    EXPECT_FALSE(ShowsIn(driver->LookNow(), "SpeechBubblePanel"));
 
     // The next start finds the prize taken: the event stays over, and nobody says so twice.
     Launch(ServeEvents(Json::array({Event(7, 2, FAR_FUTURE, 216)})));
     EXPECT_EQ(Events().GetEventState(), EventState::Over);
-    EXPECT_FALSE(Shows(driver->LookNow(), "SpeechBubblePanel"));
+    EXPECT_FALSE(ShowsIn(driver->LookNow(), "SpeechBubblePanel"));
     EXPECT_TRUE(EventSlot().DisableSlot);
 }
 
@@ -126,22 +132,23 @@ TEST_F(EventRun, NearItsEndTheEventsPrizeCanBeBoughtOutAndNothingIsLostOnTheWay)
     driver->Tap("BuyOut");
     driver->Wait(1);
     driver->Shot(ShotPath("buyout-ask.png"));
-    ASSERT_TRUE(Shows(driver->LookNow(), "DialogPanel"));
+    ASSERT_TRUE(ShowsIn(driver->LookNow(), "DialogPanel"));
     // The back key says no, and spends nothing.
     driver->Key("Escape");
     driver->Wait(1);
-    EXPECT_FALSE(Shows(driver->LookNow(), "DialogPanel"));
+    EXPECT_FALSE(ShowsIn(driver->LookNow(), "DialogPanel"));
     EXPECT_EQ(driver->Pref("PlayerCurrency_Gems"), "1700");
     driver->Tap("BuyOut");
     driver->Wait(1);
     driver->Tap("Tick");
-    // The gems and the prize are stored together, before any gift is shown.
+    // The gems and the prize are stored together, before the present is opened.
     EXPECT_EQ(driver->Pref("PlayerCurrency_Gems"), "300");
     EXPECT_EQ(driver->Pref("PurchasedEvent_8"), "1");
-    EXPECT_EQ(furniture, Events().FinalRewardFurnitureIDs);
+    EXPECT_TRUE(PrizeOwned());
     driver->Wait(1);
-    EXPECT_EQ(Events().GetEventState(), EventState::Over);
     EXPECT_FALSE(TabShowing());
+    OpenThePresent();
+    EXPECT_EQ(Events().GetEventState(), EventState::Over);
 }
 
 TEST_F(EventRun, TooFewGemsBuyNothing) {
@@ -150,10 +157,10 @@ TEST_F(EventRun, TooFewGemsBuyNothing) {
     OpenEventTab();
     driver->Tap("BuyOut");
     driver->Wait(1);
-    EXPECT_FALSE(Shows(driver->LookNow(), "DialogPanel"));
+    EXPECT_FALSE(ShowsIn(driver->LookNow(), "DialogPanel"));
     EXPECT_EQ(driver->Pref("PlayerCurrency_Gems"), "20");
     EXPECT_EQ(driver->Pref("PurchasedEvent_9"), std::nullopt);
-    EXPECT_TRUE(furniture.empty());
+    EXPECT_FALSE(PrizeOwned());
 }
 
 TEST_F(EventRun, WithTheBackendAbsentDownOrTalkingNonsenseTheEventIsOverAndNothingIsLost) {
@@ -197,8 +204,8 @@ TEST_F(EventRun, WithTheBackendAbsentDownOrTalkingNonsenseTheEventIsOverAndNothi
         EXPECT_FALSE(EventShopOpen());
         EXPECT_TRUE(EventSlot().DisableSlot);
         // No answer counts as no event: the host says the last one is over, once.
-        for (int i = 0; i < 30 && !Shows(driver->LookNow(), "SpeechBubblePanel"); ++i) driver->Wait(0.1f);
-        EXPECT_EQ(Shows(driver->LookNow(), "SpeechBubblePanel"), c.saysOver);
+        for (int i = 0; i < 30 && !ShowsIn(driver->LookNow(), "SpeechBubblePanel"); ++i) driver->Wait(0.1f);
+        EXPECT_EQ(ShowsIn(driver->LookNow(), "SpeechBubblePanel"), c.saysOver);
         EXPECT_EQ(driver->Pref("EventWasOn"), c.saysOver ? "0" : "1");
         if (c.saysOver) {
             driver->Shot(ShotPath("event-over.png"));
@@ -236,7 +243,7 @@ TEST_F(EventRun, TheEventStreetSaysOnceThatTheEventHasEnded) {
         driver->Tap("EventStreet");
         driver->Until("Knickets_EventStreet", 20);
         driver->Wait(2);
-        EXPECT_EQ(Shows(driver->LookNow(), "SpeechBubblePanel"), visit == 0);
+        EXPECT_EQ(ShowsIn(driver->LookNow(), "SpeechBubblePanel"), visit == 0);
         EXPECT_EQ(driver->Pref("EventWasOn"), "0");
         if (visit == 0) {
             driver->Shot(ShotPath("street-event-over.png"));

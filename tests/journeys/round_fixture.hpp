@@ -9,6 +9,7 @@
 #include "driver.hpp"
 #include "economy/store/store_settings_controller.hpp"
 #include "engine/core/time.hpp"
+#include "engine/device/adverts.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
@@ -64,6 +65,10 @@ class RoundJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         TestRound::pages.clear();
+        // No video is ready, so no free-coins offer stands between the end of a round and the way home.
+        auto adverts = std::make_unique<engine::TestAdverts>();
+        adverts->SetNextLoad(engine::AdvertEvent::Empty);
+        engine::Adverts::SetService(std::move(adverts));
         drive::Launch launch;
         launch.skipTutorial = true;
         driver = std::make_unique<drive::Driver>(launch);

@@ -44,7 +44,14 @@ using enum drive::PlayStyle;
 INSTANTIATE_TEST_SUITE_P(Styles, GamePlayer,
                          ::testing::Values(Band{"CandyShop", 7, Good, 40, 200}, Band{"CandyShop", 7, Clumsy, 4, 35},
                                            Band{"CandyShop", 7, Idle, 0, 16}, Band{"Cookaroo", 5, Good, 40, 200},
-                                           Band{"Cookaroo", 5, Clumsy, 3, 30}, Band{"Cookaroo", 5, Idle, 0, 0}),
+                                           Band{"Cookaroo", 5, Clumsy, 3, 30}, Band{"Cookaroo", 5, Idle, 0, 0},
+                                           Band{"Glazelle", 3, Good, 40, 200}, Band{"Glazelle", 3, Clumsy, 5, 39},
+                                           Band{"Glazelle", 3, Idle, 0, 2}, Band{"BoneToss", 2, Good, 150, 400},
+                                           Band{"BoneToss", 2, Clumsy, 30, 140}, Band{"BoneToss", 2, Idle, 0, 0},
+                                           Band{"DanceParty", 5, Good, 500, 700},
+                                           Band{"DanceParty", 5, Clumsy, 60, 450}, Band{"DanceParty", 5, Idle, 0, 0},
+                                           Band{"MatchThree", 5, Good, 250, 800},
+                                           Band{"MatchThree", 5, Clumsy, 40, 300}, Band{"MatchThree", 5, Idle, 0, 0}),
                          BandName);
 
 }  // namespace

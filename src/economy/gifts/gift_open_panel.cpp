@@ -181,7 +181,22 @@ void GiftOpenPanel::TapForOfferOrClose() {
 
 engine::Routine GiftOpenPanel::PermaDouble() {
     co_await engine::wait::Seconds{permaDoubleDelayForCupcakeAnimation};
-    co_await RecountDoubled(false);
+    if (!showDoublerCelebration) {
+        co_await RecountDoubled(false);
+        co_return;
+    }
+    startingCoins_ = amounts_[0];
+    amounts_[0] *= 2;
+    engine::Ref<GiftOpenPanel> self(*this);
+    showDoublerCelebration(
+        [self] {
+            if (self)
+                self->StartRoutine(
+                    self->RunCoinTextIncrementer(self->giftCoinText[0], self->amounts_[0], COUNT_SECONDS));
+        },
+        [self] {
+            if (self) self->giftState_ = GiftStates::ClaimGiftSequence;
+        });
 }
 
 void GiftOpenPanel::DoubleCoins() {

@@ -87,6 +87,9 @@ public:
     /// store and the offer panels are built. Without them a coin gift is simply taken.
     std::function<bool()> hasDoubler;
     std::function<bool(GiftOpenPanel& gift)> offerDouble;
+    /// The doubler's celebration, given the doubled count-up for its height and the switch to collecting
+    /// for its end. Without it the coins simply count on.
+    std::function<void(std::function<void()> atHeight, std::function<void()> atEnd)> showDoublerCelebration;
     float permaDoubleDelayForCupcakeAnimation = 1;
 
     /// Opens the gift; `onComplete` runs when it is taken.

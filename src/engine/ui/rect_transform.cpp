@@ -70,11 +70,18 @@ void RectTransform::Apply() {
     NoteSize();
     const Rect area = parent->LocalRect();
     const Vec2 reference = area.Min() + area.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-    const Vec2 at = reference + anchoredPosition;
     Transform& t = Xform();
     const Vec3 now = t.LocalPosition();
+    // A move of the transform since the last placement becomes part of the offset, unless code set a new one.
+    const bool movedElsewhere = now.x != placedAt_.x || now.y != placedAt_.y;
+    if (followTransform && placed_ && movedElsewhere && anchoredPosition == placedOffset_)
+        anchoredPosition += Vec2{now.x, now.y} - placedAt_;
+    const Vec2 at = reference + anchoredPosition;
     // Writing only on a change keeps the transform's version (and what caches on it) still.
     if (now.x != at.x || now.y != at.y) t.SetLocalPosition({at.x, at.y, now.z});
+    placedAt_ = at;
+    placedOffset_ = anchoredPosition;
+    placed_ = true;
 }
 
 void RectTransform::Wake() {

@@ -14,6 +14,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0};  // pivot's offset from the anchors' reference point
     Vec2 sizeDelta{100, 100};     // size minus the anchors' span
+    /// Something else moves this element's transform (a 2D body): the layout pass carries its offset
+    /// along instead of putting it back.
+    bool followTransform = false;
 
     /// Fills the parent: anchors 0..1, no offsets.
     void Stretch();
@@ -35,6 +38,9 @@ public:
 private:
     void NoteSize();
     Rect placedRect_{};  // the rectangle when last placed: its graphics redraw when it changes
+    Vec2 placedAt_{0};   // the local position last written, and the offset it came from
+    Vec2 placedOffset_{0};
+    bool placed_ = false;
 };
 
 }  // namespace engine

@@ -11,10 +11,13 @@
 #include "engine/scene/scene_manager.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/panels/world_scroll_lock.hpp"
+#include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/services/master_controller.hpp"
+#include "framework/settings/global_settings.hpp"
 #include "hub/streets/cam_scroll.hpp"
 #include "hub/streets/camera_pan.hpp"
 #include "hub/streets/hub_interactable_building.hpp"
+#include "hub/streets/hub_interactable_prop.hpp"
 #include "hub/streets/shop_access.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
@@ -28,6 +31,22 @@ constexpr engine::Vec3 PULSE_PUNCH{0.1f, 0.02f, 0.02f};
 constexpr float PULSE_SECONDS = 0.45f;
 constexpr float PULSE_GAP = 0.75f;
 constexpr float VANISH_SECONDS = 1;
+
+constexpr const char* WALK_COIN_CAP_KEY = "KnicketCoinCount";
+
+/// The time stored under `key`, or nothing when it is missing or unreadable.
+std::optional<engine::DateTime> StoredTime(const std::string& key) {
+    // Stored in the store's fixed form, whatever the player's language.
+    const std::string text = QFPlayerPrefs::GetString(key, "");
+    if (text.empty() || !engine::DateTime::Parse(text, engine::DateKind::Utc)) return std::nullopt;
+    return QFPlayerPrefs::GetDate(key, engine::DateTime::Min());
+}
+
+GlobalSettings& Settings() {
+    static GlobalSettings fallback;  // a street on its own, without the game around it
+    MasterController* master = MasterController::Instance();
+    return master ? master->GetGlobalSettings() : fallback;
+}
 
 bool TutorialActive() {
     TutorialManager* tutorial = TutorialManager::Instance();
@@ -70,6 +89,8 @@ void HubController::InitGame() {
     for (int i = 0; i < HIDDEN_COIN_DRAWS; ++i)
         if (engine::Random::Value() < HIDDEN_COIN_CHANCE) ++hiddenCoins_;
     engine::Log::Info("Hidden " + std::to_string(hiddenCoins_) + " coins in the street.");
+    if (!cafeOverride)
+        for (int n = 0; n < hiddenCoins_; ++n) SpawnCoin(HiddenCoinKey(n), n);
     if (game == Scenes::Cafe && TutorialActive())
         TutorialManager::Instance()->TriggerTutorialStateUpdate(TutorialStateTriggers::OnCafeOpened);
 
@@ -86,6 +107,42 @@ void HubController::InitGameP2() {
     if (MasterController* master = MasterController::Instance()) master->firstRunHub = false;
 }
 
+std::string HubController::HiddenCoinKey(int n) {
+    return HUB_COIN + std::to_string(n) + "Collected";
+}
+
+void HubController::SpawnCoin(const std::string& key, int n) {
+    if (const auto found = StoredTime(key)) {
+        const double hours = (engine::DateTime::Now() - *found).TotalHours();
+        if (hours <= Settings().CoinSpawnTimeHidden) return;
+    }
+    // Only plain props hide coins; draw among those still without one.
+    std::vector<HubInteractableProp*> free;
+    for (HubInteractableProp* prop : engine::FindObjectsOfType<HubInteractableProp>())
+        if (typeid(*prop) == typeid(HubInteractableProp) && prop->coin == HubInteractableProp::NO_COIN)
+            free.push_back(prop);
+    if (free.empty()) return;
+    free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]->coin = n;
+}
+
+bool HubController::WalkingCoinDue() {
+    if (TutorialActive()) return false;
+    GlobalSettings& settings = Settings();
+    const int cap = QFPlayerPrefs::GetInt(WALK_COIN_CAP_KEY, settings.CoinSpawnMaxWalk);
+    const bool heads = engine::Random::Range(0, 2) == 1;
+    if (const auto last = StoredTime(HUB_COIN_WALK)) {
+        // Once the cap is reached it holds for the rest of the run: the reset below is never reached.
+        if (settings.CoinSpawnCountWalk >= cap) return false;
+        if ((engine::DateTime::Now() - *last).TotalMinutes() > settings.CoinSpawnTimeWalk)
+            settings.CoinSpawnCountWalk = 0;
+    }
+    if (!heads) return false;
+    QFPlayerPrefs::SetDate(HUB_COIN_WALK, engine::DateTime::Now());
+    QFPlayerPrefs::Save();  // a street has no round whose end would save it
+    ++settings.CoinSpawnCountWalk;
+    return true;
+}
+
 void HubController::FillKnicketsRegular() {
     int count = totalKnicketCount;
     if (engine::DeviceFacts::Get().apiLevel < OLD_DEVICE_API_LEVEL) count = totalKnicketCountOldDevice;
@@ -96,7 +153,13 @@ void HubController::FillKnicketsRegular() {
         if (spot) spots.push_back(spot);
     engine::Object* parent = streetScene ? streetScene.Get() : nullptr;
 
-    for (int i = 0; i < count; ++i) {
+    int placed = 0;
+    if (knicketCoin && !spots.empty() && count > 0 && WalkingCoinDue()) {
+        engine::Object& spot = *TakeAt(spots, engine::Random::Range(0, static_cast<int>(spots.size())));
+        engine::Instantiate(knicketCoin, parent, spot.transform.Position(), spot.transform.Rotation(), "CoinKnicket");
+        ++placed;
+    }
+    for (int i = placed; i < count; ++i) {
         // Draw from what remains; a name whose template is missing is dropped and the next one tried.
         engine::Object* figure = nullptr;
         while (!figure && !spots.empty() && (!priority.empty() || !regular.empty())) {

@@ -69,6 +69,12 @@ public:
     virtual void Transition(Scenes /*segmentName*/) {}
     /// How many hidden coins the last set-up rolled.
     int HiddenCoinsRolled() const { return hiddenCoins_; }
+    /// The preference key under which the time hidden coin n was found is kept.
+    static std::string HiddenCoinKey(int n);
+    /// Hides coin n in a free plain prop, unless it was found within the waiting time.
+    void SpawnCoin(const std::string& key, int n);
+    /// Whether this fill of the street gets a figure that carries a coin; notes it when it does.
+    static bool WalkingCoinDue();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #pragma once
-// A street prop that wiggles one of two ways when tapped.
+// A street prop that wiggles one of two ways when tapped, and may have a coin hidden in it.
+#include "engine/core/routine.hpp"
 #include "engine/scene/object.hpp"
 #include "hub/streets/hub_interactable_object.hpp"
 
@@ -15,9 +16,13 @@ public:
     HubObjectHeight hubObjectHeight = HubObjectHeight::Tall;
     bool coinLeft = true, coinRight = true;
     engine::Ref<engine::Object> coinSpawnTransform;
-    int coin = NO_COIN;
+    int coin = NO_COIN;  // the hidden coin's number, or none
 
     void Interact() override;
+
+private:
+    /// The coin comes out once the prop's own wiggle has played.
+    engine::Routine RevealCoin(int hidden);
 };
 
 }  // namespace knickets

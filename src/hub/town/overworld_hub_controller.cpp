@@ -1,11 +1,14 @@
 #include "hub/town/overworld_hub_controller.hpp"
 
+#include "economy/collection/unlock_manager.hpp"
 #include "economy/gifts/gift_controller.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/services/master_controller.hpp"
+#include "hub/hushlets/hub_interactable_hushlets_overworld.hpp"
+#include "hub/hushlets/hushlets_locket_panel.hpp"
 #include "hub/town/hub_interactable_overworld.hpp"
 #include "hub/town/overworld_camera_ray_caster.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
@@ -36,8 +39,23 @@ void OverworldHubController::Start() {
     GameController::Start();
     if (ambientSound) QFAudioManager::Play(ambientSound, true, ambientMusicVolume);
     ResumeTutorial();
+    if (OpenHushletsStreet()) return;  // not counted as a visit
     if (MasterController* master = MasterController::Instance())
         master->SetOverworldHubVisitCount(master->OverworldHubVisitCount() + 1);
+}
+
+bool OverworldHubController::OpenHushletsStreet() {
+    MasterController* master = MasterController::Instance();
+    if (!master || HubInteractableHushletsOverworld::StreetUnlocked()) return false;
+    const UnlockManager& unlocks = master->GetUnlockManager();
+    for (int locket = 1; locket <= HushletsLocketPanel::LOCKETS; ++locket)
+        if (!unlocks.IsLocketUnlocked(locket)) return false;
+    OverworldCameraRayCaster* caster = OverworldCameraRayCaster::Instance();
+    if (!caster) return false;
+    caster->PanToStreet(Scenes::HushletsStreet, [] {
+        if (auto* marker = engine::FindObjectOfType<HubInteractableHushletsOverworld>()) marker->UnlockStreet();
+    });
+    return true;
 }
 
 void OverworldHubController::ResumeTutorial() {

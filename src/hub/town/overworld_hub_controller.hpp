@@ -27,6 +27,8 @@ public:
 private:
     /// Picks up a tutorial left half way, or lets the gifts and adverts come.
     void ResumeTutorial();
+    /// With all three lockets found and the Hushlets street still shut, flies there and opens it.
+    bool OpenHushletsStreet();
 };
 
 }  // namespace knickets

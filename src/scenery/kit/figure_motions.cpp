@@ -115,7 +115,7 @@ std::shared_ptr<const AnimationClip> Droop() {
     return Clip("Sulk", t, false, p);
 }
 
-std::shared_ptr<const AnimatorController> Build() {
+std::shared_ptr<const AnimatorController> BuildFigureController() {
     auto c = std::make_shared<AnimatorController>();
     c->AddTrigger(IDLE).AddTrigger(CELEBRATE).AddTrigger(CELEBRATE_SHORT).AddTrigger(SULK).AddBool(WALKING);
     AnimatorLayer& base = c->AddLayer("Base");
@@ -137,7 +137,7 @@ std::shared_ptr<const AnimatorController> Build() {
 }  // namespace
 
 const std::shared_ptr<const AnimatorController>& FigureController() {
-    static const std::shared_ptr<const AnimatorController> controller = Build();
+    static const std::shared_ptr<const AnimatorController> controller = BuildFigureController();
     return controller;
 }
 

@@ -5,6 +5,8 @@
 #include "hub/hud/hud_panel.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
+#include "scenery/panels/cafe_panel_builders.hpp"
+#include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
 #include "scenery/places/master_parts.hpp"
 
@@ -45,13 +47,28 @@ void BuildHubPanels(engine::Object& canvas) {
                                     {-EDGE - BUTTON_STEP, EDGE}, &HUDPanel::QuestsButtonPressed);
     engine::Object& settings = Corner(hud, "SettingsButton", "settings", kit::Tone::Peach, {1, 1}, {-EDGE, -EDGE},
                                       &HUDPanel::SettingsButtonPressed);
+    engine::Object& cafe = Corner(hud, "CafeButton", "cafe", kit::Tone::Pink, {0, 0}, {EDGE + BUTTON_STEP, EDGE},
+                                  &HUDPanel::CafeButtonPressed);
+    engine::Object& customise = Corner(hud, "CustomiseButton", "customise", kit::Tone::Mint, {1, 0},
+                                       {-EDGE - 2 * BUTTON_STEP, EDGE}, &HUDPanel::CustomiseButtonPressed);
+    engine::Object& getItems = Corner(hud, "GetItemsButton", "furniture", kit::Tone::Lemon, {1, 0},
+                                      {-EDGE - 3 * BUTTON_STEP, EDGE}, &HUDPanel::GetItemsButtonPressed);
     hud.questButton = quests;
     hud.myCollectionButton = book;
-    // The streets and the cafe lead back to the map; the map itself has no map button.
-    hud.regularButtons = {map, book, quests, settings};
-    hud.mapButtons = {book, quests, settings};
-    hud.cafeButtons = {map, settings};
+    hud.cafeButton = cafe;
+    hud.customizeButton = customise;
+    hud.getItemsButton = getItems;
+    // The streets and the cafe lead back to the map; the map itself has no map button. In the cafe its
+    // own buttons arrange the room and open its store, beside the quests (the tutorial's last quest is
+    // claimed there).
+    hud.regularButtons = {map, cafe, book, quests, settings};
+    hud.mapButtons = {cafe, book, quests, settings};
+    hud.cafeButtons = {map, book, quests, customise, getItems, settings};
+    for (engine::Object* button : {&customise, &getItems}) button->SetActive(false);
     host.SetActive(false);  // the town, the streets and the cafe show it; the terms and the rounds have none
+
+    BuildHushletsLocketPanel(canvas);
+    BuildCafePanels(canvas);
 }
 
 }  // namespace knickets::scenery

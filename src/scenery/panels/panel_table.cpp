@@ -26,7 +26,7 @@ constexpr int DOUBLE_LAYER = 75;    // an advert's offer to double a gift or a b
 constexpr int DETAILS_LAYER = 80;   // a figure up close, over its bag
 constexpr int HOWTO_LAYER = 85;     // how-to pictures, also over the pause menu
 constexpr int BUBBLE_LAYER = 90;    // a character's speech bubble, over everything it talks about
-constexpr int STORE_LAYER = 100;    // the shop of gems and boxes, and adverts
+constexpr int STORE_LAYER = 100;    // adverts for other games
 constexpr int LOADING_LAYER = 110;  // the blocking "one moment" pop-up
 constexpr int DIALOG_LAYER = 120;   // questions and errors, above the meter's blocker
 constexpr int GATE_LAYER = 130;     // the grown-ups' gate, above the dialog that asked for it
@@ -62,11 +62,19 @@ constexpr PanelRow Row(std::string_view kind, Flags f) {
 //   would then never come back.
 // - The book and the vending machine ignore the back key: closing either leaves an empty scene.
 // - The settings are Modal so the street or HUD stays as it was under them; they stop no time.
+// - Frostella's celebration ignores the back key: cut short, it would never hand out the extra figure
+//   and the opening under it would wait for ever.
 // - The offers to double a gift or a box lie over the panel they double and must not hide it; the
 //   advert player ignores the back key: a video is left by its own close button, which reports it
 //   closed early.
+// - The lockets' panel is Modal: a found locket shows it over the street, which must keep its state
+//   under it; it locks the world's scroll while open.
+// - The store lies with the offers, under what it hands out: the gift that shows a purchase, and the
+//   opening and close-up of bought boxes, come over it. Its sheet and the gate come over them all.
 // - Nothing over the collection, the meter or a reveal stops time: nearly all their waits are on
 //   game time.
+// - The cafe's customisation mode lets the room scroll under it: the pieces at the room's ends are
+//   only reached by dragging, and the mode has no backdrop, so the room is what the child touches.
 constexpr std::array ROWS{
     // Between places
     Row("SceneTransitionPanel", {Modal, false, true, true, CURTAIN_LAYER}),
@@ -85,8 +93,9 @@ constexpr std::array ROWS{
     Row("BuyOutPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("ComingSoonPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("AdventCalendarPanel", {Modal, false, false, true, OFFER_LAYER}),
+    Row("HushletsLocketPanel", {Modal, false, false, true, OFFER_LAYER}),
     // The cafe
-    Row("CafeCustomisationPanel", {Modal, false, false, true, MENU_LAYER}),
+    Row("CafeCustomisationPanel", {Modal, false, false, false, MENU_LAYER}),
     Row("CafeItemStorePanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("FurnitureGiftPanel", {Modal, false, false, true, REWARD_LAYER}),
     // Coins, boxes and figures
@@ -103,13 +112,13 @@ constexpr std::array ROWS{
     Row("MyCollectionPanel", {Normal, false, true, true, SCREEN_LAYER}),
     Row("MyCollectionFilterPanel", {Modal, false, false, true, MENU_LAYER}),
     Row("VendingPanel", {Normal, false, true, true, SCREEN_LAYER}),
-    Row("IAPPanel", {Modal, false, false, true, STORE_LAYER}),
+    Row("IAPPanel", {Modal, false, false, true, OFFER_LAYER}),
     // Adverts: offered over what they double, played over everything but the gate
     Row("DoubleCoinsPanel", {Modal, false, false, true, DOUBLE_LAYER}),
     Row("DoubleGiftPanel", {Modal, false, false, true, DOUBLE_LAYER}),
     Row("DoubleKnicketPanel", {Modal, false, false, true, DOUBLE_LAYER}),
     Row("AdRewardCoinPanel", {Modal, false, false, true, DOUBLE_LAYER}),
-    Row("FrostellaPanel", {Modal, false, false, true, DOUBLE_LAYER}),
+    Row("FrostellaPanel", {Modal, false, true, true, DOUBLE_LAYER}),
     Row("CrossPromoAdPanel", {Modal, false, false, true, STORE_LAYER}),
     // Grown-ups and messages
     Row("SettingsPanel", {Modal, false, false, true, OFFER_LAYER}),

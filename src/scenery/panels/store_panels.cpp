@@ -1,5 +1,10 @@
-// Buying a shop with keys, and a level reached.
+// Buying a shop with keys, a level reached, the store and the advert offers; and the desktop's own
+// store sheet and advert player, which the device services bring up.
+#include "economy/store/iap_controller.hpp"
+#include "economy/store/iap_specials_manager.hpp"
+#include "economy/store/store_hooks.hpp"
 #include "engine/scene/object.hpp"
+#include "framework/panels/device_screens.hpp"
 #include "scenery/panels/store_panel_builders.hpp"
 #include "scenery/places/master_parts.hpp"
 
@@ -10,6 +15,22 @@ void BuildStorePanels(engine::Object& canvas) {
     BuildLevelUpPanel(canvas);
     BuildCollectorsCoinPanel(canvas);
     BuildPlayerLevelPanel(canvas);
+    BuildIAPPanel(canvas);
+    BuildDoubleCoinsPanel(canvas);
+    BuildDoubleGiftPanel(canvas);
+    BuildDoubleKnicketPanel(canvas);
+    BuildAdRewardCoinPanel(canvas);
+    BuildFrostellaPanel(canvas);
+
+    auto& screens = canvas.Add<DeviceScreens>();
+    screens.storeSheet = BuildTestStoreSheet(canvas);
+    screens.advertPlayer = BuildAdvertPlayer(canvas);
+
+    // The store's listener, its offers from the backend, and the hooks that reach it from the meter,
+    // the openings and the gift: they start once every panel of the master scene is built.
+    canvas.Add<IAPController>();
+    canvas.Add<IAPSpecialsManager>();
+    canvas.Add<StoreHooks>();
 }
 
 }  // namespace knickets::scenery

@@ -42,6 +42,10 @@ std::shared_ptr<RenderTexture>& ViewTexture() {
 }
 }  // namespace
 
+const char* CharacterActor(RendererCharacter character) {
+    return ActorOf(character);
+}
+
 void RegisterCharacterTemplates() {
     for (const auto& entry : EnumTable<RendererCharacter>::entries) {
         if (entry.value == RendererCharacter::NONE) continue;

@@ -156,9 +156,12 @@ void BuildEventStreetScene(engine::Scene& scene) {
     Share(farTrees, "Leaves", bgTree);
     for (engine::MeshRenderer* r : hedges.GetAllInChildren<engine::MeshRenderer>(true)) r->material = hedge;
 
-    auto& hub = static_cast<HubEventController&>(
-        StreetRig(scene, {Scenes::EventStreet, "event-winter", StretchX(0), StretchX(count - 1)}, set,
-                  [](Object& o) -> HubController& { return o.Add<HubEventController>(); }));
+    const StreetLook look{.street = Scenes::EventStreet,
+                          .tune = "event-winter",
+                          .firstShopX = StretchX(0),
+                          .lastShopX = StretchX(count - 1),
+                          .makeController = [](Object& o) -> HubController& { return o.Add<HubEventController>(); }};
+    auto& hub = static_cast<HubEventController&>(StreetRig(scene, look, set));
     hub.playMusic = MusicPlayTime::Never;  // each stretch brings its own tune
     hub.backgroundMusic = nullptr;
     hub.skyMaterial = sky;

@@ -8,7 +8,11 @@ using kit::Tone;
 
 void BuildMainStreetScene(engine::Scene& scene) {
     BuildStreetScene(
-        scene, {Scenes::MainStreet, "street-main"},
+        scene,
+        {Scenes::MainStreet,
+         "street-main",
+         {},
+         {{0, {9.2f, 2.8f, 1.1f}}, {1, {-2.3f, 0, 1.0f}}, {2, {-15.2f, 0, 0.6f}}}},
         {
             {Scenes::CandyShop,
              "Candy Shop",
@@ -30,7 +34,11 @@ void BuildMainStreetScene(engine::Scene& scene) {
 
 void BuildFoodStreetScene(engine::Scene& scene) {
     BuildStreetScene(
-        scene, {Scenes::FoodStreet, "street-food"},
+        scene,
+        {Scenes::FoodStreet,
+         "street-food",
+         {},
+         {{3, {10.4f, 0, 1.0f}}, {4, {-1.2f, 2.8f, 1.1f}}, {5, {-11.6f, 0, 0.6f}}}},
         {
             {Scenes::Cookaroo, "Cookaroo", Tone::Peach, {"cream-pie", "frying-pan", "stew-pot"}, "cookaroo-topper"},
             {Scenes::CakeDrop, "Cake Drop", Tone::Pink, {"cake-slice", "birthday-cake", "cupcake"}, "cakedrop-topper"},

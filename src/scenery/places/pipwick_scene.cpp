@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "framework/controls/button_3d.hpp"
 #include "framework/core/enum_names.hpp"
+#include "hub/hushlets/hub_interactable_hushlets_overworld.hpp"
 #include "hub/town/hub_interactable_overworld.hpp"
 #include "hub/town/overworld_camera_controller.hpp"
 #include "hub/town/overworld_camera_ray_caster.hpp"
@@ -42,6 +43,7 @@ constexpr float MARKER_SIGN_UNITS = 100;
 constexpr float SIGN_RESTING = 0.7f;  // the sign's size while its street is far from the view's middle
 constexpr float SIGN_POPPED = 1.3f;
 constexpr float SIGN_LEAN = 40;  // degrees, back towards the camera above
+constexpr float PADLOCK_LEAN = 50;
 constexpr float PLOT_RADIUS = 4.4f;
 constexpr float SHOP_SCALE = 1.4f;
 
@@ -58,17 +60,26 @@ struct Marker {
 const Marker MARKERS[] = {
     {Scenes::MainStreet, "Main Street", Tone::Lemon, {0, 0, 0}, "candyshop-topper", "wrapped-sweet"},
     {Scenes::FoodStreet, "Food Street", Tone::Peach, {-12, 0, 3}, "cookaroo-topper", "cake-slice"},
-    {Scenes::EventStreet, "Event Street", Tone::Grape, {20, 0, -6}, "giftrun-topper", "friendly-ghost"},
+    {Scenes::FashionStreet, "Fashion Street", Tone::Pink, {12, 0, 3}, "fashionboutique-topper", "dress"},
+    {Scenes::PartyStreet, "Party Street", Tone::Grape, {-11, 0, -11}, "danceparty-topper", "party-popper"},
+    {Scenes::VacationStreet, "Vacation Street", Tone::Sky, {11, 0, -11}, "luggagestack-topper", "sunglasses"},
+    {Scenes::HushletsStreet, "Hushlets Lane", Tone::Grape, {0, 0, -21}, "knicketssling-topper", "moon"},
+    {Scenes::Cafe, "Cafe", Tone::Pink, {-20, 0, -6}, "cupcake", "teacup"},
+    {Scenes::EventStreet, "Event Street", Tone::Mint, {20, 0, -6}, "giftrun-topper", "friendly-ghost"},
 };
+constexpr float CLEARING = PLOT_RADIUS + 2.5f;  // no house or tree stands this near a street's plot
 
-Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
+constexpr Vec3 POND_AT{19, 0, -21};  // in a corner, clear of the lanes
+constexpr float POND_CLEARING = 6.5f;
+
+bool InAClearing(Vec3 at) {
+    if (glm::distance(Vec2{at.x, at.z}, Vec2{POND_AT.x, POND_AT.z}) < POND_CLEARING) return true;
+    for (const Marker& m : MARKERS)
+        if (glm::distance(Vec2{at.x, at.z}, Vec2{m.at.x, m.at.z}) < CLEARING) return true;
+    return false;
 }
+
+using kit::Block;
 
 std::shared_ptr<const AnimationClip> SignSize(const char* name, float from, float to) {
     auto clip = std::make_shared<AnimationClip>(name, 0.3f);
@@ -125,6 +136,21 @@ void Sign(Object& marker, const Marker& m) {
     text.outlineColor = c.shade;
 }
 
+/// The Hushlets street's marker: greyed and padlocked until its three lockets are found.
+HubInteractableOverworld& HushletsMarker(Object& marker, Object& look) {
+    auto& place = marker.Add<HubInteractableHushletsOverworld>();
+    place.streetSprite = look;
+    Object& lock = kit::Cutout(marker, "Padlock", "Interface/lock.png", {0, 2.2f, 3.4f}, 3.2f);
+    lock.transform.SetLocalEuler({PADLOCK_LEAN, 180, 0});  // turned to the street, so it leans back the other way
+    place.lockedSpriteGO = lock;
+    Object& sparkle = marker.AddChild("UnlockSparkle");
+    kit::Sparkles(sparkle, {0, 3, 2}, 3.5f, 0);
+    kit::Confetti(sparkle, {0, 4, 2}, 2);
+    sparkle.SetActive(false);
+    place.unlockParticleGO = sparkle;
+    return place;
+}
+
 void TapRing(Object& root) {
     kit::Sparkles(root, Vec3{0}, 0.05f, 0.5f);
     Destroy(root, 0.6f);
@@ -154,7 +180,8 @@ Object& StreetMarker(Object& town, const Marker& m) {
     hit.SetSize({7, 6, 7});
     hit.SetCenter({0, 3, 0});
     marker.Add<Animator>().controller = MarkerController();
-    auto& place = marker.Add<HubInteractableOverworld>();
+    HubInteractableOverworld& place =
+        m.street == Scenes::HushletsStreet ? HushletsMarker(marker, shop) : marker.Add<HubInteractableOverworld>();
     place.street = m.street;
     place.hubTouchIndicatorPrefab = TapRing;
     place.interactionSounds = {AudioClip::Load("Audio/Effects/tap")};
@@ -199,14 +226,16 @@ void BuildPipwickScene(Scene& scene) {
     ground.layer = BACKGROUND_LAYER;
     ground.Add<BoxCollider>().SetSize({GROUND_SIZE, 1, GROUND_SIZE});
     ground.Add<OverworldCameraController>();
-    Block(town, "Pond", Mesh::Cylinder(4.5f, 0.1f), kit::Colours(Tone::Sky).main, {1, 0.01f, -11});
-    Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, {1, 0.0f, -11});
+    Block(town, "Pond", Mesh::Cylinder(4.5f, 0.1f), kit::Colours(Tone::Sky).main, POND_AT + Vec3{0, 0.01f, 0});
+    Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, POND_AT);
     for (const Marker& m : MARKERS)
         if (m.street != Scenes::MainStreet) Lane(town, MARKERS[0].at, m.at);
-    const Vec3 trees[] = {{-6, 0, 7},    {7, 0, 6},    {-24, 0, 2},  {22, 0, 1},    {-5, 0, -25}, {6, 0, -27},
-                          {-26, 0, -14}, {24, 0, -13}, {-8, 0, -12}, {11, 0, -12},  {14, 0, 9},   {-15, 0, 10},
-                          {2, 0, 11},    {-3, 0, 14},  {18, 0, -20}, {-18, 0, -22}, {28, 0, -4},  {-30, 0, -6}};
-    for (size_t i = 0; i < std::size(trees); ++i) kit::Tree(town, trees[i], i % 2 ? 2.4f : 3.0f);
+    const Vec3 trees[] = {{-6, 0, 7},    {7, 0, 6},    {-24, 0, 2},   {22, 0, 1},    {-5, 0, -25}, {6, 0, -27},
+                          {-26, 0, -14}, {24, 0, -13}, {-8, 0, -12},  {11, 0, -12},  {14, 0, 9},   {-15, 0, 10},
+                          {2, 0, 11},    {-3, 0, 14},  {18, 0, -20},  {-18, 0, -22}, {28, 0, -4},  {-30, 0, -6},
+                          {-9, 0, -29},  {8, 0, -31},  {-15, 0, -30}, {3, 0, -33},   {-4, 0, -32}, {13, 0, -29}};
+    for (size_t i = 0; i < std::size(trees); ++i)
+        if (!InAClearing(trees[i])) kit::Tree(town, trees[i], i % 2 ? 2.4f : 3.0f);
     struct Home {
         Vec3 at;
         Tone tone;
@@ -217,7 +246,8 @@ void BuildPipwickScene(Scene& scene) {
         {{-18, 0, 13}, Tone::Grape, -10}, {{-7, 0, 12}, Tone::Lemon, 15},  {{19, 0, 5}, Tone::Peach, 0},
         {{-24, 0, 8}, Tone::Pink, 20},    {{16, 0, -14}, Tone::Mint, -5},  {{-12, 0, -17}, Tone::Sky, 8},
         {{4, 0, -20}, Tone::Grape, 0},    {{-4, 0, -19}, Tone::Lemon, 12}, {{-26, 0, -2}, Tone::Mint, -8}};
-    for (const Home& h : homes) Cottage(town, h.at, h.tone, h.yaw);
+    for (const Home& h : homes)
+        if (!InAClearing(h.at)) Cottage(town, h.at, h.tone, h.yaw);
     for (int i = 0; i < 4; ++i)
         kit::Cloud(town, {-18.f + 12 * static_cast<float>(i), 12.f + static_cast<float>(i % 2) * 2, -20.f - 4 * i},
                    2.4f);

@@ -75,8 +75,7 @@ void TouchRing(Object& root) {
 }  // namespace street_rig
 using namespace street_rig;
 
-HubController& StreetRig(Scene& scene, const StreetLook& look, Object& set,
-                         const std::function<HubController&(Object&)>& addController) {
+HubController& StreetRig(Scene& scene, const StreetLook& look, Object& set) {
     Object& sun = scene.CreateRoot("Sun");
     sun.Add<Light>();
     sun.transform.SetEuler({45, 160, 0});
@@ -86,7 +85,7 @@ HubController& StreetRig(Scene& scene, const StreetLook& look, Object& set,
     cameraObject.tag = "MainCamera";
     cameraObject.layer = IGNORE_RAYCAST_LAYER;
     auto& camera = cameraObject.Add<Camera>();
-    camera.backgroundColor = kit::SkyBlue();
+    camera.backgroundColor = look.sky;
     camera.fieldOfView = STREET_CAMERA_FOV;
     // A first visit opens on the first shop of the street.
     const Vec3 start{look.firstShopX, STREET_CAMERA_AT.y, STREET_CAMERA_AT.z};
@@ -112,7 +111,8 @@ HubController& StreetRig(Scene& scene, const StreetLook& look, Object& set,
     pan.followObject = scroll;
 
     Object& controllerObject = scene.CreateRoot("HubController");
-    HubController& hub = addController ? addController(controllerObject) : controllerObject.Add<HubController>();
+    HubController& hub =
+        look.makeController ? look.makeController(controllerObject) : controllerObject.Add<HubController>();
     controllerObject.Add<HubTutorialWorld>();  // what the first-run tutorial asks of this place
     hub.game = look.street;
     hub.hasCountdown = false;

@@ -50,7 +50,10 @@ private:
     bool wasDancing_ = false;
 };
 
-void BuildWalker(Object& root, const std::string& id) {
+}  // namespace street_walkers
+
+void BuildStreetWalker(Object& root, const std::string& id) {
+    using namespace street_walkers;
     Object& figure = kit::Figure(root, id, Vec3{0}, WALKER_HEIGHT);
     auto& walker = root.Add<HubKnicket>();
     walker.limitX = WALKER_STRETCH;
@@ -66,7 +69,6 @@ void BuildWalker(Object& root, const std::string& id) {
     look.walker = walker;
     look.figure = figure;
 }
-}  // namespace street_walkers
 
 const std::vector<std::string>& StreetWalkerIds() {
     static const std::vector<std::string> ids{"1-023", "3-001", "3-005", "2-001", "1-005", "2-006", "3-010", "1-012"};
@@ -76,7 +78,7 @@ const std::vector<std::string>& StreetWalkerIds() {
 void RegisterStreetWalkers() {
     for (const std::string& id : StreetWalkerIds())
         Templates::Register(std::string(HubController::KNICKET_PATH) + id,
-                            [id](Object& root) { street_walkers::BuildWalker(root, id); });
+                            [id](Object& root) { BuildStreetWalker(root, id); });
 }
 
 }  // namespace knickets::scenery

@@ -3,10 +3,16 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Object;
+}
+
 namespace knickets::scenery {
 
 /// The ids of the figures that walk the streets.
 const std::vector<std::string>& StreetWalkerIds();
 void RegisterStreetWalkers();
+/// Makes `root` a strolling figure that answers taps.
+void BuildStreetWalker(engine::Object& root, const std::string& id);
 
 }  // namespace knickets::scenery

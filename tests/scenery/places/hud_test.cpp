@@ -32,7 +32,8 @@ protected:
     }
     std::set<std::string> Showing() const {
         std::set<std::string> names;
-        for (const char* name : {"MapButton", "BookButton", "QuestsButton", "SettingsButton"})
+        for (const char* name : {"MapButton", "CafeButton", "BookButton", "QuestsButton", "SettingsButton",
+                                 "CustomiseButton", "GetItemsButton"})
             if (engine::Object* o = hud->Host().Find(name); o && o->ActiveInHierarchy()) names.insert(name);
         return names;
     }
@@ -42,9 +43,11 @@ protected:
 TEST_F(HudTest, EachPlaceShowsItsOwnButtons) {
     ASSERT_NE(hud, nullptr);
     const std::pair<Scenes, std::set<std::string>> places[] = {
-        {Scenes::MainStreet, {"MapButton", "BookButton", "QuestsButton", "SettingsButton"}},
-        {Scenes::Pipwick, {"BookButton", "QuestsButton", "SettingsButton"}},
-        {Scenes::Cafe, {"MapButton", "SettingsButton"}},
+        {Scenes::MainStreet, {"MapButton", "CafeButton", "BookButton", "QuestsButton", "SettingsButton"}},
+        {Scenes::Pipwick, {"CafeButton", "BookButton", "QuestsButton", "SettingsButton"}},
+        // The cafe arranges its room and opens its store beside the quests; the map leads out.
+        {Scenes::Cafe,
+         {"MapButton", "BookButton", "QuestsButton", "SettingsButton", "CustomiseButton", "GetItemsButton"}},
     };
     for (const auto& [place, buttons] : places) {
         hud->ArrangeFor(place);

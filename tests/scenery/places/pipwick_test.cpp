@@ -84,7 +84,7 @@ TEST_F(PipwickTest, LooksLikeATownToTouch) {
 TEST_F(PipwickTest, AFlightToAStreetWithNoMarkerLeavesTheMapFree) {
     auto& caster = *OverworldCameraRayCaster::Instance();
     bool arrived = false;
-    caster.PanToStreet(Scenes::PartyStreet, [&] { arrived = true; });
+    caster.PanToStreet(Scenes::MyCollection, [&] { arrived = true; });  // a place with no marker
     RunSeconds(1);
     EXPECT_FALSE(arrived);
     EXPECT_FALSE(caster.IsPanningLocked()) << "the map still drags";

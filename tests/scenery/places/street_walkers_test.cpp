@@ -66,6 +66,7 @@ TEST_F(StreetWalkersTest, AStreetFillsItsSpotsWithoutRepeatsAndStopsWhenNamesRun
     hub.knickets = {"nobody-by-this-name", scenery::StreetWalkerIds()[1], scenery::StreetWalkerIds()[1]};
     hub.priorityKnickets = {"nor-this-one"};
     hub.totalKnicketCount = 50;
+    hub.knicketCoin = nullptr;  // the figure with a coin comes by chance; this is about the names
     hub.FillKnicketsRegular();  // more figures than names or spots: it must simply stop
     EXPECT_EQ(engine::FindObjectsOfType<HubKnicket>().size(), before + 1);
 }

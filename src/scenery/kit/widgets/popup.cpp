@@ -30,7 +30,7 @@ constexpr float RIBBON_MARGIN = 70;  // beyond the title, each side
 constexpr float RIBBON_MIN_WIDTH = 360;
 const char* const CARD = "Card";
 
-std::shared_ptr<AnimatorController> Build() {
+std::shared_ptr<AnimatorController> BuildPopupController() {
     auto c = std::make_shared<AnimatorController>();
     c->AddTrigger("Hide");
     auto& base = c->AddLayer("Base");
@@ -65,7 +65,7 @@ Object& Framed(Object& parent, const std::string& name, const std::string& shape
 }  // namespace
 
 std::shared_ptr<const AnimatorController> PopupController() {
-    static const std::shared_ptr<const AnimatorController> shared = Build();
+    static const std::shared_ptr<const AnimatorController> shared = BuildPopupController();
     return shared;
 }
 

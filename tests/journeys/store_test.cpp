@@ -1,0 +1,321 @@
+// The store, by touch: every purchase passes the grown-ups' gate and the desktop's store sheet, pays once
+// however the game is left, and a cancelled one pays nothing. Adverts pay only when watched to the end,
+// and the doubler's owner gets the celebration instead of the offers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "driver.hpp"
+#include "economy/blind_box/blind_box_open_panel.hpp"
+#include "economy/blind_box/blind_box_panel.hpp"
+#include "engine/device/adverts.hpp"
+#include "engine/device/store.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "framework/ads/qf_ad_manager.hpp"
+#include "framework/gate/parent_gate_panel.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "local_backend.hpp"
+
+namespace {
+
+constexpr const char* GEMS = "PlayerCurrency_Gems";
+constexpr const char* KEYS = "PlayerCurrency_Keys";
+
+std::string Scratch() {
+    char pattern[] = "/tmp/knickets-store-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+bool Shows(const drive::Look& look, const std::string& name) {
+    for (const auto& t : look.targets)
+        if (t.name == name) return true;
+    for (const auto& p : look.panels)
+        if (p == name) return true;
+    return false;
+}
+
+int PrefInt(drive::Driver& driver, const char* key) {
+    return std::stoi(driver.Pref(key).value_or("0"));
+}
+
+/// Gives the grown-up's right answer to the gate that is up.
+void PassGate(drive::Driver& driver) {
+    driver.Until("Answer0", 5);
+    auto gates = engine::FindObjectsOfType<knickets::ParentGatePanel>();
+    ASSERT_EQ(gates.size(), 1u);
+    driver.Tap("Answer" + std::to_string(gates[0]->CorrectButton()));
+    driver.Wait(0.6f);
+}
+
+/// From the town: the store on `tab`, then `product` tapped and the gate passed, up to the store sheet.
+void AskToBuy(drive::Driver& driver, const std::string& tab, const std::string& product) {
+    driver.Tap("Bag");
+    driver.Until(tab, 5);
+    driver.Tap(tab);
+    driver.Until(product, 30);  // a backend's offer may still be on its way
+    driver.Wait(0.4f);
+    driver.Tap(product);
+    PassGate(driver);
+    driver.Until("Buy", 5);
+}
+
+/// A store and an advert service of their own, as a new process of the game would have: they read the
+/// receipts in the data folder afresh.
+void FreshDevice() {
+    engine::Store::SetService(nullptr);
+    engine::Adverts::SetService(nullptr);
+}
+
+drive::Launch InTown(const std::string& folder) {
+    FreshDevice();
+    drive::Launch launch;
+    launch.dataFolder = folder;
+    launch.skipTutorial = true;
+    return launch;
+}
+
+void StartInTown(drive::Driver& driver) {
+    driver.Start();
+    driver.Until("Pipwick", 30);
+    driver.Wait(1.5f);  // the store readies itself a second after the start
+}
+
+}  // namespace
+
+TEST(Store, GemsBoughtThroughTheGateAndTheSheetArriveOnceAndStay) {
+    const std::string folder = Scratch();
+    {
+        drive::Driver driver(InTown(folder));
+        StartInTown(driver);
+        AskToBuy(driver, "GemsTab", "gem_pack_1");
+        const drive::Look sheet = driver.LookNow();
+        EXPECT_TRUE(std::ranges::find(sheet.texts, engine::TestStore::SHEET_TITLE) != sheet.texts.end());
+        EXPECT_EQ(PrefInt(driver, GEMS), 0) << "nothing before the sheet says buy";
+        driver.Tap("Buy");
+        driver.Wait(1);
+        EXPECT_EQ(PrefInt(driver, GEMS), 110);
+        EXPECT_TRUE(Shows(driver.LookNow(), "TapArea")) << "the gems are shown as a gift, over the store";
+        // Closing the gift with the back key gives nothing more.
+        driver.Key("Escape");
+        driver.Wait(1);
+        EXPECT_EQ(PrefInt(driver, GEMS), 110);
+        EXPECT_EQ(driver.Faults(), 0);
+        driver.Quit();
+    }
+    {
+        drive::Driver driver(InTown(folder));
+        StartInTown(driver);
+        driver.Wait(1);
+        EXPECT_EQ(PrefInt(driver, GEMS), 110) << "a confirmed purchase is not delivered again";
+        driver.Quit();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Store, APurchaseCutOffBeforeItsGrantArrivesAtTheNextStart) {
+    const std::string folder = Scratch();
+    {
+        drive::Driver driver(InTown(folder));
+        StartInTown(driver);
+        AskToBuy(driver, "KeysTab", "key_pack_2");
+        // The store says yes, and the game is closed before it hears the answer.
+        auto* store = dynamic_cast<engine::TestStore*>(&engine::Store::Service());
+        ASSERT_NE(store, nullptr);
+        store->Buy();
+        EXPECT_EQ(PrefInt(driver, KEYS), 0);
+        driver.Quit();
+    }
+    for (int run = 0; run < 2; ++run) {
+        drive::Driver driver(InTown(folder));
+        StartInTown(driver);
+        driver.Wait(1);
+        EXPECT_EQ(PrefInt(driver, KEYS), 30) << "granted at the first start after, and only then";
+        driver.Quit();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Store, ACancelledSheetGivesNothingAndSaysSo) {
+    drive::Driver driver(InTown(""));
+    StartInTown(driver);
+    AskToBuy(driver, "GemsTab", "gem_mega_pack");
+    driver.Tap("Cancel");
+    driver.Wait(1);
+    EXPECT_EQ(PrefInt(driver, GEMS), 0);
+    EXPECT_EQ(PrefInt(driver, KEYS), 0);
+    const drive::Look look = driver.LookNow();
+    EXPECT_TRUE(Shows(look, "DialogPanel"));
+    EXPECT_TRUE(std::ranges::find(look.texts, "The purchase was cancelled.") != look.texts.end());
+    driver.Quit();
+}
+
+TEST(Store, AWrongAnswerAtTheGateOpensNoSheet) {
+    drive::Driver driver(InTown(""));
+    StartInTown(driver);
+    driver.Tap("Bag");
+    driver.Until("GemsTab", 5);
+    driver.Tap("GemsTab");
+    driver.Wait(0.4f);
+    driver.Tap("gem_pack_2");
+    driver.Until("Answer0", 5);
+    auto gates = engine::FindObjectsOfType<knickets::ParentGatePanel>();
+    ASSERT_EQ(gates.size(), 1u);
+    driver.Tap("Answer" + std::to_string((gates[0]->CorrectButton() + 1) % 4));
+    driver.Wait(0.6f);
+    EXPECT_FALSE(Shows(driver.LookNow(), "Buy"));
+    driver.Quit();
+}
+
+TEST(Store, TooFewGemsForABoxOpenTheGemPage) {
+    drive::Driver driver(InTown(""));
+    driver.SetPref(GEMS, "int", "10");
+    StartInTown(driver);
+    driver.Tap("Bag");
+    driver.Until("TenKnickets", 5);
+    driver.Tap("TenKnickets");
+    driver.Until("Tick", 5);
+    driver.Wait(0.4f);
+    driver.Tap("Tick");
+    driver.Wait(0.6f);
+    EXPECT_TRUE(Shows(driver.LookNow(), "gem_pack_1"));
+    EXPECT_EQ(PrefInt(driver, GEMS), 10);
+    driver.Quit();
+}
+
+TEST(Store, GemsBuyABoxOfFigures) {
+    drive::Driver driver(InTown(""));
+    driver.SetPref(GEMS, "int", "70");
+    StartInTown(driver);
+    driver.Tap("Bag");
+    driver.Until("TwoKnickets", 5);
+    driver.Tap("TwoKnickets");
+    driver.Until("Tick", 5);
+    driver.Wait(0.4f);
+    driver.Tap("Tick");
+    driver.Until("BlindBoxOpenPanel", 5);
+    EXPECT_EQ(PrefInt(driver, GEMS), 10);
+    auto openings = engine::FindObjectsOfType<knickets::BlindBoxOpenPanel>();
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0]->Knickets().size(), 2u);
+    driver.Quit();
+}
+
+TEST(Store, TheStarterPackGivesItsGemsAndKeysAndEndsTheOffer) {
+    drive::Driver driver(InTown(""));
+    StartInTown(driver);
+    AskToBuy(driver, "SpecialsTab", "starter_pack");
+    driver.Tap("Buy");
+    driver.Wait(1);
+    EXPECT_EQ(PrefInt(driver, GEMS), 300);
+    EXPECT_EQ(PrefInt(driver, KEYS), 60);
+    EXPECT_EQ(driver.Pref("starter_pack"), "1");
+    driver.Quit();
+}
+
+/// The local peer with its shipped offers, serving on loopback for as long as it lives.
+struct Peer {
+    LocalBackend backend;
+    std::thread serving;
+    int port = 0;
+    Peer() {
+        std::string error;
+        if (!backend.Load(KNICKETS_LOCAL_DATA, &error)) throw std::runtime_error(error);
+        backend.SetPrinter([](const std::string&) {});
+        port = backend.Bind(0);
+        serving = std::thread([this] { backend.Listen(); });
+    }
+    ~Peer() {
+        backend.Stop();
+        serving.join();
+    }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+};
+
+TEST(Store, ASpecialFromTheBackendIsSoldAndGivesWhatItSays) {
+    Peer peer;
+    ASSERT_GT(peer.port, 0);
+    drive::Launch launch = InTown("");
+    launch.backend = peer.Address();
+    drive::Driver driver(launch);
+    StartInTown(driver);
+    driver.Wait(2);
+    AskToBuy(driver, "SpecialsTab", "special_02");
+    driver.Tap("Buy");
+    driver.Wait(1);
+    EXPECT_EQ(PrefInt(driver, KEYS), 5) << "the key bundle of the local peer";
+    driver.Key("Escape");  // the gift goes; the store is still open on its specials
+    driver.Wait(1);
+    driver.Tap("special_03");
+    PassGate(driver);
+    driver.Until("Buy", 5);
+    driver.Tap("Buy");
+    driver.Until("BlindBoxOpenPanel", 5);
+    auto openings = engine::FindObjectsOfType<knickets::BlindBoxOpenPanel>();
+    ASSERT_EQ(openings.size(), 1u);
+    ASSERT_EQ(openings[0]->Knickets().size(), 3u) << "the bakery box holds three";
+    for (const auto& figure : openings[0]->Knickets()) EXPECT_EQ(figure.Team, "Bakery Bunch");
+    EXPECT_EQ(driver.Faults(), 0);
+    driver.Quit();
+}
+
+TEST(Store, ABoxSpecialCutOffBeforeItsGrantStillOpensItsFiguresAtTheNextStart) {
+    const std::string folder = Scratch();
+    {
+        Peer peer;
+        ASSERT_GT(peer.port, 0);
+        drive::Launch launch = InTown(folder);
+        launch.backend = peer.Address();
+        drive::Driver driver(launch);
+        StartInTown(driver);
+        AskToBuy(driver, "SpecialsTab", "special_03");
+        auto* store = dynamic_cast<engine::TestStore*>(&engine::Store::Service());
+        ASSERT_NE(store, nullptr);
+        store->Buy();  // paid, and the game closed before it heard so
+        driver.Quit();
+    }
+    // The next start has no backend, so no offer says what special_03 holds: the purchase itself does.
+    drive::Driver driver(InTown(folder));
+    StartInTown(driver);
+    driver.Until("BlindBoxOpenPanel", 10);
+    auto openings = engine::FindObjectsOfType<knickets::BlindBoxOpenPanel>();
+    ASSERT_EQ(openings.size(), 1u);
+    ASSERT_EQ(openings[0]->Knickets().size(), 3u);
+    for (const auto& figure : openings[0]->Knickets()) EXPECT_EQ(figure.Team, "Bakery Bunch");
+    driver.Quit();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Store, TheDoublerIsOwnedOnceBoughtAndCannotBeBoughtAgain) {
+    drive::Driver driver(InTown(""));
+    StartInTown(driver);
+    AskToBuy(driver, "BoxesTab", "doubler");
+    driver.Tap("Buy");
+    driver.Wait(1);
+    drive::Look look = driver.LookNow();
+    EXPECT_TRUE(Shows(look, "FrostellaPanel")) << "Frostella comes to celebrate";
+    EXPECT_TRUE(std::ranges::find(look.texts, "Got it!") != look.texts.end());
+    EXPECT_EQ(driver.Pref("QF_PurchaseItems"), "doubler");
+    driver.Wait(4);
+    driver.Tap("doubler");
+    driver.Until("Tick", 5);
+    look = driver.LookNow();
+    EXPECT_TRUE(std::ranges::find(look.texts, "You already have this!") != look.texts.end());
+    EXPECT_FALSE(Shows(look, "Answer0")) << "no gate and no sheet for what is owned";
+    driver.Quit();
+}
+
+TEST(Store, WithTheStarterOfferOverAndNoOffersTheSpecialsPageSaysSo) {
+    drive::Driver driver(InTown(""));
+    driver.SetPref("starter_pack", "int", "1");  // bought long ago: its offer is over
+    StartInTown(driver);
+    driver.Tap("Bag");
+    driver.Until("SpecialsTab", 5);
+    driver.Tap("SpecialsTab");
+    driver.Wait(0.6f);
+    const drive::Look look = driver.LookNow();
+    EXPECT_TRUE(std::ranges::find(look.texts, "No specials today. Come back soon!") != look.texts.end());
+    EXPECT_FALSE(Shows(look, "starter_pack"));
+    driver.Quit();
+}
