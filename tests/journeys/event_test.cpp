@@ -168,11 +168,12 @@ TEST_F(EventRun, WithTheBackendAbsentDownOrTalkingNonsenseTheEventIsOverAndNothi
         const char* what;
         std::function<std::string()> backend;
         const char* tabWords;
-        bool saysOver = true;  // an answer that names an event, however broken, ends nothing
+        bool saysOver = true;  // no backend, or an answer that names an event however broken, ends nothing
     };
     std::unique_ptr<NonsensePeer> nonsense;
     const Case cases[] = {
-        {"no backend", [] { return std::string(); }, "internet"},
+        // With no backend there is no one to ask: nothing is said to have ended.
+        {"no backend", [] { return std::string(); }, "internet", false},
         {"a refused port",
          [] {
              int port = 0;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "backend/events.hpp"
+#include "backend/net_settings.hpp"
 #include "economy/profile/currency_spent_data.hpp"
 #include "economy/profile/player_currency.hpp"
 #include "economy/store/store_settings_controller.hpp"
@@ -45,6 +46,20 @@ void HideQuestPanel() {
 }
 
 }  // namespace
+
+bool EventController::BackendConfigured() {
+    const auto* settings = Quillfen::Networking::QFNetSettings::Instance();
+    return settings && !settings->Server().empty();
+}
+
+bool EventController::NothingElseShowing() {
+    const PanelManager* panels = PanelManager::Instance();
+    if (!panels) return true;
+    // The hub's own bar lets the town scroll; anything that holds the child's attention does not.
+    for (const engine::Ref<Panel>& panel : panels->activePanels)
+        if (const Panel* p = panel.Get(); p && p->lockWorldScroll) return false;
+    return true;
+}
 
 bool EventController::HubPlaceSettled() {
     const MasterController* master = MasterController::Instance();
@@ -90,6 +105,12 @@ engine::TimeSpan EventController::GetTimeRemainingBeforeLock() const {
 void EventController::GetEvents() {
     state_ = EventState::Over;
     DisableEvent(false);
+    if (!BackendConfigured()) {
+        // Nobody to ask: no event runs, and none is said to have ended.
+        engine::Log::Info("No backend address: no timed events");
+        answered_ = true;
+        return;
+    }
     Events::QFEvents::GetActiveEvents(
         0, [life = std::weak_ptr(LifeToken()), this](const std::vector<Events::QFEvent>& events) {
             if (auto alive = life.lock(); alive && alive->alive) GetEventsCallback(events);
@@ -176,6 +197,9 @@ void EventController::DisableEvent(bool checkDisabled) {
 engine::Routine EventController::SayEventOver() {
     // The answer can come while the game is still starting: the host speaks once a hub place has settled.
     co_await engine::wait::Until{&EventController::HubPlaceSettled};
+    // Whatever else the start brings (a box bought before a quit, a gift) comes first.
+    co_await engine::wait::Seconds{SPEAK_AFTER_SECONDS};
+    co_await engine::wait::Until{&EventController::NothingElseShowing};
     const PanelManager* panels = PanelManager::Instance();
     if (SpeechBubblePanel* bubble = panels ? panels->GetPanel<SpeechBubblePanel>() : nullptr)
         bubble->ShowMultipleMessages({"EventOver/Text1", "EventOver/Text2"}, EVENT_OVER_SPEAKER, {});

@@ -43,6 +43,7 @@ public:
     static constexpr const char* LEVEL_KEY_SUFFIX = "_EVENT_LEVEL";
     static constexpr const char* BUY_OUT_ITEM_NAME = "Christmas Furniture";
     static constexpr RendererCharacter EVENT_OVER_SPEAKER = RendererCharacter::Pippa;
+    static constexpr float SPEAK_AFTER_SECONDS = 1;  // after a place has settled
 
     // Set when the master scene is built.
     ObjectiveCharacter character = ObjectiveCharacter::Sucrette;
@@ -90,6 +91,10 @@ public:
     void UnlockComplete();
     /// A street or the town is up and its curtain gone: the moment for the host to speak.
     static bool HubPlaceSettled();
+    /// No pop-up is up: only the hub's own bar, if anything.
+    static bool NothingElseShowing();
+    /// Whether the game has a backend address to ask at all.
+    static bool BackendConfigured();
 
 protected:
     void Start() override;

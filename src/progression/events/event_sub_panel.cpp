@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "backend/net_settings.hpp"
 #include "engine/core/log.hpp"
 #include "engine/text/text.hpp"
 #include "framework/localization/localization.hpp"
@@ -32,11 +31,6 @@ void SetTabText(const engine::Ref<engine::Text>& text, std::string value) {
 
 void SetTabShown(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* o = object.Get()) o->SetActive(shown);
-}
-
-bool BackendConfigured() {
-    const auto* settings = Quillfen::Networking::QFNetSettings::Instance();
-    return settings && !settings->Server().empty();
 }
 
 std::string TwoDigitsOf(int n) {
@@ -69,7 +63,7 @@ void EventSubPanel::Refresh() {
     SetTabShown(ActivePanel, state == EventState::Active);
     SetTabShown(BuyOutPanel, state == EventState::BuyOut);
     SetTabShown(ComingSoonPanel, state == EventState::Over);
-    SetTabText(comingSoonText, TabTerm(BackendConfigured() ? COMING_SOON_TERM : OFFLINE_TERM));
+    SetTabText(comingSoonText, TabTerm(EventController::BackendConfigured() ? COMING_SOON_TERM : OFFLINE_TERM));
     QuestController* quests = QuestController::Instance();
     QuestSlot* slot = quests && quests->Initialized() ? quests->GetEventSlot() : nullptr;
     // Between two days' quests there is nothing to show in the cell.
