@@ -57,7 +57,8 @@ protected:
 };
 
 TEST_F(EventRun, AnEventRunsFromItsAnnouncementThroughItsWalkToTheFurniture) {
-    Launch(ServeEvents(Json::array({Event(7, 2, FAR_FUTURE, 240)})));
+    // At level 5 two claims' experience brings no level-up over the tab.
+    Launch(ServeEvents(Json::array({Event(7, 2, FAR_FUTURE, 240)})), {{{"Player_CurrentLevel", "int", "5"}}});
     // Announced: the event is on, its shop open for it, and the event slot holds the first day's quest.
     EXPECT_EQ(Events().GetEventState(), EventState::Active);
     EXPECT_EQ(Events().MaxEventLevel, 2);
