@@ -159,9 +159,9 @@ void BuildComingSoon(Object& soon, EventSubPanel& tab, Vec2 size) {
         kit::Picture(soon, "SoonCard", "card", kit::Colours(kit::Tone::Grape).tint, {size.x, size.y - 40});
     Object& host = card.Host();
     engine::UiImage& hourglass = kit::Picture(host, "Hourglass", "hourglass", engine::Color{1, 1, 1, 1}, Vec2{150});
-    kit::Place(hourglass.Host(), {0, 90});
+    kit::Place(hourglass.Host(), {0, 120});
     engine::Text& words = kit::Paragraph(host, EventSubPanel::COMING_SOON_TERM, {size.x - 120, 160}, WORDS_SIZE + 4);
-    kit::Place(words.Host(), {0, -60});
+    kit::Place(words.Host(), {0, -70});
     tab.comingSoonText = words;
     tab.ComingSoonPanel = soon;
 }
