@@ -30,11 +30,12 @@ namespace event_journey {
 
 using Json = nlohmann::ordered_json;
 
-/// The shipped data file with its events replaced.
+/// The shipped data file with its events replaced, and nothing to announce.
 inline std::string DataWith(const Json& events, const std::filesystem::path& folder) {
     std::ifstream in(KNICKETS_LOCAL_DATA);
     Json data = Json::parse(in);
     data["events"] = events;
+    data["config"]["values"] = Json::object();  // no announcement over the town
     const std::filesystem::path file = folder / "backend.json";
     std::ofstream(file) << data.dump(2);
     return file.string();
@@ -130,6 +131,11 @@ protected:
         driver->Until("Pipwick", 30);
         driver->Wait(1.5f);
         for (int i = 0; i < 100 && !Events().Answered() && !backend.empty(); ++i) driver->Wait(0.1f);
+        // The town may first offer the newsletter; the child says no with the back key.
+        for (int i = 0; i < 3 && Shows("EnterEmailPanel"); ++i) {
+            driver->Key("Escape");
+            driver->Wait(1);
+        }
     }
 
     /// Where a test's pictures go: the folder named by KNICKETS_SHOTS, or the test's own.

@@ -242,8 +242,7 @@ TEST_F(EventRun, TheEventStreetSaysOnceThatTheEventHasEnded) {
     ASSERT_EQ(Events().GetEventState(), EventState::Over);
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        driver->Tap("EventStreet");
-        driver->Until("Knickets_EventStreet", 20);
+        driver->Goto("EventStreet");
         driver->Wait(2);
         EXPECT_EQ(ShowsIn(driver->LookNow(), "SpeechBubblePanel"), visit == 0);
         EXPECT_EQ(driver->Pref("EventWasOn"), "0");
