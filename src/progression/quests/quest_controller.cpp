@@ -8,6 +8,7 @@
 #include "framework/analytics/knickets_analytics.hpp"
 #include "framework/services/master_controller.hpp"
 #include "framework/util/qf_extensions.hpp"
+#include "progression/events/event_controller.hpp"
 #include "progression/quests/quest_slot.hpp"
 #include "progression/quests/quest_world.hpp"
 #include "progression/trophies/trophy_controller.hpp"
@@ -44,7 +45,7 @@ void QuestController::Start() {
         if (const QuestsData* row = questSlots_[i]->Quest())
             engine::Log::Info(fmt::format("LOADING QUEST SLOT {}: {}", i, NameOf(row->objectiveType)));
     }
-    // No timed event runs in this game yet, so the event slot stays shut.
+    // Shut until the event controller hears of a running event.
     questSlots_[SLOT_COUNT - 1]->DisableSlot = true;
     ReplaceDuplicateGivers();
     NotificationCount.AddObserver([this] { UpdateTotal(); });
@@ -271,7 +272,8 @@ engine::Routine QuestController::TestQuests() {
 }
 
 void QuestController::CheckEventLevelForChristmas() {
-    // The timed event and its final reward belong to the event controller, which is not part of this game yet.
+    EventController* events = EventController::Instance();
+    if (events && events->EventLevel() >= events->MaxEventLevel) events->UnlockEventReward(false);
 }
 
 }  // namespace knickets

@@ -6,6 +6,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "framework/analytics/knickets_analytics.hpp"
+#include "progression/events/event_controller.hpp"
+#include "progression/events/progress_walk_manager.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/quests/quest_slot.hpp"
 #include "progression/quests/quest_world.hpp"
@@ -24,12 +26,13 @@ int Largest(const std::vector<int>& tiers) {
     return tiers.empty() ? 0 : *std::ranges::max_element(tiers);
 }
 
-// The event controller is not part of this game yet: no event runs, so the event slot stays shut.
 bool EventActive() {
-    return false;
+    const EventController* events = EventController::Instance();
+    return events && events->GetEventState() == EventState::Active;
 }
 size_t EventLevel() {
-    return 0;
+    const EventController* events = EventController::Instance();
+    return events ? static_cast<size_t>(std::max(events->EventLevel(), 0)) : 0;
 }
 
 }  // namespace
@@ -132,7 +135,9 @@ void QuestController::ReloadSlots() {
     }
 }
 
-ObjectiveCharacter QuestController::PickGiver(const QuestsData&, const QuestSlot* except) const {
+ObjectiveCharacter QuestController::PickGiver(const QuestsData& row, const QuestSlot* except) const {
+    if (row.objectiveCategory == ObjectiveCategory::Event)
+        if (const EventController* events = EventController::Instance()) return events->GetObjectiveCharacter();
     std::vector<ObjectiveCharacter> free;
     for (int i = 0; i < OBJECTIVE_CHARACTER_COUNT; ++i) {
         const auto giver = static_cast<ObjectiveCharacter>(i);
@@ -167,7 +172,23 @@ void QuestController::ClaimSlot(QuestSlot& slot) {
         AddProgress(ObjectiveType::Common_CompleteDailyQuest, 1);
         AddProgress(ObjectiveType::Common_TotalDailyQuestsCompleted, 1);
     }
+    const bool eventQuest = slot.Category() == ObjectiveCategory::Event;
+    EventController* events = EventController::Instance();
+    if (eventQuest && events) {
+        const int level = events->EventLevel();
+        if ((level + 1) % 5 == 0) {
+            engine::Log::Info("Claiming gift");
+            const size_t gift = static_cast<size_t>(level / 5);
+            quest_world::GiveKeys(gift < EVENT_KEY_GIFTS.size() ? EVENT_KEY_GIFTS[gift] : 0);
+        }
+    }
     ExpireSlot(slot);
+    if (eventQuest && events) {
+        KnicketsAnalytics::EventQuestCompleted();
+        events->SetEventLevel(events->EventLevel() + 1);
+        if (events->EventLevel() >= events->MaxEventLevel) events->UnlockEventReward(false);
+        if (ProgressWalkManager* walk = ProgressWalkManager::Instance()) walk->LevelChanged();
+    }
     OnReloadSlots.Raise();
     UpdateNotifications();
     if (TutorialManager::Active())

@@ -1,5 +1,5 @@
-// The quest screen: two tabs over their pages, the quests (three cards) and the trophies (a card per
-// trophy, scrolled), and a button to close it. The event's page joins as a third tab when it exists.
+// The quest screen: three tabs over their pages, the quests (three cards), the trophies (a card per
+// trophy, scrolled) and the running event's walk, and a button to close it.
 #include "engine/scene/object.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -16,6 +16,7 @@
 #include "scenery/kit/widgets/grid.hpp"
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/popup.hpp"
+#include "scenery/panels/event_sub_panel_builder.hpp"
 #include "scenery/panels/panel_table.hpp"
 #include "scenery/panels/progression_panel_builders.hpp"
 #include "scenery/panels/quest_cell_builder.hpp"
@@ -70,6 +71,7 @@ void BuildQuestPanel(Object& canvas) {
     tabs.name = "Tabs";
     quest_panel_parts::Tab(tabs, "QuestsTab", "QuestPanel/QuestsTab", kit::Tone::Mint);
     quest_panel_parts::Tab(tabs, "TrophiesTab", "QuestPanel/TrophiesTab", kit::Tone::Lemon);
+    quest_panel_parts::Tab(tabs, "EventTab", "QuestPanel/EventTab", kit::Tone::Grape);
 
     Object& pages =
         kit::Element(card, "Pages", quest_panel_parts::QUEST_PAGE * quest_panel_parts::QUEST_PAGE_SCALE).Host();
@@ -87,6 +89,10 @@ void BuildQuestPanel(Object& canvas) {
     Object& trophyList = kit::Grid(trophyPage, quest_panel_parts::QUEST_PAGE, 1, quest_panel_parts::QUEST_CELL);
     BuildTrophyCell(trophyList);
     trophies.makeCell = [](Object& parent) -> TrophyCell& { return BuildTrophyCell(parent); };
+
+    Object& eventPage = quest_panel_parts::Page(pages, "Event");
+    eventPage.transform.SetLocalScale({quest_panel_parts::QUEST_PAGE_SCALE, quest_panel_parts::QUEST_PAGE_SCALE, 1});
+    BuildEventSubPanel(eventPage, quest_panel_parts::QUEST_PAGE);
 
     Object& footer = kit::Footer(card);
     BetterButton& close = kit::RoundButton(footer, "Close", "cross", kit::Tone::Peach);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.hpp"
 #include "framework/core/scenes.hpp"
+#include "scenery/places/event_street_scene.hpp"
 #include "scenery/places/main_street_scene.hpp"
 #include "scenery/places/more_streets.hpp"
 #include "scenery/places/pipwick_scene.hpp"
@@ -17,6 +18,7 @@ void RegisterHubPlaces() {
     engine::SceneManager::Register(SceneName(Scenes::PartyStreet), BuildPartyStreetScene);
     engine::SceneManager::Register(SceneName(Scenes::VacationStreet), BuildVacationStreetScene);
     engine::SceneManager::Register(SceneName(Scenes::HushletsStreet), BuildHushletsStreetScene);
+    engine::SceneManager::Register(SceneName(Scenes::EventStreet), BuildEventStreetScene);
     engine::SceneManager::Register(SceneName(Scenes::Pipwick), BuildPipwickScene);
     RegisterCafePlaces();
 }

@@ -68,6 +68,7 @@ const Marker MARKERS[] = {
     {Scenes::VacationStreet, "Vacation Street", Tone::Sky, {11, 0, -11}, "luggagestack-topper", "sunglasses"},
     {Scenes::HushletsStreet, "Hushlets Lane", Tone::Grape, {0, 0, -21}, "knicketssling-topper", "moon"},
     {Scenes::Cafe, "Cafe", Tone::Pink, {-20, 0, -6}, "cupcake", "teacup"},
+    {Scenes::EventStreet, "Event Street", Tone::Mint, {20, 0, -6}, "giftrun-topper", "friendly-ghost"},
 };
 constexpr float CLEARING = PLOT_RADIUS + 2.5f;  // no house or tree stands this near a street's plot
 
