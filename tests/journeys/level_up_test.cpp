@@ -6,9 +6,9 @@
 
 TEST(LevelUp, ALevelReachedBeforeClosingIsPaidAtTheNextStart) {
     drive::Driver driver(drive::Launch{.skipTutorial = true});
-    // Level 3 asks 40 experience; level 4 pays 40 coins, 7 gems and 2 keys (content/levels).
+    // Level 3 asks 10 experience; level 4 pays 40 coins, 7 gems and 2 keys (content/levels).
     driver.SetPref("Player_CurrentLevel", "int", "3");
-    driver.SetPref("Player_Experience", "int", "45");
+    driver.SetPref("Player_Experience", "int", "15");
     driver.Start();
     driver.Wait(1);
     EXPECT_EQ(driver.Pref("Player_CurrentLevel"), "4");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "driver.hpp"
+#include "tutorial_follower.hpp"
 
 namespace {
 
@@ -57,6 +58,14 @@ std::vector<std::string> OpenTheBox(drive::Driver& driver) {
     return figures;
 }
 
+/// The book's count of figures found, as "3/816"; empty when it shows none.
+std::string BookCount(const drive::Look& look) {
+    const auto count = std::find_if(look.texts.begin(), look.texts.end(), [](const std::string& t) {
+        return t.find('/') != std::string::npos && t.find("/816") != std::string::npos;
+    });
+    return count == look.texts.end() ? "" : *count;
+}
+
 }  // namespace
 
 TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
@@ -64,6 +73,7 @@ TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
     const std::string folder = mkdtemp(pattern);
     std::vector<std::string> won;
     std::string coins;
+    std::string bookCount;
     {
         drive::Launch launch;
         launch.dataFolder = folder;
@@ -97,12 +107,14 @@ TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
         driver.Wait(3);
         won = OpenTheBox(driver);
         EXPECT_EQ(won.size(), 3u) << "the first reward is three figures";
+        ASSERT_TRUE(tutorial_follower::FollowToTheEnd(driver)) << "then the rest of the tutorial, as Pippa asks";
 
         driver.Tap("BookButton");
         driver.Until("Knickets_MyCollection", 10);
         driver.Wait(2);
         const drive::Look book = driver.LookNow();
-        EXPECT_TRUE(Has(book.texts, "3/816")) << "the book counts the three figures";
+        bookCount = BookCount(book);
+        EXPECT_GE(std::stoi(bookCount.substr(0, bookCount.find('/'))), 3) << "the book counts the figures won";
         coins = driver.Pref("total_coins").value_or("");
         EXPECT_FALSE(coins.empty());
         EXPECT_EQ(driver.Faults(), 0);
@@ -119,7 +131,7 @@ TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
         driver.Tap("BookButton");
         driver.Until("Knickets_MyCollection", 10);
         driver.Wait(2);
-        EXPECT_TRUE(Has(driver.LookNow().texts, "3/816")) << "the figures are still in the book";
+        EXPECT_EQ(BookCount(driver.LookNow()), bookCount) << "the figures are still in the book";
         EXPECT_EQ(driver.Pref("total_coins").value_or(""), coins) << "and the coins in the meter";
         EXPECT_EQ(driver.Faults(), 0);
         driver.Quit();

@@ -118,7 +118,9 @@ TEST_F(StreetsJourney, EachStreetOpensFromItsMarkerWithAllItsShopsAndScrollsToIt
         std::vector<const char*> signs;
     };
     const Case cases[] = {
-        {"FashionStreet", {"MatchThree", "FashionBoutique"}, {"Gem Match", "Mirror Mirror", "Shelf Dash", "Boutique"}},
+        {"FashionStreet",
+         {"MatchThree", "FashionBoutique"},
+         {"Wardrobe Match", "Mirror Mirror", "Shelf Dash", "Boutique"}},
         {"PartyStreet",
          {"DanceParty", "ItemHunt"},
          {"Dance Party", "Bowling", "Bumper Cars", "Post Party", "Seek & Find"}},

@@ -15,6 +15,7 @@
 #include "minigames/arcade/dance_party/beat.hpp"
 #include "minigames/arcade/dance_party/beat_track.hpp"
 #include "minigames/arcade/dance_party/dance_party_controller.hpp"
+#include "minigames/arcade/dance_party/dance_party_scene.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "round_steps.hpp"
 
@@ -290,6 +291,36 @@ TEST(DanceParty, ATrackHasANoteOnEveryGridBeatOfItsStretchesAndItsSequences) {
     EXPECT_TRUE(track.HasBeat(4));
     EXPECT_FALSE(track.HasBeat(12)) << "a stretch ends before its end";
     EXPECT_FALSE(track.HasBeat(2));
+}
+
+TEST(DanceParty, ItsShopOnThePartyStreetLeadsToARoundAndBack) {
+    drive::Driver driver{drive::Launch{.seed = 9, .skipTutorial = true}};
+    driver.Start();
+    driver.Goto("PartyStreet");
+    driver.Wait(2);
+    driver.Tap("DanceParty");
+    driver.Until(DANCE_PARTY_SCENE, 20);
+    driver.Wait(1);
+    const drive::Look howTo = driver.LookNow();
+    EXPECT_EQ(howTo.scene, DANCE_PARTY_SCENE);
+    EXPECT_NE(std::find(howTo.texts.begin(), howTo.texts.end(), "It's a dance party! Notes slide down to the music."),
+              howTo.texts.end())
+        << "it teaches itself on first play";
+    EXPECT_GT(driver.Play(drive::PlayStyle::Good).score, 0);
+    driver.Wait(5);  // the end panel counts its coins before it takes a tap
+    driver.Tap("BackToTown");
+    // An offer of free coins may pop up on the way out: the child says no.
+    for (int i = 0; i < 20 && driver.LookNow().scene != "Knickets_PartyStreet"; ++i) {
+        driver.Wait(0.5f);
+        const drive::Look offer = driver.LookNow();
+        if (std::ranges::any_of(offer.targets, [](const drive::Target& t) { return t.name == "Close"; })) {
+            driver.Wait(0.6f);  // it pops in
+            driver.Tap("Close");
+        }
+    }
+    driver.Until("Knickets_PartyStreet", 20);
+    EXPECT_EQ(driver.LookNow().scene, "Knickets_PartyStreet");
+    EXPECT_EQ(driver.Faults(), 0);
 }
 
 TEST(DanceParty, AGoodRoundEarnsEightCoinsOrMoreAndAnIdleOneTwoAtMost) {

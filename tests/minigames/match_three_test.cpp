@@ -2,6 +2,8 @@
 // piece, the hint, the shuffle of a board without moves, and the end of the round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "framework/services/master_controller.hpp"
 #include "minigames/puzzle/match_three/match_item.hpp"
 #include "minigames/puzzle/match_three/match_three_controller.hpp"
+#include "minigames/puzzle/match_three/match_three_scene.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "round_steps.hpp"
 
@@ -287,6 +290,36 @@ TEST(MatchThree, TheOpeningBoardIsFullAndHasNoLine) {
             ASSERT_NE(game->GetItemForPosition(c, r), nullptr);
             EXPECT_TRUE(game->CheckForMatches(c, r, true).empty()) << c << "," << r;
         }
+}
+
+TEST(MatchThree, ItsShopOnTheFashionStreetLeadsToARoundAndBack) {
+    drive::Driver driver{drive::Launch{.seed = 9, .skipTutorial = true}};
+    driver.Start();
+    driver.Goto("FashionStreet");
+    driver.Wait(2);
+    driver.Tap("MatchThree");
+    driver.Until(MATCH_THREE_SCENE, 20);
+    driver.Wait(1);
+    const drive::Look howTo = driver.LookNow();
+    EXPECT_EQ(howTo.scene, MATCH_THREE_SCENE);
+    EXPECT_NE(std::find(howTo.texts.begin(), howTo.texts.end(), "Swap two figures next to each other."),
+              howTo.texts.end())
+        << "it teaches itself on first play";
+    EXPECT_GT(driver.Play(drive::PlayStyle::Good).score, 0);
+    driver.Wait(5);  // the end panel counts its coins before it takes a tap
+    driver.Tap("BackToTown");
+    // An offer of free coins may pop up on the way out: the child says no.
+    for (int i = 0; i < 20 && driver.LookNow().scene != "Knickets_FashionStreet"; ++i) {
+        driver.Wait(0.5f);
+        const drive::Look offer = driver.LookNow();
+        if (std::ranges::any_of(offer.targets, [](const drive::Target& t) { return t.name == "Close"; })) {
+            driver.Wait(0.6f);  // it pops in
+            driver.Tap("Close");
+        }
+    }
+    driver.Until("Knickets_FashionStreet", 20);
+    EXPECT_EQ(driver.LookNow().scene, "Knickets_FashionStreet");
+    EXPECT_EQ(driver.Faults(), 0);
 }
 
 TEST(MatchThree, AGoodRoundEarnsEightCoinsOrMoreAndAnIdleOneTwoAtMost) {

@@ -181,23 +181,23 @@ TEST_F(StorePanels, CollectorCoinsCountUpFromTheOldBalanceThenGo) {
 }
 
 TEST_F(StorePanels, TheLevelBarFillsEmptiesOnALevelAndFillsAgain) {
-    // Two quests make level 2 (20 experience); the third is half of level 2's 30.
+    // Level 1 asks 10 experience, as does level 2: each half fills half the bar.
     PlayerLevelPanel& panel = *manager->GetPanel<PlayerLevelPanel>();
     const ExperienceBar& bar = *panel.Host().Get<ExperienceBar>();
-    levels->AddExperience(10);
+    levels->AddExperience(5);
     Seconds(2);
     ASSERT_TRUE(panel.Host().ActiveSelf()) << "experience brings the bar";
     EXPECT_NEAR(bar.innerBar->pivot.x, 0.5f, 1e-3f);
     EXPECT_EQ(bar.levelText->text, "1");
     ASSERT_TRUE(Draw().SavePng("store_level_bar.png"));
 
-    levels->AddExperience(10);  // level 2 waits on the level-up panel
+    levels->AddExperience(5);  // level 2 waits on the level-up panel
     manager->GetPanel<LevelUpPanel>()->ClaimRewards();
     Seconds(1.25f + 0.6f);
     EXPECT_EQ(bar.levelText->text, "2");
     Seconds(3);
     EXPECT_NEAR(bar.innerBar->pivot.x, 1.f, 1e-3f) << "the new level starts empty";
-    levels->AddExperience(15);
+    levels->AddExperience(5);
     Seconds(2);
     EXPECT_NEAR(bar.innerBar->pivot.x, 0.5f, 1e-3f);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/storage/preferences.hpp"
 #include "framework/localization/localize.hpp"
 #include "framework/panels/panel_fixture.hpp"
@@ -114,6 +115,40 @@ TEST_F(TutorialRouteTest, ANewPlayerIsLedFromTheTownToTheCandyShopsDoor) {
     EXPECT_EQ(tutorial->CurrentStateIndex(), 8) << "waiting for the first round";
     EXPECT_TRUE(tutorial->IsTutorialActive());
     EXPECT_EQ(tutorial->CurrentMilestone(), "StartTutorial");
+}
+
+TEST_F(TutorialRouteTest, TheShopToOpenIsPointedAtUntilItHasBeenBought) {
+    // A build with the shop's game in it: the route then leads through its unlock.
+    engine::SceneManager::Register(SceneName(Scenes::Glazelle), [](engine::Scene&) {});
+    scenery::BuildTutorialRoute(*tutorial);
+    places.shop = &Box(canvas->Host(), "Glazelle", {0, 0}, {100, 100}).Host();
+    tutorial->Initialise();
+    tutorial->SetTutorialState(*tutorial->tutorialStates[12]);  // just after the first quest's claim
+    RunFrames(1);
+    ASSERT_EQ(places.pans, std::vector<Scenes>{Scenes::Glazelle}) << "the street's camera goes to the shop";
+    places.Arrive();
+    RunFrames(1);
+    EXPECT_EQ(Shown(), "TutorialText/NewUser/Text9");
+    Tap();
+    Tap();
+    RunFrames(40);
+    EXPECT_TRUE(hand->IsShown()) << "the hand on the shop";
+
+    tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnUnlockPanelOpened);
+    RunFrames(40);
+    EXPECT_FALSE(hand->IsShown()) << "the unlock panel is open";
+    tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnUnlockPanelClosed);  // closed without buying
+    RunFrames(40);
+    EXPECT_TRUE(hand->IsShown()) << "back to pointing at the shop";
+    EXPECT_EQ(tutorial->CurrentStateIndex(), 14);
+
+    tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnUnlockPanelOpened);
+    tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnUnlockClaimed);
+    tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnUnlockPanelClosed);
+    EXPECT_EQ(tutorial->CurrentStateIndex(), 15) << "bought: on to playing it";
+    EXPECT_EQ(tutorial->CurrentMilestone(), "UnlockedShop") << "a restart comes back after the purchase";
+    tutorial->TriggerTutorialStateUpdate(TutorialStateTriggers::OnReturnToStreet);
+    EXPECT_EQ(tutorial->CurrentStateIndex(), 16) << "back from its game";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
+#include "framework/core/enum_names.hpp"
 #include "framework/panels/world_scroll_lock.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/services/master_controller.hpp"
@@ -19,6 +20,9 @@
 #include "hub/streets/hub_interactable_building.hpp"
 #include "hub/streets/hub_interactable_prop.hpp"
 #include "hub/streets/shop_access.hpp"
+#include "progression/quests/quest_controller.hpp"
+#include "progression/quests/quest_holder_street.hpp"
+#include "progression/quests/quest_slot.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
 namespace knickets {
@@ -159,6 +163,8 @@ void HubController::FillKnicketsRegular() {
         engine::Instantiate(knicketCoin, parent, spot.transform.Position(), spot.transform.Rotation(), "CoinKnicket");
         ++placed;
     }
+    // Then the givers, one per quest that this street offers, each on a spot of its own.
+    placed += PlaceQuestGivers(spots, count - placed);
     for (int i = placed; i < count; ++i) {
         // Draw from what remains; a name whose template is missing is dropped and the next one tried.
         engine::Object* figure = nullptr;
@@ -175,6 +181,35 @@ void HubController::FillKnicketsRegular() {
         }
         if (!figure) break;  // nothing left to draw from
     }
+}
+
+int HubController::PlaceQuestGivers(std::vector<engine::Ref<engine::Object>>& spots, int most) {
+    QuestController* quests = QuestController::Instance();
+    MasterController* master = MasterController::Instance();
+    if (!quests || !questHolderPrefab || game == Scenes::HushletsStreet) return 0;
+    engine::Object* parent = streetScene ? streetScene.Get() : nullptr;
+    int placed = 0;
+    for (QuestSlot* slot : quests->GetActiveQuestSlotsByStreet(game)) {
+        if (placed >= most || spots.empty()) break;
+        const std::string path = std::string(KNICKET_PATH) + QUEST_GIVER_PATH + EnumText(slot->QuestGiver());
+        if (!engine::Templates::Exists(path)) {
+            engine::Log::Error("No figure for the quest giver " + path);
+            continue;
+        }
+        engine::Object& spot = *TakeAt(spots, engine::Random::Range(0, static_cast<int>(spots.size())));
+        engine::Object* figure =
+            engine::Templates::Instantiate(path, parent, spot.transform.Position(), spot.transform.Rotation());
+        if (!figure) continue;
+        engine::Object& holderObject = engine::Instantiate(questHolderPrefab, &Host(), "QuestGiver");
+        if (auto* holder = holderObject.Get<QuestHolderStreet>()) {
+            holder->SetScene(master ? master->currentGame : game);
+            holder->Initialise(*figure, slot, figure);
+        }
+        holderObject.transform.SetLocalEuler({0, 180, 0});
+        ++placed;
+    }
+    if (placed > 0) engine::Log::Info("Quest givers in the street: " + std::to_string(placed));
+    return placed;
 }
 
 bool HubController::MoveToLastPlayedGame(bool ignoreTutorialState) {

@@ -44,6 +44,7 @@ public:
     engine::TemplateBuilder coin;
     engine::Ref<CameraPan> cameraPanner;
     engine::Ref<CamScroll> camFollowObject;
+    engine::TemplateBuilder questHolderPrefab;  // the bubble over a quest giver
     bool isSummer = false;
 
     /// The running controller when it is a street's, else null.
@@ -85,6 +86,8 @@ protected:
 
 private:
     void InitGameP2();
+    /// A giver figure for each quest of this street, up to `most`; how many stand.
+    int PlaceQuestGivers(std::vector<engine::Ref<engine::Object>>& spots, int most);
     engine::Routine UnlockStoreRoutine(engine::Ref<engine::Object> wrapper, engine::TemplateBuilder particles);
     int hiddenCoins_ = 0;
 };

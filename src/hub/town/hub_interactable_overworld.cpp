@@ -4,12 +4,36 @@
 #include "engine/render/camera.hpp"
 #include "framework/services/master_controller.hpp"
 #include "hub/town/overworld_camera_ray_caster.hpp"
+#include "progression/quests/quest_controller.hpp"
+#include "progression/quests/quest_holder_overworld.hpp"
 
 namespace knickets {
 
 void HubInteractableOverworld::Wake() {
     HubInteractableObject::Wake();
     if (!popUpAnimators) popUpAnimators = Host().GetInParent<engine::Animator>();
+    const auto holders = Host().GetAllInChildren<QuestHolderOverworld>(true);
+    questHolders.assign(holders.begin(), holders.end());
+    if (QuestController* quests = QuestController::Instance())
+        quests->OnReloadSlots.Add(*this, &HubInteractableOverworld::InitialiseSlots);
+}
+
+void HubInteractableOverworld::Start() {
+    InitialiseSlots();
+}
+
+void HubInteractableOverworld::OnDestroy() {
+    if (QuestController* quests = QuestController::Instance(); quests && quests->OnReloadSlots.HasListeners())
+        quests->OnReloadSlots.Remove(*this, &HubInteractableOverworld::InitialiseSlots);
+}
+
+void HubInteractableOverworld::InitialiseSlots() {
+    QuestController* quests = QuestController::Instance();
+    if (!quests) return;
+    const std::vector<QuestSlot*> slots = quests->GetActiveQuestSlotsByStreet(street);
+    for (size_t i = 0; i < questHolders.size(); ++i)
+        if (QuestHolderOverworld* holder = questHolders[i].Get())
+            holder->Initialise(i < slots.size() ? slots[i] : nullptr);
 }
 
 void HubInteractableOverworld::SetCameraLocation(engine::Vec3 position) {

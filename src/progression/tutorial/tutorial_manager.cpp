@@ -1,5 +1,8 @@
 #include "progression/tutorial/tutorial_manager.hpp"
 
+#include "framework/panels/panel_manager.hpp"
+#include "progression/quests/quest_panel.hpp"
+
 #include "engine/scene/scene_manager.hpp"
 
 #include <fmt/format.h>
@@ -188,6 +191,9 @@ void TutorialManager::CompleteTutorial() {
         // The short route skips to its last step, which ends the tutorial for good.
         currentTutorialStateIndex_ = length - 2;
         maxTutorialIndex_ = length;
+        // The quests the player goes on with from here.
+        if (PanelManager* panels = PanelManager::Instance())
+            if (QuestPanel* quests = panels->GetPanel<QuestPanel>()) quests->Show();
         UpdateProgress();
         return;
     }

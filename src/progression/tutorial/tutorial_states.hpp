@@ -1,6 +1,7 @@
 #pragma once
 // The steps of the tutorial's route, from the town's first words to the first figures.
 #include <functional>
+#include <string>
 
 #include "framework/core/scenes.hpp"
 #include "progression/tutorial/tutorial_state_base.hpp"
@@ -153,6 +154,84 @@ public:
 
 private:
     void GiveCoinsToNewPlayers();
+};
+
+/// Points at the quest button until the tutorial's quest has been claimed (or played, when the step
+/// does not insist on a claim). A player whose quest is not the one expected skips ahead.
+class TutorialStateOpenTheQuestPanel : public TutorialStateLockforUIInteraction {
+public:
+    std::string targetQuest;
+    const TutorialStateBase* stateToSkipTo = nullptr;
+    Scenes streetToSkipTo = Scenes::None;
+
+    void Initialise() override;
+    void RunState(TutorialStateTriggers trigger) override;
+    engine::Object* GetButton() override;
+
+private:
+    /// The hand on the quest's claim button while it waits to be claimed, then on the close button.
+    void PointInsidePanel();
+};
+
+/// Points at a locked shop until the player has opened it with keys.
+class TutorialStateWaitForStoreUnlockOnStreet : public TutorialStateLockforUIInteraction {
+public:
+    Scenes store = Scenes::Glazelle;
+
+    void Initialise() override;
+    void RunState(TutorialStateTriggers trigger) override;
+    engine::Object* GetButton() override;
+};
+
+/// Once every tutorial quest has been claimed: a few words, and the route moves on.
+class TutorialStateTutorialQuestsComplete : public TutorialStateDialogue {
+public:
+    void RunState(TutorialStateTriggers trigger) override;
+
+private:
+    void Speak();
+};
+
+/// Points at the free gift when one is ready, and waits for it to be opened and closed.
+class TutorialStateWaitForClickOnGiftBox : public TutorialStateLockforUIInteraction {
+public:
+    void RunState(TutorialStateTriggers trigger) override;
+    engine::Object* GetButton() override;
+    /// Points at the gift button alone.
+    void LockAllButGiftBox();
+};
+
+/// Points at the cafe button, with gems enough for a first piece of furniture.
+class TutorialStateGoToTheCafe : public TutorialStateLockforUIInteraction {
+public:
+    static constexpr int GEMS_FOR_THE_CAFE = 12;
+
+    engine::Ref<engine::Object> halfCafeButton;
+
+    void Initialise() override;
+    void RunState(TutorialStateTriggers trigger) override;
+    engine::Object* GetButton() override;
+    void LockUI(bool locked) override;
+    void ToggleButtonPulse(bool pulse) override;
+
+private:
+    void Arrived();
+};
+
+/// In the cafe: points at the button that opens the furniture store until something has been bought.
+class TutorialStateClickButtonGetItems : public TutorialStateLockforUIInteraction {
+public:
+    void RunState(TutorialStateTriggers trigger) override;
+    engine::Object* GetButton() override;
+    void LockUI(bool locked) override;
+};
+
+/// In the cafe: points at the button that opens the customisation panel until it has been used.
+class TutorialStateClickButtonCustomise : public TutorialStateLockforUIInteraction {
+public:
+    void RunState(TutorialStateTriggers trigger) override;
+    engine::Object* GetButton() override;
+    void LockUI(bool locked) override;
 };
 
 }  // namespace knickets

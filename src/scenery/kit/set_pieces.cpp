@@ -21,15 +21,6 @@ constexpr float SHOP_DEPTH = 1.4f;
 constexpr float STRIPE_WIDTH = 0.4f;
 constexpr float SIGN_UNITS_PER_WORLD = 100;  // the sign's canvas is laid out at 100 units per world unit
 
-Object& Block(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
-
 /// A disc facing the camera: a short cylinder turned onto its side.
 Object& Disc(Object& parent, const char* name, float radius, Color colour, Vec3 at) {
     Object& o = Block(parent, name, Mesh::Cylinder(radius, 0.06f), colour, at);
@@ -103,6 +94,15 @@ void Door(Object& shop, const ShopFrontLook& look, float front) {
     Block(shop, "Knob", Mesh::Sphere(0.045f), Colours(Tone::Lemon).main, {x - 0.2f, 0.58f, front + 0.08f});
 }
 }  // namespace
+
+Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
+    Object& o = parent.AddChild(name);
+    o.transform.SetLocalPosition(at);
+    auto& r = o.Add<MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material = Material::Create(colour);
+    return o;
+}
 
 Object& ShopFront(Object& parent, const ShopFrontLook& look, Vec3 at) {
     const ToneColours& c = Colours(look.tone);

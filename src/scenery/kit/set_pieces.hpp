@@ -2,6 +2,7 @@
 // The toy theatre's pieces: shop fronts, clouds, trees, hills, the pavement and the road. Each takes
 // its parent and a place and returns the root it made. Street sets face +z: their cameras look along
 // -z, so screen right is -x.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@
 #include "scenery/kit/palette.hpp"
 
 namespace engine {
+class Mesh;
 class Object;
-}
+}  // namespace engine
 
 namespace knickets::kit {
 
@@ -23,6 +25,9 @@ struct ShopFrontLook {
     std::string topper;              // the big thing on the roof, by asset path
 };
 
+/// A solid piece of the set: `mesh` in one flat colour, at `at` under `parent`.
+engine::Object& Block(engine::Object& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                      engine::Color colour, engine::Vec3 at);
 engine::Object& ShopFront(engine::Object& parent, const ShopFrontLook& look, engine::Vec3 at);
 engine::Object& Cloud(engine::Object& parent, engine::Vec3 at, float size);
 engine::Object& Tree(engine::Object& parent, engine::Vec3 at, float height);

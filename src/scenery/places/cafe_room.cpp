@@ -25,14 +25,7 @@ constexpr float WALL_HEIGHT = 17;
 constexpr float BACK_Z = -11.3f;
 constexpr float PLANK = 2.5f;
 
-Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
+using kit::Block;
 
 BoxCollider& Solid(Object& o, Vec3 size, Vec3 centre) {
     auto& box = o.Add<BoxCollider>();

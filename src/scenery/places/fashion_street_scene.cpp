@@ -64,7 +64,7 @@ void BuildFashionStreetScene(engine::Scene& scene) {
     BuildStreetScene(
         scene, {Scenes::FashionStreet, "street-fashion", mood, {{6, {-1.2f, 2.8f, 1.1f}}, {7, {-9.5f, 0, 0.6f}}}},
         {
-            {Scenes::MatchThree, "Gem Match", Tone::Sky, {"gem-blue", "gem-pink", "gem-green"}, "matchthree-topper"},
+            {Scenes::MatchThree, "Wardrobe Match", Tone::Sky, {"dress", "scarf", "handbag"}, "matchthree-topper"},
             {Scenes::MemoryMatch,
              "Mirror Mirror",
              Tone::Pink,

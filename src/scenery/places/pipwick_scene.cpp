@@ -1,4 +1,5 @@
 #include "scenery/places/pipwick_scene.hpp"
+#include "scenery/places/quest_givers.hpp"
 
 #include <memory>
 
@@ -46,6 +47,8 @@ constexpr float SIGN_LEAN = 40;  // degrees, back towards the camera above
 constexpr float PADLOCK_LEAN = 50;
 constexpr float PLOT_RADIUS = 4.4f;
 constexpr float SHOP_SCALE = 1.4f;
+constexpr int QUEST_MARKERS = 3;              // signs over a street for its quests
+constexpr float QUEST_MARKER_HEIGHT = 10.5f;  // above the plot, clear of the street's own sign
 
 struct Marker {
     Scenes street;
@@ -78,14 +81,7 @@ bool InAClearing(Vec3 at) {
     return false;
 }
 
-Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
+using kit::Block;
 
 std::shared_ptr<const AnimationClip> SignSize(const char* name, float from, float to) {
     auto clip = std::make_shared<AnimationClip>(name, 0.3f);
@@ -181,6 +177,7 @@ Object& StreetMarker(Object& town, const Marker& m) {
     kit::Tree(marker, {3.4f, 0.2f, -0.8f}, 2.4f);
     kit::Tree(marker, {-3.4f, 0.2f, -0.8f}, 2.2f);
     Sign(marker, m);
+    QuestMarkers(marker, QUEST_MARKERS, QUEST_MARKER_HEIGHT, SIGN_LEAN);
 
     auto& hit = marker.Add<BoxCollider>();
     hit.SetSize({7, 6, 7});

@@ -36,14 +36,7 @@ constexpr float COIN_ARC[] = {1.6f, 1.0f};  // peak of the arc for a tall and a 
 constexpr float LOCKET_SIZE = 0.42f;
 constexpr int GRADIENT_PIXELS = 64;
 
-Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
+using kit::Block;
 
 /// Arcs the coin out of the prop to its resting place, then tells the coin it has landed.
 std::shared_ptr<const AnimationClip> Pop(const std::string& name, float side, float peak) {

@@ -1,5 +1,7 @@
 #include "scenery/places/street_rig.hpp"
 
+#include "scenery/places/quest_givers.hpp"
+
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
@@ -121,6 +123,7 @@ HubController& StreetRig(Scene& scene, const StreetLook& look, Object& set) {
     hub.streetScene = set;
     hub.cameraPanner = pan;
     hub.camFollowObject = scroll;
+    hub.questHolderPrefab = QuestGiverBubble;
     return hub;
 }
 

@@ -11,6 +11,7 @@
 #include "hub/streets/hub_interactable_knicket.hpp"
 #include "hub/streets/hub_knicket.hpp"
 #include "scenery/kit/figure.hpp"
+#include "scenery/places/quest_givers.hpp"
 
 namespace knickets::scenery {
 
@@ -76,6 +77,7 @@ const std::vector<std::string>& StreetWalkerIds() {
 }
 
 void RegisterStreetWalkers() {
+    RegisterQuestGivers();
     for (const std::string& id : StreetWalkerIds())
         Templates::Register(std::string(HubController::KNICKET_PATH) + id,
                             [id](Object& root) { BuildStreetWalker(root, id); });

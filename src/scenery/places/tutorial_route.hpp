@@ -1,5 +1,6 @@
 #pragma once
-// The first-run route: town, Main Street, the candy shop, the first round and the first figures.
+// The first-run route: the town, Main Street, the candy shop and the first figures, the quest screen,
+// a shop opened with keys, the cafe's first furniture and a present.
 namespace knickets {
 class TutorialManager;
 }
@@ -7,7 +8,7 @@ class TutorialManager;
 namespace knickets::scenery {
 
 /// The number of steps on the route; past the last one the tutorial is over for good.
-inline constexpr int TUTORIAL_ROUTE_LENGTH = 14;
+inline constexpr int TUTORIAL_ROUTE_LENGTH = 30;
 
 void BuildTutorialRoute(TutorialManager& tutorial);
 

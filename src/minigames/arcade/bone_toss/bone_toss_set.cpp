@@ -151,15 +151,6 @@ std::shared_ptr<const AnimatorController> BuildCatcher() {
 
 }  // namespace
 
-Object& Block(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
-
 void BuildGardenSet(Object& set, float railZ, float railHalfLength, float tossZ) {
     Lawn(set);
     Foreground(set, tossZ);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/math.hpp"
+#include "scenery/kit/set_pieces.hpp"
 
 namespace engine {
 class AnimatorController;
@@ -15,9 +16,7 @@ namespace knickets::bone_toss {
 
 class Bone;
 
-/// A solid shape in one colour, at a local point.
-engine::Object& Block(engine::Object& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
-                      engine::Color colour, engine::Vec3 at);
+using kit::Block;  // a solid shape in one colour, at a local point
 /// The lawn's top is y = 0; the teddy's rail runs along z = `railZ`, and the bones are tossed from `tossZ`.
 void BuildGardenSet(engine::Object& set, float railZ, float railHalfLength, float tossZ);
 /// A bone ready to toss, in the loaded scene.

@@ -25,21 +25,13 @@ using namespace engine;
 using kit::Tone;
 
 namespace {
+using kit::Block;
 constexpr float WALL_Z = -1.6f;
 constexpr float WALL_WIDTH = 16;
 constexpr float STRIPE_STEP = 0.9f;
 constexpr float SHELF_X = 4.1f;  // beyond the falling field on both sides
 constexpr float POP_SECONDS = 0.35f;
 constexpr float CLOSE_SECONDS = 0.22f;
-
-Object& Block(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
 
 void Wall(Object& set) {
     Block(set, "Wall", Mesh::Box({WALL_WIDTH, 9, 0.2f}), kit::Colours(Tone::Pink).tint, {0, 0.5f, WALL_Z});

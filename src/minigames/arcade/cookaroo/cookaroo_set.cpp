@@ -25,6 +25,7 @@ using namespace engine;
 using kit::Tone;
 
 namespace {
+using kit::Block;
 constexpr float BACK_Z = 6.2f;
 constexpr float STAGE_WIDTH = 26;
 constexpr float TILE = 0.8f;
@@ -36,15 +37,6 @@ constexpr float EFFECT_SECONDS = 3;  // scaled: past the longest burst
 Object& Sticker(Object& parent, const char* name, const std::string& picture, Vec3 at, float height) {
     Object& o = kit::Cutout(parent, name, picture, at, height);
     o.transform.SetLocalEuler({0, 0, 0});
-    return o;
-}
-
-Object& Block(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
     return o;
 }
 

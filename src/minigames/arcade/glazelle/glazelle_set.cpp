@@ -27,6 +27,7 @@ using namespace engine;
 using kit::Tone;
 
 namespace {
+using kit::Block;
 constexpr float WALL_Z = 5;
 constexpr float SET_WIDTH = 40;
 constexpr float STRIPE = 0.9f;
@@ -34,15 +35,6 @@ constexpr float TILE = 1.3f;
 constexpr float FLIP_SECONDS = 0.45f;
 constexpr int FLIP_KEYS = 8;
 constexpr float FLIP_MIDDLE = 0.7f;  // world units from the runner's feet to its middle
-
-Object& Block(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
 
 void Wall(Object& set) {
     Block(set, "Wall", Mesh::Box({SET_WIDTH, 14, 0.2f}), kit::Paper(), {0, 5, WALL_Z});

@@ -1,0 +1,97 @@
+// The quest screen: two tabs over their pages, the quests (three cards) and the trophies (a card per
+// trophy, scrolled), and a button to close it. The event's page joins as a third tab when it exists.
+#include "engine/scene/object.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "framework/controls/better_button.hpp"
+#include "framework/panels/tab_panel_tab.hpp"
+#include "progression/quests/quest_cell.hpp"
+#include "progression/quests/quest_panel.hpp"
+#include "progression/quests/quest_sub_panel.hpp"
+#include "progression/trophies/trophy_cell.hpp"
+#include "progression/trophies/trophy_sub_panel.hpp"
+#include "scenery/kit/palette.hpp"
+#include "scenery/kit/widgets/buttons.hpp"
+#include "scenery/kit/widgets/element.hpp"
+#include "scenery/kit/widgets/grid.hpp"
+#include "scenery/kit/widgets/layout.hpp"
+#include "scenery/kit/widgets/popup.hpp"
+#include "scenery/panels/panel_table.hpp"
+#include "scenery/panels/progression_panel_builders.hpp"
+#include "scenery/panels/quest_cell_builder.hpp"
+#include "scenery/panels/trophy_cell_builder.hpp"
+#include "scenery/places/quest_givers.hpp"
+
+namespace knickets::scenery {
+
+using namespace engine;
+
+namespace quest_panel_parts {
+
+constexpr Vec2 QUEST_PANEL_CARD{760, 650};
+constexpr Vec2 QUEST_CELL{640, 176};       // the cards' own size
+constexpr Vec2 QUEST_PAGE{680, 560};       // three cards and the gaps between them
+constexpr float QUEST_PAGE_SCALE = 0.74f;  // so that all three fit under the tabs
+constexpr float QUEST_TAB_WIDTH = 240;
+constexpr float PALE_TAB_ALPHA = 0.55f;
+
+/// A tab: its button, a pale veil while another page shows, and a star while its own does.
+TabPanelTab& Tab(Object& row, const char* name, const std::string& term, kit::Tone tone) {
+    Object& tab = kit::Element(row, "Tab", {QUEST_TAB_WIDTH, kit::PILL_BUTTON_HEIGHT}).Host();
+    auto& pageTab = tab.Add<TabPanelTab>();
+    BetterButton& button = kit::PillButton(tab, name, term, tone, QUEST_TAB_WIDTH);
+    pageTab.button = button;
+    UiImage& veil = kit::Picture(button.Host(), "Pale", "pill-button", Color{1, 1, 1, PALE_TAB_ALPHA},
+                                 {QUEST_TAB_WIDTH, kit::PILL_BUTTON_HEIGHT});
+    veil.raycastTarget = false;
+    pageTab.inactiveTab = veil.Host();
+    UiImage& star = kit::Picture(tab, "Lit", "star", Color{1, 1, 1, 1}, {44, 44});
+    star.raycastTarget = false;
+    kit::Place(star.Host(), {QUEST_TAB_WIDTH / 2 - 10, kit::PILL_BUTTON_HEIGHT / 2 - 6});
+    pageTab.activeTab = star.Host();
+    return pageTab;
+}
+
+/// A page: a scrolled column of cards; pages wait hidden until their tab shows them.
+Object& Page(Object& pages, const char* name) {
+    RectTransform& page = kit::Element(pages, name, QUEST_PAGE);
+    page.Host().SetActive(false);
+    return page.Host();
+}
+
+}  // namespace quest_panel_parts
+
+void BuildQuestPanel(Object& canvas) {
+    auto [panel, card] =
+        kit::Popup<QuestPanel>(canvas, "QuestPanel/Title", kit::Tone::Mint, quest_panel_parts::QUEST_PANEL_CARD);
+    ApplyPanelFlags(panel);
+
+    Object& tabs = kit::Row(card);
+    tabs.name = "Tabs";
+    quest_panel_parts::Tab(tabs, "QuestsTab", "QuestPanel/QuestsTab", kit::Tone::Mint);
+    quest_panel_parts::Tab(tabs, "TrophiesTab", "QuestPanel/TrophiesTab", kit::Tone::Lemon);
+
+    Object& pages =
+        kit::Element(card, "Pages", quest_panel_parts::QUEST_PAGE * quest_panel_parts::QUEST_PAGE_SCALE).Host();
+    Object& questPage = quest_panel_parts::Page(pages, "Quests");
+    questPage.transform.SetLocalScale({quest_panel_parts::QUEST_PAGE_SCALE, quest_panel_parts::QUEST_PAGE_SCALE, 1});
+    auto& quests = questPage.Add<QuestSubPanel>();
+    quests.questGivers = QuestGiverPortraits();
+    Object& questList = kit::Grid(questPage, quest_panel_parts::QUEST_PAGE, 1, quest_panel_parts::QUEST_CELL);
+    BuildQuestCell(questList);
+    quests.makeCell = [](Object& parent) -> QuestCell& { return BuildQuestCell(parent); };
+
+    Object& trophyPage = quest_panel_parts::Page(pages, "Trophies");
+    trophyPage.transform.SetLocalScale({quest_panel_parts::QUEST_PAGE_SCALE, quest_panel_parts::QUEST_PAGE_SCALE, 1});
+    auto& trophies = trophyPage.Add<TrophySubPanel>();
+    Object& trophyList = kit::Grid(trophyPage, quest_panel_parts::QUEST_PAGE, 1, quest_panel_parts::QUEST_CELL);
+    BuildTrophyCell(trophyList);
+    trophies.makeCell = [](Object& parent) -> TrophyCell& { return BuildTrophyCell(parent); };
+
+    Object& footer = kit::Footer(card);
+    BetterButton& close = kit::RoundButton(footer, "Close", "cross", kit::Tone::Peach);
+    close.OnClickHandler().Add(panel, &QuestPanel::Close);
+    panel.closeButton = close.Host();
+}
+
+}  // namespace knickets::scenery

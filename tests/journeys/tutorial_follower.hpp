@@ -1,0 +1,105 @@
+#pragma once
+// Does what the first-run tutorial asks of a child, one thing at a time: listens to Pippa, taps what the
+// hand points at, plays the game that opens, takes what a panel gives.
+#include <algorithm>
+#include <string>
+
+#include "driver.hpp"
+
+namespace tutorial_follower {
+
+inline bool Has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+inline bool CanTap(const drive::Look& look, const std::string& name) {
+    return std::any_of(look.targets.begin(), look.targets.end(),
+                       [&](const drive::Target& t) { return t.name == name; });
+}
+
+inline bool InAGame(const std::string& scene) {
+    return scene.rfind("Knickets_", 0) == 0 && scene.find("Street") == std::string::npos && scene != "Knickets_Cafe" &&
+           scene != "Knickets_MyCollection";
+}
+
+inline int StepNow(drive::Driver& driver) {
+    return std::stoi(driver.Pref("TutorialStateVersioned").value_or("-1"));
+}
+
+/// What the screen asks of the child now, done once; false when it asks nothing yet.
+inline bool DoWhatIsAsked(drive::Driver& driver) {
+    const drive::Look look = driver.LookNow();
+    const auto tap = [&](const std::string& name) {
+        if (!CanTap(look, name)) return false;
+        driver.Tap(name);
+        driver.Wait(1.5f);
+        return true;
+    };
+    if (Has(look.panels, "SpeechBubblePanel")) return tap("SpeechBubblePanel");
+    if (Has(look.panels, "GiftOpenPanel")) return tap("TapArea");
+    if (Has(look.panels, "KnicketDetailsPanel")) return tap("Close");
+    if (Has(look.panels, "BlindBoxOpenPanel")) return tap("TapArea");
+    if (Has(look.panels, "LevelUpPanel")) return tap("Claim");
+    if (Has(look.panels, "EndGamePanel")) return tap("BackToTown");
+    if (Has(look.panels, "UnlockShopPanel")) return tap("Open");
+    if (Has(look.panels, "QuestPanel")) return tap("Claim") || tap("Close");
+    // The cafe: a first piece of furniture bought (and the gems agreed to), then placed.
+    if (Has(look.panels, "DialogPanel")) return tap("Tick");
+    if (Has(look.panels, "CafeItemStorePanel")) {
+        const bool bought = std::stof(driver.Pref("Q_QuestSlot_Progress_0").value_or("0")) >= 1;
+        return bought ? tap("CloseButton") : tap("Buy");
+    }
+    if (Has(look.panels, "CafeCustomisationPanel")) return tap("CloseButton");
+    if (InAGame(look.scene)) {
+        driver.Play(drive::PlayStyle::Good);
+        driver.Wait(5);  // the coins count up
+        return true;
+    }
+    // The hand's targets, by the step it belongs to: the town's marker, the shops, the quest button.
+    switch (StepNow(driver)) {
+        case 4:
+            return tap("MainStreet");
+        case 8:
+            return tap("CandyShop");
+        case 11:
+        case 17:
+        case 23:
+            return tap("QuestsButton");
+        case 14:
+            return tap("Glazelle");
+        case 19:
+            return tap("CafeButton");
+        case 20:
+            return tap("GetItemsButton");
+        case 21:
+            return tap("CustomiseButton");
+        case 25:
+            return tap("GiftButton");
+        default:
+            return false;
+    }
+}
+
+/// Follows the tutorial until it has ended, at most `most` actions; false when it stalls.
+inline bool FollowToTheEnd(drive::Driver& driver, int most = 200) {
+    constexpr int MOST_IDLE_SECONDS = 30;
+    int idle = 0;
+    for (int action = 0; action < most; ++action) {
+        if (driver.Pref("TutorialVersionCompleted").value_or("") == "5") {
+            // It ends on the quest screen, perhaps under what the last claim gave: each is taken and closed.
+            constexpr int MOST_PANELS = 10;
+            for (int panel = 0; panel < MOST_PANELS && Has(driver.LookNow().panels, "QuestPanel"); ++panel)
+                if (!DoWhatIsAsked(driver)) driver.Wait(1);
+            return !Has(driver.LookNow().panels, "QuestPanel");
+        }
+        if (DoWhatIsAsked(driver)) {
+            idle = 0;
+        } else {
+            driver.Wait(1);
+            if (++idle > MOST_IDLE_SECONDS) return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace tutorial_follower
