@@ -16,7 +16,7 @@ std::string FilterTerm(const std::string& term) {
     return Localization::Get(term).value_or("");
 }
 
-std::string WithoutBlanks(std::string text) {
+std::string FilterWithoutBlanks(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     return text;
 }
@@ -69,7 +69,7 @@ void MyCollectionFilterPanel::FillPickers() {
     if (rarityWheel && !rarityWheel->Initialised()) {
         QFLog::Log("got rarities " + std::to_string(catalogue.GetRarities().size()));
         for (const std::string& rarity : catalogue.GetRarities())
-            rarityWheel->AddItem(rarity, FilterTerm("KnicketDetailsPanel/" + WithoutBlanks(rarity)));
+            rarityWheel->AddItem(rarity, FilterTerm("KnicketDetailsPanel/" + FilterWithoutBlanks(rarity)));
         rarityWheel->Initialise(FilterPicker::DEFAULT_NAME, FilterTerm("MyCollectionFilterPanel/AllRarities"), false);
     }
     if (teamWheel && !teamWheel->Initialised()) {

@@ -18,14 +18,14 @@ constexpr float SHELF_DROP_FACTOR = -0.3f;  // how far below its rest the copy s
 constexpr float SHAKE_DEGREES = 10;
 constexpr float FULL_TURN = 360;
 
-void SetScale(engine::Object& o, float s) {
+void DispenserScale(engine::Object& o, float s) {
     o.transform.SetLocalScale({s, s, 1});
 }
 
 }  // namespace
 
 void MiniPackDispenser::Start() {
-    if (static_image) SetScale(static_image->Host(), startScale);
+    if (static_image) DispenserScale(static_image->Host(), startScale);
     Rest();
     if (static_image)
         if (auto* rect = static_image->Host().Get<engine::RectTransform>()) start_height = rect->LocalRect().height;
@@ -35,7 +35,7 @@ void MiniPackDispenser::Rest() {
     if (!dynamic_image) return;
     engine::Object& copy = dynamic_image->Host();
     if (copy.Parent() != &Host()) copy.SetParent(&Host(), false);
-    SetScale(copy, startScale);
+    DispenserScale(copy, startScale);
     copy.transform.SetLocalPosition({0, 0, 0});
     copy.transform.SetLocalEuler({0, 0, 0});
     copy.SetActive(false);
@@ -57,7 +57,7 @@ engine::Routine MiniPackDispenser::Drop(std::function<void()> callback) {
         engine::Tween::ShakeRotation(copyRef, {0, 0, SHAKE_DEGREES}, (endScale - startScale) / (speed * 0.5f * frame),
                                      1, 90, true);
         while (s < endScale) {
-            SetScale(copy, s);
+            DispenserScale(copy, s);
             copy.transform.SetLocalPosition({0, start_height * (1 - s) * SHELF_DROP_FACTOR, 0});
             s += speed * engine::Time::Delta();
             co_await engine::wait::NextFrame{};
