@@ -6,6 +6,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_image.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
