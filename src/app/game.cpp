@@ -3,6 +3,7 @@
 #include "app/places.hpp"
 #include "backend/net_settings.hpp"
 #include "backend/qf_net.hpp"
+#include "backend/qf_user_data.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio.hpp"
@@ -82,6 +83,9 @@ bool Game::Boot(std::string& error) {
     // The backend only when an address was given: without one no connection is ever opened.
     if (!options_.backendUrl.empty()) Quillfen::Networking::QFNetSettings::UseAddress(options_.backendUrl);
     Quillfen::Networking::QFNet::Init();
+    // Synced values read what the last run left of them before any scene can write one.
+    Quillfen::Networking::UserData::QFUserData::Initialize();
+    Quillfen::Networking::UserData::QFUserData::InitializeServerBits();
     // A touch that lands on no interface element goes to what the main camera sees there.
     engine::EventSystem::SetWorldPicker([](engine::Vec2 screen) -> engine::Object* {
         const engine::Camera* camera = engine::Camera::Main();

@@ -60,9 +60,7 @@ LoggingMode RequestsMode(const QFNet::Request& r) {
 std::optional<std::string> TryExtractStringResponse(const engine::HttpResponse& reply) {
     if (reply.body.empty() || reply.body.size() > MAX_REPLY_BYTES) return std::nullopt;
     if (engine::Compression::LooksGzipped(reply.body)) {
-        auto text = engine::Compression::GunzipToString(reply.body);
-        if (!text || text->size() > MAX_REPLY_BYTES) return std::nullopt;
-        return text;
+        return engine::Compression::GunzipToString(reply.body, MAX_REPLY_BYTES);
     }
     return reply.Text();
 }

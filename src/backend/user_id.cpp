@@ -132,7 +132,8 @@ void QFUserID::LookUp() {
 
 void QFUserID::RecoverByDevice() {
     const QFIdentifier& device = DeviceIdentifier();
-    QFNetLog::Info("Attempting to recover by device ID: " + device.id.value_or(""), UserMode());
+    // The device id alone recovers the account, so it stays out of the log like any other key.
+    QFNetLog::Info("Attempting to recover by device ID.", UserMode());
     SendUser(
         UserRequest(UserDataSyncServiceAction::GetUserById, Identifier(UserDataSyncServiceIdType::Device, device.id)),
         [](bool ok, const QFUser* user) {

@@ -16,6 +16,10 @@ constexpr const char* PROBE_BODY =
 constexpr const char* CONFIG_BODY =
     R"({"$type":"Quillfen.Networking.QFNetMessage, QFNetShared","body":{"$type":"Quillfen.Networking.QFRequestConfig, QFNetShared","clientVersion":-1}})";
 
+std::string AsText(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
 struct Calls {
     int count = 0;
     QFNet::Response last;
@@ -131,6 +135,10 @@ TEST_F(Transport, SuccessRepliesReadTheirPayload) {
         {LoopbackBackend::Http(200, R"({"$type":"Other, X","serverTimestamp":1})"), QFNet::PARSE_FAILURE, std::nullopt},
         // Cut off inside a gzip stream: unreadable, but still one answer.
         {LoopbackBackend::Http(200, std::string("\x1f\x8b\x08\x00", 4)), QFNet::PARSE_FAILURE, std::nullopt},
+        // Larger than any answer could be, as sent or once inflated.
+        {LoopbackBackend::Http(200, std::string(17 * 1024 * 1024, ' ') + "{}"), QFNet::PARSE_FAILURE, std::nullopt},
+        {LoopbackBackend::Http(200, AsText(engine::Compression::Gzip(std::string(17 * 1024 * 1024, ' ')))),
+         QFNet::PARSE_FAILURE, std::nullopt},
     };
     for (const auto& c : cases) {
         LoopbackBackend backend([&](const auto&) { return c.reply; });

@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Styles, GamePlayer,
                                            Band{"DanceParty", 5, Good, 500, 700},
                                            Band{"DanceParty", 5, Clumsy, 60, 450}, Band{"DanceParty", 5, Idle, 0, 0},
                                            Band{"MatchThree", 5, Good, 250, 800},
-                                           Band{"MatchThree", 5, Clumsy, 40, 300}, Band{"MatchThree", 5, Idle, 0, 0}),
+                                           Band{"MatchThree", 5, Clumsy, 40, 300}, Band{"MatchThree", 5, Idle, 0, 0},
+                                           Band{"SledGame", 3, Good, 13, 40}, Band{"SledGame", 3, Clumsy, 2, 20},
+                                           Band{"SledGame", 3, Idle, 0, 6}),
                          BandName);
 
 }  // namespace

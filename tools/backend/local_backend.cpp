@@ -109,6 +109,7 @@ struct LocalBackend::State {
     std::string Events();
     std::string Offers();
     std::string UserPayload(const std::string& id) const;
+    std::string Sheet() const;
 };
 
 LocalBackend::LocalBackend() : state_(std::make_unique<State>()) {}
@@ -145,6 +146,11 @@ int LocalBackend::Bind(int port) {
         const Json message = Json::parse(text, nullptr, false);
         std::lock_guard lock(s.mutex);
         s.Route(rq.matches[1], rs, message, rq.get_header_value("UserId"));
+    });
+    // The online term sheet, in the shipped table's own layout: the announcements' words.
+    s.server.Get("/sheet", [&s](const httplib::Request&, httplib::Response& rs) {
+        std::lock_guard lock(s.mutex);
+        rs.set_content(s.Sheet(), "text/tab-separated-values; charset=utf-8");
     });
     if (port == 0) return s.server.bind_to_any_port(LOOPBACK);
     return s.server.bind_to_port(LOOPBACK, port) ? port : -1;
@@ -248,6 +254,31 @@ std::string LocalBackend::State::Newsletter(const Json& body) {
     if (action == "ValidationStatus") return verified.count(email) ? "1" : "0";
     if (action == "RegistrationStatus") return registered.count(email) ? "1" : "0";
     return "0";
+}
+
+std::string LocalBackend::State::Sheet() const {
+    static const char* const LANGUAGES[] = {"English", "Spanish", "Japanese", "Chinese"};
+    // Tabs and line breaks would break the rows; the table writes a break as a backslash and an n.
+    const auto cell = [](std::string text) {
+        std::string out;
+        for (const char c : text) {
+            if (c == '\n')
+                out += "\\n";
+            else if (c != '\t' && c != '\r')
+                out += c;
+        }
+        return out;
+    };
+    std::string text = "languages";
+    for (const char* language : LANGUAGES) text += std::string("\t") + language;
+    text += "\nmissing\tFallback\n";
+    const Json sheet = data.value("sheet", Json::object());
+    for (const auto& [key, texts] : sheet.items()) {
+        text += cell(key);
+        for (const char* language : LANGUAGES) text += "\t" + cell(texts.is_object() ? Member(texts, language) : "");
+        text += "\n";
+    }
+    return text;
 }
 
 std::optional<std::string> LocalBackend::State::Config(const Json& body) {

@@ -28,7 +28,7 @@ std::vector<uint8_t> Compression::Gzip(std::string_view text) {
     return Gzip(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::optional<std::vector<uint8_t>> Compression::Gunzip(std::span<const uint8_t> bytes) {
+std::optional<std::vector<uint8_t>> Compression::Gunzip(std::span<const uint8_t> bytes, size_t maxBytes) {
     z_stream zs{};
     if (inflateInit2(&zs, GZIP_WINDOW_BITS) != Z_OK) return std::nullopt;
     zs.next_in = const_cast<Bytef*>(bytes.data());
@@ -41,6 +41,7 @@ std::optional<std::vector<uint8_t>> Compression::Gunzip(std::span<const uint8_t>
         zs.avail_out = sizeof chunk;
         rc = inflate(&zs, Z_NO_FLUSH);
         out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
+        if (out.size() > maxBytes) rc = Z_MEM_ERROR;
         // No input left and no output made: the stream was cut off, and looping again would spin for ever.
         if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) rc = Z_BUF_ERROR;
     }
@@ -49,8 +50,8 @@ std::optional<std::vector<uint8_t>> Compression::Gunzip(std::span<const uint8_t>
     return out;
 }
 
-std::optional<std::string> Compression::GunzipToString(std::span<const uint8_t> bytes) {
-    auto inflated = Gunzip(bytes);
+std::optional<std::string> Compression::GunzipToString(std::span<const uint8_t> bytes, size_t maxBytes) {
+    auto inflated = Gunzip(bytes, maxBytes);
     if (!inflated) return std::nullopt;
     return std::string(inflated->begin(), inflated->end());
 }

@@ -8,7 +8,7 @@ namespace knickets {
 
 namespace {
 
-std::optional<LinkSettings>& Current() {
+std::optional<LinkSettings>& CurrentLinks() {
     static std::optional<LinkSettings> settings;
     return settings;
 }
@@ -31,12 +31,12 @@ LinkSettings LinkSettings::Defaults() {
 }
 
 const LinkSettings& LinkSettings::Get() {
-    if (!Current()) Current() = Defaults();
-    return *Current();
+    if (!CurrentLinks()) CurrentLinks() = Defaults();
+    return *CurrentLinks();
 }
 
 void LinkSettings::Set(LinkSettings settings) {
-    Current() = std::move(settings);
+    CurrentLinks() = std::move(settings);
 }
 
 }  // namespace knickets

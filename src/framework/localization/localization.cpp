@@ -19,6 +19,7 @@ struct State {
     TermTable table;
     std::string language;
     engine::Signal<> changed;
+    engine::Signal<> sheetUpdated;
     std::vector<std::string> absent;
     std::set<std::string> absentSeen;
     size_t absentLookups = 0;
@@ -69,6 +70,24 @@ void Localization::Use(TermTable table) {
         S().language = language;
         S().changed.Raise();
     }
+}
+
+void Localization::AddTerms(const TermTable& sheet) {
+    const std::vector<std::string>& ours = S().table.Languages();
+    const std::vector<std::string>& theirs = sheet.Languages();
+    for (const std::string& key : sheet.Keys()) {
+        const std::vector<std::string>* texts = sheet.Find(key);
+        std::vector<std::string> row(ours.size());
+        for (size_t i = 0; i < ours.size(); ++i)
+            for (size_t j = 0; j < theirs.size() && j < texts->size(); ++j)
+                if (theirs[j] == ours[i]) row[i] = (*texts)[j];
+        S().table.Add(key, std::move(row));
+    }
+    S().sheetUpdated.Raise();
+}
+
+engine::Signal<>& Localization::SheetUpdated() {
+    return S().sheetUpdated;
 }
 
 const TermTable& Localization::Table() {

@@ -21,6 +21,10 @@ public:
     /// Uses this table instead (tests, tools) and picks the language again.
     static void Use(TermTable table);
     static const TermTable& Table();
+    /// Takes in the terms of a sheet fetched at run time, matching its languages to ours by name, then
+    /// raises SheetUpdated. The current language stays.
+    static void AddTerms(const TermTable& sheet);
+    static engine::Signal<>& SheetUpdated();
 
     /// The term in the current language; none when the table has no such key (counted, see AbsentTerms).
     /// None of the game's languages runs right to left, so the right-to-left arguments change nothing.

@@ -80,4 +80,11 @@ void TermTable::Add(const std::string& key, std::vector<std::string> texts) {
     terms_[key] = std::move(texts);
 }
 
+std::vector<std::string> TermTable::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(terms_.size());
+    for (const auto& [key, texts] : terms_) keys.push_back(key);
+    return keys;
+}
+
 }  // namespace knickets

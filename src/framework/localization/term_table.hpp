@@ -31,6 +31,8 @@ public:
     const std::vector<std::string>* Find(const std::string& key) const;
     void Add(const std::string& key, std::vector<std::string> texts);
     size_t Size() const { return terms_.size(); }
+    /// Every key, in no particular order.
+    std::vector<std::string> Keys() const;
 
 private:
     std::vector<std::string> languages_;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "backend/net_settings.hpp"
 #include "engine/device/device_facts.hpp"
 
 // The build sets these (src/CMakeLists.txt); a build without them still has working values.
@@ -12,10 +13,10 @@
 #define KNICKETS_SEAL_ADDRESS "https://www.knickets.example/kids-privacy"
 #endif
 #ifndef KNICKETS_CODE_CLEAR_DATA
-#define KNICKETS_CODE_CLEAR_DATA "WipeAll4Pip27"
+#define KNICKETS_CODE_CLEAR_DATA "Pl9mbo7tWIPE"
 #endif
 #ifndef KNICKETS_CODE_DEBUG
-#define KNICKETS_CODE_DEBUG "PipDebug9Lark"
+#define KNICKETS_CODE_DEBUG "Pl9mbo7tTRACE"
 #endif
 #ifndef KNICKETS_CODE_RESERVED_1
 #define KNICKETS_CODE_RESERVED_1 "Spare1Nutmeg8"
@@ -34,8 +35,9 @@ std::string General::CurrentGameVersion() {
 }
 
 bool General::InternetStatus() {
-    // A desktop has no carrier to ask; the backend client finds out for itself whether it is reached.
-    return true;
+    // A desktop has no carrier to ask: the game counts as online when it has a backend to talk to.
+    const Quillfen::Networking::QFNetSettings* settings = Quillfen::Networking::QFNetSettings::Instance();
+    return settings && !settings->Server().empty();
 }
 
 std::string General::SiteAddress() {

@@ -6,8 +6,13 @@
 #include "framework/gate/link_settings.hpp"
 #include "framework/gate/outbound_links.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/localization/switch_rich_text_to_text.hpp"
+#include "framework/panels/panel_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/purchases/qf_iap_manager.hpp"
+#include "progression/account/email_controller.hpp"
+#include "progression/account/enter_support_code_panel.hpp"
+#include "progression/account/enter_vip_panel.hpp"
 
 namespace knickets {
 
@@ -23,6 +28,7 @@ void SettingsPanel::RefreshSwitches() {
 void SettingsPanel::OnShow() {
     if (androidLayout) androidLayout->SetActive(true);
     RefreshSwitches();
+    RefreshRegisterButtons();
     // Grown-ups' settings wait until the first walk through the town is over.
     if (TutorialStatus::IsTutorialActive()) Close();
 }
@@ -48,6 +54,28 @@ void SettingsPanel::OnClickRestorePurchases() {
     QFIAPManager::RestorePurchases();
 }
 
+void SettingsPanel::RefreshRegisterButtons() {
+    const bool open = !EmailController::OneOrMoreEmailsRegistered();
+    for (const engine::Ref<BetterButton>& button : registerButtons)
+        if (button) button->SetInteractable(open);
+}
+
+void SettingsPanel::EnterVIP() {
+    if (PanelManager* panels = PanelManager::Instance())
+        if (EnterVIPanel* vip = panels->GetPanel<EnterVIPanel>()) vip->ShowPanel(false);
+}
+
+void SettingsPanel::EnterSupportCode() {
+    if (PanelManager* panels = PanelManager::Instance()) panels->ShowPanel<EnterSupportCodePanel>();
+}
+
+void SettingsPanel::OnClickRegister() {
+    // Giving addresses is for a grown-up, like every way out of the game.
+    AskGateThen([] {
+        if (EmailController* email = EmailController::Instance()) email->Initialize(true);
+    });
+}
+
 void SettingsPanel::OnMusicToggle() {
     QFAudioManager::MusicEnabled() = !QFAudioManager::MusicEnabled().Value();
     QFPlayerPrefs::Save();
@@ -63,6 +91,16 @@ void SettingsPanel::OnSfxToggle() {
 void SettingsPanel::OnAdsToggle() {
     QFAdManager::SetAdsEnabled(!QFAdManager::AdsEnabled());
     QFPlayerPrefs::Save();
+    RefreshSwitches();
+}
+
+void SettingsPanel::OnLanguagePicked(int index) {
+    const std::vector<std::string>& languages = Localization::EnabledLanguages();
+    if (index < 0 || index >= static_cast<int>(languages.size())) return;
+    if (!Localization::SetCurrentLanguage(languages[index])) return;
+    QFPlayerPrefs::Save();
+    // Before anything refreshes the rich-text settings, or a real change would go unnoticed.
+    if (SwitchRichTextToText* texts = SwitchRichTextToText::Instance()) texts->OnLangauageChanged();
     RefreshSwitches();
 }
 

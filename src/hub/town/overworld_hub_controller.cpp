@@ -11,6 +11,7 @@
 #include "hub/hushlets/hushlets_locket_panel.hpp"
 #include "hub/town/hub_interactable_overworld.hpp"
 #include "hub/town/overworld_camera_ray_caster.hpp"
+#include "progression/account/visit_notices.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
 namespace knickets {
@@ -40,8 +41,10 @@ void OverworldHubController::Start() {
     if (ambientSound) QFAudioManager::Play(ambientSound, true, ambientMusicVolume);
     ResumeTutorial();
     if (OpenHushletsStreet()) return;  // not counted as a visit
-    if (MasterController* master = MasterController::Instance())
+    if (MasterController* master = MasterController::Instance()) {
         master->SetOverworldHubVisitCount(master->OverworldHubVisitCount() + 1);
+        ShowVisitNotice(master->OverworldHubVisitCount());
+    }
 }
 
 bool OverworldHubController::OpenHushletsStreet() {

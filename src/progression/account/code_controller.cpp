@@ -5,6 +5,7 @@
 #include "backend/small_services.hpp"
 #include "economy/blind_box/blind_box_open_panel.hpp"
 #include "economy/blind_box/knicket_unlock_sources.hpp"
+#include "economy/collection/unlock_manager.hpp"
 #include "economy/gifts/gift_open_panel.hpp"
 #include "economy/profile/player_currency.hpp"
 #include "economy/profile/player_level_controller.hpp"
@@ -13,6 +14,9 @@
 #include "framework/panels/dialog_panel.hpp"
 #include "framework/panels/loading_popup_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/services/master_controller.hpp"
+#include "framework/settings/constants.hpp"
+#include "progression/account/enter_vip_panel.hpp"
 
 namespace knickets {
 
@@ -51,12 +55,20 @@ CodeController::CodeController() = default;
 
 void CodeController::ValidateCode(const std::string& code) {
     lastCode_ = code;
+    if (!Constants::General::InternetStatus()) {
+        ValidateCodeCallBack(false, false, "", false);
+        return;
+    }
     QFContentCodes::RequestContent(code, [this](const std::optional<std::string>& error, const QFContentCode* content) {
         OnCompleteValidateVIPCode(error, content);
     });
 }
 
 void CodeController::ValidateSupportCode(const std::string& code) {
+    if (!Constants::General::InternetStatus()) {
+        ValidateSupportCodeCallBack(false, false, {}, false);
+        return;
+    }
     QFContentCodes::RequestContent(code, [this](const std::optional<std::string>& error, const QFContentCode* content) {
         OnCompleteValidateSupportCode(error, content);
     });
@@ -108,7 +120,20 @@ void CodeController::ValidateCodeCallBack(bool valid, bool error, const std::str
     else if (codePrefix == "UT")
         opening->UnlockKnickets(KnicketUnlockSources::Store, {}, VIP_TEN);
     else
-        opening->UnlockKnickets(KnicketUnlockSources::VIPCode, {}, Type::None);  // the chosen doll line's figures
+        OpenVipCodeFigures();
+}
+
+void CodeController::OpenVipCodeFigures() {
+    const PanelManager* panels = PanelManager::Instance();
+    BlindBoxOpenPanel* opening = panels ? panels->GetPanel<BlindBoxOpenPanel>() : nullptr;
+    MasterController* master = MasterController::Instance();
+    if (!opening || !master) {
+        engine::Log::Error("No blind-box opening for a VIP code");
+        return;
+    }
+    // The opening leaves this draw to us: it counts the code and weighs the chosen line.
+    opening->OpenBlindBags(master->GetUnlockManager().GetKnicketsForVIPCode(EnterVIPanel::SelectedGlimmie()),
+                           KnicketUnlockSources::VIPCode, {});
 }
 
 void CodeController::ValidateSupportCodeCallBack(bool valid, bool error, const SupportVals& vals, bool internet) {

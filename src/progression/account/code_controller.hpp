@@ -30,6 +30,8 @@ public:
     void ValidateCodeCallBack(bool valid, bool error, const std::string& codePrefix, bool internet);
     void ValidateSupportCodeCallBack(bool valid, bool error, const SupportVals& vals, bool internet);
 
+    /// The VIP-code opening: figures drawn for the doll line chosen on the VIP screen.
+    static void OpenVipCodeFigures();
     /// The content's numbers; none when the text is not a JSON object.
     static std::optional<SupportVals> ReadSupportVals(const std::string& json);
     const std::string& LastCode() const { return lastCode_; }

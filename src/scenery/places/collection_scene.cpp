@@ -25,6 +25,9 @@
 #include "engine/ui/touch_catcher.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/controls/better_button.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "progression/account/enter_name_panel.hpp"
+#include "progression/account/enter_vip_panel.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
@@ -257,6 +260,27 @@ void BuildCollectionScene(Scene& scene) {
     next.OnClickHandler().Add(book, &MyCollectionPanel::NextPage);
     auto& controls = pages.Add<PageControls>();
     controls.dotPrefab = PageDot;
+
+    // The bottom right: the book's name and a VIP code, the account's screens on the master canvas.
+    Object& account = kit::Row(page, 16);
+    auto& accountRect = *account.Get<RectTransform>();
+    accountRect.anchorMin = accountRect.anchorMax = {1, 0};
+    accountRect.anchoredPosition = {-140, 48};
+    kit::RoundButton(account, "NameBook", "star", kit::Tone::Pink, 72).OnClickHandler().Add(book, [&book] {
+        const PanelManager* panels = PanelManager::Instance();
+        if (EnterNamePanel* naming = panels ? panels->GetPanel<EnterNamePanel>() : nullptr)
+            naming->Show(
+                [b = engine::Ref<MyCollectionPanel>(&book)] {
+                    if (b) b->UpdateName();
+                },
+                [b = engine::Ref<MyCollectionPanel>(&book)] {
+                    if (b) b->UpdateName();
+                });
+    });
+    kit::RoundButton(account, "BookVIPCode", "gift", kit::Tone::Grape, 72).OnClickHandler().Add(book, [] {
+        const PanelManager* panels = PanelManager::Instance();
+        if (EnterVIPanel* vip = panels ? panels->GetPanel<EnterVIPanel>() : nullptr) vip->ShowPanel(false);
+    });
 
     Object& parking = kit::Element(page, "Parking", {0, 0}).Host();
     // Spares wait switched off: they cost no layout and let go of their pictures until they are bound again.

@@ -9,6 +9,7 @@ namespace knickets::scenery {
 
 void AddEconomyServices(engine::Object& root);
 void AddProgressionServices(engine::Object& root);
+void AddAccountServices(engine::Object& root);
 
 void BuildSharedPanels(engine::Object& canvas);
 void BuildRoundPanels(engine::Object& canvas);

@@ -25,6 +25,7 @@ void BuildMasterScene(Scene& scene) {
     Object& root = scene.CreateRoot("Master");
     AddEconomyServices(root);
     AddProgressionServices(root);
+    AddAccountServices(root);
     root.Add<NotificationManager>();
     auto& master = root.Add<MasterController>();
     master.loadingMusic = AudioClip::Load("Audio/Tunes/loading.ogg");

@@ -328,6 +328,9 @@ TEST(Compression, RoundTripsAndRefusesDamagedStreams) {
     EXPECT_FALSE(Compression::Gunzip(noTrailer));
     EXPECT_FALSE(Compression::Gunzip(BodyOf("plain text")));
     EXPECT_EQ(Compression::GunzipToString(Compression::Gzip(std::string_view(""))), "");
+    // A limit stops the inflating as soon as it is passed; exactly the limit is fine.
+    EXPECT_FALSE(Compression::GunzipToString(packed, text.size() - 1));
+    EXPECT_EQ(Compression::GunzipToString(packed, text.size()), text);
 }
 
 TEST(Digest, KnownAnswers) {

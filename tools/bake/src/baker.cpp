@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <set>
+#include <tuple>
 
 #include "bake_error.hpp"
 #include "bake_jobs.hpp"
@@ -17,11 +18,13 @@
 #include "icon_set.hpp"
 #include "interface_sheet.hpp"
 #include "job_pool.hpp"
+#include "promo_clip.hpp"
 #include "recipes.hpp"
 #include "sound_sheet.hpp"
 #include "term_accessors.hpp"
 #include "term_sheet.hpp"
 #include "whole_stamp.hpp"
+#include "word_list.hpp"
 
 namespace bake {
 
@@ -134,6 +137,29 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     // Quests and trophies, likewise.
     CopySheets(options.content / "sheets", out / "Sheets", "sheet", plan.pictures);
 
+    // The promotion's clip, small and large, from one of our dolls.
+    if (const fs::path doll = options.content / "svg/doll-posy.svg"; fs::exists(doll)) {
+        const std::string document = ReadFile(doll);
+        for (const auto& [name, width, height] :
+             {std::tuple{"promo-640x360.gif", 640, 360}, std::tuple{"promo-1280x800.gif", 1280, 800}}) {
+            const fs::path target = out / "Promo" / name;
+            plan.pictures.push_back({std::string("promo-") + name,
+                                     Hasher().Add(PROMO_RECIPE).Add(document).Add(uint64_t(width)).Value(),
+                                     {target},
+                                     [document, target, width, height] {
+                                         const std::vector<uint8_t> gif = PromoClip(document, width, height);
+                                         WriteText(target, std::string(gif.begin(), gif.end()));
+                                     }});
+        }
+    }
+
+    // The words a name may not hold, with their digit spellings, from the pinned package.
+    const std::string blocked = BlockedWordsText(options.packages);
+    plan.pictures.push_back(
+        {"blocked-words", Hasher().Add(WORDS_RECIPE).Add(blocked).Value(), {out / "Words/blocked.txt"}, [blocked, out] {
+             WriteText(out / "Words/blocked.txt", blocked);
+         }});
+
     Hasher interfaceInputs;
     std::vector<AtlasEntry> interfaceEntries;
     for (size_t i = 0; i < interface.size(); ++i) {
@@ -191,7 +217,7 @@ int Bake(const BakeOptions& options) {
     try {
         const fs::path iconsJson = options.packages / "@iconify-json/fluent-emoji/icons.json";
         const WholeStamp whole(WorkFolder(options.out) / "stamps");
-        const uint64_t digest = WholeStamp::Digest(options.content, {iconsJson});
+        const uint64_t digest = WholeStamp::Digest(options.content, {iconsJson, WordPackageFile(options.packages)});
         if (whole.Fresh(digest)) {
             if (!options.quiet) fmt::print(stderr, "bake: nothing changed\n");
             return 0;

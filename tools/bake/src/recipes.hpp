@@ -13,5 +13,7 @@ constexpr uint64_t EFFECT_RECIPE = 2;
 constexpr uint64_t CATALOGUE_RECIPE = 1;
 constexpr uint64_t TERMS_RECIPE = 1;
 constexpr uint64_t BANK_RECIPE = 1;
+constexpr uint64_t WORDS_RECIPE = 1;
+constexpr uint64_t PROMO_RECIPE = 1;
 
 }  // namespace bake

@@ -1,0 +1,23 @@
+#include "framework/ui/field_text.hpp"
+
+namespace knickets {
+
+void FieldText::Start() {
+    if (!field || !text) return;
+    field->measure = [words = text](const std::string& shown, int index) -> float {
+        if (!words) return float(index) * engine::InputField::EVEN_CHARACTER_WIDTH;
+        if (words->text != shown) words->SetText(shown);
+        return words->CaretAt(size_t(index)).baseline.x;
+    };
+}
+
+void FieldText::LateUpdate() {
+    if (!field || !text) return;
+    const bool hint = field->Text().empty() && !field->IsFocused();
+    // Measuring the caret writes the typed text in, so compare with what the element holds now.
+    const std::string wanted = hint ? placeholder : field->ShownText();
+    text->color = hint ? placeholderColor : textColor;
+    if (text->text != wanted) text->SetText(wanted);
+}
+
+}  // namespace knickets

@@ -1,0 +1,77 @@
+#pragma once
+// The sled run: the sled rides over an endless chain of snow sections. A landed backflip is worth 1, a
+// gift 2, a crash costs 1. At time-up a finishing stretch is laid ahead; the sled stops on it, the camera
+// pulls back and the round ends.
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/scene/scene.hpp"
+#include "framework/round/game_controller.hpp"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace knickets {
+class FollowObject;
+}
+
+namespace knickets::sled_game {
+
+class Sled;
+class SledGameSection;
+
+class SledGameController : public GameController {
+public:
+    static SledGameController* Instance();
+
+    // Section templates: each builds one section, its `SledGameSection` on the root.
+    engine::TemplateBuilder startSection;
+    engine::TemplateBuilder endSection;
+    std::vector<engine::TemplateBuilder> sections;
+    engine::Ref<engine::Object> courseRoot;  // where sections are made
+    engine::Ref<Sled> sled;
+    engine::Ref<engine::Object> giftCoin;
+    engine::TemplateBuilder onCollectGiftEffect, onCompleteFlipEffect, onSledCrashEffect;
+    engine::ClipPtr collectGiftSFX, completeFlipSFX;
+    engine::TemplateBuilder collectParticle;
+    engine::Ref<engine::Camera> gameCamera;
+    engine::Ref<FollowObject> cameraFollow;
+    float sixteenNineZoom = 22, sixteenNineEndGameZoom = 30;
+    float fourThreeZoom = 27, fourThreeEndGameZoom = 36;
+
+    bool endGameTriggered = false;
+    float startZoom = 0, targetZoom = 0;
+    engine::Vec3 leftPoint{0};
+    engine::Vec3 rightPoint{0};
+    std::vector<engine::Ref<SledGameSection>> createdSections;
+    bool createdEndPiece = false;
+    bool hasCrashed = false;
+
+    void InitGame() override;
+    void StartGame() override;
+    void OnTimeUp() override {}  // the round runs on to the finishing stretch
+    void OnGameOver() override;
+    void Update() override;
+
+    void OnDoFlip();
+    void OnSledCrash();
+    void OnCollectPickup(engine::Vec3 pickupPoint);
+    void OnGameComplete();
+    void CreateEffectInUI(const engine::TemplateBuilder& effectPrefab, engine::Vec3 worldPos);
+
+    float TimeLeft() const { return timeLeft; }
+
+private:
+    void UpdateCamera();
+    void UpdateChunks();
+    SledGameSection& PlaceSection(const engine::TemplateBuilder& build);
+    engine::Routine OnGameCompleteRoutine();
+    engine::Vec3 rightPointAtStart_{0};
+    bool rightPointKept_ = false;
+};
+
+}  // namespace knickets::sled_game

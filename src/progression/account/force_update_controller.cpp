@@ -1,0 +1,46 @@
+#include "progression/account/force_update_controller.hpp"
+
+#include "engine/scene/scene_manager.hpp"
+#include "framework/gate/link_settings.hpp"
+#include "framework/gate/outbound_links.hpp"
+#include "framework/panels/black_background_panel.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "progression/account/account_dialogs.hpp"
+#include "progression/tutorial/tutorial_hand_hub.hpp"
+#include "progression/tutorial/tutorial_manager.hpp"
+
+namespace knickets {
+
+void ForceUpdateController::ShowUpdateRequest(bool reloadAll) {
+    StartRoutine(RequestRoutine(reloadAll));
+}
+
+engine::Routine ForceUpdateController::RequestRoutine(bool reloadAll) {
+    co_await engine::wait::Seconds{DELAY_SECONDS};
+    if (TutorialHandHub* hand = engine::FindObjectOfType<TutorialHandHub>()) hand->Host().SetActive(false);
+    PanelManager* panels = PanelManager::Instance();
+    if (reloadAll) {
+        if (panels) panels->ReloadAllPanels();
+        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->StopAllRoutines();
+    }
+    if (panels) panels->ShowPanel<BlackBackgroundPanel>();
+    account::ShowBindingMessage(HEADER_TERM, BODY_TERM, [this] { OnPressed(); });
+}
+
+void ForceUpdateController::OnPressed() {
+    // Leaving the game for the store is a grown-up's step on every platform.
+    AskGateThen([life = std::weak_ptr(LifeToken()), this] {
+        if (auto alive = life.lock(); alive && alive->alive) OnIOSSuccess();
+    });
+}
+
+void ForceUpdateController::OnIOSSuccess() {
+    AppLinkButton::OpenLink(LinkSettings::Get().storePageAndroid);
+    ShowUpdateRequest(false);
+}
+
+void ForceUpdateController::OnDisable() {
+    StopAllRoutines();
+}
+
+}  // namespace knickets

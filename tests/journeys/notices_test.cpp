@@ -1,0 +1,172 @@
+// What the town shows on arrival and what the game asks of grown-ups: the announcement from the local
+// backend (only once, and not at all when the backend is down or talking nonsense), the winter
+// calendar on its dates, and the update request that has no way out but the store.
+#include <filesystem>
+
+#include "account_fixture.hpp"
+#include "backend/qf_config.hpp"
+#include "framework/prefs/qf_player_prefs.hpp"
+#include "progression/account/announcement_controller.hpp"
+#include "progression/account/force_update_controller.hpp"
+
+using namespace account_test;
+
+namespace {
+std::string FreshFolder(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / ("knickets-" + name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    return folder.string();
+}
+
+/// Leaves the town for a street and comes back: the next visit of the run.
+void VisitAgain(drive::Driver& driver) {
+    driver.Goto("MainStreet");
+    driver.Goto("Pipwick");
+    driver.Wait(1);
+}
+}  // namespace
+
+TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    launch.backend = StartPeer(Peer::Local);
+    launch.dataFolder = FreshFolder("announcement");
+    {
+        // The configuration fetched in one run is the one the next run reads.
+        drive::Driver driver(launch);
+        driver.SetPref("askAttempts", "int", "2");  // the newsletter does not ask on its own
+        driver.Start();
+        driver.Until("SettingsButton", 20);
+        // Kept in the preference store once the identity and then the configuration have come.
+        ASSERT_TRUE(WaitUntil(
+            driver, [] { return knickets::QFPlayerPrefs::HasKey("QFNet_Config_Data"); }, 30));
+        driver.Wait(1);
+        driver.Quit();
+    }
+    Quillfen::Networking::QFConfig::Reset();  // a new launch reads the cached configuration afresh
+    {
+        drive::Driver driver(launch);
+        driver.Start();
+        driver.Until("SettingsButton", 20);
+        ASSERT_TRUE(WaitUntil(
+            driver,
+            [] {
+                auto* notices = knickets::AnnouncementController::Instance();
+                return notices && notices->announcementReady;
+            },
+            30))
+            << "the backend's configuration names an announcement";
+        VisitAgain(driver);
+        ASSERT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "Snow in Pipwick!"); }))
+            << "its words come from the online sheet";
+        driver.Wait(SETTLE_SECONDS);
+        Shot(driver, "announcement.png");
+        TapSettled(driver, "Tick");
+        EXPECT_EQ(driver.Pref("AnnouncementSeen_welcome-winter").value_or(""), "1");
+        driver.Quit();
+    }
+    Quillfen::Networking::QFConfig::Reset();
+    drive::Driver again(launch);
+    again.Start();
+    again.Until("SettingsButton", 20);
+    WaitUntil(
+        again, [] { return false; }, 2);  // time for the configuration to come
+    VisitAgain(again);
+    WaitUntil(
+        again, [] { return false; }, 1);
+    EXPECT_FALSE(Says(again.LookNow(), "Snow in Pipwick!")) << "an announcement is shown once";
+    again.Quit();
+}
+
+class AnnouncementWithoutAPeer : public AccountJourney, public ::testing::WithParamInterface<Peer> {};
+
+TEST_P(AnnouncementWithoutAPeer, NothingIsShown) {
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    launch.backend = StartPeer(GetParam());
+    drive::Driver driver(launch);
+    driver.SetPref("askAttempts", "int", "2");
+    driver.Start();
+    driver.Until("SettingsButton", 20);
+    WaitUntil(
+        driver, [] { return false; }, 2);
+    VisitAgain(driver);
+    WaitUntil(
+        driver, [] { return false; }, 1);
+    EXPECT_FALSE(Has(driver.LookNow().panels, "DialogPanel"));
+    EXPECT_EQ(driver.LookNow().faults, 0);
+    driver.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, AnnouncementWithoutAPeer, ::testing::Values(Peer::Down, Peer::Nonsense));
+
+TEST_F(AccountJourney, TheCalendarOpensOneDoorADayUntilItsEndDate) {
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    launch.dataFolder = FreshFolder("calendar");
+    launch.now = "2017-12-20T10:00:00";
+    {
+        drive::Driver driver(launch);
+        driver.Start();
+        ASSERT_TRUE(WaitForPanel(driver, "AdventCalendarPanel", 20)) << "a door is due on the first visit";
+        driver.Wait(SETTLE_SECONDS);
+        Shot(driver, "calendar.png");
+        TapSettled(driver, "Claim");
+        driver.Wait(2);
+        ASSERT_TRUE(Has(driver.LookNow().panels, "GiftOpenPanel")) << "the door's reward";
+        for (int tap = 0; tap < 8 && Has(driver.LookNow().panels, "GiftOpenPanel"); ++tap) {
+            if (CanTap(driver.LookNow(), "TapArea")) driver.Tap("TapArea");  // not while it springs in
+            driver.Wait(3);
+        }
+        EXPECT_EQ(driver.Pref("advent_calendar_unlock_count").value_or(""), "1");
+        driver.Quit();
+    }
+    {
+        launch.now = "2017-12-20T18:00:00";  // later the same day
+        drive::Driver driver(launch);
+        driver.Start();
+        driver.Until("SettingsButton", 20);
+        driver.Wait(2);
+        EXPECT_FALSE(Has(driver.LookNow().panels, "AdventCalendarPanel")) << "one door a day";
+        driver.Quit();
+    }
+    {
+        launch.now = "2017-12-21T00:05:00";  // just after midnight
+        drive::Driver driver(launch);
+        driver.Start();
+        EXPECT_TRUE(WaitForPanel(driver, "AdventCalendarPanel", 20)) << "the next day's door";
+        driver.Quit();
+    }
+    {
+        launch.now = "2018-01-10T09:00:00";
+        drive::Driver driver(launch);
+        driver.Start();
+        driver.Until("SettingsButton", 20);
+        driver.Wait(2);
+        EXPECT_FALSE(Has(driver.LookNow().panels, "AdventCalendarPanel")) << "the calendar ends on its date";
+        driver.Quit();
+    }
+}
+
+TEST_F(AccountJourney, TheUpdateRequestSendsAGrownUpToTheStoreAndComesBack) {
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    drive::Driver driver(launch);
+    driver.Start();
+    driver.Until("SettingsButton", 20);
+    auto* update = engine::FindObjectOfType<knickets::ForceUpdateController>();
+    ASSERT_NE(update, nullptr);
+    update->ShowUpdateRequest(false);  // nothing in the game asks for it yet
+    driver.Wait(1.5f);
+    ASSERT_TRUE(Says(driver.LookNow(), "A new Knickets!"));
+    Shot(driver, "update.png");
+    driver.Key("Escape");  // the back key
+    driver.Wait(1);
+    ASSERT_TRUE(CanTap(driver.LookNow(), "Tick")) << "there is no way round it";
+    TapSettled(driver, "Tick");
+    PassGate(driver);
+    driver.Wait(1.5f);
+    EXPECT_TRUE(Says(driver.LookNow(), "A new Knickets!")) << "it comes back after the store";
+    EXPECT_EQ(driver.LookNow().faults, 0);
+    driver.Quit();
+}

@@ -1,0 +1,111 @@
+// The sled run as a child plays it: holding the screen jumps and loops the sled, a landed loop is a
+// point, a crash costs one, and the round always reaches its end panel once.
+#include <gtest/gtest.h>
+
+#include "driver.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/scene/object.hpp"
+#include "framework/services/master_controller.hpp"
+#include "minigames/runner/sled_game/sled.hpp"
+#include "minigames/runner/sled_game/sled_game_controller.hpp"
+#include "progression/quests/quest_controller.hpp"
+#include "round_steps.hpp"
+
+namespace {
+
+using knickets::ObjectiveType;
+using knickets::sled_game::Sled;
+using knickets::sled_game::SledGameController;
+
+class SledRound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver.SetPref("PLAYED_SledGame", "int", "1");
+        driver.Start();
+        driver.Goto("SledGame");
+        ASSERT_TRUE(drive::ThroughHowTo(driver));
+        game = SledGameController::Instance();
+        ASSERT_NE(game, nullptr);
+        sled = game->sled.Get();
+        ASSERT_NE(sled, nullptr);
+        knickets::QuestController::Instance()->OnAddProgress.Add(
+            [this](ObjectiveType type, knickets::Scenes, float amount) {
+                if (type == ObjectiveType::SledGame_Backflip) flips += static_cast<int>(amount);
+                if (type == ObjectiveType::SledGame_NoCrash) noCrash += static_cast<int>(amount);
+            });
+    }
+
+    drive::Driver driver{drive::Launch{.skipTutorial = true}};
+    SledGameController* game = nullptr;
+    Sled* sled = nullptr;
+    int flips = 0, noCrash = 0;
+};
+
+TEST_F(SledRound, HoldingLoopsTheSledAndALandedLoopScoresOnce) {
+    driver.Wait(1);
+    ASSERT_TRUE(sled->started);
+    // Hold from the ground through the jump until the sled is over on its back, then let it right itself.
+    driver.Down(0, 640, 400);
+    for (int i = 0; i < 240 && !sled->didFlip; ++i) driver.Wait(1.f / 60);
+    EXPECT_TRUE(sled->didFlip);
+    for (int i = 0; i < 120 && sled->ZAngle() > 40 && sled->ZAngle() < 300 && !sled->grounded; ++i)
+        driver.Wait(1.f / 60);
+    driver.Up(0, 640, 400);
+    for (int i = 0; i < 300 && !sled->grounded; ++i) driver.Wait(1.f / 60);
+    driver.Wait(0.2f);
+    if (!game->hasCrashed) {
+        EXPECT_EQ(flips, 1);
+        EXPECT_GE(game->score, 1);
+    } else {
+        EXPECT_EQ(flips, 0);  // a loop that ends on the head is cancelled by the crash
+    }
+}
+
+TEST_F(SledRound, ACrashAtNoPointsLeavesNoneAndCancelsTheCleanRun) {
+    game->score = 0;
+    game->OnSledCrash();
+    EXPECT_EQ(game->score, 0);
+    EXPECT_TRUE(game->hasCrashed);
+    drive::UntilRoundEnds(driver, 120);
+    EXPECT_EQ(noCrash, 0);
+}
+
+TEST_F(SledRound, PausedTouchesDoNotJumpAndTheFinishIsLaidOnce) {
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Wait(0.5f);
+    ASSERT_TRUE(knickets::MasterController::Instance()->GamePaused());
+    const float angle = sled->ZAngle();
+    driver.Down(0, 640, 400);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(sled->jumpPressed);
+    EXPECT_FLOAT_EQ(sled->ZAngle(), angle);
+    driver.Up(0, 640, 400);
+    driver.Tap(knickets::GameController::PAUSE_PLAY_BUTTON);
+    // Ride on idle to the end: the finishing stretch is made once, after the clock ran out.
+    int ends = 0;
+    bool was = false;
+    for (float t = 0; t < 120 && drive::RoundRunning(); t += 0.1f) {
+        driver.Wait(0.1f);
+        if (game->createdEndPiece && !was) {
+            ++ends;
+            EXPECT_LE(game->TimeLeft(), 0);
+        }
+        was = game->createdEndPiece;
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(game->endGameTriggered);
+}
+
+TEST_F(SledRound, ASledThatFallsOutOfTheWorldEndsTheRound) {
+    driver.Wait(0.5f);
+    sled->Xform().SetPosition({sled->Xform().Position().x, game->rightPoint.y - 400, 0});
+    for (const auto& solid : sled->sledBaseColliders) solid->SetEnabled(false);
+    driver.Wait(0.2f);
+    EXPECT_TRUE(game->endGameTriggered);
+    const drive::RoundResult result = drive::UntilRoundEnds(driver, 20);
+    EXPECT_GE(result.score, 0);
+    EXPECT_FALSE(drive::RoundRunning());
+}
+
+}  // namespace
