@@ -10,7 +10,6 @@
 #include "economy/collection/older/my_knicket_list_team.hpp"
 #include "economy/collection/older/ui_buy_knicket.hpp"
 #include "economy/collection/older/ui_collection_screen.hpp"
-#include "economy/collection/older/ui_navigation_button.hpp"
 #include "economy/collection/older/ui_view_knicket.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
@@ -20,6 +19,7 @@
 #include "engine/ui/touch_catcher.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/controls/better_button.hpp"
+#include "framework/legacy/ui_navigation_button.hpp"
 #include "framework/localization/basic_text_updater.hpp"
 #include "framework/localization/localize.hpp"
 #include "scenery/kit/palette.hpp"
@@ -140,8 +140,8 @@ UI_View_Knicket& ViewScreen(Object& page, UI_Navigation_Button*& closeOut) {
     BetterButton& close = kit::RoundButton(card.Host(), "CloseView", "tick", kit::Tone::Mint);
     close.Host().Get<RectTransform>()->anchoredPosition = {0, -VIEW_CARD.y / 2};
     auto& nav = close.Host().Add<UI_Navigation_Button>();
-    nav.disableObjects = {Ref<Object>(host)};
-    close.OnClickHandler().Add(nav, [&nav] { nav.OnPointerClick(); });
+    nav.scenesToDisable = {Ref<Object>(host)};
+    close.OnClickHandler().Add(nav, [&nav] { nav.OnPointerClick(true); });
     closeOut = &nav;
     host.SetActive(false);
     return view;
@@ -196,16 +196,16 @@ OlderCollectionScreens BuildOlderCollectionScreens(Object& canvas) {
     backRect.anchorMin = backRect.anchorMax = {0, 1};
     backRect.anchoredPosition = {70, -62};
     auto& close = back.Host().Add<UI_Navigation_Button>();
-    close.disableObjects = {Ref<Object>(page)};
-    back.OnClickHandler().Add(close, [&close] { close.OnPointerClick(); });
+    close.scenesToDisable = {Ref<Object>(page)};
+    back.OnClickHandler().Add(close, [&close] { close.OnPointerClick(true); });
 
     BetterButton& opener = kit::RoundButton(canvas, "OpenCollection", "book", kit::Tone::Grape);
     auto& openerRect = *opener.Host().Get<RectTransform>();
     openerRect.anchorMin = openerRect.anchorMax = {0, 0};
     openerRect.anchoredPosition = {70, 70};
     auto& open = opener.Host().Add<UI_Navigation_Button>();
-    open.enableObjects = {Ref<Object>(page)};
-    opener.OnClickHandler().Add(open, [&open] { open.OnPointerClick(); });
+    open.scenesToEnable = {Ref<Object>(page)};
+    opener.OnClickHandler().Add(open, [&open] { open.OnPointerClick(true); });
 
     page.SetActive(false);
     return {screen, open, close};

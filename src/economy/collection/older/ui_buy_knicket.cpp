@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "economy/collection/older/ui_navigation_button.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "engine/text/text.hpp"
+#include "framework/legacy/ui_navigation_button.hpp"
 
 namespace knickets {
 
