@@ -1,5 +1,5 @@
 // knickets-bench: measures each place while it is played, drawing every frame and waiting for it.
-//   knickets-bench [--json] [PLACE...]
+//   knickets-bench [--json] [--all-owned] [PLACE...]
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable.
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver.hpp"
+#include "economy/collection/knicket_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
@@ -21,6 +22,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/services/master_controller.hpp"
 
 namespace {
 
@@ -111,17 +113,32 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
     return r;
 }
 
+/// An advanced save: one copy of every figure of the catalogue, as a child who has found them all.
+void OwnEveryFigure(drive::Driver& driver) {
+    for (int tries = 0; !knickets::MasterController::Instance(); ++tries) {
+        if (tries > 600) throw std::runtime_error("the game did not finish starting");
+        driver.Wait(0.1f);
+    }
+    knickets::KnicketManager& figures = knickets::MasterController::Instance()->GetKnicketManager();
+    for (const knickets::Knicket& k : figures.GetKnickets())
+        if (figures.GetUnlockCountForKnicket(k) == 0) figures.AddUnlockToKnicket(k);
+    figures.SaveOwnedKnickets();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool json = false;
+    bool allOwned = false;
     std::vector<std::string> places;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--json") {
             json = true;
+        } else if (a == "--all-owned") {
+            allOwned = true;
         } else if (a == "--help" || a == "-h") {
-            std::puts("Usage: knickets-bench [--json] [PLACE...]");
+            std::puts("Usage: knickets-bench [--json] [--all-owned] [PLACE...]");
             return 0;
         } else if (a.rfind("--", 0) == 0) {
             std::fprintf(stderr, "knickets-bench: unknown option '%s'\n", a.c_str());
@@ -136,6 +153,7 @@ int main(int argc, char** argv) {
         launch.skipTutorial = true;
         drive::Driver driver(launch);
         driver.Start();
+        if (allOwned) OwnEveryFigure(driver);
         if (places.empty()) places = engine::SceneManager::Registered();
         const double layerMs = MeasureLayer(driver);
         std::vector<PlaceResult> results;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "economy/book/my_collection_filter_panel.hpp"
 #include "economy/book/my_collection_knicket.hpp"
 #include "economy/book/my_collection_panel.hpp"
 #include "economy/book/my_collection_team.hpp"
@@ -32,6 +33,7 @@
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/words.hpp"
+#include "scenery/panels/economy_panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
 
 namespace knickets::scenery {
@@ -49,6 +51,7 @@ constexpr Vec2 RIBBON_SIZE{320, 56};
 constexpr float DOT_SIZE = 22;
 constexpr float BADGE_SIZE = 34;
 constexpr float HEART_SIZE = 36;
+constexpr float QUICK_VIEW_SIZE = 64;  // four quick views must leave the page dots room
 constexpr std::array<kit::Tone, 6> TEAM_TONES{kit::Tone::Pink,  kit::Tone::Mint,  kit::Tone::Sky,
                                               kit::Tone::Lemon, kit::Tone::Grape, kit::Tone::Peach};
 // Rarity badges, by the book's order of rarities: a star in each rarity's colour.
@@ -232,17 +235,20 @@ void BuildCollectionScene(Scene& scene) {
     scroll.content = content;
 
     // The bottom: quick views on the left, the pages in the middle.
-    Object& views = kit::Row(page, 16);
+    Object& views = kit::Row(page, 10);
     auto& viewsRect = *views.Get<RectTransform>();
     viewsRect.anchorMin = viewsRect.anchorMax = {0, 0};
-    viewsRect.anchoredPosition = {210, 48};
-    kit::RoundButton(views, "All", "book", kit::Tone::Sky, 72).OnClickHandler().Add(book, &MyCollectionPanel::Clear);
-    kit::RoundButton(views, "Favourites", "heart", kit::Tone::Pink, 72)
+    viewsRect.anchoredPosition = {196, 48};
+    kit::RoundButton(views, "All", "book", kit::Tone::Sky, QUICK_VIEW_SIZE)
+        .OnClickHandler()
+        .Add(book, &MyCollectionPanel::Clear);
+    kit::RoundButton(views, "Favourites", "heart", kit::Tone::Pink, QUICK_VIEW_SIZE)
         .OnClickHandler()
         .Add(book, &MyCollectionPanel::ShowFavs);
-    kit::RoundButton(views, "New", "sparkle", kit::Tone::Lemon, 72)
+    kit::RoundButton(views, "New", "sparkle", kit::Tone::Lemon, QUICK_VIEW_SIZE)
         .OnClickHandler()
         .Add(book, &MyCollectionPanel::ShowNew);
+    BetterButton& filterButton = kit::RoundButton(views, "Filter", "star", kit::Tone::Grape, QUICK_VIEW_SIZE);
 
     Object& pages = kit::Row(page, 14);
     auto& pagesRect = *pages.Get<RectTransform>();
@@ -290,6 +296,17 @@ void BuildCollectionScene(Scene& scene) {
     for (size_t i = 0; i < book.rarityBadges.size(); ++i) book.rarityBadges[i] = kit::InterfaceSprite("star");
     (void)RARITY_TONES;
     ApplyPanelFlags(book);
+
+    // The filter hands its four choices to the book, which builds itself again from them.
+    MyCollectionFilterPanel& filter = BuildMyCollectionFilterPanel(canvas);
+    Ref<MyCollectionFilterPanel> filterRef(filter);
+    Ref<MyCollectionPanel> bookRef(book);
+    filter.OnApplied.emplace_back([filterRef, bookRef] {
+        if (!filterRef || !bookRef) return;
+        bookRef->filter = {filterRef->Team(), filterRef->Rarity(), filterRef->Series(), filterRef->Misc()};
+        bookRef->OnApplied();
+    });
+    filterButton.OnClickHandler().Add(filter, &MyCollectionFilterPanel::Show);
 }
 
 }  // namespace knickets::scenery
