@@ -71,6 +71,7 @@ QuestCell& BuildQuestCell(Object& parent) {
 
     engine::Text& asks = kit::Words(quest, "Requirement", "", quest_cell_parts::QUEST_WORDS_SIZE, kit::Ink(), 0);
     asks.wrap = true;
+    kit::ShrinkToFit(asks);  // two lines of a longer language
     asks.Host().Get<engine::RectTransform>()->sizeDelta = {quest_cell_parts::QUEST_TEXT_WIDTH,
                                                            quest_cell_parts::QUEST_WORDS_SIZE * 2.6f};
     kit::Place(asks.Host(), {textX, 34});

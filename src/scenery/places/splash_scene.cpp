@@ -13,6 +13,7 @@
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
+#include "scenery/kit/widgets/words.hpp"
 
 namespace knickets::scenery {
 
@@ -21,7 +22,7 @@ using namespace engine;
 namespace {
 constexpr float SET_WIDTH = 24;
 
-void Label(Object& canvas, const char* name, Vec2 anchor, Vec2 size, const char* words, float fontSize) {
+void Label(Object& canvas, const char* name, Vec2 anchor, Vec2 size, const std::string& words, float fontSize) {
     Object& o = canvas.AddChild(name);
     auto& rect = o.Add<RectTransform>();
     rect.anchorMin = rect.anchorMax = anchor;
@@ -63,22 +64,24 @@ Object& BuildSplashSet(Scene& scene) {
     kit::Tree(set, {6.6f, 0, -0.4f}, 2.6f);
     kit::Tree(set, {0, 0, -0.6f}, 2.2f);
     kit::Tree(set, {-6.6f, 0, -0.4f}, 2.6f);
-    kit::ShopFront(set,
-                   {"Bakery",
-                    "Cake Drop",
-                    kit::Tone::Pink,
-                    3.6f,
-                    {"Goods/cake-slice.png", "Goods/birthday-cake.png", "Goods/cookie.png"},
-                    "Goods/cakedrop-topper.png"},
-                   {3.4f, 0, 0});
-    kit::ShopFront(set,
-                   {"Sweets",
-                    "Candy Shop",
-                    kit::Tone::Lemon,
-                    3.6f,
-                    {"Goods/wrapped-sweet.png", "Goods/choc-bar.png", "Goods/swirl-pop.png"},
-                    "Goods/candyshop-topper.png"},
-                   {-3.4f, 0, 0});
+    Object& bakery = kit::ShopFront(set,
+                                    {"Bakery",
+                                     "Cake Drop",
+                                     kit::Tone::Pink,
+                                     3.6f,
+                                     {"Goods/cake-slice.png", "Goods/birthday-cake.png", "Goods/cookie.png"},
+                                     "Goods/cakedrop-topper.png"},
+                                    {3.4f, 0, 0});
+    kit::SignTerm(bakery, "Store/Title/CakeDrop");
+    Object& sweets = kit::ShopFront(set,
+                                    {"Sweets",
+                                     "Candy Shop",
+                                     kit::Tone::Lemon,
+                                     3.6f,
+                                     {"Goods/wrapped-sweet.png", "Goods/choc-bar.png", "Goods/swirl-pop.png"},
+                                     "Goods/candyshop-topper.png"},
+                                    {-3.4f, 0, 0});
+    kit::SignTerm(sweets, "Store/Title/CandyShop");
     kit::Figure(set, "1-023", {4.6f, 0, 1.8f}, 1.3f);
     kit::Figure(set, "3-001", {0.2f, 0, 2.0f}, 1.3f);
     kit::Figure(set, "3-005", {-2.4f, 0, 1.7f}, 1.3f);
@@ -93,7 +96,7 @@ Object& BuildSplashSet(Scene& scene) {
     canvas.Add<Canvas>();
     canvas.Add<RectTransform>();
     Label(canvas, "Title", {0.5f, 0.84f}, {900, 170}, "Knickets", 130);
-    Label(canvas, "Loading", {0.5f, 0.08f}, {600, 80}, "Loading…", 40);
+    Label(canvas, "Loading", {0.5f, 0.08f}, {600, 80}, kit::Words("LoadingPopup/Message/Generic"), 40);
     return canvas;
 }
 
