@@ -10,10 +10,10 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/localization/localize.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
-#include "scenery/kit/widgets/words.hpp"
 
 namespace knickets::scenery {
 
@@ -22,7 +22,7 @@ using namespace engine;
 namespace {
 constexpr float SET_WIDTH = 24;
 
-void Label(Object& canvas, const char* name, Vec2 anchor, Vec2 size, const std::string& words, float fontSize) {
+void Label(Object& canvas, const char* name, Vec2 anchor, Vec2 size, const char* words, float fontSize) {
     Object& o = canvas.AddChild(name);
     auto& rect = o.Add<RectTransform>();
     rect.anchorMin = rect.anchorMax = anchor;
@@ -96,7 +96,8 @@ Object& BuildSplashSet(Scene& scene) {
     canvas.Add<Canvas>();
     canvas.Add<RectTransform>();
     Label(canvas, "Title", {0.5f, 0.84f}, {900, 170}, "Knickets", 130);
-    Label(canvas, "Loading", {0.5f, 0.08f}, {600, 80}, kit::Words("LoadingPopup/Message/Generic"), 40);
+    Label(canvas, "Loading", {0.5f, 0.08f}, {600, 80}, "", 40);
+    canvas.Find("Loading")->Add<Localize>().SetTerm("LoadingPopup/Message/Generic");
     return canvas;
 }
 
