@@ -28,6 +28,7 @@ constexpr float INK_SLACK = 0.22f;      // of the font size
 constexpr float MIN_SLACK_UNITS = 3;    // interface units
 constexpr float SCREEN_SLACK_PX = 2;    // a glyph's edge on the screen's last pixel is not off it
 constexpr float SEEN_ALPHA = 0.05f;     // fainter than this, nobody reads it
+constexpr size_t LATIN_WORD = 4;        // letters: shorter runs are units and counts ("1d 23h", "x10")
 constexpr float DEGENERATE_BOX = 0.5f;  // of the font size: a box thinner than this was never meant to hold the words
 
 bool IsClipped(const Object& o) {
@@ -116,6 +117,51 @@ const std::set<std::string>& EnglishOnly(const std::string& language) {
     return words;
 }
 
+/// Runs of Latin letters in the words, outside markup tags.
+std::vector<std::string> LatinWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string run;
+    bool inTag = false;
+    for (const char ch : text + " ") {
+        if (ch == '<') inTag = true;
+        if (!inTag && std::isalpha(static_cast<unsigned char>(ch))) {
+            run += ch;
+            continue;
+        }
+        if (ch == '>') inTag = false;
+        if (run.size() >= LATIN_WORD) words.push_back(run);
+        run.clear();
+    }
+    return words;
+}
+
+/// Every Latin word that the language's own terms use: names that stay as they are, "VIP", brands.
+const std::set<std::string>& OwnLatinWords(const std::string& language) {
+    static std::string cachedFor;
+    static std::set<std::string> words;
+    if (cachedFor == language) return words;
+    cachedFor = language;
+    words.clear();
+    const auto& table = knickets::Localization::Table();
+    const auto& languages = table.Languages();
+    const auto current = std::find(languages.begin(), languages.end(), language);
+    if (current == languages.end()) return words;
+    const size_t cur = current - languages.begin();
+    for (const std::string& key : table.Keys())
+        if (const std::vector<std::string>* row = table.Find(key); row && row->size() > cur)
+            for (const std::string& w : LatinWords((*row)[cur])) words.insert(w);
+    return words;
+}
+
+/// On a Japanese or Chinese screen, a Latin word that none of the language's terms use was never translated.
+std::optional<std::string> StrayEnglish(const std::string& text, const std::string& language) {
+    if (language != "Japanese" && language != "Chinese") return std::nullopt;
+    const std::set<std::string>& own = OwnLatinWords(language);
+    for (const std::string& w : LatinWords(text))
+        if (!own.count(w)) return w;
+    return std::nullopt;
+}
+
 void CheckInk(Text& text, std::vector<TextFault>& faults) {
     const TextFault base{"", PathOf(text.Host()), text.text, ""};
     const TextLayout& layout = text.Layout();
@@ -195,6 +241,11 @@ std::vector<TextFault> FindTextFaults() {
             TextFault f = base;
             f.kind = "untranslated";
             f.detail = "English on a " + language + " screen";
+            faults.push_back(f);
+        } else if (const std::optional<std::string> word = StrayEnglish(text->text, language)) {
+            TextFault f = base;
+            f.kind = "untranslated";
+            f.detail = "'" + *word + "' on a " + language + " screen";
             faults.push_back(f);
         }
         CheckInk(*text, faults);
