@@ -72,7 +72,7 @@ Object& BuildSplashSet(Scene& scene) {
                                      {"Goods/cake-slice.png", "Goods/birthday-cake.png", "Goods/cookie.png"},
                                      "Goods/cakedrop-topper.png"},
                                     {3.4f, 0, 0});
-    kit::SignTerm(bakery, "Store/Title/CakeDrop");
+    kit::SignTerm(bakery, "Street/Sign/CakeDrop");
     Object& sweets = kit::ShopFront(set,
                                     {"Sweets",
                                      "Candy Shop",
@@ -81,7 +81,7 @@ Object& BuildSplashSet(Scene& scene) {
                                      {"Goods/wrapped-sweet.png", "Goods/choc-bar.png", "Goods/swirl-pop.png"},
                                      "Goods/candyshop-topper.png"},
                                     {-3.4f, 0, 0});
-    kit::SignTerm(sweets, "Store/Title/CandyShop");
+    kit::SignTerm(sweets, "Street/Sign/CandyShop");
     kit::Figure(set, "1-023", {4.6f, 0, 1.8f}, 1.3f);
     kit::Figure(set, "3-001", {0.2f, 0, 2.0f}, 1.3f);
     kit::Figure(set, "3-005", {-2.4f, 0, 1.7f}, 1.3f);

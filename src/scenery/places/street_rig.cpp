@@ -132,7 +132,7 @@ Object& TappableShop(Object& set, Scenes game, kit::ShopFrontLook look, Vec3 at)
     const float width = look.width;
     Object& shop = kit::ShopFront(set, look, at);
     // The sign reads in the player's language, and changes with it; a shop without a term keeps its name.
-    kit::SignTerm(shop, "Store/Title/" + look.name);
+    kit::SignTerm(shop, "Street/Sign/" + look.name);
     auto& hit = shop.Add<BoxCollider>();
     hit.SetSize({width, SHOP_HIT_HEIGHT, SHOP_HIT_DEPTH});
     hit.SetCenter({0, SHOP_HIT_HEIGHT / 2, 0});
