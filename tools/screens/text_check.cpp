@@ -156,6 +156,9 @@ const std::set<std::string>& OwnLatinWords(const std::string& language) {
 /// On a Japanese or Chinese screen, a Latin word that none of the language's terms use was never translated.
 std::optional<std::string> StrayEnglish(const std::string& text, const std::string& language) {
     if (language != "Japanese" && language != "Chinese") return std::nullopt;
+    // One capitalised word is a name (a doll's, a language's own), and names stay as they are.
+    if (!text.empty() && std::isupper(static_cast<unsigned char>(text.front())) && text.find(' ') == std::string::npos)
+        return std::nullopt;
     const std::set<std::string>& own = OwnLatinWords(language);
     for (const std::string& w : LatinWords(text))
         if (!own.count(w)) return w;
