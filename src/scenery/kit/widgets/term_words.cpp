@@ -6,6 +6,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/localization/localization.hpp"
 #include "framework/localization/localize.hpp"
 
 namespace knickets::kit {
@@ -50,6 +51,13 @@ void FollowTerm(Text& words, const std::string& term, bool fits) {
     fit.baseSize_ = words.fontSize;
     if (auto* rect = host.Get<RectTransform>()) fit.fitted_ = rect->sizeDelta.x;
     localize.Written().Add(fit, &TermFit::Refit);
+}
+
+bool ShowAndFollowTerm(Text& words, const std::string& term) {
+    if (!Localization::Table().Find(term)) return false;
+    words.SetText(Localization::Get(term).value_or(""));
+    FollowTerm(words, term, false);
+    return true;
 }
 
 }  // namespace knickets::kit

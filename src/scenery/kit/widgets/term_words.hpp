@@ -30,5 +30,8 @@ private:
 
 /// Binds `words`, which show `term` now, to that term; `fits` measures them again at each change.
 void FollowTerm(engine::Text& words, const std::string& term, bool fits = true);
+/// When the table has `term`: shows its words on `words`, sized by the text's own auto size, and binds
+/// them to it. Otherwise leaves the words as they are and answers false.
+bool ShowAndFollowTerm(engine::Text& words, const std::string& term);
 
 }  // namespace knickets::kit
