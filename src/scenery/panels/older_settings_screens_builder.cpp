@@ -29,6 +29,7 @@
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/words.hpp"
 #include "scenery/panels/legacy_message_builder.hpp"
+#include "scenery/panels/older_screen_parts.hpp"
 #include "scenery/panels/parent_gate_builder.hpp"
 
 namespace knickets::scenery {
@@ -39,11 +40,7 @@ using kit::Tone;
 namespace older_settings_look {
 
 constexpr Vec2 SCREEN_CARD{820, 560};
-constexpr float SCREEN_DIM = 0.45f;  // of the ink laid over the town behind an older screen
-constexpr float MENU_BUTTON = 96;
-constexpr float MENU_ICON_SHARE = 0.6f;
 constexpr Vec2 MENU_PLACE{0, 250};  // from the middle of the screen, above the older screens' cards
-constexpr float CORNER_INSET = 66;  // the back button's centre, in from the card's lower left corner
 constexpr float TOGGLE_ICON = 84;
 constexpr float TOGGLE_SIZE = 110;
 constexpr float VERSION_SIZE = 24;
@@ -65,52 +62,6 @@ const char* const TICK = "glyph-tick";
 const char* const CROSS = "glyph-cross";
 const char* const GREYED = "lock";
 
-/// The older screens' look of a button: a round, rimmed picture with an icon, taken by the pointer relay.
-UI_Navigation_Button& OlderNavButton(Object& parent, const std::string& name, const std::string& icon, Tone tone,
-                                     float size = MENU_BUTTON) {
-    UiImage& body = kit::Picture(parent, name, "round-button", kit::Colours(tone).main, Vec2{size});
-    body.raycastTarget = true;
-    const bool glyph = kit::InterfaceSprite("glyph-" + icon) != nullptr;
-    UiImage& mark =
-        kit::Picture(body.Host(), "Icon", glyph ? "glyph-" + icon : icon, kit::Paper(), Vec2{size * MENU_ICON_SHARE});
-    mark.raycastTarget = false;
-    if (!glyph) mark.color = Color{1, 1, 1, 1};
-    auto& element = body.Host().Add<LayoutElement>();
-    element.preferredWidth = element.preferredHeight = size;
-    body.Host().Add<PointerEventRelay>();
-    auto& button = body.Host().Add<UI_Navigation_Button>();
-    button.animationTime = 0.15f;  // a beat for the press to show
-    return button;
-}
-
-/// A whole-window group over the town: a dim backdrop that keeps taps off the town, and a card.
-struct OlderScreen {
-    Object& root;
-    Object& card;
-    Object& column;
-};
-
-OlderScreen Screen(Object& canvas, const std::string& name, const std::string& titleTerm, Vec2 size, float scale = 1,
-                   float spacing = kit::GAP) {
-    Object& root = kit::Element(canvas, name, {0, 0}).Host();
-    root.Get<RectTransform>()->Stretch();
-    auto& dim = root.Add<UiImage>();
-    dim.color = kit::Ink().WithAlpha(SCREEN_DIM);
-    // The card's own scale is its animator's; the frame carries the screen's.
-    Object& frame = kit::Element(root, "Frame", size).Host();
-    frame.transform.SetLocalScale({scale, scale, 1});
-    UiImage& card = kit::Picture(frame, "Card", "card", kit::Paper(), size);
-    card.raycastTarget = true;
-    Object& column = kit::Column(card.Host(), spacing);
-    if (!titleTerm.empty()) kit::Label(column, titleTerm, kit::TITLE_SIZE * 0.8f);
-    // The way back sits in the lower corner, clear of the meter and the level bar over the top.
-    UI_Navigation_Button& close = OlderNavButton(card.Host(), "Close" + name, "back", Tone::Peach);
-    kit::Place(close.Host(), {-size.x / 2 + CORNER_INSET, -size.y / 2 + CORNER_INSET});
-    close.scenesToDisable = {root};
-    root.SetActive(false);
-    return {root, card.Host(), column};
-}
-
 /// A switch drawn as a round button whose glyph says on (a tick), off (a cross) or not here (a lock).
 template <class Toggle>
 Toggle& ToggleRow(Object& column, const std::string& name, const std::string& icon, Tone tone) {
@@ -127,7 +78,7 @@ Toggle& ToggleRow(Object& column, const std::string& name, const std::string& ic
 }
 
 UI_Settings_Screen& BuildSettingsScreen(Object& canvas) {
-    OlderScreen screen = Screen(canvas, "OlderSettingsScreen", "SettingsPanel/Title", SCREEN_CARD);
+    OlderScreen screen = MakeOlderScreen(canvas, "OlderSettingsScreen", "SettingsPanel/Title", SCREEN_CARD);
     auto& settings = screen.root.Add<UI_Settings_Screen>();
     // What turns the sound on and off is the screen's wiring; the screen itself saves the profile.
     auto& music = ToggleRow<UI_TouchToggleButton>(screen.column, "OlderMusic", "music", Tone::Mint);
@@ -157,7 +108,7 @@ UI_Settings_Screen& BuildSettingsScreen(Object& canvas) {
 }
 
 UI_Ad_Screen& BuildAdScreen(Object& canvas) {
-    OlderScreen screen = Screen(canvas, "OlderAdvertsScreen", "OlderScreens/AdvertsTitle", SCREEN_CARD);
+    OlderScreen screen = MakeOlderScreen(canvas, "OlderAdvertsScreen", "OlderScreens/AdvertsTitle", SCREEN_CARD);
     auto& adverts = screen.root.Add<UI_Ad_Screen>();
     auto& toggle = ToggleRow<UI_TouchToggleButtonAds>(screen.column, "OlderVideos", "star", Tone::Grape);
     toggle.Host().Get<BetterButton>()->OnClickHandler().Add(toggle, &UI_TouchToggleButtonAds::OnPressedAdToggle);
@@ -229,7 +180,7 @@ BasicTextUpdater& GatewayLine(Object& column, const std::string& name) {
 }
 
 UI_Parental_Gateway& BuildGatewayScreen(Object& canvas) {
-    OlderScreen screen = Screen(canvas, "OlderGatewayScreen", "", GATE_CARD, GATE_SCALE, GATE_SPACING);
+    OlderScreen screen = MakeOlderScreen(canvas, "OlderGatewayScreen", "", GATE_CARD, GATE_SCALE, GATE_SPACING);
     auto& gateway = screen.root.Add<UI_Parental_Gateway>();
     auto& animator = screen.card.Add<Animator>();
     animator.controller = GatewayController();
