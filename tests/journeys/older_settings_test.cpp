@@ -179,6 +179,10 @@ TEST_F(OlderSettings, TheHelpButtonsVipCodeIsBoughtThroughTheGateAndOpensTheCode
     driver.Shot("/tmp/knickets-older-help.png");
 
     driver.Tap("BuyVIP");
+    driver.Until("Answer0", 5);
+    auto gates = engine::FindObjectsOfType<knickets::ParentGatePanel>();
+    ASSERT_EQ(gates.size(), 1u);
+    EXPECT_EQ(gates[0]->titleLabel->text, "A VIP box") << "the gate names what is bought";
     PassGate(driver);
     driver.Until("Buy", 5);
     driver.Tap("Buy");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/store/iap_panel.hpp"
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
@@ -239,15 +240,16 @@ OlderSettingsScreens BuildOlderSettingsScreens(Object& canvas) {
     helpButton.onClickActions.Add(help, [&message] {
         message.SetMessageTerm("OlderScreens/HelpMessage", UI_Generic_Message::MessageType::BuyVIP);
     });
-    message.buyVIPButton->Get<BetterButton>()->OnClickHandler().Add(help, [button = Ref<UI_Help_Button>(help)] {
+    // The gate names what is bought, as the store's does; the store may answer after the screen is gone.
+    const std::string title = IAPPanel::ProductTerm(UI_Help_Button::VIP_CODE_ITEM);
+    message.buyVIPButton->Get<BetterButton>()->OnClickHandler().Add(help, [button = Ref<UI_Help_Button>(help), title] {
         AskGateThen(
             [button] {
-                // The store may answer after the screen is gone.
                 QFIAPManager::PurchaseItem(UI_Help_Button::VIP_CODE_ITEM, [button](const std::string& item) {
                     if (button) button->OnItemPurchased(item);
                 });
             },
-            UI_Help_Button::VIP_CODE_ITEM);
+            title);
     });
     return {menu, settings, adverts, gateway, help, message};
 }
