@@ -9,7 +9,7 @@
 namespace knickets {
 
 namespace {
-constexpr const char* QUESTION_TERM = "ParentGate/ParentMessageQuestion";
+constexpr const char* GATE_QUESTION_TERM = "ParentGate/ParentMessageQuestion";
 
 /// A draw from [0, count) that differs from `other`.
 int DrawOtherThan(int other, int count) {
@@ -49,7 +49,7 @@ GatePuzzle GatePuzzle::Draw(int colourCount, int shapeCount) {
 
 std::string GatePuzzle::Question(const std::vector<std::string>& colourTerms,
                                  const std::vector<std::string>& shapeTerms) const {
-    return FormatTerm(Translated(QUESTION_TERM),
+    return FormatTerm(Translated(GATE_QUESTION_TERM),
                       {Translated(colourTerms.at(askedColour)), Translated(shapeTerms.at(askedShape))});
 }
 
