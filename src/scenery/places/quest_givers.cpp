@@ -28,7 +28,7 @@ namespace quest_giver_parts {
 
 // In the order of the givers: figures that do not already walk the streets.
 constexpr float BUBBLE_RADIUS = 0.55f;  // world units, over a figure 1.3 high
-constexpr float BUBBLE_LIFT = 2.3f;     // from the figure's feet to the bubble's middle
+constexpr float BUBBLE_LIFT = 1.95f;    // from the figure's feet: just over its head, under the shop's sign
 constexpr float BADGE_SHARE = 0.35f;    // of the sign's radius
 constexpr float MARKER_RADIUS = 1.3f;   // on the town map, seen from high above
 constexpr float MARKER_SPACING = 3.0f;
