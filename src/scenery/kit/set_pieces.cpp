@@ -9,8 +9,6 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "framework/localization/localization.hpp"
-#include "framework/localization/localize.hpp"
 #include "scenery/kit/motion.hpp"
 
 namespace knickets::kit {
@@ -127,11 +125,6 @@ Object& ShopFront(Object& parent, const ShopFrontLook& look, Vec3 at) {
         topper.Add<Bob>(0.08f, 1.6f, at.x);
     }
     return shop;
-}
-
-void SignTerm(Object& shop, const std::string& term) {
-    if (Object* words = shop.Find("SignWords/Title"); words && Localization::Table().Find(term))
-        words->Add<Localize>(term);
 }
 
 Object& Cloud(Object& parent, Vec3 at, float size) {

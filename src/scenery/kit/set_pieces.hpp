@@ -29,9 +29,6 @@ struct ShopFrontLook {
 engine::Object& Block(engine::Object& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                       engine::Color colour, engine::Vec3 at);
 engine::Object& ShopFront(engine::Object& parent, const ShopFrontLook& look, engine::Vec3 at);
-/// Writes a shop front's sign from `term` in the player's language, and again when it changes; a term the
-/// table lacks leaves the sign's own words.
-void SignTerm(engine::Object& shop, const std::string& term);
 engine::Object& Cloud(engine::Object& parent, engine::Vec3 at, float size);
 engine::Object& Tree(engine::Object& parent, engine::Vec3 at, float height);
 engine::Object& Hills(engine::Object& parent, float width, float z);

@@ -20,7 +20,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "framework/controls/button_3d.hpp"
 #include "framework/core/enum_names.hpp"
-#include "framework/localization/localize.hpp"
 #include "hub/hushlets/hub_interactable_hushlets_overworld.hpp"
 #include "hub/town/hub_interactable_overworld.hpp"
 #include "hub/town/overworld_camera_controller.hpp"
@@ -30,6 +29,7 @@
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
+#include "scenery/kit/widgets/term_words.hpp"
 
 namespace knickets::scenery {
 
@@ -138,7 +138,7 @@ void Sign(Object& marker, const Marker& m) {
     text.color = kit::Paper();
     text.outlineWidth = 4;
     text.outlineColor = c.shade;
-    words.Add<Localize>("Pipwick/Marker/" + EnumText(m.street));  // in the player's language, as it changes
+    kit::ShowAndFollowTerm(text, "World/Street/" + EnumText(m.street));
 }
 
 /// The Hushlets street's marker: greyed and padlocked until its three lockets are found.

@@ -14,6 +14,7 @@
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
+#include "scenery/kit/widgets/term_words.hpp"
 
 namespace knickets::scenery {
 
@@ -72,7 +73,8 @@ Object& BuildSplashSet(Scene& scene) {
                                      {"Goods/cake-slice.png", "Goods/birthday-cake.png", "Goods/cookie.png"},
                                      "Goods/cakedrop-topper.png"},
                                     {3.4f, 0, 0});
-    kit::SignTerm(bakery, "Street/Sign/CakeDrop");
+    if (Object* sign = bakery.Find("SignWords/Title"))
+        if (auto* words = sign->Get<Text>()) kit::ShowAndFollowTerm(*words, "Store/Title/CakeDrop");
     Object& sweets = kit::ShopFront(set,
                                     {"Sweets",
                                      "Candy Shop",
@@ -81,7 +83,8 @@ Object& BuildSplashSet(Scene& scene) {
                                      {"Goods/wrapped-sweet.png", "Goods/choc-bar.png", "Goods/swirl-pop.png"},
                                      "Goods/candyshop-topper.png"},
                                     {-3.4f, 0, 0});
-    kit::SignTerm(sweets, "Street/Sign/CandyShop");
+    if (Object* sign = sweets.Find("SignWords/Title"))
+        if (auto* words = sign->Get<Text>()) kit::ShowAndFollowTerm(*words, "Store/Title/CandyShop");
     kit::Figure(set, "1-023", {4.6f, 0, 1.8f}, 1.3f);
     kit::Figure(set, "3-001", {0.2f, 0, 2.0f}, 1.3f);
     kit::Figure(set, "3-005", {-2.4f, 0, 1.7f}, 1.3f);
