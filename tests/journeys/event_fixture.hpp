@@ -16,6 +16,7 @@
 #include "driver.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/panels/tab_panel.hpp"
 #include "framework/panels/tab_panel_tab.hpp"
 #include "local_backend.hpp"
@@ -120,12 +121,14 @@ protected:
     }
 
     /// Starts the game on the save folder, with `prefs` stored first, and waits for the town and the
-    /// backend's answer about events.
-    void Launch(const std::string& backend, const std::vector<std::array<std::string, 3>>& prefs = {}) {
+    /// backend's answer about events. Unless `introduce`, the child has heard the event's introduction.
+    void Launch(const std::string& backend, const std::vector<std::array<std::string, 3>>& prefs = {},
+                bool introduce = false) {
         if (driver) driver->Quit();
         tab_ = nullptr;
         driver = std::make_unique<drive::Driver>(
             drive::Launch{.dataFolder = (folder_ / "save").string(), .backend = backend, .skipTutorial = true});
+        if (!introduce) driver->SetPref("ShownEventIntro", "int", "1");
         for (const auto& [key, kind, value] : prefs) driver->SetPref(key, kind, value);
         driver->Start();
         driver->Until("Pipwick", 30);

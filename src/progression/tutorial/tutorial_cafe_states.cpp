@@ -40,6 +40,15 @@ void LockCafe(bool locked) {
     if (CafeController* cafe = CafeController::Instance()) cafe->DisablePanelObjects(locked);
 }
 
+/// Locks everything but the cafe's `button` (with no button, nothing is locked), or unlocks it all.
+void LockAllBut(engine::Object* button, bool locked) {
+    if (locked && button)
+        master_calls::LockUI({button});
+    else
+        master_calls::UnlockUI();
+    LockCafe(locked);
+}
+
 void SetPulsing(engine::Object* target, bool pulse) {
     if (BetterButton* button = target ? target->Get<BetterButton>() : nullptr) button->SetPulsing(pulse);
 }
@@ -120,11 +129,7 @@ engine::Object* TutorialStateClickButtonGetItems::GetButton() {
 }
 
 void TutorialStateClickButtonGetItems::LockUI(bool locked) {
-    if (locked && button)
-        master_calls::LockUI({button.Get()});
-    else
-        master_calls::UnlockUI();
-    cafe_steps::LockCafe(locked);
+    cafe_steps::LockAllBut(button.Get(), locked);
     ToggleButtonPulse(locked);
 }
 
@@ -169,11 +174,7 @@ engine::Object* TutorialStateClickButtonCustomise::GetButton() {
 }
 
 void TutorialStateClickButtonCustomise::LockUI(bool locked) {
-    if (locked && button)
-        master_calls::LockUI({button.Get()});
-    else
-        master_calls::UnlockUI();
-    cafe_steps::LockCafe(locked);
+    cafe_steps::LockAllBut(button.Get(), locked);
     ToggleButtonPulse(locked);
 }
 
