@@ -38,15 +38,10 @@ protected:
         return std::ranges::any_of(look.texts,
                                    [&](const std::string& t) { return t.find(words) != std::string::npos; });
     }
-    bool Tappable(const std::string& name) {
-        const drive::Look look = Look();
-        return std::ranges::any_of(look.targets, [&](const drive::Target& t) { return t.name == name; });
-    }
     bool WaitFor(const std::string& panel, float seconds = 5) {
         for (float waited = 0; waited < seconds && !Shows(panel); waited += 0.1f) driver->Wait(0.1f);
         return Shows(panel);
     }
-    knickets::QuestPanel& Quests() { return *knickets::PanelManager::Instance()->GetPanel<knickets::QuestPanel>(); }
     template <class Page>
     bool QuestsOpenOn() {
         Page* page = Quests().GetPanel<Page>();
