@@ -9,6 +9,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/scene/object.hpp"
+#include "minigames/common/rig_clip.hpp"
 #include "minigames/puzzle/trick_or_treat/trick_or_treat_grid_cell.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/set_pieces.hpp"
@@ -19,8 +20,6 @@ using namespace engine;
 using kit::Tone;
 
 namespace {
-
-using DoorKeys = std::vector<Keyframe<Vec3>>;
 
 constexpr float SWING_DEGREES = 100;  // an open door stands edge-on to the street
 constexpr float SWING_SECONDS = 0.28f;
@@ -68,26 +67,6 @@ std::shared_ptr<const AnimationClip> Swing(const char* name, float from, float t
     clip->Rotation("Hinge", {{0, Vec3{0, from, 0}},
                              {SWING_SECONDS * 0.8f, Vec3{0, to + (to - from) * 0.06f, 0}},
                              {SWING_SECONDS, Vec3{0, to, 0}}});
-    return clip;
-}
-
-/// Keys for a figure's whole body and its two arms.
-std::shared_ptr<const AnimationClip> FriendClip(const char* name, float length, bool loop, DoorKeys rise,
-                                                DoorKeys squash, DoorKeys arms) {
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    clip->Position("Rig", rise.empty() ? DoorKeys{{0, Vec3{0}}} : rise)
-        .Scale("Rig", squash.empty() ? DoorKeys{{0, Vec3{1}}} : squash)
-        .Rotation("Rig/Art/ArmL/Swing", arms.empty() ? DoorKeys{{0, Vec3{0}}} : arms)
-        .Rotation("Rig/Art/ArmR/Swing", arms.empty() ? DoorKeys{{0, Vec3{0}}} : arms);
-    return clip;
-}
-
-std::shared_ptr<const AnimationClip> PranksterClip(const char* name, float length, bool loop, DoorKeys rise,
-                                                   DoorKeys squash, DoorKeys lean) {
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    clip->Position("Rig", rise.empty() ? DoorKeys{{0, Vec3{0}}} : rise)
-        .Scale("Rig", squash.empty() ? DoorKeys{{0, Vec3{1}}} : squash)
-        .Rotation("Rig", lean.empty() ? DoorKeys{{0, Vec3{0}}} : lean);
     return clip;
 }
 
@@ -148,12 +127,12 @@ std::shared_ptr<const AnimatorController> FriendController() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
         // Out of the dark with a bounce, then a friendly wave until the door shuts.
         auto scare =
-            FriendClip("Scare", 0.45f, false, {{0, Vec3{0, -0.5f, 0}}, {0.25f, Vec3{0, 0.12f, 0}}, {0.45f, Vec3{0}}},
-                       {{0, Vec3{0.8f, 1.2f, 1}}, {0.25f, Vec3{1.1f, 0.9f, 1}}, {0.45f, Vec3{1}}},
-                       {{0, Deg(0)}, {0.25f, Deg(110)}, {0.45f, Deg(70)}});
-        auto wave = FriendClip("Wave", 0.9f, true, {}, {{0, Vec3{1}}, {0.45f, Vec3{0.97f, 1.04f, 1}}, {0.9f, Vec3{1}}},
-                               {{0, Deg(70)}, {0.45f, Deg(120)}, {0.9f, Deg(70)}});
-        auto joy = FriendClip(
+            RigClip("Scare", 0.45f, false, {{0, Vec3{0, -0.5f, 0}}, {0.25f, Vec3{0, 0.12f, 0}}, {0.45f, Vec3{0}}},
+                    {{0, Vec3{0.8f, 1.2f, 1}}, {0.25f, Vec3{1.1f, 0.9f, 1}}, {0.45f, Vec3{1}}}, {},
+                    {{0, Deg(0)}, {0.25f, Deg(110)}, {0.45f, Deg(70)}});
+        auto wave = RigClip("Wave", 0.9f, true, {}, {{0, Vec3{1}}, {0.45f, Vec3{0.97f, 1.04f, 1}}, {0.9f, Vec3{1}}}, {},
+                            {{0, Deg(70)}, {0.45f, Deg(120)}, {0.9f, Deg(70)}});
+        auto joy = RigClip(
             "Success", 0.7f, false,
             {{0, Vec3{0}}, {0.1f, Vec3{0, -0.05f, 0}}, {0.35f, Vec3{0, 0.45f, 0}}, {0.6f, Vec3{0}}, {0.7f, Vec3{0}}},
             {{0, Vec3{1}},
@@ -161,7 +140,7 @@ std::shared_ptr<const AnimatorController> FriendController() {
              {0.35f, Vec3{0.9f, 1.12f, 1}},
              {0.6f, Vec3{1.12f, 0.88f, 1}},
              {0.7f, Vec3{1}}},
-            {{0, Deg(60)}, {0.2f, Deg(160)}, {0.55f, Deg(160)}, {0.7f, Deg(90)}});
+            {}, {{0, Deg(60)}, {0.2f, Deg(160)}, {0.55f, Deg(160)}, {0.7f, Deg(90)}});
         auto c = std::make_shared<AnimatorController>();
         c->AddTrigger("Scare");
         c->AddTrigger("Success");
@@ -179,18 +158,18 @@ std::shared_ptr<const AnimatorController> FriendController() {
 std::shared_ptr<const AnimatorController> PranksterController() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
         auto scare =
-            PranksterClip("Scare", 0.4f, false, {{0, Vec3{0, -0.7f, 0}}, {0.25f, Vec3{0, 0.15f, 0}}, {0.4f, Vec3{0}}},
-                          {{0, Vec3{0.6f, 1.3f, 1}}, {0.25f, Vec3{1.15f, 0.9f, 1}}, {0.4f, Vec3{1}}},
-                          {{0, Deg(-15)}, {0.25f, Deg(10)}, {0.4f, Deg(0)}});
-        auto lurk = PranksterClip("Lurk", 1.2f, true, {{0, Vec3{0}}, {0.6f, Vec3{0, 0.08f, 0}}, {1.2f, Vec3{0}}}, {},
-                                  {{0, Deg(-7)}, {0.6f, Deg(7)}, {1.2f, Deg(-7)}});
+            RigClip("Scare", 0.4f, false, {{0, Vec3{0, -0.7f, 0}}, {0.25f, Vec3{0, 0.15f, 0}}, {0.4f, Vec3{0}}},
+                    {{0, Vec3{0.6f, 1.3f, 1}}, {0.25f, Vec3{1.15f, 0.9f, 1}}, {0.4f, Vec3{1}}},
+                    {{0, Deg(-15)}, {0.25f, Deg(10)}, {0.4f, Deg(0)}}, {});
+        auto lurk = RigClip("Lurk", 1.2f, true, {{0, Vec3{0}}, {0.6f, Vec3{0, 0.08f, 0}}, {1.2f, Vec3{0}}}, {},
+                            {{0, Deg(-7)}, {0.6f, Deg(7)}, {1.2f, Deg(-7)}}, {});
         // Caught you! It shakes with giggles.
-        DoorKeys shake{{0, Deg(0)}};
+        RigKeys shake{{0, Deg(0)}};
         for (int i = 1; i < 8; ++i) shake.push_back({0.1f * static_cast<float>(i), Deg(i % 2 ? 16.f : -16.f)});
         shake.push_back({0.8f, Deg(0)});
-        auto giggle = PranksterClip(
+        auto giggle = RigClip(
             "Fail", 0.8f, false, {{0, Vec3{0}}, {0.2f, Vec3{0, 0.25f, 0}}, {0.8f, Vec3{0}}},
-            {{0, Vec3{1}}, {0.2f, Vec3{1.25f, 0.85f, 1}}, {0.5f, Vec3{0.9f, 1.1f, 1}}, {0.8f, Vec3{1}}}, shake);
+            {{0, Vec3{1}}, {0.2f, Vec3{1.25f, 0.85f, 1}}, {0.5f, Vec3{0.9f, 1.1f, 1}}, {0.8f, Vec3{1}}}, shake, {});
         auto c = std::make_shared<AnimatorController>();
         c->AddTrigger("Scare");
         c->AddTrigger("Fail");

@@ -14,7 +14,9 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "minigames/common/keep_width_in_view.hpp"
+#include "minigames/common/round_look.hpp"
 #include "minigames/common/still_set.hpp"
 #include "minigames/puzzle/trick_or_treat/trick_or_treat_coin.hpp"
 #include "minigames/puzzle/trick_or_treat/trick_or_treat_controller.hpp"
@@ -135,17 +137,10 @@ void ScorePopup(Object& root) {
 }
 
 void Round(TrickOrTreatController& c) {
-    c.game = Scenes::TrickOrTreat;
-    c.scoreUI = ScoreUI::ScoreAndTimer;
-    c.hasCountdown = true;
-    c.type = TutorialType::Text;
-    c.tutorialMessages = {"IntroText/TrickOrTreat1", "IntroText/TrickOrTreat2", "IntroText/TrickOrTreat3"};
-    c.tutorialCharacter = RendererCharacter::Nutmeg;
-    c.backgroundMusic = AudioClip::Load("Audio/Tunes/trick-or-treat");
-    c.coinCollectSound = AudioClip::Load("Audio/Effects/coin");
-    c.onCoinSounds = {c.coinCollectSound};
-    c.timeRunningOutSound = AudioClip::Load("Audio/Effects/count-tick");
-    c.timeUpSound = AudioClip::Load("Audio/Effects/time-up");
+    DressRound(c, {.game = Scenes::TrickOrTreat,
+                   .howTo = {"IntroText/TrickOrTreat1", "IntroText/TrickOrTreat2", "IntroText/TrickOrTreat3"},
+                   .host = RendererCharacter::Nutmeg,
+                   .tune = "trick-or-treat"});
     c.correctDoorSound = AudioClip::Load("Audio/Effects/door-treat");
     c.wrongDoorSound = AudioClip::Load("Audio/Effects/door-boo");
     c.particleCorrect = HappyBurst;
