@@ -17,6 +17,7 @@
 #include "minigames/puzzle/trick_or_treat/trick_or_treat_grid.hpp"
 #include "minigames/puzzle/trick_or_treat/trick_or_treat_grid_cell.hpp"
 #include "minigames/puzzle/trick_or_treat/trick_or_treat_rig.hpp"
+#include "minigames/puzzle/trick_or_treat/trick_or_treat_scene.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "round_steps.hpp"
 
@@ -226,6 +227,51 @@ TEST_F(DoorRound, NoPranksterMeansTheObjectiveAtTimeUpAndTheGraceStillScores) {
         EXPECT_EQ(Reported(ObjectiveType::TrickOrTreat_NoMiss), r.noMiss) << r.round << ": reported once";
         reports.clear();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrickOrTreat, ItsShopOnTheEventStreetOpensForKeysAndLeadsToARoundAndBack) {
+    drive::Driver driver{drive::Launch{.seed = 9, .skipTutorial = true}};
+    driver.SetPref("PlayerCurrency_Keys", "int", "10");
+    driver.Start();
+    driver.Goto("EventStreet");
+    driver.Wait(2);
+    driver.Tap("TrickOrTreat");
+    driver.Wait(2);
+    driver.Tap("Open");  // ten keys open it
+    driver.Until(TRICK_OR_TREAT_SCENE, 20);
+    driver.Wait(1);
+    const drive::Look howTo = driver.LookNow();
+    EXPECT_NE(std::find(howTo.texts.begin(), howTo.texts.end(),
+                        "It's trick-or-treat night! The doors of the tall house open a few at a time."),
+              howTo.texts.end())
+        << "it teaches itself on first play";
+    EXPECT_GE(driver.Play(drive::PlayStyle::Good).coins, 8);
+    driver.Wait(5);  // the end panel counts its coins before it takes a tap
+    driver.Tap("BackToTown");
+    for (int i = 0; i < 20 && driver.LookNow().scene != "Knickets_EventStreet"; ++i) {
+        driver.Wait(0.5f);
+        const drive::Look offer = driver.LookNow();
+        if (std::ranges::any_of(offer.targets, [](const drive::Target& t) { return t.name == "Close"; })) {
+            driver.Wait(0.6f);  // an offer of free coins pops in: the child says no
+            driver.Tap("Close");
+        }
+    }
+    driver.Until("Knickets_EventStreet", 20);
+    EXPECT_EQ(driver.LookNow().scene, "Knickets_EventStreet");
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
+TEST(TrickOrTreat, AnIdleRoundEarnsTwoCoinsAtMostAndEndsOnce) {
+    drive::Driver driver{drive::Launch{.seed = 5, .skipTutorial = true}};
+    driver.Start();
+    driver.Goto("TrickOrTreat");
+    const int roundsBefore = knickets::PlayerController::Instance()->TotalRounds();
+    EXPECT_LE(driver.Play(drive::PlayStyle::Idle).coins, 2);
+    EXPECT_EQ(knickets::PlayerController::Instance()->TotalRounds(), roundsBefore + 1);
 }
 
 }  // namespace
