@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.hpp"
@@ -15,6 +16,8 @@ float Canvas::ScaleFactor() const {
     if (mode == Mode::World || screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 ||
         referenceResolution.y <= 0)
         return 1;
+    if (screenMatch == ScreenMatch::Expand)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Matching in log space makes a screen twice as wide and half as tall come out even at 0.5.
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);

@@ -17,7 +17,11 @@ public:
     float planeDistance = 10;
     int sortingOrder = 0;  // higher draws later, and is hit first
     Vec2 referenceResolution{1280, 720};
-    float matchWidthOrHeight = 0.5f;  // 0 width, 1 height, logarithmic between
+    /// Expand keeps the whole reference rectangle on any screen, adding room along the longer side; a
+    /// match scales by the width, the height or (logarithmically) between them, and can cut the layout.
+    enum class ScreenMatch { Expand, WidthOrHeight };
+    ScreenMatch screenMatch = ScreenMatch::Expand;
+    float matchWidthOrHeight = 0.5f;  // with WidthOrHeight: 0 width, 1 height, logarithmic between
 
     /// Screen pixels per interface unit, from the current screen size.
     float ScaleFactor() const;

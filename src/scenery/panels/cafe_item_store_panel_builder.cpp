@@ -48,6 +48,7 @@ void Place(Object& o, Vec2 at) {
 Text& SmallWords(Object& parent, const char* name, Color colour, Vec2 size) {
     Text& text = kit::Words(parent, name, "", NAME_SIZE, colour, 0);
     text.Host().Get<RectTransform>()->sizeDelta = size;
+    text.wrap = true;  // a long name takes a second line before it gets small
     text.autoSize = true;
     text.minSize = 14;
     text.maxSize = NAME_SIZE;

@@ -217,10 +217,11 @@ void StoreSpecialsPage(Object& pages) {
     UiImage& gem = kit::Picture(*starterTile.Find("Heap"), "Gem", "gem", Color{1, 1, 1, 1}, Vec2{60});
     kit::Place(gem.Host(), {-54, -24});
     Text& clock = kit::Words(starterTile, "TimeLeft", "", STORE_CLOCK_SIZE, kit::Paper(), 2);
-    clock.autoSize = true;
-    clock.maxSize = STORE_CLOCK_SIZE;
-    clock.Host().Get<RectTransform>()->sizeDelta = {STORE_SPECIAL_CARD.x - 16, STORE_CLOCK_SIZE * 1.4f};
-    kit::Place(clock.Host(), {0, STORE_SPECIAL_CARD.y / 2 - 24});
+    // Days, hours, minutes and seconds take two lines in the longer languages, and shrink past that.
+    clock.wrap = true;
+    kit::ShrinkToFit(clock);
+    clock.Host().Get<RectTransform>()->sizeDelta = {STORE_SPECIAL_CARD.x - 16, STORE_CLOCK_SIZE * 2.6f};
+    kit::Place(clock.Host(), {0, STORE_SPECIAL_CARD.y / 2 - 34});
     sub.starterPackGO = starterTile;
     sub.starterPackTimeLabel = clock;
     for (int i = 0; i < STORE_SPECIAL_CELLS; ++i) sub.IAPSpecials.emplace_back(StoreSpecialCell(row, i));

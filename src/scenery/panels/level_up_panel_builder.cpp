@@ -57,7 +57,11 @@ void BuildLevelUpPanel(Object& canvas) {
         group.name = LEVEL_UP_REWARD_NAMES[g];
         kit::Picture(group, "Icon", LEVEL_UP_REWARD_PICTURES[g], Color{1, 1, 1, 1},
                      {LEVEL_UP_REWARD_ICON, LEVEL_UP_REWARD_ICON});
-        panel.rewardTexts[g] = kit::Words(group, "Amount", "+0", LEVEL_UP_REWARD_WORDS, kit::Ink(), 0);
+        // As wide as the largest reward will be, so that the row leaves it room.
+        Text& amount = kit::Words(group, "Amount", "+0000", LEVEL_UP_REWARD_WORDS, kit::Ink(), 0);
+        amount.SetText("+0");
+        kit::ShrinkToFit(amount);
+        panel.rewardTexts[g] = amount;
         panel.rewardGroups[g] = group;
         group.SetActive(false);
     }

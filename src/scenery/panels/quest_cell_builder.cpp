@@ -26,7 +26,7 @@ constexpr float QUEST_SMALL_SIZE = 20;
 constexpr float QUEST_BAR_WIDTH = 150;
 constexpr float QUEST_BUTTON_WIDTH = 180;
 constexpr float QUEST_SMALL_BUTTON_WIDTH = 150;
-constexpr float QUEST_TEXT_WIDTH = 250;
+constexpr float QUEST_TEXT_WIDTH = 230;  // leaves air before the play button, which swells as it beckons
 constexpr float SKIP_SCALE = 0.6f;
 constexpr float MORE_SCALE = 0.8f;
 constexpr float GIVER_SIZE = 96;
@@ -71,6 +71,7 @@ QuestCell& BuildQuestCell(Object& parent) {
 
     engine::Text& asks = kit::Words(quest, "Requirement", "", quest_cell_parts::QUEST_WORDS_SIZE, kit::Ink(), 0);
     asks.wrap = true;
+    kit::ShrinkToFit(asks);  // two lines of a longer language
     asks.Host().Get<engine::RectTransform>()->sizeDelta = {quest_cell_parts::QUEST_TEXT_WIDTH,
                                                            quest_cell_parts::QUEST_WORDS_SIZE * 2.6f};
     kit::Place(asks.Host(), {textX, 34});
@@ -83,7 +84,7 @@ QuestCell& BuildQuestCell(Object& parent) {
     };
     cell.progressText = quest_cell_parts::Line(quest, "Progress", quest_cell_parts::QUEST_SMALL_SIZE + 2, shade,
                                                {textX + quest_cell_parts::QUEST_TEXT_WIDTH / 2 - 30, -28}, 90);
-    cell.timeText = quest_cell_parts::Line(quest, "Time", quest_cell_parts::QUEST_SMALL_SIZE, shade, {textX, -66},
+    cell.timeText = quest_cell_parts::Line(quest, "Time", quest_cell_parts::QUEST_SMALL_SIZE, shade, {textX, -72},
                                            quest_cell_parts::QUEST_TEXT_WIDTH);
 
     cell.rewardText = quest_cell_parts::Line(quest, "Reward", quest_cell_parts::QUEST_WORDS_SIZE, kit::Ink(),

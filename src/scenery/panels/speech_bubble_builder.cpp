@@ -63,6 +63,17 @@ public:
     void OnDisable() override { engine::Tweens::Kill(Host()); }
 };
 
+/// The name tag's pill shows only while there is a name on it: a screen that shows no names (Chinese)
+/// hides the name, and an empty pill would look broken.
+class NameTagFollowsName : public engine::Component {
+public:
+    engine::Ref<engine::Object> name;
+    void LateUpdate() override {
+        const engine::Object* words = name.Get();
+        if (auto* pill = Host().Get<engine::UiImage>()) pill->SetEnabled(words && words->ActiveSelf());
+    }
+};
+
 engine::RectTransform& StretchToParent(Object& object) {
     auto& rect = *object.Get<engine::RectTransform>();
     rect.anchorMin = {0, 0};
@@ -102,6 +113,7 @@ SpeechBubblePanel& BuildSpeechBubblePanel(Object& canvas) {
     tagRect.anchoredPosition = {NAME_TAG_SIZE.x / 2 + kit::GAP, 0};
     engine::Text& name = kit::Words(tag.Host(), "Name", "", NAME_WORDS_SIZE, kit::Paper(), 3);
     panel.knicketName = name.Host().Add<Localize>();
+    tag.Host().Add<NameTagFollowsName>().name = name.Host();
 
     engine::Text& words = kit::Words(card.Host(), "Message", "", BUBBLE_WORDS_SIZE, kit::Ink(), 0);
     words.wrap = true;

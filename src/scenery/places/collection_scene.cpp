@@ -94,6 +94,7 @@ MyCollectionKnicket& Cell(Object& parent) {
     }
     Text& label = kit::Words(host, "Name", "", NAME_SIZE, kit::Ink(), 0);
     label.Host().Get<RectTransform>()->sizeDelta = {CELL_SIZE.x - 8, NAME_SIZE * 1.3f};
+    kit::ShrinkToFit(label);  // some names are long
     label.Host().Get<RectTransform>()->anchoredPosition = {0, -CELL_SIZE.y * 0.39f};
     cell.knicketNameText = label;
 

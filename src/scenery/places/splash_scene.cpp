@@ -14,6 +14,7 @@
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
+#include "scenery/kit/widgets/term_words.hpp"
 
 namespace knickets::scenery {
 
@@ -64,22 +65,26 @@ Object& BuildSplashSet(Scene& scene) {
     kit::Tree(set, {6.6f, 0, -0.4f}, 2.6f);
     kit::Tree(set, {0, 0, -0.6f}, 2.2f);
     kit::Tree(set, {-6.6f, 0, -0.4f}, 2.6f);
-    kit::ShopFront(set,
-                   {"Bakery",
-                    "Cake Drop",
-                    kit::Tone::Pink,
-                    3.6f,
-                    {"Goods/cake-slice.png", "Goods/birthday-cake.png", "Goods/cookie.png"},
-                    "Goods/cakedrop-topper.png"},
-                   {3.4f, 0, 0});
-    kit::ShopFront(set,
-                   {"Sweets",
-                    "Candy Shop",
-                    kit::Tone::Lemon,
-                    3.6f,
-                    {"Goods/wrapped-sweet.png", "Goods/choc-bar.png", "Goods/swirl-pop.png"},
-                    "Goods/candyshop-topper.png"},
-                   {-3.4f, 0, 0});
+    Object& bakery = kit::ShopFront(set,
+                                    {"Bakery",
+                                     "Cake Drop",
+                                     kit::Tone::Pink,
+                                     3.6f,
+                                     {"Goods/cake-slice.png", "Goods/birthday-cake.png", "Goods/cookie.png"},
+                                     "Goods/cakedrop-topper.png"},
+                                    {3.4f, 0, 0});
+    if (Object* sign = bakery.Find("SignWords/Title"))
+        if (auto* words = sign->Get<Text>()) kit::ShowAndFollowTerm(*words, "Store/Title/CakeDrop");
+    Object& sweets = kit::ShopFront(set,
+                                    {"Sweets",
+                                     "Candy Shop",
+                                     kit::Tone::Lemon,
+                                     3.6f,
+                                     {"Goods/wrapped-sweet.png", "Goods/choc-bar.png", "Goods/swirl-pop.png"},
+                                     "Goods/candyshop-topper.png"},
+                                    {-3.4f, 0, 0});
+    if (Object* sign = sweets.Find("SignWords/Title"))
+        if (auto* words = sign->Get<Text>()) kit::ShowAndFollowTerm(*words, "Store/Title/CandyShop");
     kit::Figure(set, "1-023", {4.6f, 0, 1.8f}, 1.3f);
     kit::Figure(set, "3-001", {0.2f, 0, 2.0f}, 1.3f);
     kit::Figure(set, "3-005", {-2.4f, 0, 1.7f}, 1.3f);

@@ -76,6 +76,7 @@ TEST_F(CanvasDraw, PanelsSharingATextureBatchIntoOneDraw) {
 TEST_F(CanvasDraw, ScaleFactorMatchesBetweenWidthAndHeightInLogSpace) {
     Canvas& canvas = Root("Canvas").Add<Canvas>();
     canvas.referenceResolution = {kWidth * 2.f, kHeight / 2.f};
+    canvas.screenMatch = Canvas::ScreenMatch::WidthOrHeight;
     canvas.matchWidthOrHeight = 0.5f;
     EXPECT_NEAR(canvas.ScaleFactor(), 1, 1e-5f) << "half as wide, twice as tall";
     canvas.matchWidthOrHeight = 0;

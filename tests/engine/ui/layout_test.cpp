@@ -46,6 +46,7 @@ protected:
 
 TEST_F(Layout, AnchorsHoldTheirCornersOnEveryScreenShape) {
     Canvas& canvas = MakeCanvas();
+    canvas.screenMatch = Canvas::ScreenMatch::WidthOrHeight;
     canvas.matchWidthOrHeight = 1;  // the height decides the scale
     RectTransform& badge = Box(canvas, "Badge", {-20, -20}, {100, 50});
     badge.SetAnchors({1, 1}, {1, 1});
@@ -77,11 +78,34 @@ TEST_F(Layout, AnchorsHoldTheirCornersOnEveryScreenShape) {
 
 TEST_F(Layout, ScaleFactorMatchesWidthHeightOrBetween) {
     Canvas& canvas = MakeCanvas();
+    canvas.screenMatch = Canvas::ScreenMatch::WidthOrHeight;
     Input::SetScreenSize({2560, 720});  // twice as wide as the reference, as tall
     const std::pair<float, float> table[] = {{0, 2}, {1, 1}, {0.5f, std::sqrt(2.f)}};
     for (const auto& [match, scale] : table) {
         canvas.matchWidthOrHeight = match;
         EXPECT_FLOAT_EQ(canvas.ScaleFactor(), scale) << match;
+    }
+}
+
+TEST_F(Layout, AnExpandingCanvasKeepsTheWholeReferenceOnEveryShape) {
+    Canvas& canvas = MakeCanvas();  // expands, as every canvas does unless told to match
+    // A card as big as the reference screen, in the middle: on no shape may any of it be cut.
+    RectTransform& card = Box(canvas, "Card", {0, 0}, {1280, 720});
+    const std::pair<Vec2, float> table[] = {
+        {{1024, 768}, 0.8f}, {{1280, 720}, 1}, {{1680, 720}, 1}, {{2560, 1080}, 1.5f}, {{640, 720}, 0.5f}};
+    for (const auto& [screen, scale] : table) {
+        Input::SetScreenSize(screen);
+        RunFrames(1);
+        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        EXPECT_FLOAT_EQ(canvas.ScaleFactor(), scale) << shape;
+        Vec3 c[4];
+        card.WorldCorners(c);
+        EXPECT_GE(c[0].x, -1e-3f) << shape;
+        EXPECT_GE(c[0].y, -1e-3f) << shape;
+        EXPECT_LE(c[2].x, screen.x + 1e-3f) << shape;
+        EXPECT_LE(c[2].y, screen.y + 1e-3f) << shape;
+        EXPECT_TRUE(std::abs(c[2].x - c[0].x - screen.x) < 1e-2f || std::abs(c[2].y - c[0].y - screen.y) < 1e-2f)
+            << "it fills one side of " << shape;
     }
 }
 

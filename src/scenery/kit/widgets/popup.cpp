@@ -15,6 +15,7 @@
 #include "framework/panels/panel_hide_behaviour.hpp"
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/layout.hpp"
+#include "scenery/kit/widgets/ribbon_fit.hpp"
 #include "scenery/kit/widgets/term_words.hpp"
 #include "scenery/kit/widgets/words.hpp"
 
@@ -103,6 +104,15 @@ Object& PopupFrame(Object& canvas, const std::string& titleTerm, Tone tone, Vec2
     auto& gloss = Picture(band, "Gloss", "pill-button", Paper().WithAlpha(0.35f), {width - 80, RIBBON_HEIGHT * 0.28f});
     gloss.pixelsPerUnitMultiplier = 2;
     gloss.Host().Get<RectTransform>()->anchoredPosition = {0, RIBBON_HEIGHT * 0.24f};
+    // A title written later (a dialog's, another language's) gets a band that fits it.
+    auto& fit = ribbon.Add<RibbonFit>();
+    fit.title = title;
+    fit.band = band.Get<RectTransform>();
+    fit.gloss = gloss.Host().Get<RectTransform>();
+    fit.margin = RIBBON_MARGIN;
+    fit.minWidth = RIBBON_MIN_WIDTH;
+    fit.maxWidth = std::max(size.x, RIBBON_MIN_WIDTH);
+    fit.Fit();
     return card;
 }
 

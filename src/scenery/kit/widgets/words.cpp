@@ -50,9 +50,17 @@ Text& Words(Object& parent, const std::string& name, const std::string& text, fl
     return words;
 }
 
+void ShrinkToFit(Text& words, float least) {
+    const float size = words.autoSize ? words.maxSize : words.fontSize;
+    words.autoSize = true;
+    words.maxSize = size;
+    words.minSize = size * least;
+}
+
 Text& Paragraph(Object& parent, const std::string& term, Vec2 size, float fontSize) {
     Text& words = Words(parent, NameOf(term), Words(term), fontSize, Ink(), 0);
     words.wrap = true;
+    ShrinkToFit(words);
     words.Host().Get<RectTransform>()->sizeDelta = size;
     auto* element = words.Host().Get<LayoutElement>();
     element->preferredWidth = size.x;

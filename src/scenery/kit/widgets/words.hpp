@@ -22,7 +22,13 @@ std::string Words(const std::string& term);
 engine::Text& Title(engine::Object& parent, const std::string& term, float size = TITLE_SIZE);
 /// Ink words on a calm card; `overPicture` gives them the outline instead, white on ink.
 engine::Text& Label(engine::Object& parent, const std::string& term, float size = LABEL_SIZE, bool overPicture = false);
-/// Words of `term` that wrap inside `size` (interface units), for a body of text on a card.
+/// Lets words shrink, down to `least` of their size, rather than run out of their box: a longer
+/// language or a long name then still fits.
+inline constexpr float SHRINK_LEAST = 0.6f;
+void ShrinkToFit(engine::Text& words, float least = SHRINK_LEAST);
+
+/// Words of `term` that wrap inside `size` (interface units), for a body of text on a card; a long
+/// translation shrinks to stay inside.
 engine::Text& Paragraph(engine::Object& parent, const std::string& term, engine::Vec2 size,
                         float fontSize = LABEL_SIZE);
 /// Words already made (a number, a score) in the label's look.
