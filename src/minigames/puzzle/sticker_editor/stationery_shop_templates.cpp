@@ -31,6 +31,7 @@ constexpr float STICKER_SIZE = 200;          // a figure sticker's box, interfac
 constexpr float EMOTE_STICKER_SCALE = 0.6f;  // emote pictures are 256 pixels across
 constexpr float LIST_PICTURE_SCALE = 0.36f;  // the same pictures in a list cell
 constexpr float ITEM_NAME_SIZE = 18;
+constexpr float NAME_ROW = 30;  // interface units under a figure's picture
 constexpr float BUTTON_LABEL_SIZE = 26;
 constexpr float PRICE_SIZE = 24;
 constexpr float LIST_GAP = 12;
@@ -48,11 +49,13 @@ UiImage& Shown(Object& parent, const std::string& name, Vec2 size) {
     return image;
 }
 
-/// The dimmed lock over an item with its gem price; the item's greyed graphics are added by the caller.
-ListItemLock& Lock(Object& item, Vec2 size) {
+/// The dimmed lock over an item (or over its picture, `at` from its middle) with its gem price; the item's
+/// greyed graphics are added by the caller.
+ListItemLock& Lock(Object& item, Vec2 size, Vec2 at = {0, 0}) {
     UiImage& shade = kit::Picture(item, "Lock", "card", kit::Ink().WithAlpha(0.28f), size);
     shade.raycastTarget = false;
     Object& host = shade.Host();
+    kit::Place(host, at);
     auto& lock = host.Add<ListItemLock>();
     UiImage& padlock = kit::Picture(host, "Padlock", "lock", Color{1, 1, 1, 1}, Vec2{size.x * 0.42f});
     padlock.raycastTarget = false;
@@ -75,7 +78,9 @@ void ItemBase(Object& root, Vec2 size, GenericListItem& item, Color tint, ListIt
     holder.transform.SetLocalScale(Vec3{LIST_PICTURE_SCALE});
     if (nameRow) kit::Place(holder, {0, size.y * 0.08f});
     item.image = &Shown(holder, "Picture", Vec2{size.x * 0.8f / LIST_PICTURE_SCALE});
-    lock = &Lock(root, size);
+    // With a name under the picture, the lock covers the picture alone and leaves the name readable.
+    const Vec2 lockSize = nameRow ? Vec2{size.x, size.y - NAME_ROW} : size;
+    lock = &Lock(root, lockSize, {0, nameRow ? NAME_ROW / 2 : 0});
     lock->greyedImages = {Ref<Graphic>(&card), Ref<Graphic>(item.image.Get())};
     root.Add<PressSquash>();
 }
@@ -133,7 +138,7 @@ ListTemplate KnicketItemTemplate(const TemplateBuilder& icon) {
                 Text& name = kit::Words(root, "Name", "", ITEM_NAME_SIZE, kit::Ink(), 0);
                 name.raycastTarget = false;
                 name.Rect().sizeDelta = {FIGURE_ITEM_SIZE.x - 8, 26};
-                kit::Place(name.Host(), {0, -FIGURE_ITEM_SIZE.y * 0.38f});
+                kit::Place(name.Host(), {0, (NAME_ROW - FIGURE_ITEM_SIZE.y) / 2 + 2});
                 name.Host().SetSiblingIndex(1);  // under the lock
                 item.knicketNameText = &name;
                 item.lockState = lock;
@@ -164,23 +169,24 @@ TemplateBuilder ListButtonTemplate(bool withPackIcon) {
         auto& button = root.Add<DelegateListButton>();
         button.onClickSound = TapSound();
         root.Add<PressSquash>();
-        const float textLeft = withPackIcon ? 40 : 0;
+        // The label fills what the icon or the count leaves of the button.
+        constexpr float SIDE = 88, PAD = 18;
         Text& label = kit::Words(root, "Label", "", BUTTON_LABEL_SIZE, kit::Paper(), 2.5f);
         label.raycastTarget = false;
         label.autoSize = true;
-        label.minSize = 16;
+        label.minSize = 14;
         label.maxSize = BUTTON_LABEL_SIZE;
-        label.Rect().sizeDelta = {LIST_BUTTON_SIZE.x - 110 - textLeft * 0.5f, LIST_BUTTON_SIZE.y - 24};
-        kit::Place(label.Host(), {withPackIcon ? 22.f : -28.f, 0});
+        label.Rect().sizeDelta = {LIST_BUTTON_SIZE.x - SIDE - 2 * PAD, LIST_BUTTON_SIZE.y - 24};
+        kit::Place(label.Host(), {withPackIcon ? SIDE / 2 : -SIDE / 2, 0});
         if (withPackIcon) {
             UiImage& icon = Shown(root, StationeryShopEmotePopulator::PACK_ICON, Vec2{64});
             kit::Place(icon.Host(), {-LIST_BUTTON_SIZE.x / 2 + 50, 0});
             icon.Host().SetActive(false);
             return;
         }
-        UiImage& pill = kit::Picture(root, "UI_Col_Child_CountBG", "card", kit::Paper(), {84, 44});
+        UiImage& pill = kit::Picture(root, "UI_Col_Child_CountBG", "card", kit::Paper(), {SIDE - 10, 44});
         pill.raycastTarget = false;
-        kit::Place(pill.Host(), {LIST_BUTTON_SIZE.x / 2 - 56, 0});
+        kit::Place(pill.Host(), {LIST_BUTTON_SIZE.x / 2 - SIDE / 2 - PAD / 2, 0});
         Text& count = kit::Words(pill.Host(), "UI_Col_Child_CountText", "", 22, kit::Colours(Tone::Mint).shade, 0);
         count.raycastTarget = false;
     };
@@ -196,11 +202,11 @@ TemplateBuilder BrushButtonTemplate() {
         auto& item = root.Add<EffectListItem>();
         item.onClickSound = TapSound();
         item.buttonImage = &card;
-        item.selectedBackground = kit::InterfaceSprite("round-button");
+        item.selectedBackground = kit::InterfaceSprite("card");  // the ring says it; the card stays
         root.Add<PressSquash>();
         UiImage& ring = kit::Picture(root, "Selected", "card", kit::Colours(Tone::Pink).main, EMOTE_ITEM_SIZE + 14.f);
         ring.raycastTarget = false;
-        ring.fillCenter = false;
+        ring.type = UiImage::Type::Sliced;
         ring.Host().SetAsFirstSibling();
         ring.Host().SetActive(false);
         item.selectedHighlight = &ring.Host();
