@@ -19,11 +19,15 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "framework/permissions/camera_roll_picker.hpp"
 #include "framework/services/master_controller.hpp"
+#include "minigames/puzzle/sticker_editor/generic_list_item.hpp"
 #include "minigames/puzzle/sticker_editor/knicket_sticker.hpp"
 #include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_picker.hpp"
 #include "minigames/puzzle/sticker_editor/undo_stack.hpp"
+#include "progression/quests/quest_controller.hpp"
 #include "round_steps.hpp"
 
 namespace {
@@ -328,6 +332,46 @@ TEST_F(StickerEditor, AFailedSaveSaysSoAndKeepsThePicture) {
     EXPECT_EQ(driver.Faults(), 0);
 }
 
+TEST_F(StickerEditor, TwoQuickPressesSaveOnceAndACutShortDragLetsGo) {
+    int reports = 0;
+    knickets::QuestController::Instance()->OnAddProgress.Add(
+        [&reports](knickets::ObjectiveType type, knickets::Scenes, float) {
+            if (type == knickets::ObjectiveType::StationeryShop_SavePicture) ++reports;
+        });
+    driver.Tap("Camera");
+    driver.Wait(FRAME * 3);
+    driver.Tap("Camera");
+    driver.Wait(0.5f);
+    EXPECT_EQ(SavedPictures().size(), 1u) << "one picture for a double press";
+    EXPECT_EQ(reports, 2) << "every press counts for the quests";
+    driver.Wait(StationeryShopController::SAVED_DIALOG_DELAY + 0.5f);
+    driver.Tap("Tick");
+    driver.Wait(0.5f);
+    EXPECT_EQ(StickerPicker::Instance()->TouchesDisabledCount(), 0);
+
+    // A sticker on its way out of the list when the list goes: the picture takes touches again.
+    TapList("Emotes");
+    TapList("Smiles");
+    const Pixel from = At(Named("grin"));
+    driver.Down(0, from.x, from.y);
+    driver.Wait(FRAME);
+    for (int s = 1; s <= 6; ++s) {
+        driver.Move(0, from.x + 15 * s, from.y);
+        driver.Wait(FRAME);
+    }
+    ASSERT_TRUE(GenericListItem::ItemIsBeingDragged());
+    EXPECT_EQ(StickerPicker::Instance()->TouchesDisabledCount(), 1);
+    driver.Key("Escape");
+    driver.Wait(FRAME * 2);
+    EXPECT_EQ(editor->State(), States::EmotePicking);
+    EXPECT_FALSE(GenericListItem::ItemIsBeingDragged());
+    EXPECT_EQ(StickerPicker::Instance()->TouchesDisabledCount(), 0);
+    driver.Up(0, from.x + 90, from.y);
+    driver.Wait(FRAME * 2);
+    EXPECT_TRUE(Stickers().empty());
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
 TEST_F(StickerEditor, LockedStickersAreBoughtWithGems) {
     knickets::PlayerCurrency& wallet = *knickets::PlayerCurrency::Instance();
     wallet.Gems = 10;
@@ -355,6 +399,31 @@ TEST_F(StickerEditor, LockedStickersAreBoughtWithGems) {
     const drive::Look look = driver.LookNow();
     EXPECT_NE(std::find(look.panels.begin(), look.panels.end(), "IAPPanel"), look.panels.end());
     EXPECT_TRUE(Named("cake").Find("Lock")->ActiveSelf());
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
+TEST_F(StickerEditor, APhotoFromTheGalleryBecomesABackground) {
+    fs::create_directories(engine::Gallery::Folder());
+    const engine::Color lilac = engine::Color::Hex("#a980f0");
+    ASSERT_TRUE(engine::Image(64, 48, lilac).SavePng((fs::path(engine::Gallery::Folder()) / "holiday.png").string()));
+    TapList("Backgrounds");
+    ASSERT_EQ(editor->State(), States::BackgroundPicking);
+    driver.Tap("CameraRoll");
+    driver.Wait(0.5f);
+    const drive::Look look = driver.LookNow();
+    ASSERT_NE(std::find(look.panels.begin(), look.panels.end(), "GallerySheet"), look.panels.end());
+    driver.Tap("Photo");
+    driver.Wait(0.5f);
+    // Inside the editor the photo is listed second, after the gallery button, and chosen like the others.
+    engine::Object& listed = Named("CameraRollBackground");
+    EXPECT_EQ(listed.SiblingIndex(), 1);
+    EXPECT_TRUE(driver.Pref(knickets::CameraRollPicker::LAST_CAMERA_ROLL_PATH).has_value());
+    driver.Tap("CameraRollBackground");
+    driver.Wait(0.7f);
+    const engine::SpriteRef shown = editor->background->sprite;
+    ASSERT_TRUE(shown && shown->texture);
+    EXPECT_EQ(shown->size, Vec2(64, 48));
+    EXPECT_EQ(editor->State(), States::BackgroundPicking) << "the list stays open";
     EXPECT_EQ(driver.Faults(), 0);
 }
 

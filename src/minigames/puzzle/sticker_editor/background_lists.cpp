@@ -40,6 +40,7 @@ void BackgroundListBase::FillList() {
     cameraRollPickerListItemInstance_ = nullptr;
     if (cameraRollPickerListItem) {
         Object& gallery = Instantiate(cameraRollPickerListItem, &list, "CameraRoll");
+        gallery.name = "CameraRoll";
         gallery.SetAsFirstSibling();
         if (auto* button = gallery.GetInChildren<BetterButton>(true))
             button->OnClickHandler().Add([self = Ref<BackgroundListBase>(this)] {
