@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_texture.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/aspect_ratio_fitter.hpp"
@@ -393,6 +394,9 @@ void BuildStationeryShopScene(Scene& scene) {
     picker.maxSize = MAX_STICKER_SCALE;
     controllerObject.Add<UndoStack>();
     controllerObject.Add<StickerImageManager>();
+    controllerObject.Add<StationeryShopStickerPackManager>().collections = StickerCollection::LoadAll();
+    for (const BackgroundDef& def : StationeryShopBackgrounds::Load().backgrounds)
+        if (!def.imageName.empty()) editor.backgrounds.push_back(Sprites::Find(def.Path()));
 
     UiImage& flash = kit::Picture(canvas, "Flash", "card", Color{1, 1, 1, 0}, {0, 0});
     flash.type = UiImage::Type::Simple;

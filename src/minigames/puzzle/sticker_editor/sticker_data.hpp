@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
 
 namespace knickets::stationery_shop {
 
@@ -42,13 +43,14 @@ struct StickerPackDef {
 };
 
 /// The packs' stickers by category and the pack names seen, built when it wakes.
-class StationeryShopStickerPackManager {
+class StationeryShopStickerPackManager : public engine::Component {
 public:
     std::vector<StickerCollection> collections;
     std::map<std::string, StickerPackDef> stickerPacks;
     std::map<std::string, std::vector<StickerDef>> stickerCategories;
 
     void Build();
+    void Wake() override { Build(); }
 };
 
 /// One brush: how its stroke looks. A stroke drops a particle every `spacing` units of travel.
