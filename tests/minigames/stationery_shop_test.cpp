@@ -14,6 +14,7 @@
 #include "economy/collection/knicket_manager.hpp"
 #include "economy/profile/player_currency.hpp"
 #include "engine/device/gallery.hpp"
+#include "engine/device/permissions.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/object.hpp"
@@ -21,6 +22,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/permissions/camera_roll_picker.hpp"
+#include "framework/permissions/permission_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "minigames/puzzle/sticker_editor/generic_list_item.hpp"
 #include "minigames/puzzle/sticker_editor/knicket_sticker.hpp"
@@ -79,6 +81,10 @@ bool Near(engine::Color c, engine::Color want, float tolerance = 0.16f) {
 class StickerEditor : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The permission service outlives a launch: every test starts with the photos allowed.
+        if (auto* permissions = dynamic_cast<engine::DesktopPermissions*>(&engine::Permissions::Service()))
+            permissions->Set(knickets::PermissionManager::WRITE_EXTERNAL_STORAGE,
+                             engine::DesktopPermissions::Answer::Granted);
         driver.Start();
         driver.Goto("StationeryShop");
         OwnFirstTeam();
@@ -369,6 +375,33 @@ TEST_F(StickerEditor, TwoQuickPressesSaveOnceAndACutShortDragLetsGo) {
     driver.Up(0, from.x + 90, from.y);
     driver.Wait(FRAME * 2);
     EXPECT_TRUE(Stickers().empty());
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
+TEST_F(StickerEditor, WithoutThePhotosPermissionASaveAsksThenExplains) {
+    auto* permissions = dynamic_cast<engine::DesktopPermissions*>(&engine::Permissions::Service());
+    ASSERT_NE(permissions, nullptr);
+    permissions->Set(knickets::PermissionManager::WRITE_EXTERNAL_STORAGE,
+                     engine::DesktopPermissions::Answer::DenyOnAsk);
+    const auto saysSomething = [&](const std::string& words) {
+        const drive::Look look = driver.LookNow();
+        return std::any_of(look.texts.begin(), look.texts.end(),
+                           [&](const std::string& t) { return t.find(words) != std::string::npos; });
+    };
+    driver.Tap("Camera");
+    driver.Wait(0.4f);
+    EXPECT_TRUE(saysSomething("Ask a grown-up to tap Allow")) << "the first press explains and asks";
+    driver.Tap("Tick");
+    // The system's question comes and goes; coming back, the save is tried again and now explains the setting.
+    driver.Wait(1);
+    EXPECT_TRUE(saysSomething("in the device's settings"));
+    EXPECT_TRUE(SavedPictures().empty());
+    driver.Tap("Tick");
+    driver.Wait(0.4f);
+    permissions->Set(knickets::PermissionManager::WRITE_EXTERNAL_STORAGE, engine::DesktopPermissions::Answer::Granted);
+    driver.Tap("Camera");
+    driver.Wait(0.4f);
+    EXPECT_EQ(SavedPictures().size(), 1u);
     EXPECT_EQ(driver.Faults(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/panels/dialog_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/permissions/camera_roll_picker.hpp"
+#include "minigames/puzzle/sticker_editor/editor_dialog.hpp"
 #include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
 
 namespace knickets::stationery_shop {
@@ -89,23 +90,15 @@ void BackgroundListBase::OpenCameraRoll() {
         if (cameraRollPicker) cameraRollPicker->ShowCameraRollPicker();
         return;
     }
-    const PanelManager* panels = PanelManager::Instance();
-    DialogPanel* dialog = panels ? panels->GetPanel<DialogPanel>() : nullptr;
-    if (!dialog) return;
     if (StationeryShopController::HasRequestedCameraRollAccess()) {
-        dialog->ShowDialog("", Localization::Get("StationeryShop/Permissions/BackgroundInformation").value_or(""), {},
-                           {}, PanelShowType::Modal, TextAlign::Center, true, false, false);
+        ShowEditorDialog(*this, "StationeryShop/Permissions/BackgroundInformation", {});
         return;
     }
-    Ref<BackgroundListBase> self(this);
-    dialog->ShowDialog(
-        "", Localization::Get(StationeryShopController::PermissionRequestTerm()).value_or(""),
-        [self] {
-            if (!self) return;
-            self->waitingForPermission_ = true;
-            StationeryShopController::RequestPermission(nullptr);
-        },
-        {}, PanelShowType::Modal, TextAlign::Center, true, false, false);
+    ShowEditorDialog(*this, StationeryShopController::PermissionRequestTerm(), [self = Ref<BackgroundListBase>(this)] {
+        if (!self) return;
+        self->waitingForPermission_ = true;
+        StationeryShopController::RequestPermission(nullptr);
+    });
 }
 
 void BackgroundListBase::OnAppPause(bool paused) {

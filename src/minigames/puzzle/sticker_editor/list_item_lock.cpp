@@ -46,10 +46,10 @@ void ListItemLock::UpdateUnlocked() {
 
 void ListItemLock::ShowPurchasePrompt() {
     StationeryShopController::SetActiveGems(true);
+    const std::string body = FormatTerm(Localization::Get("Store/UnlockThisItem").value_or("{0}"), {PriceText()});
     const PanelManager* panels = PanelManager::Instance();
     DialogPanel* dialog = panels ? panels->GetPanel<DialogPanel>() : nullptr;
     if (!dialog) return;
-    const std::string body = FormatTerm(Localization::Get("Store/UnlockThisItem").value_or("{0}"), {PriceText()});
     Ref<ListItemLock> self(this);
     dialog->ShowDialog(
         "", body,

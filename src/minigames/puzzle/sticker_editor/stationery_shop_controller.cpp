@@ -23,6 +23,7 @@
 #include "framework/purchases/qf_iap_manager.hpp"
 #include "framework/round/in_game_hud_panel.hpp"
 #include "framework/services/master_controller.hpp"
+#include "minigames/puzzle/sticker_editor/editor_dialog.hpp"
 #include "minigames/puzzle/sticker_editor/effect_list.hpp"
 #include "minigames/puzzle/sticker_editor/generic_list_button.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_list_items.hpp"
@@ -240,15 +241,7 @@ void StationeryShopController::LateUpdate() {
 }
 
 void StationeryShopController::ShowDialog(const std::string& term, std::function<void()> onTick) {
-    const PanelManager* panels = PanelManager::Instance();
-    DialogPanel* dialog = panels ? panels->GetPanel<DialogPanel>() : nullptr;
-    if (!dialog) {
-        Log::Error("No dialog to say " + term);
-        if (onTick) onTick();
-        return;
-    }
-    dialog->ShowDialog("", Localization::Get(term).value_or(""), std::move(onTick), {}, PanelShowType::Modal,
-                       TextAlign::Center, true, false, false);
+    ShowEditorDialog(*this, term, std::move(onTick));
 }
 
 void StationeryShopController::SaveImage() {
