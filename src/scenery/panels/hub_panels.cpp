@@ -1,10 +1,12 @@
 // The hub's HUD: the map in the bottom-left corner, the quests and the book in the bottom-right, the
 // settings at the top right; the coin meter and the level bar are panels of their own beside it.
 #include "engine/scene/object.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "hub/hud/hud_panel.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
+#include "scenery/kit/widgets/words.hpp"
 #include "scenery/panels/cafe_panel_builders.hpp"
 #include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
@@ -17,6 +19,9 @@ using engine::Vec2;
 namespace hud_layout {
 constexpr float EDGE = 24 + kit::ROUND_BUTTON_SIZE / 2;  // from the screen's edge to a button's middle
 constexpr float BUTTON_STEP = kit::ROUND_BUTTON_SIZE + 16;
+constexpr float COUNTDOWN_SIZE = 26;
+constexpr float COUNTDOWN_WIDTH = 220;
+constexpr float COUNTDOWN_BELOW = kit::ROUND_BUTTON_SIZE / 2 + 4;  // the countdown hangs under its button
 
 engine::Object& Corner(HUDPanel& hud, const char* name, const char* icon, kit::Tone tone, Vec2 anchor, Vec2 offset,
                        void (HUDPanel::*handler)()) {
@@ -53,6 +58,18 @@ void BuildHubPanels(engine::Object& canvas) {
                                        {-EDGE - 2 * BUTTON_STEP, EDGE}, &HUDPanel::CustomiseButtonPressed);
     engine::Object& getItems = Corner(hud, "GetItemsButton", "furniture", kit::Tone::Lemon, {1, 0},
                                       {-EDGE - 3 * BUTTON_STEP, EDGE}, &HUDPanel::GetItemsButtonPressed);
+    // While an event runs: its page of the quests, with the time it has left underneath.
+    engine::Object& event = Corner(hud, "EventButton", "event-walker", kit::Tone::Mint, {1, 1},
+                                   {-EDGE, -EDGE - BUTTON_STEP}, &HUDPanel::EventButtonPressed);
+    engine::Text& countdown = kit::Words(event, "EventTimeLeft", "", COUNTDOWN_SIZE, kit::Paper(), 4);
+    countdown.alignment = engine::TextAlign::Center;
+    if (auto* at = countdown.Host().Get<engine::RectTransform>()) {
+        at->anchoredPosition = {0, -COUNTDOWN_BELOW};
+        at->sizeDelta = {COUNTDOWN_WIDTH, at->sizeDelta.y};
+    }
+    hud.eventButton = event;
+    hud.eventTimeLabel = countdown;
+    event.SetActive(false);
     hud.questButton = quests;
     hud.myCollectionButton = book;
     hud.cafeButton = cafe;
