@@ -13,6 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/device/gallery.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -98,6 +99,9 @@ Driver::Driver(Launch launch) : launch_(std::move(launch)) {
         ownedFolder_ = launch_.dataFolder = pattern;
     }
     engine::Random::Seed(launch_.seed);
+    // Pictures the game saves stay with this player's data, out of the user's own Pictures folder.
+    engine::Gallery::SetFolder(
+        (std::filesystem::path(launch_.dataFolder) / "Pictures" / engine::Gallery::FOLDER_NAME).string());
     if (launch_.now) engine::WallClock::Set(ParseLocalTime(*launch_.now));
 }
 

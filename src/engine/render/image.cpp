@@ -83,11 +83,18 @@ std::optional<Image> Image::Load(const std::string& file, std::string* error) {
     return Decode(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), error);
 }
 
-std::vector<uint8_t> Image::EncodePng() const {
+std::vector<uint8_t> Image::EncodePng(bool withAlpha) const {
     std::vector<uint8_t> out;
     if (Empty()) return out;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    std::vector<uint8_t> rgb;
+    if (!withAlpha) {
+        rgb.reserve(static_cast<size_t>(width) * height * 3);
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) rgb.insert(rgb.end(), rgba.begin() + i, rgba.begin() + i + 3);
+    }
+    SDL_Surface* surface =
+        withAlpha ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4,
+                                                       SDL_PIXELFORMAT_RGBA32)
+                  : SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
     if (!surface) return out;
     SDL_RWops* sink = SDL_AllocRW();
     sink->hidden.unknown.data1 = &out;

@@ -23,7 +23,8 @@ struct Image {
     /// PNG, JPEG or GIF (first frame) bytes; nullopt and a reason when they are not a picture.
     static std::optional<Image> Decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
     static std::optional<Image> Load(const std::string& file, std::string* error = nullptr);
-    std::vector<uint8_t> EncodePng() const;
+    /// Without alpha the file is 24-bit RGB, for pictures that are opaque anyway (a photo of the screen).
+    std::vector<uint8_t> EncodePng(bool withAlpha = true) const;
     bool SavePng(const std::string& file) const;
 };
 

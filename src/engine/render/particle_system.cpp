@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.hpp"
 #include "engine/render/batch.hpp"
@@ -196,6 +197,16 @@ void ParticleSystem::StepAll() {
         if (std::find(Systems().begin(), Systems().end(), p) == Systems().end()) continue;
         p->Simulate(p->useUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
     }
+}
+
+int ParticleSystem::KillOutside(const Mat4& worldToBox) {
+    const Mat4 toBox = simulationSpace == Space::Local ? worldToBox * Xform().LocalToWorld() : worldToBox;
+    const size_t before = particles_.size();
+    std::erase_if(particles_, [&](const Particle& p) {
+        const Vec3 b = Vec3(toBox * Vec4(p.position, 1));
+        return std::abs(b.x) > 0.5f || std::abs(b.y) > 0.5f || std::abs(b.z) > 0.5f;
+    });
+    return static_cast<int>(before - particles_.size());
 }
 
 bool ParticleSystem::InCanvas() const {

@@ -76,6 +76,9 @@ public:
     void Emit(int count);
     /// Moves the effect on by `seconds` as a frame would.
     void Simulate(float seconds);
+    /// A kill box: particles whose place, in the box's space (`worldToBox`), lies outside -0.5..0.5 on any
+    /// axis vanish. Returns how many did.
+    int KillOutside(const Mat4& worldToBox);
 
     bool IsPlaying() const { return playing_; }
     /// Still emitting or showing particles; with children, any particle system below counts too.

@@ -8,6 +8,7 @@ namespace knickets {
 void DeviceScreens::Update() {
     if (storeSheet) storeSheet->Poll();
     if (advertPlayer) advertPlayer->Poll();
+    if (gallerySheet) gallerySheet->Poll();
 }
 
 }  // namespace knickets

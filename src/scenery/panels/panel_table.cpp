@@ -135,6 +135,9 @@ constexpr std::array ROWS{
     // The desktop's stand-ins for the phone's store sheet and advert player
     Row("TestStoreSheet", {Modal, false, false, true, DEVICE_LAYER}),
     Row("AdvertPlayer", {Modal, false, true, true, DEVICE_LAYER}),
+    // The desktop's photo gallery, which the sticker editor opens for a background: modal over the editor,
+    // and the back key backs out of it as a phone's gallery does
+    Row("GallerySheet", {Modal, false, false, true, DEVICE_LAYER}),
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "economy/store/store_hooks.hpp"
 #include "engine/scene/object.hpp"
 #include "framework/panels/device_screens.hpp"
+#include "scenery/panels/gallery_sheet_builder.hpp"
 #include "scenery/panels/store_panel_builders.hpp"
 #include "scenery/places/master_parts.hpp"
 
@@ -25,6 +26,7 @@ void BuildStorePanels(engine::Object& canvas) {
     auto& screens = canvas.Add<DeviceScreens>();
     screens.storeSheet = BuildTestStoreSheet(canvas);
     screens.advertPlayer = BuildAdvertPlayer(canvas);
+    screens.gallerySheet = BuildGallerySheet(canvas);
 
     // The store's listener, its offers from the backend, and the hooks that reach it from the meter,
     // the openings and the gift: they start once every panel of the master scene is built.

@@ -92,6 +92,24 @@ std::vector<Job> InterfaceJobs(const std::vector<InterfacePicture>& pictures, co
     return jobs;
 }
 
+std::vector<Job> LoosePictureJobs(const std::vector<InterfacePicture>& pictures, const IconSet& icons,
+                                  const fs::path& out) {
+    std::vector<Job> jobs;
+    for (const InterfacePicture& p : pictures) {
+        std::string document = p.icon.empty() ? ReadFile(p.drawing) : icons.Document(p.icon);
+        const uint64_t digest =
+            Hasher().Add(ICON_RECIPE).Add(document).Add(uint64_t(p.size)).Add(uint64_t(p.hue)).Value();
+        jobs.push_back({"loose-" + p.name, digest, {LooseFile(out, p.name)}, [p, document = std::move(document), out] {
+                            try {
+                                BakeLoosePicture(p, document, out);
+                            } catch (const std::exception& e) {
+                                Fail(p.file, p.line, e.what());
+                            }
+                        }});
+    }
+    return jobs;
+}
+
 std::vector<Job> GoodsJobs(const std::vector<Good>& goods, const IconSet& icons, const fs::path& out,
                            std::vector<uint64_t>& digests) {
     std::vector<Job> jobs;

@@ -34,6 +34,9 @@ std::vector<Job> FigureJobs(const std::vector<FigureRow>& figures, const IconSet
 /// Also gives each picture's digest, which its atlas is made from.
 std::vector<Job> InterfaceJobs(const std::vector<InterfacePicture>& pictures, const IconSet& icons,
                                const std::filesystem::path& out, std::vector<uint64_t>& digests);
+/// Pictures written as files of their own, each under the path its name gives.
+std::vector<Job> LoosePictureJobs(const std::vector<InterfacePicture>& pictures, const IconSet& icons,
+                                  const std::filesystem::path& out);
 /// Also gives each good's digest, which the goods atlas is made from.
 std::vector<Job> GoodsJobs(const std::vector<Good>& goods, const IconSet& icons, const std::filesystem::path& out,
                            std::vector<uint64_t>& digests);

@@ -134,6 +134,13 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     CopySheets(options.content / "stores", out / "StoreSettings", "stores", plan.pictures);
     CopySheets(options.content / "levels", out / "Sheets", "levels", plan.pictures);
 
+    // The sticker editor's packs, brushes and backgrounds, and their pictures, which load with the shop.
+    if (const fs::path sheet = options.content / "stationery/pictures.tsv"; fs::exists(sheet))
+        for (Job& job :
+             LoosePictureJobs(ReadInterfaceSheet(sheet, options.content / "stationery/svg", known), icons, out))
+            plan.pictures.push_back(std::move(job));
+    CopySheets(options.content / "stationery", out / "Stationery", "stationery", plan.pictures);
+
     // Quests and trophies, likewise.
     CopySheets(options.content / "sheets", out / "Sheets", "sheet", plan.pictures);
 
@@ -194,7 +201,7 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
 void Prune(const fs::path& out, const std::vector<fs::path>& outputs) {
     std::set<fs::path> keep(outputs.begin(), outputs.end());
     std::error_code ec;
-    for (const char* folder : {"Knickets", "Interface", "Goods", "Audio"}) {
+    for (const char* folder : {"Knickets", "Interface", "Goods", "Audio", "Backgrounds", "Stickers", "Brushes"}) {
         std::vector<fs::path> stale;
         for (const auto& entry : fs::recursive_directory_iterator(out / folder, ec))
             if (entry.is_regular_file() && !keep.count(entry.path())) stale.push_back(entry.path());

@@ -61,13 +61,28 @@ std::filesystem::path InterfaceFile(const std::filesystem::path& assets, const s
     return assets / "Interface" / (name + ".png");
 }
 
-void BakeInterfacePicture(const InterfacePicture& picture, const std::string& document,
-                          const std::filesystem::path& assets) {
+namespace {
+void BakeTo(const InterfacePicture& picture, const std::string& document, const std::filesystem::path& file) {
     // Icons of the set are square; our drawings keep their own proportions (a wide button stays wide).
     Canvas canvas = picture.drawing.empty() ? RenderSvg(document, picture.size, picture.name)
                                             : RenderSvgWide(document, picture.size, picture.name);
     TurnHue(canvas, picture.hue);
-    canvas.SavePng(InterfaceFile(assets, picture.name));
+    canvas.SavePng(file);
+}
+}  // namespace
+
+void BakeInterfacePicture(const InterfacePicture& picture, const std::string& document,
+                          const std::filesystem::path& assets) {
+    BakeTo(picture, document, InterfaceFile(assets, picture.name));
+}
+
+std::filesystem::path LooseFile(const std::filesystem::path& assets, const std::string& name) {
+    return assets / (name + ".png");
+}
+
+void BakeLoosePicture(const InterfacePicture& picture, const std::string& document,
+                      const std::filesystem::path& assets) {
+    BakeTo(picture, document, LooseFile(assets, picture.name));
 }
 
 }  // namespace bake

@@ -24,6 +24,11 @@ std::vector<InterfacePicture> ReadInterfaceSheet(const std::filesystem::path& sh
                                                  const std::filesystem::path& drawings, const IconKnown& iconKnown);
 
 /// Draws the picture and writes it to Interface/<name>.png.
+/// Pictures that load on their own rather than from an atlas (the sticker editor's): `name` is the path
+/// under the assets folder, without ".png".
+std::filesystem::path LooseFile(const std::filesystem::path& assets, const std::string& name);
+void BakeLoosePicture(const InterfacePicture& picture, const std::string& document,
+                      const std::filesystem::path& assets);
 void BakeInterfacePicture(const InterfacePicture& picture, const std::string& document,
                           const std::filesystem::path& assets);
 std::filesystem::path InterfaceFile(const std::filesystem::path& assets, const std::string& name);

@@ -1,0 +1,153 @@
+#include "minigames/puzzle/sticker_editor/background_lists.hpp"
+
+#include "economy/profile/player_controller.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/sprites.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "framework/controls/better_button.hpp"
+#include "framework/localization/localization.hpp"
+#include "framework/panels/dialog_panel.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "framework/permissions/camera_roll_picker.hpp"
+#include "minigames/puzzle/sticker_editor/editor_dialog.hpp"
+#include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
+
+namespace knickets::stationery_shop {
+
+using namespace engine;
+
+namespace {
+/// Shows the picture on the item's image and chooses it when tapped.
+void WireBackgroundItem(Object& item, const SpriteRef& picture, std::function<void()> choose) {
+    if (auto* image = item.GetInChildren<UiImage>(true); image && picture) {
+        // The item's first image is its frame; the picture sits on the one below it.
+        std::vector<UiImage*> images = item.GetAllInChildren<UiImage>(true);
+        UiImage* shown = images.size() > 1 ? images[1] : image;
+        shown->SetSprite(picture);
+    }
+    if (auto* button = item.GetInChildren<BetterButton>(true)) button->OnClickHandler().Add(std::move(choose));
+}
+}  // namespace
+
+Object& BackgroundListBase::ListParent() const {
+    return backgroundList ? *backgroundList : Host();
+}
+
+void BackgroundListBase::FillList() {
+    Object& list = ListParent();
+    if (ClearsBeforeFilling())
+        for (int i = list.ChildCount() - 1; i >= 0; --i) Destroy(list.Child(i));
+    cameraRollPickerListItemInstance_ = nullptr;
+    if (cameraRollPickerListItem) {
+        Object& gallery = Instantiate(cameraRollPickerListItem, &list, "CameraRoll");
+        gallery.name = "CameraRoll";
+        gallery.SetAsFirstSibling();
+        if (auto* button = gallery.GetInChildren<BetterButton>(true))
+            button->OnClickHandler().Add([self = Ref<BackgroundListBase>(this)] {
+                if (self) self->OpenCameraRoll();
+            });
+    }
+    const PlayerController* player = PlayerController::Instance();
+    for (const BackgroundDef& def : backgroundDefinitions.backgrounds) {
+        if (def.imageName.empty()) continue;
+        if (!def.unlockID.empty() && (!player || !player->HasUnlockedBackground(def.unlockID))) continue;
+        Object& item = Instantiate(backgroundListItem, &list, def.id);
+        item.name = def.id;
+        SpriteRef picture = Sprites::Find(def.Path());
+        if (!picture) Log::Error("No background " + def.Path());
+        WireBackgroundItem(item, picture, [self = Ref<BackgroundListBase>(this), picture] {
+            if (self) self->Choose(picture);
+        });
+        if (auto* manager = dynamic_cast<StationeryShopBackgroundsManager*>(this))
+            manager->backGrounds.emplace_back(&item);
+    }
+}
+
+void BackgroundListBase::ListenToPicker() {
+    if (cameraRollPicker) cameraRollPicker->onImageLoaded.Add(*this, &BackgroundListBase::ShowCameraRollBackground);
+}
+
+void BackgroundListBase::ShowCameraRollBackground() {
+    if (!cameraRollPicker || !cameraRollPicker->loadedImage) return;
+    const SpriteRef picture = Sprites::FromTexture(cameraRollPicker->loadedImage);
+    Object& list = ListParent();
+    Object* item = cameraRollPickerListItemInstance_.Get();
+    if (!item) {
+        item = &Instantiate(backgroundListItem, &list, "CameraRollBackground");
+        item->name = "CameraRollBackground";
+        cameraRollPickerListItemInstance_ = item;
+    }
+    item->SetSiblingIndex(1);
+    WireBackgroundItem(*item, picture, [self = Ref<BackgroundListBase>(this), picture] {
+        if (self) self->Choose(picture);
+    });
+    OnGalleryPicture(picture);
+}
+
+void BackgroundListBase::OpenCameraRoll() {
+    if (StationeryShopController::CanSaveToCameraRoll()) {
+        if (cameraRollPicker) cameraRollPicker->ShowCameraRollPicker();
+        return;
+    }
+    if (StationeryShopController::HasRequestedCameraRollAccess()) {
+        ShowEditorDialog(*this, "StationeryShop/Permissions/BackgroundInformation", {});
+        return;
+    }
+    ShowEditorDialog(*this, StationeryShopController::PermissionRequestTerm(), [self = Ref<BackgroundListBase>(this)] {
+        if (!self) return;
+        self->waitingForPermission_ = true;
+        StationeryShopController::RequestPermission(nullptr);
+    });
+}
+
+void BackgroundListBase::OnAppPause(bool paused) {
+    if (paused || !waitingForPermission_) return;
+    BeforeAsking();
+    waitingForPermission_ = false;
+    OpenCameraRoll();
+}
+
+void StationeryShopBackgroundsManager::Start() {
+    FillList();
+    if (cameraRollPicker) cameraRollPicker->CheckForPreviousImage();
+    loadCameraRollBackgroundImmediately_ = true;
+}
+
+void StationeryShopBackgroundsManager::SetBackground(SpriteRef texture) {
+    if (StationeryShopController* editor = StationeryShopController::Instance()) {
+        editor->PickBackground(std::move(texture));
+        editor->ShowMainMenu();
+    }
+}
+
+void StationeryShopBackgroundsManager::OnGalleryPicture(SpriteRef picture) {
+    if (loadCameraRollBackgroundImmediately_) SetBackground(std::move(picture));
+}
+
+void StationeryShopBackgroundsManager::BeforeAsking() {
+    Log::Info("Returing from permission screen");
+}
+
+void StationeryShopBackgroundsPopulator::Wake() {
+    if (!cameraRollPicker) {
+        cameraRollPicker = &Host().Add<CameraRollPicker>();
+        ListenToPicker();
+    }
+}
+
+void StationeryShopBackgroundsPopulator::OnEnable() {
+    if (filled_) return;
+    filled_ = true;
+    FillList();
+    if (cameraRollPicker) cameraRollPicker->CheckForPreviousImage();
+}
+
+void StationeryShopBackgroundsPopulator::OnBackgroundClick(SpriteRef background) {
+    Invoke(delayTime, [self = Ref<StationeryShopBackgroundsPopulator>(this), background] {
+        if (!self) return;
+        if (StationeryShopController* editor = StationeryShopController::Instance()) editor->PickBackground(background);
+    });
+}
+
+}  // namespace knickets::stationery_shop

@@ -1,0 +1,95 @@
+#pragma once
+// The two lists of backgrounds: the full-screen picker the editor opens on, where a choice starts the
+// picture, and the list inside the editor, where a choice changes the picture's background. Both start
+// with a button to the photo gallery, and list the gallery photo picked last, second.
+#include <vector>
+
+#include "engine/core/ref.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/scene.hpp"
+#include "minigames/puzzle/sticker_editor/sticker_data.hpp"
+
+namespace engine {
+class Object;
+}
+
+namespace knickets {
+class CameraRollPicker;
+}
+
+namespace knickets::stationery_shop {
+
+class StationeryShopController;
+
+class BackgroundListBase : public engine::Component {
+public:
+    engine::TemplateBuilder backgroundListItem;
+    engine::TemplateBuilder cameraRollPickerListItem;
+    StationeryShopBackgrounds backgroundDefinitions;
+    engine::Ref<engine::Object> backgroundList;  // receives the items
+    engine::Ref<CameraRollPicker> cameraRollPicker;
+
+    void FillList();
+    /// Hears the gallery picker's pictures; the scene calls it once the picker is set.
+    void ListenToPicker();
+    void OpenCameraRoll();
+    void ShowCameraRollBackground();
+    engine::Object* CameraRollItem() const { return cameraRollPickerListItemInstance_.Get(); }
+
+    void OnAppPause(bool paused) override;
+
+protected:
+    /// A background was tapped.
+    virtual void Choose(engine::SpriteRef picture) = 0;
+    /// The gallery photo arrived.
+    virtual void OnGalleryPicture(engine::SpriteRef) {}
+    virtual bool ClearsBeforeFilling() const = 0;
+    virtual void BeforeAsking() {}
+    engine::Object& ListParent() const;
+
+private:
+    engine::Ref<engine::Object> cameraRollPickerListItemInstance_;
+    bool waitingForPermission_ = false;
+};
+
+/// The full-screen picker: filled when the scene starts.
+class StationeryShopBackgroundsManager : public BackgroundListBase {
+public:
+    std::vector<engine::Ref<engine::Object>> backGrounds;
+
+    void SetBackground(engine::SpriteRef texture);
+
+    void Start() override;
+
+protected:
+    void Choose(engine::SpriteRef picture) override { SetBackground(std::move(picture)); }
+    void OnGalleryPicture(engine::SpriteRef picture) override;
+    bool ClearsBeforeFilling() const override { return false; }
+    void BeforeAsking() override;
+
+private:
+    bool loadCameraRollBackgroundImmediately_ = false;
+};
+
+/// The list inside the editor: filled the first time it shows.
+class StationeryShopBackgroundsPopulator : public BackgroundListBase {
+public:
+    static constexpr float DELAY_TIME = 0.5f;  // seconds: the button's squash plays out first
+
+    float delayTime = DELAY_TIME;
+
+    void OnBackgroundClick(engine::SpriteRef background);
+
+    void Wake() override;
+    void OnEnable() override;
+
+protected:
+    void Choose(engine::SpriteRef picture) override { OnBackgroundClick(std::move(picture)); }
+    bool ClearsBeforeFilling() const override { return true; }
+
+private:
+    bool filled_ = false;
+};
+
+}  // namespace knickets::stationery_shop

@@ -1,0 +1,134 @@
+#pragma once
+// What fills the side list: the team buttons, the pack buttons, and the stickers of the team or pack
+// chosen. A team's figures are listed owned first, each group by id, a few at a time per frame so that
+// a long list never stalls the picture; the player can scroll and use the part already there.
+#include <string>
+#include <vector>
+
+#include "economy/collection/knicket.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/scene.hpp"
+#include "minigames/puzzle/sticker_editor/sticker_data.hpp"
+
+namespace engine {
+class Object;
+class Text;
+}  // namespace engine
+
+namespace knickets::stationery_shop {
+
+class StationeryShopController;
+
+/// A list template and the cell it takes in the grid.
+struct ListTemplate {
+    engine::TemplateBuilder build;
+    engine::Vec2 size{160, 160};
+};
+
+/// Figures in list order: owned first, each group by id.
+std::vector<Knicket> InListOrder(std::vector<Knicket> figures);
+/// Owned and total, as "3/12".
+std::string OwnedOfTotal(const std::vector<Knicket>& figures);
+
+class StationeryShopKnicketManager : public engine::Component {
+public:
+    /// Seconds of work a frame before the fill waits for the next one.
+    static constexpr double FRAME_BUDGET_SECONDS = 0.006;
+    static constexpr float WIDE_CELL = 280, NARROW_CELL = 245;
+
+    ListTemplate knicketItemPrefab;
+    engine::Ref<engine::Object> list;
+    engine::Ref<engine::Text> listTitle;
+    engine::Ref<engine::Text> listSize;
+
+    void FillListForTeam(const std::string& team);
+    void FillListForRarity(const std::string& rarity);
+    void FillListForSeason(int season);
+    bool Filling() const { return fill_.Running(); }
+    void StopFilling() { fill_.Stop(); }
+
+private:
+    engine::Routine TeamFill(std::string team);
+    engine::Routine SeasonFill(int season);
+    engine::Routine RarityFill(std::string rarity);
+    void ClearList();
+    void AddItem(const Knicket& figure);
+
+    engine::RoutineHandle fill_;
+};
+
+class StationeryShopEmojiPopulator : public engine::Component {
+public:
+    ListTemplate genericStickerItem;
+    ListTemplate textEmoteStickerItem;
+    engine::Ref<engine::Object> list;
+    engine::Ref<engine::Text> listTitle;
+
+    void FillList(const std::string& type);
+    const StickerCollection& CurrentEmoteCollection() const { return currentEmoteCollection_; }
+
+private:
+    StickerCollection currentEmoteCollection_;
+};
+
+class StationeryShopGenericStickerListManager : public engine::Component {
+public:
+    engine::Ref<StationeryShopEmojiPopulator> emojiPopulator;
+    engine::Ref<StationeryShopKnicketManager> knicketPopulator;
+    engine::Ref<engine::Text> listTitle;
+    engine::Ref<engine::Object> listItemCount;
+
+    const std::string& CurrentListType() const { return currentListType_; }
+    void FillListForTeam(const std::string& team);
+    void FillListForEmotes(const std::string& type);
+    void FillListForRarity(const std::string& rarity);
+    void FillListForSeason(int season);
+
+    /// A fill cut short by hiding the list is forgotten, so that the next visit of that team fills it whole.
+    void OnDisable() override;
+
+private:
+    std::string currentListType_;
+};
+
+class StationeryShopTeamPopulator : public engine::Component {
+public:
+    static constexpr const char* COUNT_TEXT = "UI_Col_Child_CountBG/UI_Col_Child_CountText";
+
+    engine::TemplateBuilder teamButtonPrefab;
+    engine::Ref<StationeryShopController> gameController;
+    float delayTime = 0.5f;  // seconds
+
+    void FillList();
+    void OnTeamClick(const std::string& team);
+    bool Filled() const { return filled_; }
+
+    void OnEnable() override;
+
+private:
+    bool filled_ = false;
+};
+
+class StationeryShopEmotePopulator : public engine::Component {
+public:
+    static constexpr const char* PACK_ICON = "PackIcon";
+
+    engine::TemplateBuilder emoteTypeButtonPrefab;
+    engine::Ref<StationeryShopController> gameController;
+    float delayTime = 0.5f;  // seconds
+
+    void FillList();
+    void OnEmoteClick(const std::string& emoteType);
+    /// Logs every sticker whose picture is missing.
+    static void CheckKnicketNames();
+
+    void OnEnable() override;
+
+private:
+    bool filled_ = false;
+};
+
+}  // namespace knickets::stationery_shop
