@@ -14,10 +14,10 @@ namespace {
 constexpr std::string_view TOWN = "Pipwick";
 // What a child taps to get out of a screen, first choice first: the map leads home from any street,
 // the rest close a panel, leave a game or answer a question so that it goes away.
-constexpr std::array<std::string_view, 20> WAY_OUT{
+constexpr std::array<std::string_view, 21> WAY_OUT{
     "MapButton",   "BackToTown", "Quit",       "Close",    "CloseButton", "Cross", "CloseCollection",
     "CloseAdvert", "Back",       "BackButton", "Continue", "Collect",     "Claim", "Accept",
-    "Tick",        "Next",       "Skip",       "Confirm",  "Cancel",      "Open"};
+    "Tick",        "Next",       "Skip",       "Confirm",  "Cancel",      "Open",  "TapArea"};
 constexpr float STEP_SECONDS = 1.5f;
 
 std::string Describe(const Look& look) {
