@@ -7,6 +7,7 @@
 #include "app/game.hpp"
 #include "app/options.hpp"
 #include "engine/core/time.hpp"
+#include "engine/device/platform.hpp"
 
 namespace knickets {
 
@@ -48,7 +49,8 @@ int RunApp(int argc, char** argv) {
             continue;
         }
         for (int i = 1; i < owed; ++i) game.Frame(false);
-        game.Frame(true);
+        // A minimised window shows nothing: the frames go on, the drawing does not.
+        game.Frame(!engine::Platform::Minimised());
     }
     game.Close();
     return 0;

@@ -1,7 +1,10 @@
 // knickets-bench: measures each place while it is played, drawing every frame and waiting for it.
-//   knickets-bench [--json] [--all-owned] [PLACE...]
+//   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [PLACE...]
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
-// different machines comparable.
+// different machines comparable, and each figure is set against its bar in those units. Besides every
+// place (and the store, a panel over the town), it launches the game in its real window loop: the first
+// picture against a bare window, the frame rate and the sleep between frames, and a minimised window.
+// --gl-window only opens that bare window, once.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +17,7 @@
 
 #include "driver.hpp"
 #include "economy/collection/knicket_manager.hpp"
+#include "economy/store/iap_panel.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
@@ -23,16 +27,29 @@
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/services/master_controller.hpp"
+#include "window_check.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int PLAY_FRAMES = 300;  // five seconds of play per place
 constexpr int LAYER_FRAMES = 120;
-constexpr int SWIPE_EVERY = 40;  // frames between the swipes that play an idle place
+constexpr int SWIPE_EVERY = 40;         // frames between the swipes that play an idle place
+constexpr const char* STORE = "Store";  // the in-app store: a panel over the town, not a scene
+constexpr int STORE_SHOW_FRAMES = 120;
+// The bars, in layer_ms (frames, logic, loads) or as they stand.
+constexpr double FRAME_BAR = 8, FRAME_P99_BAR = 16, LOGIC_BAR = 1, LOAD_BAR = 150;
+constexpr double FIRST_PICTURE_BAR = 1.5;  // times the bare window
+constexpr double PEAK_BAR_MIB = 200;
+constexpr double FPS_BAR = 59;  // of 60, allowing for the odd late frame
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+/// Resets the peak resident memory to what is resident now, so that each place has its own peak.
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double PeakMib() {
@@ -82,9 +99,18 @@ double MeasureLayer(drive::Driver& driver) {
 PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
     PlaceResult r;
     r.place = place;
+    ResetPeak();
     const auto t0 = Clock::now();
-    driver.Goto(place);
-    r.loadMs = Ms(Clock::now() - t0);
+    if (place == STORE) {
+        driver.Goto("Pipwick");
+        const auto opened = Clock::now();
+        knickets::IAPPanel::Open<knickets::IAPGemSubPanel>();
+        driver.Wait(STORE_SHOW_FRAMES / 60.f);
+        r.loadMs = Ms(Clock::now() - opened);
+    } else {
+        driver.Goto(place);
+        r.loadMs = Ms(Clock::now() - t0);
+    }
     std::vector<double> frames;
     double logic = 0;
     int drawCalls = 0;
@@ -127,9 +153,14 @@ void OwnEveryFigure(drive::Driver& driver) {
 
 }  // namespace
 
+const char* Bar(double value, double bar) {
+    return value <= bar ? "ok" : "OVER";
+}
+
 int main(int argc, char** argv) {
     bool json = false;
     bool allOwned = false;
+    bool window = true;
     std::vector<std::string> places;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -137,8 +168,12 @@ int main(int argc, char** argv) {
             json = true;
         } else if (a == "--all-owned") {
             allOwned = true;
+        } else if (a == "--no-window") {
+            window = false;
+        } else if (a == "--gl-window") {
+            return bench::OpenBareWindow();
         } else if (a == "--help" || a == "-h") {
-            std::puts("Usage: knickets-bench [--json] [--all-owned] [PLACE...]");
+            std::puts("Usage: knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [PLACE...]");
             return 0;
         } else if (a.rfind("--", 0) == 0) {
             std::fprintf(stderr, "knickets-bench: unknown option '%s'\n", a.c_str());
@@ -147,14 +182,21 @@ int main(int argc, char** argv) {
             places.push_back(a);
         }
     }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     try {
+        // First, before this process opens a display of its own: launches in the real window loop.
+        bench::WindowFigures w;
+        if (window) w = bench::MeasureWindow();
         // A player past the terms and the tutorial, so that every place can be entered at once.
         drive::Launch launch;
         launch.skipTutorial = true;
         drive::Driver driver(launch);
         driver.Start();
         if (allOwned) OwnEveryFigure(driver);
-        if (places.empty()) places = engine::SceneManager::Registered();
+        if (places.empty()) {
+            places = drive::Driver::Places();
+            places.emplace_back(STORE);
+        }
         const double layerMs = MeasureLayer(driver);
         std::vector<PlaceResult> results;
         for (const auto& place : places) results.push_back(MeasurePlace(driver, place));
@@ -170,13 +212,34 @@ int main(int argc, char** argv) {
                                          {"frame_p99_ms", r.frameP99Ms},
                                          {"draw_calls", r.drawCalls},
                                          {"peak_mib", r.peakMib}});
+            if (window)
+                out["window"] = {{"bare_window_ms", w.bareWindowMs},
+                                 {"first_picture_ms", w.firstPictureMs},
+                                 {"fps", w.fps},
+                                 {"cpu_share", w.cpuShare},
+                                 {"minimised_fps", w.minimisedFps},
+                                 {"minimised_cpu_share", w.minimisedCpuShare}};
             std::puts(out.dump().c_str());
         } else {
-            std::printf("layer_ms %.2f\n%-24s %8s %8s %8s %8s %6s %8s\n", layerMs, "place", "load_ms", "logic_ms",
-                        "frame_ms", "p99_ms", "draws", "peak_mib");
+            std::printf("layer_ms %.2f: bars frame %.1f, p99 %.1f, logic %.2f, load %.0f ms; peak %.0f MiB\n", layerMs,
+                        FRAME_BAR * layerMs, FRAME_P99_BAR * layerMs, LOGIC_BAR * layerMs, LOAD_BAR * layerMs,
+                        PEAK_BAR_MIB);
+            std::printf("%-18s %8s %8s %8s %8s %6s %8s\n", "place", "load_ms", "logic_ms", "frame_ms", "p99_ms",
+                        "draws", "peak_mib");
             for (const auto& r : results)
-                std::printf("%-24s %8.1f %8.2f %8.2f %8.2f %6d %8.1f\n", r.place.c_str(), r.loadMs, r.logicMs,
-                            r.frameMs, r.frameP99Ms, r.drawCalls, r.peakMib);
+                std::printf("%-18s %8.1f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %6d %8.1f%-4s\n", r.place.c_str(), r.loadMs,
+                            Bar(r.loadMs, LOAD_BAR * layerMs), r.logicMs, Bar(r.logicMs, LOGIC_BAR * layerMs),
+                            r.frameMs, Bar(r.frameMs, FRAME_BAR * layerMs), r.frameP99Ms,
+                            Bar(r.frameP99Ms, FRAME_P99_BAR * layerMs), r.drawCalls, r.peakMib,
+                            Bar(r.peakMib, PEAK_BAR_MIB));
+            if (window) {
+                std::printf("first picture %.0f ms against a bare window's %.0f ms: %s\n", w.firstPictureMs,
+                            w.bareWindowMs, Bar(w.firstPictureMs, FIRST_PICTURE_BAR * w.bareWindowMs));
+                std::printf("in the window %.1f frames a second (%s), %.0f%% of a core\n", w.fps, Bar(-w.fps, -FPS_BAR),
+                            100 * w.cpuShare);
+                std::printf("minimised %.1f frames drawn a second (%s), %.0f%% of a core\n", w.minimisedFps,
+                            Bar(w.minimisedFps, 0), 100 * w.minimisedCpuShare);
+            }
         }
         return driver.Faults() > 0 ? 1 : 0;
     } catch (const std::exception& e) {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iomanip>
+#include <random>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +43,12 @@ using nlohmann::ordered_json;
 namespace {
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr float MAX_UNTIL_SECONDS = 600;
+// The wild child's habits: how many of a hundred moves aim at something tappable, the longest pause
+// between moves (frames), how long the phone may lie asleep (s), and the frames of a pinch.
+constexpr int MONKEY_TARGET_TAPS = 40;
+constexpr int MONKEY_MAX_IDLE_FRAMES = 30;
+constexpr int MONKEY_MAX_AWAY_SECONDS = 4 * 3600;
+constexpr int MONKEY_PINCH_STEPS = 12;
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -281,39 +289,90 @@ void Driver::Monkey(float seconds) {
     // Its own generator, seeded from the launch, so the game's draws stay as they would be.
     std::mt19937 rng(launch_.seed * 7919u + 17u);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    const int w = launch_.width, h = launch_.height;
     for (int done = 0; done < frames && !game_->WantsToQuit();) {
-        const int x = pick(launch_.width), y = pick(launch_.height);
-        switch (pick(10)) {
-            case 0:
-                Key("Escape");
-                done += 2;
-                break;
-            case 1:
-            case 2: {
-                Down(0, x, y);
-                const int tx = pick(launch_.width), ty = pick(launch_.height);
-                for (int s = 1; s <= 10; ++s) {
-                    Frames(1);
-                    Move(0, x + (tx - x) * s / 10, y + (ty - y) * s / 10);
-                }
-                Frames(1);
-                Up(0, tx, ty);
-                Frames(1);
-                done += 12;
-                break;
+        const int x = pick(w), y = pick(h);
+        const int roll = pick(100);
+        if (roll < MONKEY_TARGET_TAPS) {
+            // A child aims at what looks tappable: this is what walks it from place to place.
+            const Look look = LookNow();
+            if (!look.targets.empty()) {
+                const Target& t = look.targets[static_cast<size_t>(pick(static_cast<int>(look.targets.size())))];
+                Tap(t.x, t.y);
+            } else {
+                Tap(x, y);
             }
-            case 3:
-                Tap(x, y);
-                Tap(x, y);
-                done += 4;
-                break;
-            default:
-                Tap(x, y);
-                Frames(pick(30));
-                done += 2;
-                break;
+            Frames(pick(MONKEY_MAX_IDLE_FRAMES));
+            done += 2;
+        } else if (roll < MONKEY_TARGET_TAPS + 20) {
+            Tap(x, y);
+            Frames(pick(MONKEY_MAX_IDLE_FRAMES));
+            done += 2;
+        } else if (roll < MONKEY_TARGET_TAPS + 35) {
+            done += MonkeyDrag(x, y, pick(w), pick(h), 4 + pick(16));
+        } else if (roll < MONKEY_TARGET_TAPS + 42) {
+            done += MonkeyPinch(x, y, pick(2) == 0, pick);
+        } else if (roll < MONKEY_TARGET_TAPS + 48) {
+            Tap(x, y);
+            Tap(x, y);
+            done += 4;
+        } else if (roll < MONKEY_TARGET_TAPS + 53) {
+            Key("Escape");
+            done += 2;
+        } else if (roll < MONKEY_TARGET_TAPS + 56) {
+            Tilt(static_cast<float>(pick(201) - 100) / 100.f);
+            Frames(10);
+            done += 10;
+        } else if (roll < MONKEY_TARGET_TAPS + 58) {
+            // The phone goes to sleep and wakes: sometimes at once, sometimes after a while.
+            Pause();
+            Frames(1 + pick(3));
+            if (pick(3) == 0) Clock(static_cast<float>(pick(MONKEY_MAX_AWAY_SECONDS)));
+            Resume();
+            Frames(2);
+            done += 5;
+        } else {
+            // Fingers on the glass and nothing more: the game runs on by itself.
+            const int idle = pick(MONKEY_MAX_IDLE_FRAMES * 3);
+            Frames(idle);
+            done += idle;
         }
     }
+    // Nobody leaves a finger down or the phone asleep when the run ends.
+    engine::Input::SetTilt(0);
+}
+
+int Driver::MonkeyDrag(int x, int y, int tx, int ty, int steps) {
+    Down(0, x, y);
+    for (int s = 1; s <= steps; ++s) {
+        Frames(1);
+        Move(0, x + (tx - x) * s / steps, y + (ty - y) * s / steps);
+    }
+    Frames(1);
+    Up(0, tx, ty);
+    Frames(1);
+    return steps + 2;
+}
+
+int Driver::MonkeyPinch(int x, int y, bool apart, const std::function<int(int)>& pick) {
+    // Two fingers about a point, moving apart or together, as a child zooms a picture.
+    const int reach = 40 + pick(200);
+    const int near = apart ? 10 : reach, far = apart ? reach : 10;
+    const int dx = pick(2) ? 1 : 0, dy = 1 - dx;
+    Down(0, x - near * dx, y - near * dy);
+    Down(1, x + near * dx, y + near * dy);
+    Frames(1);
+    for (int s = 1; s <= MONKEY_PINCH_STEPS; ++s) {
+        const int d = near + (far - near) * s / MONKEY_PINCH_STEPS;
+        Move(0, x - d * dx, y - d * dy);
+        Move(1, x + d * dx, y + d * dy);
+        Frames(1);
+    }
+    Up(1, x + far * dx, y + far * dy);
+    Frames(1);
+    Up(0, x - far * dx, y - far * dy);
+    Frames(1);
+    return MONKEY_PINCH_STEPS + 3;
 }
 
 RoundResult Driver::Play(PlayStyle style) {
@@ -420,6 +479,14 @@ void Driver::Goto(const std::string& place) {
         Frames(1);
     }
     if (!engine::SceneManager::Find(knickets::SceneName(*value))) throw DriveError("'" + place + "' was not loaded");
+}
+
+std::vector<std::string> Driver::Places() {
+    std::vector<std::string> places;
+    for (const auto& entry : knickets::EnumTable<knickets::Scenes>::entries)
+        if (entry.value != knickets::Scenes::None && engine::SceneManager::Exists(knickets::SceneName(entry.value)))
+            places.emplace_back(entry.name);
+    return places;
 }
 
 int Driver::Faults() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the real game as a device would: touches, keys, tilt and the clock. The tests, the
 // benchmark and knickets-drive all use it. Frames run as fast as they can and are drawn on demand.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -72,6 +73,8 @@ public:
     void Pause();
     void Resume();
     void Clock(float seconds);
+    /// A wild child: seeded random taps (many aimed at what can be tapped), drags, pinches, double
+    /// taps, back keys, tilts, and the phone put to sleep and woken.
     void Monkey(float seconds);
     /// The current game's player plays its how-to and one round, up to the end panel.
     RoundResult Play(PlayStyle style);
@@ -85,11 +88,16 @@ public:
     bool Started() const { return game_ != nullptr; }
     /// One frame, drawn or not; for the benchmark, which times each part.
     void Step(bool draw);
+    /// Every place that can be gone to, by its name in Scenes, in the order of their values. The game
+    /// must have started, so that its places are registered.
+    static std::vector<std::string> Places();
     /// Asks the master controller for a place by its name in Scenes, and runs frames until it is there.
     void Goto(const std::string& place);
 
 private:
     void RequireStarted() const;
+    int MonkeyDrag(int x, int y, int tx, int ty, int steps);
+    int MonkeyPinch(int x, int y, bool apart, const std::function<int(int)>& pick);
     void StorePendingPrefs();
     void Frames(int count);
     engine::Vec2 ToScreen(int x, int y) const;

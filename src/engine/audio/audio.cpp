@@ -8,6 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ void Audio::Install() {
     if (installed_) return;
     installed_ = true;
     Engine::AddSystem(Phase::Animate, "Audio", [] { Update(); });
+    SceneManager::OnUnloaded().Add([](Scene&) { AudioClip::ReleaseUnused(); });
 }
 
 bool Audio::OpenDevice() {

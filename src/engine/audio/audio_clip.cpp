@@ -110,6 +110,12 @@ void AudioClip::Release() {
     loaded_ = false;
 }
 
+void AudioClip::ReleaseUnused() {
+    for (auto& [path, clip] : ClipCache())
+        if (clip && clip.use_count() == 1 && !clip->pending_.valid() && clip->Length() > LONG_CLIP_SECONDS)
+            clip->Release();
+}
+
 bool AudioClip::EnsureLoaded() {
     if (pending_.valid()) return Loaded();
     // A file that failed once is not read again at every frame that wants it.

@@ -41,6 +41,9 @@ public:
     void WaitUntilLoaded();
     /// Drops the samples and the device's copy; sources that play it again load it again.
     void Release();
+    /// Releases every long clip (music) that nobody but the cache holds: a place's tunes would
+    /// otherwise stay in memory, decoded, for the rest of the run.
+    static void ReleaseUnused();
     /// Decodes again if released. False when the file has gone or is damaged, or is still decoding.
     bool EnsureLoaded();
     const std::vector<int16_t>& Samples() const { return samples_; }

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_manager.hpp"
 
+#include <malloc.h>
+
 #include <map>
 
 #include "engine/core/log.hpp"
@@ -78,6 +80,10 @@ void SceneManager::Unload(Scene& scene) {
     auto owned = std::move(*it);
     scenes.erase(std::find(scenes.begin(), scenes.end(), nullptr));
     if (M().active == owned.get()) M().active = scenes.empty() ? nullptr : scenes.front().get();
+    owned.reset();
+    // A place's pictures and meshes leave big holes in the heap; without this the allocator keeps them,
+    // and the resident memory would climb with every new place as its pieces fit the old holes badly.
+    malloc_trim(0);
 }
 
 Scene& SceneManager::Load(const std::string& name, LoadMode mode) {

@@ -31,7 +31,10 @@ void OverworldHubController::InitGame() {
     const TutorialManager* tutorial = TutorialManager::Instance();
     const bool tutorialActive = tutorial && tutorial->IsTutorialActive();
     MasterController* master = MasterController::Instance();
-    if (!tutorialActive && master && master->LastPlayedStreet() != Scenes::None)
+    // The book is remembered as the last "street" but has no marker in the town: coming back from it
+    // leaves the camera where it was rather than reporting a missing street.
+    if (!tutorialActive && master && master->LastPlayedStreet() != Scenes::None &&
+        master->LastPlayedStreet() != Scenes::MyCollection)
         if (OverworldCameraRayCaster* caster = OverworldCameraRayCaster::Instance())
             caster->MoveToStreet(master->LastPlayedStreet());
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/assets.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine_fixture.hpp"
 
 using namespace engine;
@@ -329,3 +330,27 @@ TEST_F(AudioTest, OggClipLoadsReleasesAndReloadsOnUse) {
 }
 
 }  // namespace
+
+TEST_F(AudioTest, APlacesTuneIsLetGoWhenThePlaceUnloadsUnlessSomeoneHoldsIt) {
+    const auto root = Assets::Root();
+    Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
+    auto tune = AudioClip::Load("long_tone.ogg");
+    ASSERT_TRUE(tune);
+    tune->EnsureLoaded();  // an earlier test may have let it go
+    tune->WaitUntilLoaded();
+    Assets::SetRoot(root);
+    SceneManager::Register("TunePlace", [](Scene& scene) { scene.CreateRoot("Nothing"); });
+    auto visit = [] { SceneManager::Unload(SceneManager::Load("TunePlace", LoadMode::Additive)); };
+
+    visit();
+    EXPECT_TRUE(tune->Loaded()) << "a tune someone still holds stays decoded";
+    AudioClip& cached = *tune;
+    tune.reset();
+    visit();
+    EXPECT_FALSE(cached.Loaded()) << "the cache alone keeps no tune decoded";
+    Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
+    cached.EnsureLoaded();
+    cached.WaitUntilLoaded();
+    Assets::SetRoot(root);
+    EXPECT_TRUE(cached.Loaded()) << "and it decodes again when asked";
+}

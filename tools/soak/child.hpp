@@ -1,0 +1,31 @@
+#pragma once
+// Each launch of the game is a process of its own, as a restart on a phone would be: the soak forks one
+// per launch and watches it from outside.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+struct ChildEnd {
+    bool exited = false;  // by itself, with `code`; else killed, by `signal`
+    int code = 0;
+    int signal = 0;
+    bool timedOut = false;
+};
+
+/// Runs `body` in a forked process and waits for it at most `seconds`; its return value is the exit code.
+ChildEnd RunChild(const std::function<int()>& body, double seconds);
+
+/// The error lines of the game's log from now on in this process, kept as they are told.
+class ErrorWatch {
+public:
+    ErrorWatch();
+    ~ErrorWatch();
+    const std::vector<std::string>& Errors() const;
+};
+
+/// A fresh empty folder under the temporary one.
+std::string TempFolder(const std::string& what);
+
+}  // namespace soak
