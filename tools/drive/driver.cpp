@@ -27,6 +27,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "framework/core/scenes.hpp"
 #include "framework/core/type_name.hpp"
+#include "framework/localization/localization.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/services/master_controller.hpp"
@@ -148,6 +149,7 @@ void Driver::Start() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     game_ = std::make_unique<knickets::Game>(options);
     faultsAtStart_ = engine::Faults::Count();
+    absentAtStart_ = knickets::Localization::AbsentTerms().size();
     std::string error;
     if (!game_->Boot(error)) {
         game_.reset();
@@ -417,7 +419,12 @@ void Driver::Goto(const std::string& place) {
 }
 
 int Driver::Faults() const {
-    return engine::Faults::Count() - faultsAtStart_;
+    return engine::Faults::Count() - faultsAtStart_ + static_cast<int>(AbsentTerms().size());
+}
+
+std::vector<std::string> Driver::AbsentTerms() const {
+    const std::vector<std::string>& all = knickets::Localization::AbsentTerms();
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(absentAtStart_, all.size())), all.end()};
 }
 
 std::string Driver::Run(const std::string& line) {
@@ -511,6 +518,7 @@ std::string Driver::Run(const std::string& line) {
         if (game_ && Faults() > faultsBefore) {
             failed_ = true;
             answer["faults"] = Faults();
+            if (const auto absent = AbsentTerms(); !absent.empty()) answer["absentTerms"] = absent;
         }
     } catch (const std::exception& e) {
         failed_ = true;

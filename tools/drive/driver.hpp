@@ -78,7 +78,10 @@ public:
     Look LookNow();
     std::optional<std::string> Pref(const std::string& key);
     void Shot(const std::string& file);
+    /// Faults counted since the start, each term the game looked up and lacks among them.
     int Faults() const;
+    /// Terms the game looked up since the start that no sheet has.
+    std::vector<std::string> AbsentTerms() const;
     bool Started() const { return game_ != nullptr; }
     /// One frame, drawn or not; for the benchmark, which times each part.
     void Step(bool draw);
@@ -99,6 +102,7 @@ private:
     std::string ownedFolder_;
     std::unique_ptr<knickets::Game> game_;
     int faultsAtStart_ = 0;
+    size_t absentAtStart_ = 0;
     bool failed_ = false;
     bool quit_ = false;
 };

@@ -235,6 +235,7 @@ engine::Routine BlindBoxPanel::DoCoinRewardRoutine(int coins, KnicketUnlockSourc
         player->SetPreviousProgress();
         player->IncreaseTotalCoins(coins);
         player->CheckBlindBoxProgress(true);
+        player->SavePreferences();  // outside a round nothing else would save them before the window closes
     }
     StartRoutine(BagAnimation(source, std::move(onComplete)));
     blindBoxIsAnimating = false;

@@ -83,6 +83,8 @@ void KnicketDetailsPanel::OnShow() {
 }
 
 void KnicketDetailsPanel::OnHide() {
+    // A box's next figure is shown by the hide's own action, before this runs: its picture stays.
+    if (isBeingPresented) return;
     // Only a shown figure keeps its big picture loaded.
     if (knicketImage) knicketImage->SetSprite(transparentImage);
     imageTexture_.reset();

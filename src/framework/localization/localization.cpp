@@ -96,6 +96,7 @@ const TermTable& Localization::Table() {
 
 std::optional<std::string> Localization::Get(const std::string& term, std::optional<bool>, int, bool) {
     State& s = S();
+    if (term.empty()) return std::nullopt;  // how a text is cleared, never a term that is missing
     const std::vector<std::string>* texts = s.table.Find(term);
     if (!texts) {
         ++s.absentLookups;

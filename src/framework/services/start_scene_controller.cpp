@@ -37,6 +37,7 @@ engine::Routine StartSceneController::LoadMasterSceneRoutine() {
     }
     // The terms show on the first launch only, even when the app is closed before they are dismissed.
     infoPanel->panel = parentGate;
+    if (loadingText) loadingText->SetActive(false);
     infoPanel->Host().SetActive(true);
     infoPanel->InteractedAction.Add(*this, &StartSceneController::PostInit);
     infoPanel->Show();
@@ -44,6 +45,7 @@ engine::Routine StartSceneController::LoadMasterSceneRoutine() {
 }
 
 void StartSceneController::PostInit() {
+    if (loadingText) loadingText->SetActive(true);
     if (MasterController* master = MasterController::Instance()) master->ReturnToHub();
     if (PanelManager* panels = PanelManager::Instance()) panels->ReloadAllPanels();
 }

@@ -22,6 +22,7 @@ public:
     engine::Ref<AppInformationPanel> infoPanel;
     engine::Ref<Panel> parentGate;
     engine::Ref<RedirectMessagePanel> redirectMessagePanel;
+    engine::Ref<engine::Object> loadingText;  // hidden while the terms wait: nothing loads then
 
     void Start() override;
     void LoadMasterScene();

@@ -31,8 +31,9 @@ Object& Disc(Object& parent, const char* name, float radius, Color colour, Vec3 
 void Sign(Object& shop, const ShopFrontLook& look, float y, float front) {
     const ToneColours& c = Colours(look.tone);
     const float plateWidth = std::min(look.width * 0.72f, 2.6f);
-    Block(shop, "SignRim", Mesh::RoundedBox({plateWidth + 0.12f, 0.58f, 0.08f}, 0.26f, 6), c.shade, {0, y, front});
-    Block(shop, "Sign", Mesh::RoundedBox({plateWidth, 0.46f, 0.1f}, 0.22f, 6), Paper(), {0, y, front + 0.02f});
+    // A pill of the shop's deepest colour in a white rim, with white words: readable on any front.
+    Block(shop, "SignRim", Mesh::RoundedBox({plateWidth + 0.12f, 0.58f, 0.08f}, 0.28f, 6), Paper(), {0, y, front});
+    Block(shop, "Sign", Mesh::RoundedBox({plateWidth, 0.46f, 0.1f}, 0.22f, 6), c.shade, {0, y, front + 0.02f});
 
     // The words stand on a small world canvas just in front of the plate.
     Object& canvasObject = shop.AddChild("SignWords");
@@ -51,7 +52,7 @@ void Sign(Object& shop, const ShopFrontLook& look, float y, float front) {
     text.minSize = 16;
     text.maxSize = 30;
     text.alignment = TextAlign::Center;
-    text.color = c.shade;
+    text.color = Paper();
 }
 
 void Awning(Object& shop, const ShopFrontLook& look, float y, float front) {
@@ -109,11 +110,11 @@ Object& ShopFront(Object& parent, const ShopFrontLook& look, Vec3 at) {
     Object& shop = parent.AddChild(look.name);
     shop.transform.SetLocalPosition(at);
     const float front = SHOP_DEPTH / 2;
-    Block(shop, "Body", Mesh::RoundedBox({look.width, SHOP_HEIGHT, SHOP_DEPTH}, 0.1f, 4), c.tint,
+    Block(shop, "Body", Mesh::RoundedBox({look.width, SHOP_HEIGHT, SHOP_DEPTH}, 0.1f, 4), c.main,
           {0, SHOP_HEIGHT / 2, 0});
-    Block(shop, "Side", Mesh::RoundedBox({0.14f, SHOP_HEIGHT, SHOP_DEPTH}, 0.06f, 3), c.main,
+    Block(shop, "Side", Mesh::RoundedBox({0.14f, SHOP_HEIGHT, SHOP_DEPTH}, 0.06f, 3), c.shade,
           {look.width / 2 - 0.04f, SHOP_HEIGHT / 2, -0.02f});
-    Block(shop, "Cornice", Mesh::RoundedBox({look.width + 0.24f, 0.32f, SHOP_DEPTH + 0.2f}, 0.15f, 5), c.main,
+    Block(shop, "Cornice", Mesh::RoundedBox({look.width + 0.24f, 0.32f, SHOP_DEPTH + 0.2f}, 0.15f, 5), c.tint,
           {0, SHOP_HEIGHT + 0.12f, 0});
     Sign(shop, look, SHOP_HEIGHT - 0.42f, front);
     Awning(shop, look, SHOP_HEIGHT - 0.85f, front);

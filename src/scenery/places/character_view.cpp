@@ -23,17 +23,20 @@ const Vec3 CHARACTER_STAGE{0, -500, 0};  // out of every other camera's sight
 constexpr float CHARACTER_HEIGHT = 1.6f;
 constexpr float CHARACTER_CAMERA_DISTANCE = 4;
 
-// The figures that are rigged to act; the characters take turns wearing them. The town's narrator
-// (the end of every round) is the teapot.
-constexpr std::array ACTORS{"2-001", "2-073", "3-001", "1-005", "1-023", "2-074", "2-006", "3-005",
-                            "1-010", "1-012", "2-018", "3-010", "1-015", "2-072", "2-028", "2-035",
-                            "1-026", "2-055", "3-036", "3-048", "4-018", "5-020"};
+// Each of the town's characters wears a catalogue figure of its own, in roster order (Sucrette the sugar
+// cube, Pippa the teapot who ends every round, ...); the catalogue bakes rig parts for every one of them.
+constexpr std::array<const char*, EnumTable<RendererCharacter>::entries.size() - 1> CAST{
+    "2-001", "4-029", "3-043", "2-020", "2-072", "1-005", "3-002", "1-029", "4-015", "3-001", "3-048", "3-020", "1-016",
+    "2-056", "4-028", "5-027", "3-012", "3-009", "2-036", "1-002", "4-016", "5-006", "1-008", "2-015", "2-073", "3-045",
+    "4-030", "2-074", "2-005", "2-046", "1-026", "2-016", "1-014", "2-060", "5-020", "3-006", "2-045", "1-028", "3-019",
+    "2-031", "5-039", "3-017", "2-048", "2-003", "2-018", "5-040", "3-011", "2-062", "2-022", "1-030", "5-026", "5-031",
+    "2-055", "1-038", "2-065", "2-070", "5-028", "1-033", "2-068", "4-062", "1-021", "2-023", "3-062"};
+static_assert(CAST.back() != nullptr, "every character of the roster wears a figure");
 
 const char* ActorOf(RendererCharacter character) {
-    constexpr int NARRATOR_ACTOR = 5;  // the teapot
-    const int count = static_cast<int>(ACTORS.size());
-    const int offset = EnumNumber(character) - EnumNumber(DEFAULT_CHARACTER) + NARRATOR_ACTOR;
-    return ACTORS[((offset % count) + count) % count];
+    const int index = EnumNumber(character) - 1;  // the roster starts at 1; NONE wears the narrator
+    if (index < 0 || index >= static_cast<int>(CAST.size())) return ActorOf(DEFAULT_CHARACTER);
+    return CAST[static_cast<size_t>(index)];
 }
 
 std::shared_ptr<RenderTexture>& ViewTexture() {

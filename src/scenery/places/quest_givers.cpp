@@ -17,6 +17,7 @@
 #include "progression/quests/quest_holder_street.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
+#include "scenery/places/character_view.hpp"
 #include "scenery/places/street_walkers.hpp"
 
 namespace knickets::scenery {
@@ -26,11 +27,8 @@ using namespace engine;
 namespace quest_giver_parts {
 
 // In the order of the givers: figures that do not already walk the streets.
-const std::array<std::string, OBJECTIVE_CHARACTER_COUNT> GIVER_FIGURES{
-    "2-073", "1-010", "2-018", "1-015", "2-072", "2-028", "2-074", "2-035", "1-026", "2-055", "3-036"};
-
 constexpr float BUBBLE_RADIUS = 0.55f;  // world units, over a figure 1.3 high
-constexpr float BUBBLE_LIFT = 2.3f;     // from the figure's feet to the bubble's middle
+constexpr float BUBBLE_LIFT = 1.95f;    // from the figure's feet: just over its head, under the shop's sign
 constexpr float BADGE_SHARE = 0.35f;    // of the sign's radius
 constexpr float MARKER_RADIUS = 1.3f;   // on the town map, seen from high above
 constexpr float MARKER_SPACING = 3.0f;
@@ -79,9 +77,17 @@ Object& Sign(Object& root, QuestHolder& holder, float radius, Vec3 euler) {
 }  // namespace quest_giver_parts
 
 const std::string& QuestGiverFigure(ObjectiveCharacter giver) {
+    // A giver is one of the town's characters and wears the same figure wherever it appears.
+    static const std::array<std::string, OBJECTIVE_CHARACTER_COUNT> figures = [] {
+        std::array<std::string, OBJECTIVE_CHARACTER_COUNT> table;
+        for (int i = 0; i < OBJECTIVE_CHARACTER_COUNT; ++i) {
+            const auto character = ParseEnum<RendererCharacter>(NameOf(static_cast<ObjectiveCharacter>(i)));
+            table[static_cast<size_t>(i)] = CharacterActor(character.value_or(DEFAULT_CHARACTER));
+        }
+        return table;
+    }();
     const int index = static_cast<int>(giver);
-    return quest_giver_parts::GIVER_FIGURES[static_cast<size_t>(index >= 0 && index < OBJECTIVE_CHARACTER_COUNT ? index
-                                                                                                                : 0)];
+    return figures[static_cast<size_t>(index >= 0 && index < OBJECTIVE_CHARACTER_COUNT ? index : 0)];
 }
 
 std::vector<SpriteRef> QuestGiverPortraits() {

@@ -10,6 +10,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/localization/localize.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
@@ -93,7 +94,8 @@ Object& BuildSplashSet(Scene& scene) {
     canvas.Add<Canvas>();
     canvas.Add<RectTransform>();
     Label(canvas, "Title", {0.5f, 0.84f}, {900, 170}, "Knickets", 130);
-    Label(canvas, "Loading", {0.5f, 0.08f}, {600, 80}, "Loading…", 40);
+    Label(canvas, "Loading", {0.5f, 0.08f}, {600, 80}, "", 40);
+    canvas.Find("Loading")->Add<Localize>().SetTerm("LoadingPopup/Message/Generic");
     return canvas;
 }
 

@@ -98,6 +98,7 @@ void BuildStartScene(Scene& scene) {
     controller.infoPanel = &info;
     controller.redirectMessagePanel = &redirect;
     controller.parentGate = &gate;
+    controller.loadingText = canvas.Find("Loading");
 }
 
 }  // namespace knickets::scenery

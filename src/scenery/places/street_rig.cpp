@@ -28,8 +28,8 @@ namespace knickets::scenery {
 using namespace engine;
 
 namespace street_rig {
-constexpr Vec3 STREET_CAMERA_AT{0, 2.6f, 15};
-constexpr float STREET_LOOK_AT_Y = 2.2f;
+constexpr Vec3 STREET_CAMERA_AT{0, 2.6f, 12.5f};
+constexpr float STREET_LOOK_AT_Y = 1.75f;
 constexpr float STREET_CAMERA_FOV = 32;
 constexpr float SOFT_MARGIN = 0.5f;      // past the end shops, where the street rests
 constexpr float HARD_MARGIN = 4;         // how far a finger may pull beyond them

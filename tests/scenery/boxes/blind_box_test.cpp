@@ -193,3 +193,14 @@ TEST_F(BlindBoxTest, ABonusCoinInARoundPopsTheMeterUpBrieflyAndNeverOpensABox) {
     EXPECT_FALSE(Opening().Host().ActiveSelf()) << "coins caught in a round are checked without opening";
     EXPECT_EQ(Meter().blindBoxUnlockCount, 0);
 }
+
+TEST_F(BlindBoxTest, CoinsThatLandInTheMeterOutsideARoundAreSavedAtOnce) {
+    // In the street no round end saves the profile: closing the window right after must keep them.
+    Profile().SetTotalCoins(30);
+    Meter().Show();
+    RunFrames(2);
+    Meter().OnPlayerLevelUpComplete(40, nullptr);
+    RunSeconds(3);
+    EXPECT_EQ(Profile().TotalCoins(), 70);
+    EXPECT_EQ(QFPlayerPrefs::GetInt("total_coins", 0), 70) << "written to the store, not only held";
+}

@@ -88,6 +88,26 @@ TEST_F(RevealPicture, TheBagBurstsAndTheFigurePopsOutInItsColours) {
     EXPECT_TRUE(Localization::AbsentTerms().empty());
 }
 
+TEST_F(RevealPicture, EveryFigureOfABoxShowsItsOwnPicture) {
+    // Closing one close-up shows the next at once, while the first one's hide is still finishing.
+    KnicketManager& figures = MasterController::Instance()->GetKnicketManager();
+    const Knicket* first = figures.GetKnicketForId("1-003");
+    const Knicket* second = figures.GetKnicketForId("1-004");
+    ASSERT_TRUE(first && second);
+    auto* opening = manager->GetPanel<BlindBoxOpenPanel>();
+    opening->OpenBlindBags({*first, *second}, KnicketUnlockSources::BlindBoxEarned, nullptr);
+    Run(1.2f);
+    opening->TapBlindBox();
+    auto* details = manager->GetPanel<KnicketDetailsPanel>();
+    for (const Knicket* won : {first, second}) {
+        Run(2.5f);
+        ASSERT_TRUE(details->Host().ActiveInHierarchy());
+        EXPECT_EQ(details->nameText->text, won->Name);
+        EXPECT_NE(details->knicketImage->ShownSprite(), details->transparentImage) << won->Name;
+        details->Close();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -51,7 +51,10 @@ void MyKnicketListRowItem::ShowKnicket() {
         at.y = title->LineCount() == 1 ? countStartY + ONE_LINE_COUNT_RISE : countStartY;
         count->Host().transform.SetLocalPosition(at);
     }
-    if (knicketNameText) knicketNameText->SetText(Localization::Get(knicket.Name).value_or(knicket.Name));
+    // A figure's name is found by its id, as the book finds it; the catalogue's own name is the fallback.
+    if (knicketNameText)
+        knicketNameText->SetText(
+            Localization::Get("MyCollectionsKnickets/" + knicket.KnicketId).value_or(knicket.Name));
 }
 
 engine::Routine MyKnicketListRowItem::LoadPicture() {
