@@ -63,6 +63,14 @@ Batch::Draw& Batch::NewDraw(size_t at) {
     return draw;
 }
 
+// On a flat run the pieces lie in the target's pixels, like the scissor: one wholly outside it draws nothing
+// (cards scrolled out of a window), and is better not sent at all.
+bool Batch::Clipped(const Box& box) const {
+    if (!flat_ || !reorderAllowed_ || depthTest_ || !state_.scissor) return false;
+    const Vec4& s = *state_.scissor;
+    return !box.Overlaps({{s.x, s.y}, {s.x + s.z, s.y + s.w}});
+}
+
 bool Batch::Covers(const Draw& draw, const Box& box) const {
     if (!draw.bounds.Overlaps(box)) return false;
     for (const Box& piece : draw.pieces)
@@ -108,6 +116,7 @@ void Batch::Add(const Texture* texture, const FlatVertex* vertices, size_t verte
         box.min = glm::min(box.min, p);
         box.max = glm::max(box.max, p);
     }
+    if (Clipped(box)) return;
     Draw& draw = DrawFor(box);
     const auto base = static_cast<uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);

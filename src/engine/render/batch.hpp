@@ -38,7 +38,8 @@ public:
     void SetEffect(int effect);
     /// Pixels of the current target; nullopt draws everywhere.
     void SetScissor(std::optional<Vec4> rect);
-    /// Off, every change of texture or state starts a new draw, strictly in the order given (for comparison).
+    /// Off, every change of texture or state starts a new draw, strictly in the order given, and pieces that
+    /// the scissor hides are sent anyway (for comparison).
     void AllowReordering(bool allow) { reorderAllowed_ = allow; }
     /// Drops the GL buffers: the context they lived in is gone.
     void Forget();
@@ -69,6 +70,7 @@ private:
     Draw& DrawFor(const Box& box);
     Draw& NewDraw(size_t at);
     bool Covers(const Draw& draw, const Box& box) const;
+    bool Clipped(const Box& box) const;
     void Send(const Draw& draw, size_t firstIndex, const Draw* previous);
 
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;

@@ -54,15 +54,18 @@ protected:
     struct Frames {
         Image ordered, batched;
         int orderedCalls = 0, batchedCalls = 0;
+        int orderedTriangles = 0, batchedTriangles = 0;
     };
     static Frames DrawBothWays() {
         Frames f;
         Batch::Get().AllowReordering(false);
         f.ordered = Draw();
         f.orderedCalls = Renderer::LastFrame().drawCalls;
+        f.orderedTriangles = Renderer::LastFrame().triangles;
         Batch::Get().AllowReordering(true);
         f.batched = Draw();
         f.batchedCalls = Renderer::LastFrame().drawCalls;
+        f.batchedTriangles = Renderer::LastFrame().triangles;
         return f;
     }
 };
@@ -98,13 +101,14 @@ TEST_F(CanvasBatch, OverlappingPiecesKeepTheirOrder) {
     EXPECT_TRUE(Near(Pixel(f.batched, 105, 65), kLemon)) << "the upper canvas's dot over its sticker";
 }
 
-// Masked pieces draw in their own clipped draws and fade with their groups, batched or not.
+// Masked pieces draw in their own clipped draws and fade with their groups, batched or not; those that the
+// mask hides altogether (a row scrolled out of the window) are not sent.
 TEST_F(CanvasBatch, MaskedAndFadedPiecesLookTheSame) {
     Object& canvas = ScreenCanvas(Root("Canvas"));
     CardTextures textures;
     Object& window = Element(canvas, "Window", {20, 20, 150, 90});
     window.Add<RectMask>();
-    CardGrid(window, textures, 4, 2);
+    CardGrid(window, textures, 4, 3);
     Object& faded = Element(canvas, "Faded", {0, 0, 320, 180});
     faded.Add<CanvasGroup>().alpha = 0.5f;
     CardGrid(faded, textures, 2, 1);
@@ -113,6 +117,8 @@ TEST_F(CanvasBatch, MaskedAndFadedPiecesLookTheSame) {
     EXPECT_LT(f.batchedCalls, f.orderedCalls);
     EXPECT_TRUE(f.batched.rgba == f.ordered.rgba);
     EXPECT_TRUE(Near(Pixel(f.batched, 190, 60), kPaper)) << "the mask still clips the cards";
+    // Six whole cards, and the badges of the second row, which stick out of the window.
+    EXPECT_EQ(f.orderedTriangles - f.batchedTriangles, (6 * 4 + 3) * 2) << "what lies wholly outside is not sent";
     EXPECT_TRUE(Near(Pixel(f.batched, 220, 120), kSky));
 }
 
