@@ -7,6 +7,7 @@
 #include "minigames/arcade/dance_party/dance_party_scene.hpp"
 #include "minigames/arcade/glazelle/glazelle_scene.hpp"
 #include "minigames/puzzle/match_three/match_three_scene.hpp"
+#include "minigames/puzzle/trick_or_treat/trick_or_treat_scene.hpp"
 #include "minigames/runner/sled_game/sled_game_scene.hpp"
 
 namespace knickets {
@@ -19,6 +20,7 @@ void RegisterMinigames() {
     engine::SceneManager::Register(dance_party::DANCE_PARTY_SCENE, dance_party::BuildDancePartyScene);
     engine::SceneManager::Register(match_three::MATCH_THREE_SCENE, match_three::BuildMatchThreeScene);
     engine::SceneManager::Register(sled_game::SLED_GAME_SCENE, sled_game::BuildSledGameScene);
+    engine::SceneManager::Register(trick_or_treat::TRICK_OR_TREAT_SCENE, trick_or_treat::BuildTrickOrTreatScene);
 }
 
 }  // namespace knickets

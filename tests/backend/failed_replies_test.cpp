@@ -7,6 +7,8 @@
 #include "backend_fixture.hpp"
 #include "engine/device/device_facts.hpp"
 #include "engine/net/compression.hpp"
+#include "engine/net/http.hpp"
+#include "tls_peer.hpp"
 
 using namespace Quillfen::Networking;
 using backend_test::LoopbackBackend;
@@ -102,4 +104,51 @@ TEST_F(FailedReplies, CallBackOnceAndChangeNothingSaved) {
         QFNet::KillAllRequests();
         RunFrames(2);
     }
+}
+
+TEST_F(FailedReplies, ACertificateNobodyVouchesForIsRefusedBeforeAnythingIsSent) {
+    const std::string envelope = LoopbackBackend::Envelope(R"("{\"userId\":\"stranger\"}")");
+    backend_test::TlsPeer peer(envelope);
+    ASSERT_NE(backend_test::AskWithoutChecking(peer.Port(), "POST /users HTTP/1.1\r\nHost: x\r\n\r\n").find("stranger"),
+              std::string::npos)
+        << "the peer answers a client that does not check";
+    ASSERT_EQ(peer.Answered(), 1);
+
+    // The transport names the trouble, and once.
+    int transfers = 0;
+    engine::HttpResponse refused;
+    engine::Http::Post(peer.Url() + "/users", {}, {}, [&](const engine::HttpResponse& reply) {
+        ++transfers;
+        refused = reply;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return transfers > 0; }, 6));
+    RunFrames(5);
+    EXPECT_EQ(transfers, 1);
+    EXPECT_TRUE(refused.IsNetworkFailure());
+    EXPECT_NE(refused.error.find("certificate"), std::string::npos) << refused.error;
+
+    // The game's own requests: each calls back once, finds no user, and keeps every saved value.
+    UseSettings(Settings(peer.Url(), 1, 5));
+    Preferences::SetString("QFNet_Config_Data", R"({"version":2,"config":"{\"announcementID\":\"a1\"}"})");
+    Preferences::SetString("QFNet_Config_Data_AppVersion", engine::DeviceFacts::Get().appVersion);
+    Preferences::SetString("QFNet_UserID", "known-player");
+    QFConfig::Reset();
+    QFUserID::Reset();
+    const auto before = SavedValues();
+    int configCalls = 0, identityCalls = 0;
+    std::optional<bool> identity;
+    QFConfig::GetConfig([&](const QFConfig::ConfigData&) { ++configCalls; });
+    QFUserID::Initialize(QFUserID::InitMode::RecoverOrCreateNew, [&](bool ok) {
+        ++identityCalls;
+        identity = ok;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return configCalls > 0 && identityCalls > 0; }, 8));
+    RunFrames(5);
+    EXPECT_EQ(configCalls, 1);
+    EXPECT_EQ(identityCalls, 1);
+    EXPECT_FALSE(*identity);
+    EXPECT_EQ(QFUserID::CurrentUser(), nullptr);
+    EXPECT_EQ(QFConfig::Config().TryGetValue<std::string>("announcementID", ""), "a1");
+    EXPECT_EQ(SavedValues(), before);
+    EXPECT_EQ(peer.Answered(), 1) << "no request of the game got past the handshake";
 }

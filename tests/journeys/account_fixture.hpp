@@ -124,8 +124,8 @@ protected:
         if (thread_.joinable()) thread_.join();
     }
 
-    /// Starts the chosen peer and answers the address the game is to use.
-    std::string StartPeer(Peer peer) {
+    /// Starts the chosen peer (the local one serving `data`) and answers the address the game is to use.
+    std::string StartPeer(Peer peer, const std::string& data = KNICKETS_LOCAL_DATA) {
         if (peer == Peer::Nonsense) {
             nonsense_ = std::make_unique<httplib::Server>();
             const auto garbage = [](const httplib::Request&, httplib::Response& rs) {
@@ -140,7 +140,7 @@ protected:
         if (peer == Peer::Down) return "http://127.0.0.1:1";  // a port no one may serve without asking
         local_ = std::make_unique<LocalBackend>();
         std::string error;
-        EXPECT_TRUE(local_->Load(KNICKETS_LOCAL_DATA, &error)) << error;
+        EXPECT_TRUE(local_->Load(data, &error)) << error;
         local_->SetPrinter([this](const std::string& line) {
             std::lock_guard lock(printedMutex_);
             printed_.push_back(line);

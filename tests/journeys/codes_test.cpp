@@ -22,6 +22,7 @@ void Quiet(drive::Driver& driver) {
     // The town's first visit would offer the newsletter; these journeys come for the codes.
     driver.SetPref("askAttempts", "int", "2");
     driver.SetPref("AnnouncementSeen_welcome-winter", "int", "1");
+    driver.SetPref("ShownEventIntro", "int", "1");  // and the backend's winter fair was introduced
     driver.Start();
 }
 

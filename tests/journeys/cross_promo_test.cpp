@@ -1,6 +1,8 @@
 // Our promotion clip: prepared once a day, played full screen from the baked clip, counted as a watched
 // advert when it reaches its end and as aborted (once) when closed early; the day is then used up.
 #include "account_fixture.hpp"
+#include "engine/device/adverts.hpp"
+#include "framework/ads/qf_ad_manager.hpp"
 #include "progression/account/cross_promo_ad_module.hpp"
 #include "progression/account/cross_promo_player.hpp"
 
@@ -66,4 +68,30 @@ TEST_F(AccountJourney, ThePromotionClosedEarlyIsAbortedOnce) {
     EXPECT_EQ(outcomes.failures, std::vector<std::string>{"Aborted"});
     EXPECT_FALSE(module.AdAvailable()) << "a cancelled clip uses up the day";
     driver.Quit();
+}
+
+TEST_F(AccountJourney, WhenNoVideoIsReadyTheAdvertsOfferThePromotionOnceADay) {
+    engine::Adverts::SetService(nullptr);
+    // The video service has nothing to show, as on a tablet that is offline.
+    dynamic_cast<engine::TestAdverts&>(engine::Adverts::Service()).SetNextLoad(engine::AdvertEvent::Empty);
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    drive::Driver driver(launch);
+    driver.Start();
+    driver.Until("SettingsButton", 20);
+    ASSERT_TRUE(knickets::QFAdManager::AdAvailable()) << "the clip stands in";
+    EXPECT_EQ(knickets::QFAdManager::GetProvider(), "CrossPromoAdModule");
+    int paid = 0;
+    std::vector<std::string> failures;
+    knickets::QFAdManager::ShowAd(
+        "coins", [&] { ++paid; }, [&](const std::string& why) { failures.push_back(why); });
+    driver.Wait(0.5f);
+    EXPECT_TRUE(Has(driver.LookNow().panels, "CrossPromoAdPanel"));
+    driver.Wait(3);
+    EXPECT_EQ(paid, 1) << "watched to its end, it counts as a watched advert";
+    EXPECT_TRUE(failures.empty());
+    EXPECT_NE(knickets::QFAdManager::GetProvider(), "CrossPromoAdModule") << "once a day";
+    EXPECT_EQ(driver.LookNow().faults, 0);
+    driver.Quit();
+    engine::Adverts::SetService(nullptr);
 }

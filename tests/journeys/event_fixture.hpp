@@ -1,9 +1,9 @@
 #pragma once
 // The game against a backend on loopback: the local peer with an event of the test's own, a port that
-// refuses, or a peer that answers nonsense. The event tab is shown in a tab panel of its own, as the
-// quest panel would show it.
+// refuses, or a peer that answers nonsense. The event's page is opened by touch from the HUD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -16,15 +16,12 @@
 #include "driver.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "framework/panels/tab_panel.hpp"
-#include "framework/panels/tab_panel_tab.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "framework/panels/panel_manager.hpp"
 #include "local_backend.hpp"
 #include "progression/events/event_controller.hpp"
 #include "progression/events/event_sub_panel.hpp"
-#include "scenery/kit/widgets/element.hpp"
-#include "scenery/kit/widgets/popup.hpp"
-#include "scenery/panels/event_sub_panel_builder.hpp"
-#include "scenery/panels/panel_table.hpp"
+#include "progression/quests/quest_panel.hpp"
 
 namespace event_journey {
 
@@ -120,12 +117,13 @@ protected:
     }
 
     /// Starts the game on the save folder, with `prefs` stored first, and waits for the town and the
-    /// backend's answer about events.
-    void Launch(const std::string& backend, const std::vector<std::array<std::string, 3>>& prefs = {}) {
+    /// backend's answer about events. Unless `introduce`, the child has heard the event's introduction.
+    void Launch(const std::string& backend, const std::vector<std::array<std::string, 3>>& prefs = {},
+                bool introduce = false) {
         if (driver) driver->Quit();
-        tab_ = nullptr;
         driver = std::make_unique<drive::Driver>(
             drive::Launch{.dataFolder = (folder_ / "save").string(), .backend = backend, .skipTutorial = true});
+        if (!introduce) driver->SetPref("ShownEventIntro", "int", "1");
         for (const auto& [key, kind, value] : prefs) driver->SetPref(key, kind, value);
         driver->Start();
         driver->Until("Pipwick", 30);
@@ -163,29 +161,30 @@ protected:
         return std::find(look.panels.begin(), look.panels.end(), panel) != look.panels.end();
     }
 
-    /// Opens the event tab in a tab panel of its own, as the quest panel would.
+    /// Opens the quest panel on the event's page by touch: the HUD's event button while an event runs,
+    /// else the quests button and the page's tab.
     knickets::EventSubPanel& OpenEventTab() {
-        if (!tab_) {
-            engine::Object* canvas = engine::FindObject("MasterCanvas");
-            engine::Object& card =
-                knickets::kit::PopupFrame(*canvas, "QuestPanel/EventTab", knickets::kit::Tone::Grape, {1080, 620});
-            knickets::kit::Element(card, "EventTabButton", {10, 10}).Host().Add<knickets::TabPanelTab>();
-            engine::Object& page = knickets::kit::Element(card, "EventPage", {1000, 520}).Host();
-            tab_ = &knickets::scenery::BuildEventSubPanel(page, {1000, 520});
-            // The tab panel pairs the pages it finds when it is made, so it comes after them.
-            panel_ = &card.Parent()->Add<knickets::TabPanel>();
-            knickets::kit::PreparePanel(*panel_);
-            panel_->ApplyFlags(*knickets::scenery::PanelFlagsFor("QuestPanel"));
+        if (Tappable("EventButton")) {
+            driver->Tap("EventButton");
+        } else {
+            driver->Tap("QuestsButton");
+            driver->Wait(1);
+            driver->Tap("EventTab");
         }
-        panel_->Show();
         driver->Wait(1.5f);
-        return *tab_;
+        return *Quests().GetPanel<knickets::EventSubPanel>();
     }
     void CloseEventTab() {
-        panel_->Close();
+        driver->Tap("Close");
         driver->Wait(1);
     }
-    bool TabShowing() const { return panel_ && panel_->isBeingPresented; }
+    bool TabShowing() { return Quests().isBeingPresented; }
+    knickets::QuestPanel& Quests() { return *knickets::PanelManager::Instance()->GetPanel<knickets::QuestPanel>(); }
+    bool Tappable(const std::string& name) {
+        const drive::Look look = driver->LookNow();
+        return std::any_of(look.targets.begin(), look.targets.end(),
+                           [&](const drive::Target& t) { return t.name == name; });
+    }
 
     std::unique_ptr<drive::Driver> driver;
     std::filesystem::path folder_;
@@ -193,8 +192,6 @@ protected:
 private:
     std::unique_ptr<LocalBackend> peer_;
     std::thread peerThread_;
-    knickets::EventSubPanel* tab_ = nullptr;
-    knickets::TabPanel* panel_ = nullptr;
 };
 
 }  // namespace event_journey

@@ -2,6 +2,8 @@
 // save comes over once, and play sessions reach the local analytics file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -82,5 +84,39 @@ TEST(GrownUps, AnOldSaveComesOverAndSessionsAreCounted) {
     ASSERT_EQ(overs.size(), 2u) << "the pause closed a session, and so did the quit";
     EXPECT_TRUE(overs[0]["details"].contains("last_loaded_scene"));
     EXPECT_TRUE(overs[0]["details"].contains("session_duration"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(GrownUps, TheDailyReminderWaitsForTomorrowMorningInThePlayersWords) {
+    const std::string folder = Scratch();
+    {
+        drive::Launch launch;
+        launch.dataFolder = folder;
+        launch.now = "2026-03-02T15:00:00";
+        launch.skipTutorial = true;
+        drive::Driver driver(launch);
+        driver.SetPref("language", "text", "Spanish");
+        driver.Start();
+        driver.Until("Pipwick", 30);
+        driver.Quit();
+    }
+    std::ifstream in(folder + "/reminders.json");
+    const auto schedule = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(schedule.is_array());
+    const auto daily = std::find_if(schedule.begin(), schedule.end(), [](const auto& r) { return r["id"] == 1; });
+    ASSERT_NE(daily, schedule.end()) << "the day's quests are announced";
+    std::tm tomorrow{};
+    tomorrow.tm_year = 2026 - 1900;
+    tomorrow.tm_mon = 2;
+    tomorrow.tm_mday = 3;
+    tomorrow.tm_hour = 8;
+    tomorrow.tm_min = 30;
+    tomorrow.tm_isdst = -1;
+    // The wait is cut to whole seconds, so it may fall due a second early.
+    EXPECT_NEAR((*daily)["due"].get<int64_t>(), static_cast<int64_t>(std::mktime(&tomorrow)), 1)
+        << "at half past eight";
+    EXPECT_EQ((*daily)["repeat"], 86400) << "every morning";
+    EXPECT_EQ((*daily)["title"], "¡Pipwick te llama!");
+    EXPECT_EQ((*daily)["body"], "¡Hoy te esperan misiones nuevas!");
     std::filesystem::remove_all(folder);
 }

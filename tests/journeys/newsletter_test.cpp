@@ -24,6 +24,7 @@ drive::Launch TownWith(const std::string& backend) {
 /// Waits for the town's own offer of the form and fills it in with the real keyboard.
 void FillTheForm(drive::Driver& driver) {
     driver.SetPref("AnnouncementSeen_welcome-winter", "int", "1");  // the town's first visit offers the form
+    driver.SetPref("ShownEventIntro", "int", "1");                  // the backend's winter fair was introduced
     driver.Start();
     ASSERT_TRUE(WaitForPanel(driver, "EnterEmailPanel", 20)) << "the first visit offers the newsletter";
     driver.Wait(SETTLE_SECONDS);

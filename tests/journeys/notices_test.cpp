@@ -2,9 +2,13 @@
 // backend (only once, and not at all when the backend is down or talking nonsense), the winter
 // calendar on its dates, and the update request that has no way out but the store.
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "account_fixture.hpp"
 #include "backend/qf_config.hpp"
+#include "economy/gifts/gift_open_panel.hpp"
+#include "economy/profile/player_controller.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "progression/account/announcement_controller.hpp"
 #include "progression/account/force_update_controller.hpp"
@@ -34,7 +38,8 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
     {
         // The configuration fetched in one run is the one the next run reads.
         drive::Driver driver(launch);
-        driver.SetPref("askAttempts", "int", "2");  // the newsletter does not ask on its own
+        driver.SetPref("askAttempts", "int", "2");      // the newsletter does not ask on its own
+        driver.SetPref("ShownEventIntro", "int", "1");  // nor is the backend's winter fair introduced
         driver.Start();
         driver.Until("SettingsButton", 20);
         // Kept in the preference store once the identity and then the configuration have come.
@@ -148,17 +153,102 @@ TEST_F(AccountJourney, TheCalendarOpensOneDoorADayUntilItsEndDate) {
     }
 }
 
-TEST_F(AccountJourney, TheUpdateRequestSendsAGrownUpToTheStoreAndComesBack) {
+TEST_F(AccountJourney, TheCalendarsCoinDoorPaysAndItsLastDoorGivesFurniture) {
     drive::Launch launch;
     launch.skipTutorial = true;
+    launch.dataFolder = FreshFolder("calendar-doors");
+    launch.now = "2017-12-22T10:00:00";
+    const std::string furniture = "Cafe_Unlockable_Decoration_TallClock_Sky";
+    {
+        // The second door holds coins.
+        drive::Driver driver(launch);
+        driver.SetPref("advent_calendar_unlock_count", "int", "1");
+        driver.Start();
+        ASSERT_TRUE(WaitForPanel(driver, "AdventCalendarPanel", 20));
+        const int coins = knickets::PlayerController::Instance()->TotalCoins();
+        TapSettled(driver, "Claim");
+        driver.Wait(2);
+        ASSERT_TRUE(Has(driver.LookNow().panels, "GiftOpenPanel"));
+        for (int tap = 0; tap < 8 && Has(driver.LookNow().panels, "GiftOpenPanel"); ++tap) {
+            // Coins come with the offer to double them by a video; the child says no.
+            if (Has(driver.LookNow().panels, "DoubleGiftPanel"))
+                driver.Tap("Close");
+            else if (CanTap(driver.LookNow(), "TapArea"))
+                driver.Tap("TapArea");
+            driver.Wait(3);
+        }
+        EXPECT_FALSE(Has(driver.LookNow().panels, "GiftOpenPanel")) << "the coins' present is taken by taps";
+        EXPECT_EQ(driver.Pref("advent_calendar_unlock_count").value_or(""), "2");
+        EXPECT_EQ(knickets::PlayerController::Instance()->TotalCoins(), coins + 50);
+        EXPECT_EQ(driver.LookNow().faults, 0);
+        driver.Quit();
+    }
+    {
+        // The last door: its box of figures, then a present of furniture that is the player's at once.
+        launch.now = "2017-12-23T10:00:00";
+        drive::Driver driver(launch);
+        driver.SetPref("advent_calendar_unlock_count", "int", "11");
+        driver.Start();
+        ASSERT_TRUE(WaitForPanel(driver, "AdventCalendarPanel", 20));
+        TapSettled(driver, "Claim");
+        ASSERT_TRUE(WaitForPanel(driver, "BlindBoxOpenPanel", 5));
+        EXPECT_EQ(OpenTheBox(driver), 2);
+        ASSERT_TRUE(WaitForPanel(driver, "FurnitureGiftPanel", 5)) << "the last door's furniture";
+        EXPECT_EQ(driver.Pref(furniture).value_or(""), "2") << "owned before it is even unwrapped";
+        EXPECT_EQ(driver.Pref("advent_calendar_unlock_count").value_or(""), "12");
+        driver.Wait(SETTLE_SECONDS);
+        Shot(driver, "calendar-furniture.png");
+        for (int tap = 0; tap < 4 && Has(driver.LookNow().panels, "FurnitureGiftPanel"); ++tap) {
+            driver.Tap("TapArea");
+            driver.Wait(1.5f);
+        }
+        EXPECT_FALSE(Has(driver.LookNow().panels, "FurnitureGiftPanel"));
+        EXPECT_EQ(driver.LookNow().faults, 0);
+        driver.Quit();
+    }
+    launch.now = "2017-12-24T10:00:00";
     drive::Driver driver(launch);
     driver.Start();
     driver.Until("SettingsButton", 20);
-    auto* update = engine::FindObjectOfType<knickets::ForceUpdateController>();
-    ASSERT_NE(update, nullptr);
-    update->ShowUpdateRequest(false);  // nothing in the game asks for it yet
-    driver.Wait(1.5f);
-    ASSERT_TRUE(Says(driver.LookNow(), "A new Knickets!"));
+    driver.Wait(2);
+    EXPECT_FALSE(Has(driver.LookNow().panels, "AdventCalendarPanel")) << "every door is open";
+    EXPECT_EQ(driver.Pref(furniture).value_or(""), "2");
+    driver.Quit();
+}
+
+TEST_F(AccountJourney, WhenTheBackendNamesANewerVersionTheUpdateRequestComesAndHasNoWayOut) {
+    // The local backend's data with a lowest version above this one.
+    std::ifstream in(KNICKETS_LOCAL_DATA);
+    nlohmann::ordered_json data = nlohmann::ordered_json::parse(in);
+    data["config"]["values"]["minimumGameVersion"] = "99.0";
+    const std::string file = FreshFolder("update-data") + ".json";
+    std::ofstream(file) << data.dump(2);
+
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    launch.backend = StartPeer(Peer::Local, file);
+    launch.dataFolder = FreshFolder("update");
+    {
+        // The configuration fetched in one run is the one the next run reads.
+        drive::Driver driver(launch);
+        driver.SetPref("askAttempts", "int", "2");
+        driver.SetPref("ShownEventIntro", "int", "1");  // the backend's winter fair was introduced
+        driver.Start();
+        driver.Until("SettingsButton", 20);
+        ASSERT_TRUE(WaitUntil(
+            driver, [] { return knickets::QFPlayerPrefs::HasKey("QFNet_Config_Data"); }, 30));
+        driver.Wait(1.5f);
+        EXPECT_FALSE(Says(driver.LookNow(), "A new Knickets!")) << "nothing is known of the version yet";
+        driver.Quit();
+    }
+    Quillfen::Networking::QFConfig::Reset();
+    drive::Driver driver(launch);
+    driver.SetPref("askAttempts", "int", "2");
+    driver.Start();
+    ASSERT_TRUE(WaitUntil(
+        driver, [&] { return Says(driver.LookNow(), "A new Knickets!"); }, 30))
+        << "the backend's lowest version is above this one";
+    driver.Wait(SETTLE_SECONDS);
     Shot(driver, "update.png");
     driver.Key("Escape");  // the back key
     driver.Wait(1);
@@ -169,4 +259,5 @@ TEST_F(AccountJourney, TheUpdateRequestSendsAGrownUpToTheStoreAndComesBack) {
     EXPECT_TRUE(Says(driver.LookNow(), "A new Knickets!")) << "it comes back after the store";
     EXPECT_EQ(driver.LookNow().faults, 0);
     driver.Quit();
+    std::filesystem::remove(file);
 }

@@ -17,6 +17,7 @@
 #include "framework/round/game_controller.hpp"
 #include "framework/services/master_controller.hpp"
 #include "framework/settings/settings_manager.hpp"
+#include "progression/account/cross_promo_player.hpp"
 
 namespace round_test {
 
@@ -73,6 +74,8 @@ protected:
         launch.skipTutorial = true;
         driver = std::make_unique<drive::Driver>(launch);
         driver->Start();
+        // Nor our own clip, which stands in for the videos once a day: it has been shown today.
+        knickets::CrossPromoPlayer::LastCrossPromoAdPlayDate() = engine::DateTime::UtcNow();
         const std::string place = knickets::SceneName(PLACE);
         if (!engine::SceneManager::Exists(place)) engine::SceneManager::Register(place, BuildRoundPlace);
         for (knickets::Scenes stand : {knickets::Scenes::Pipwick, knickets::Scenes::MainStreet}) {

@@ -97,3 +97,84 @@ TEST(SettingsLanguage, TheListChangesTheWordsAtOnceAndAfterARestart) {
     }
     std::filesystem::remove_all(folder);
 }
+
+namespace {
+
+bool ShowsAny(drive::Driver& driver, const std::string& words, float seconds) {
+    for (float waited = 0; waited < seconds; waited += 0.1f) {
+        if (Shows(driver.LookNow(), words)) return true;
+        driver.Wait(0.1f);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(SettingsLanguage, EveryScreenFollowsTheChangeWithoutARestart) {
+    drive::Launch launch;
+    launch.skipTutorial = true;
+    drive::Driver driver(launch);
+    driver.SetPref("language", "text", "English");
+    driver.SetPref("askAttempts", "int", "2");  // no newsletter question over the town
+    driver.Start();
+    driver.Until("Pipwick", 30);
+    driver.Wait(1.5f);
+    ASSERT_TRUE(Shows(driver.LookNow(), "Main Street"));
+
+    // A parent picks Spanish from the HUD's settings, by touch.
+    driver.Tap("SettingsButton");
+    driver.Until("LanguagePicker", 5);
+    driver.Wait(0.5f);
+    driver.Tap("LanguagePicker");
+    driver.Wait(0.3f);
+    driver.Tap("Spanish");
+    driver.Wait(0.3f);
+    driver.Tap("Close");
+    driver.Wait(0.6f);
+
+    drive::Look look = driver.LookNow();
+    EXPECT_TRUE(Shows(look, "Calle Mayor")) << "the town's signs change at once";
+    EXPECT_TRUE(Shows(look, "Calle de la Moda"));
+    EXPECT_FALSE(Shows(look, "Main Street"));
+
+    // A panel built at the start, in English, opened after the change.
+    driver.Tap("QuestsButton");
+    driver.Until("TrophiesTab", 5);
+    driver.Wait(0.5f);
+    look = driver.LookNow();
+    EXPECT_TRUE(Shows(look, "Misiones")) << "its title and tabs";
+    EXPECT_TRUE(Shows(look, "Trofeos"));
+    EXPECT_TRUE(Shows(look, "Jugar")) << "and the words on its buttons";
+    EXPECT_FALSE(Shows(look, "Quests"));
+    EXPECT_FALSE(Shows(look, "Play"));
+    ShotIfAsked(driver, "quests-Spanish");
+    driver.Tap("Close");
+    driver.Wait(0.6f);
+
+    driver.Goto("MainStreet");
+    driver.Wait(1.5f);
+    look = driver.LookNow();
+    EXPECT_TRUE(Shows(look, "Tienda de dulces")) << "a street's shop signs";
+    EXPECT_FALSE(Shows(look, "Candy Shop"));
+    ShotIfAsked(driver, "street-Spanish");
+
+    // The round's HUD says go in Spanish, and its pause menu speaks it too.
+    driver.Goto("CandyShop");
+    for (int page = 0; page < 6; ++page) {  // the how-to of a first round, a tap a page
+        driver.Wait(0.8f);
+        const auto panels = driver.LookNow().panels;
+        if (std::find(panels.begin(), panels.end(), "SpeechBubblePanel") == panels.end()) break;
+        driver.Tap("SpeechBubblePanel");
+    }
+    EXPECT_TRUE(ShowsAny(driver, "¡Ya!", 10)) << "the countdown's last word";
+    driver.Wait(0.5f);
+    driver.Tap("UI_InGame_PauseButton");
+    driver.Until("PausePanel", 3);
+    driver.Wait(0.5f);
+    look = driver.LookNow();
+    EXPECT_TRUE(Shows(look, "Un descanso"));
+    EXPECT_TRUE(Shows(look, "Seguir jugando"));
+    ShotIfAsked(driver, "pause-Spanish");
+    EXPECT_EQ(look.faults, 0);
+    driver.Quit();
+}

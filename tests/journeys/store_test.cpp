@@ -80,6 +80,7 @@ drive::Launch InTown(const std::string& folder) {
 void StartInTown(drive::Driver& driver) {
     // With a backend the town's first visit offers the newsletter; these journeys come for the store.
     driver.SetPref("askAttempts", "int", "2");
+    driver.SetPref("ShownEventIntro", "int", "1");  // nor does the backend's winter fair need introducing
     driver.Start();
     driver.Until("Pipwick", 30);
     driver.Wait(1.5f);  // the store readies itself a second after the start

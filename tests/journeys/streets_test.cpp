@@ -117,14 +117,15 @@ TEST_F(StreetsJourney, EachStreetOpensFromItsMarkerWithAllItsShopsAndScrollsToIt
         std::vector<const char*> shops;  // first to last
         std::vector<const char*> signs;
     };
+    // Each shop's sign reads the shop's title, as its unlock panel does.
     const Case cases[] = {
         {"FashionStreet",
          {"MatchThree", "FashionBoutique"},
-         {"Wardrobe Match", "Mirror Mirror", "Shelf Dash", "Boutique"}},
+         {"Match Three", "Memory Match", "Shelf Runner", "Fashion Boutique"}},
         {"PartyStreet",
          {"DanceParty", "ItemHunt"},
-         {"Dance Party", "Bowling", "Bumper Cars", "Post Party", "Seek & Find"}},
-        {"VacationStreet", {"SledGame", "LuggageStack"}, {"Snow Slide", "Surf Shack", "Jet Set", "Luggage Stack"}},
+         {"Dance Party", "Bowling", "Bumper Cars", "Invitation Match", "Item Hunt"}},
+        {"VacationStreet", {"SledGame", "LuggageStack"}, {"Sled Ride", "Surfing", "Jet Flight", "Luggage Stack"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.street);

@@ -12,6 +12,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "framework/debug/debug_tools.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
 
@@ -179,5 +180,25 @@ TEST(Vending, EverySeasonSellsPacksOfTwoNeighbours) {
     EXPECT_GT(firstPair, 60);
     EXPECT_LT(firstPair, 140);
     EXPECT_EQ(VendingController::PickPair({three[0]}).size(), 1u);
+    driver.Quit();
+}
+
+TEST(Vending, TheNumberKeysDropAFreePackOnlyInDebugMode) {
+    drive::Driver driver(VendingLaunch(VendingScratch()));
+    driver.SetPref(GOLD, "int", "1");
+    AtTheMachine(driver);
+    const int owned = OwnedFigures();
+    driver.Key("2");
+    driver.Wait(1);
+    EXPECT_FALSE(PackOpen()) << "a debug key does nothing in play";
+
+    knickets::DebugTools::SetDebugEnabled(true);
+    driver.Key("2");
+    driver.Until("TapArea", 5);
+    RevealPack(driver);
+    EXPECT_EQ(OwnedFigures(), owned + 2) << "a season-3 pack";
+    EXPECT_EQ(VendingPref(driver, GOLD), 1) << "without taking a gold coin";
+    knickets::DebugTools::SetDebugEnabled(false);
+    EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }

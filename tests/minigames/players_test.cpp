@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Styles, GamePlayer,
                                            Band{"MatchThree", 5, Good, 250, 800},
                                            Band{"MatchThree", 5, Clumsy, 40, 300}, Band{"MatchThree", 5, Idle, 0, 0},
                                            Band{"SledGame", 3, Good, 13, 40}, Band{"SledGame", 3, Clumsy, 2, 20},
-                                           Band{"SledGame", 3, Idle, 0, 6}),
+                                           Band{"SledGame", 3, Idle, 0, 6}, Band{"TrickOrTreat", 3, Good, 190, 230},
+                                           Band{"TrickOrTreat", 3, Clumsy, 40, 180},
+                                           Band{"TrickOrTreat", 3, Idle, 0, 0}),
                          BandName);
 
 }  // namespace

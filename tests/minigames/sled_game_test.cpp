@@ -4,9 +4,11 @@
 
 #include "driver.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/scene/object.hpp"
 #include "framework/services/master_controller.hpp"
+#include "minigames/common/follow_object.hpp"
 #include "minigames/runner/sled_game/sled.hpp"
 #include "minigames/runner/sled_game/sled_game_controller.hpp"
 #include "progression/quests/quest_controller.hpp"
@@ -106,6 +108,37 @@ TEST_F(SledRound, ASledThatFallsOutOfTheWorldEndsTheRound) {
     const drive::RoundResult result = drive::UntilRoundEnds(driver, 20);
     EXPECT_GE(result.score, 0);
     EXPECT_FALSE(drive::RoundRunning());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SledRound, TheCameraKeepsTheSledBelowTheScoresAndTheSlopeAheadInView) {
+    // The whole run, steep drops included: riding on the snow, the sled never hides under the heads-up
+    // display at the top, and the snow it is heading for is on the screen. (A high jump may rise above.)
+    constexpr float TOP_BAND = 0.2f, BOTTOM_BAND = 0.75f;  // of the screen's height, from the top
+    constexpr float AHEAD = 35;                            // world units in front of the sled
+    int frames = 0, tooHigh = 0, tooLow = 0, aheadHidden = 0;
+    for (int i = 0; i < 60 * 40 && drive::RoundRunning() && !game->endGameTriggered; ++i) {
+        driver.Wait(1.f / 60);
+        if (!sled->started || sled->IsSnowBall() || !sled->grounded) continue;
+        int x = 0, y = 0;
+        ASSERT_TRUE(drive::OnScreen(sled->Xform().Position(), x, y));
+        ++frames;
+        tooHigh += y < TOP_BAND * 720;
+        tooLow += y > BOTTOM_BAND * 720;
+        engine::RaycastHit2D hit;
+        const engine::Vec2 probe = engine::Vec2(sled->Xform().Position()) + engine::Vec2{AHEAD, 200};
+        if (engine::Physics2D::Raycast(probe, {0, -1}, hit, 500, knickets::sled_game::BACKGROUND_MASK)) {
+            int gx = 0, gy = 0;
+            aheadHidden += !drive::OnScreen({hit.point.x, hit.point.y, 0}, gx, gy) || gy > 720 || gy < 0;
+        }
+    }
+    ASSERT_GT(frames, 60 * 10);
+    EXPECT_EQ(tooHigh, 0) << "of " << frames << " frames";
+    EXPECT_EQ(tooLow, 0);
+    EXPECT_EQ(aheadHidden, 0);
 }
 
 }  // namespace

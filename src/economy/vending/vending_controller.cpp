@@ -8,9 +8,9 @@
 #include "engine/input/input.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/text/text_layout.hpp"
-#include "framework/core/build_flags.hpp"
 #include "framework/core/qf_log.hpp"
 #include "framework/core/scenes.hpp"
+#include "framework/debug/debug_tools.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/panels/dialog_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
@@ -145,8 +145,8 @@ void VendingController::ReturnToStreet() {
 }
 
 void VendingController::Update() {
-    // Free packs for trying the machine out, only in a debug build.
-    if (isDispensing || !BuildFlags::DebugBuild()) return;
+    // Free packs for trying the machine out: a debug key, so only in debug mode.
+    if (isDispensing || !DebugTools::DebugEnabled()) return;
     constexpr engine::Key KEYS[] = {engine::Key::Num0, engine::Key::Num1, engine::Key::Num2};
     for (int i = 0; i < 3; ++i)
         if (engine::Input::KeyPressed(KEYS[i]) && CanDispense(i + 1)) {

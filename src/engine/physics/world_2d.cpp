@@ -199,10 +199,15 @@ void World2D::BuildFixtures(Collider2DState& s) {
     const auto pieces = c.LocalPieces();
     const Vec3 scale = t.LossyScale();
     if (c.CircleRadius() >= 0) {
-        b2CircleShape circle;
-        circle.m_p = local(c.Offset());
-        circle.m_radius = std::max(c.CircleRadius() * std::max(std::abs(scale.x), std::abs(scale.y)), 1e-4f);
-        add(circle);
+        // A circle with no size (a ball that grows from nothing) has no shape yet: a sliver of one would
+        // give the body a turning inertia that rounds to nothing, which the library refuses.
+        const float radius = c.CircleRadius() * std::max(std::abs(scale.x), std::abs(scale.y));
+        if (radius >= b2_linearSlop) {
+            b2CircleShape circle;
+            circle.m_p = local(c.Offset());
+            circle.m_radius = radius;
+            add(circle);
+        }
     } else if (c.IsChain()) {
         const auto& points = pieces.empty() ? std::vector<Vec2>{} : pieces[0];
         for (size_t i = 0; i + 1 < points.size(); ++i) {

@@ -1,30 +1,12 @@
 #include "framework/gate/parent_gate_panel.hpp"
 
-#include <stdexcept>
+#include <algorithm>
 
-#include "engine/core/random.hpp"
 #include "engine/scene/object.hpp"
+#include "framework/gate/gate_puzzle.hpp"
 #include "framework/localization/localization.hpp"
-#include "framework/localization/term_format.hpp"
 
 namespace knickets {
-
-namespace {
-
-constexpr int MIN_CHOICES = 2;  // fewer colours or shapes could never make four different buttons
-
-std::string Translated(const std::string& term) {
-    return Localization::Get(term).value_or("");
-}
-
-/// A draw from [0, count) that differs from `other`.
-int DrawOtherThan(int other, int count) {
-    int drawn = other;
-    while (drawn == other) drawn = engine::Random::Range(0, count);
-    return drawn;
-}
-
-}  // namespace
 
 void ParentGatePanel::ConfigureParentalAdviceScreen(const std::string& titleTerm, const std::string& messageTerm,
                                                     std::function<void()> onSuccess, bool showBack) {
@@ -39,7 +21,7 @@ void ParentGatePanel::ConfigureParentalAdviceScreen(const std::string& titleTerm
 void ParentGatePanel::ShowTerm(const engine::Ref<engine::Text>& label, const std::string& term) {
     auto* text = label.Get();
     if (!text) return;
-    const std::string words = term.empty() ? "" : Translated(term);
+    const std::string words = term.empty() ? "" : Localization::Get(term).value_or("");
     text->SetText(words);
     text->Host().SetActive(!words.empty());
 }
@@ -47,27 +29,12 @@ void ParentGatePanel::ShowTerm(const engine::Ref<engine::Text>& label, const std
 void ParentGatePanel::SetupPanel() {
     const int colourCount = static_cast<int>(std::min(colours.size(), colourNames.size()));
     const int shapeCount = static_cast<int>(std::min(shapeImages.size(), shapeNames.size()));
-    if (colourCount < MIN_CHOICES || shapeCount < MIN_CHOICES)
-        throw std::logic_error("the parental gate needs at least two colours and two shapes");
+    const GatePuzzle puzzle = GatePuzzle::Draw(colourCount, shapeCount);
     answered_ = false;
-    buttonConfigured.fill(false);
-
-    const int colourA = engine::Random::Range(0, colourCount);
-    const int colourB = DrawOtherThan(colourA, colourCount);
-    const int shapeC = engine::Random::Range(0, shapeCount);
-    const int shapeD = DrawOtherThan(shapeC, shapeCount);
-
-    correctButton = engine::Random::Range(0, BUTTON_COUNT);
-    Fill(correctButton, shapeC, colourA);
-    for (const auto& [shape, colour] : {std::pair{shapeC, colourB}, {shapeD, colourA}, {shapeD, colourB}}) {
-        int button = engine::Random::Range(0, BUTTON_COUNT);
-        while (buttonConfigured[button]) button = engine::Random::Range(0, BUTTON_COUNT);
-        Fill(button, shape, colour);
-    }
-
-    if (auto* question = questionLabel.Get())
-        question->SetText(
-            FormatTerm(Translated(QUESTION_TERM), {Translated(colourNames[colourA]), Translated(shapeNames[shapeC])}));
+    correctButton = puzzle.correctButton;
+    for (int button = 0; button < BUTTON_COUNT; ++button)
+        Fill(button, puzzle.faces[button].shape, puzzle.faces[button].colour);
+    if (auto* question = questionLabel.Get()) question->SetText(puzzle.Question(colourNames, shapeNames));
     Show();
 }
 

@@ -45,11 +45,14 @@ bool SwitchRichTextToText::UseRichText() {
 
 SwitchRichTextToText::TextSettings SwitchRichTextToText::GetLangaugeSettings(const std::string& fontAsset) {
     UpdateLanguage();
-    if (currentLanguageSetting.settings.empty()) return {};
+    // Without an entry for the font, the text keeps its own size and family: a scale of 0 would hide it.
+    TextSettings fallback;
+    fallback.fontScaleFactor = 1;
+    if (currentLanguageSetting.settings.empty()) return fallback;
     for (const TextSettings& settings : currentLanguageSetting.settings)
         if (settings.fontAsset == fontAsset) return settings;
     engine::Log::Error("Language setting not set for font: " + fontAsset + " and language " + currentLanguage);
-    return {};
+    return fallback;
 }
 
 void SwitchRichTextToText::OnLangauageChanged() {

@@ -20,6 +20,7 @@ void TabPanel::Wake() {
         found[i]->Initialize(*pages[i]);
     }
     lastSubPanel = pages.empty() ? nullptr : pages.front();
+    if (requestedSubPanel_) lastSubPanel = requestedSubPanel_;
 }
 
 void TabPanel::ShowSubPanel(TabSubPanel& page) {

@@ -27,14 +27,26 @@ public:
                 if (T* found = page->Host().template Get<T>()) return found;
         return nullptr;
     }
-    /// Opens the panel on the page that carries a T.
+    /// Opens the panel on the page that carries a T, also before it has ever been shown.
     template <class T>
     void ShowPanel() {
-        if (T* found = GetPanel<T>()) found->Host().template Get<TabSubPanel>()->Show();
+        if (T* found = GetPanel<T>()) {
+            found->Host().template Get<TabSubPanel>()->Show();
+            return;
+        }
+        // Never shown, so its pages are not paired yet: it opens on that page when it wakes.
+        if (!subPanels.empty()) return;
+        if (T* page = Host().template GetInChildren<T>(true)) {
+            requestedSubPanel_ = page->Host().template Get<TabSubPanel>();
+            Show();
+        }
     }
 
     void Wake() override;
     void OnShow() override;
+
+private:
+    engine::Ref<TabSubPanel> requestedSubPanel_;
 };
 
 }  // namespace knickets

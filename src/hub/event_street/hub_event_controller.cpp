@@ -16,6 +16,9 @@
 #include "hub/event_street/event_street_segment.hpp"
 #include "hub/event_street/look_blend.hpp"
 #include "hub/hud/hud_panel.hpp"
+#include "progression/quests/quest_controller.hpp"
+#include "progression/quests/quest_slot.hpp"
+#include "progression/quests/quests.hpp"
 
 namespace knickets {
 
@@ -61,16 +64,26 @@ void HubEventController::InitGame() {
 void HubEventController::FillKnicketsRegular() {
     int count = totalKnicketCount;
     if (engine::DeviceFacts::Get().apiLevel < OLD_DEVICE_API_LEVEL) count = totalKnicketCountOldDevice;
-    // Each stretch has its own walkers, up to the street's count.
+    QuestController* quests = QuestController::Instance();
+    // Each stretch has its own walkers, up to the street's count: a coin carrier of its own, the givers
+    // of the quests for its game, then its passers-by.
     for (const auto& ref : segments) {
         const EventStreetSegment* segment = ref.Get();
         if (!segment) continue;
         std::vector<std::string> priority = segment->PriorityKnickets();
         std::vector<std::string> regular = segment->Knickets();
-        std::vector<engine::Object*> spots;
+        std::vector<engine::Ref<engine::Object>> spots;
         for (const auto& spot : segment->KnicketPositions())
-            if (spot) spots.push_back(spot.Get());
-        for (int placed = 0; placed < count && !spots.empty() && (!priority.empty() || !regular.empty());) {
+            if (spot) spots.push_back(spot);
+        int placed = count > 0 && PlaceCoinWalker(spots, FigureParent::SpotsParent) ? 1 : 0;
+        if (quests) {
+            std::vector<QuestSlot*> givers;
+            for (QuestSlot* slot : quests->GetActiveQuestSlotsByStreet(Scenes::EventStreet))
+                if (!slot->DisableSlot && slot->Quest() && slot->Quest()->scenes == segment->SegmentName())
+                    givers.push_back(slot);
+            placed += PlaceQuestGivers(givers, spots, count - placed, FigureParent::SpotsParent);
+        }
+        while (placed < count && !spots.empty() && (!priority.empty() || !regular.empty())) {
             std::vector<std::string>& names = priority.empty() ? regular : priority;
             const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())));
             const std::string name = names[pick];

@@ -2,8 +2,16 @@
 
 #include "economy/store/iap_panel.hpp"
 #include "economy/store/iap_specials_sub_panel.hpp"
+#include "engine/core/log.hpp"
+#include "engine/text/text.hpp"
+#include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
+#include "framework/util/time_formatter.hpp"
 #include "hub/hud/panel_by_kind.hpp"
+#include "progression/events/event_controller.hpp"
+#include "progression/events/event_sub_panel.hpp"
+#include "progression/quests/quest_panel.hpp"
+#include "progression/quests/quest_sub_panel.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
 namespace knickets {
@@ -22,6 +30,13 @@ void SendTutorial(TutorialStateTriggers trigger) {
 Scenes CurrentPlace() {
     MasterController* master = MasterController::Instance();
     return master ? master->currentGame : Scenes::None;
+}
+
+constexpr int EVENT_COUNTDOWN_PARTS = 2;  // "3d 4h": the tab has the whole countdown
+
+QuestPanel* TheQuestPanel() {
+    PanelManager* panels = PanelManager::Instance();
+    return panels ? panels->GetPanel<QuestPanel>() : nullptr;
 }
 }  // namespace hud_detail
 using namespace hud_detail;
@@ -52,7 +67,14 @@ void HUDPanel::MyKnicketsButtonPressed() {
     if (MasterController* master = MasterController::Instance()) master->LoadMyCollection(Scenes::MyCollection);
 }
 void HUDPanel::QuestsButtonPressed() {
-    ShowPanelOfKind("QuestPanel");
+    // On the quests page, whichever page was open last time.
+    if (QuestPanel* quests = TheQuestPanel())
+        quests->ShowPanel<QuestSubPanel>();
+    else
+        ShowPanelOfKind("QuestPanel");
+}
+void HUDPanel::EventButtonPressed() {
+    if (QuestPanel* quests = TheQuestPanel()) quests->ShowPanel<EventSubPanel>();
 }
 void HUDPanel::PipwickButtonPressed() {
     if (MasterController* master = MasterController::Instance()) master->ReturnToHub();
@@ -71,6 +93,40 @@ void HUDPanel::ActivateEventButton() {
     if (engine::Object* button = eventButton.Get()) button->SetActive(true);
 }
 
+void HUDPanel::Wake() {
+    Panel::Wake();
+    EventController* events = EventController::Instance();
+    if (!events) {
+        engine::Log::Error("Trying to register to event controller too early");
+        return;
+    }
+    events->onEventInit.Add(*this, &HUDPanel::ActivateEventButton);
+}
+
+void HUDPanel::OnDestroy() {
+    if (EventController* events = EventController::Instance()) events->onEventInit.RemoveAll(this);
+}
+
+void HUDPanel::ArrangeEventButton() {
+    engine::Object* button = eventButton.Get();
+    if (!button) return;
+    const EventController* events = EventController::Instance();
+    button->SetActive(events && events->GetEventState() != EventState::Over);
+}
+
+void HUDPanel::Update() {
+    engine::Object* button = eventButton.Get();
+    if (!button || !button->ActiveSelf()) return;
+    const EventController* events = EventController::Instance();
+    const engine::TimeSpan left = events ? events->GetTimeRemainingBeforeLock() : engine::TimeSpan();
+    if (left.TotalSeconds() <= 0) {
+        button->SetActive(false);
+        return;
+    }
+    if (engine::Text* label = eventTimeLabel.Get())
+        label->SetText(TimeFormatter::GetString(left, EVENT_COUNTDOWN_PARTS));
+}
+
 void HUDPanel::Close() {
     SettingsButtonPressed();
 }
@@ -86,6 +142,7 @@ void HUDPanel::ArrangeFor(Scenes place) {
         return;
     }
     Host().SetActive(true);
+    ArrangeEventButton();
     // Sets can share objects: the one that applies wins.
     if (place == Scenes::Cafe)
         SetAll(cafeButtons, true);

@@ -27,6 +27,7 @@ public:
     std::vector<engine::Ref<engine::Object>> regularButtons;
     engine::Ref<engine::Object> starterPackButton;
     engine::Ref<engine::Text> starterPackTimeLabel;
+    engine::Ref<engine::Text> eventTimeLabel;  // the time left before the event locks
 
     // Button handlers.
     void CafeButtonPressed();
@@ -41,6 +42,8 @@ public:
     void PipwickButtonPressed();
     void CustomiseButtonPressed();
     void GetItemsButtonPressed();
+    /// Opens the quest panel on the event's page.
+    void EventButtonPressed();
 
     engine::Object* GetQuestButton() const { return questButton.Get(); }
     engine::Object* GetCafeButton() const { return cafeButton.Get(); }
@@ -54,10 +57,17 @@ public:
     /// The same for the place now loaded; in the collection screen the HUD and its panels go away.
     void ShowButtons();
 
+    void Wake() override;
+    void OnDestroy() override;
+    void Update() override;
     void Close() override;
     void OnShow() override;
     void OnHide() override;
     virtual void OnPurchaseSuccess(const std::string& itemName);
+
+private:
+    /// The event button shows while an event runs, with the time it has left.
+    void ArrangeEventButton();
 };
 
 }  // namespace knickets

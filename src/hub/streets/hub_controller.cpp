@@ -157,14 +157,12 @@ void HubController::FillKnicketsRegular() {
         if (spot) spots.push_back(spot);
     engine::Object* parent = streetScene ? streetScene.Get() : nullptr;
 
-    int placed = 0;
-    if (knicketCoin && !spots.empty() && count > 0 && WalkingCoinDue()) {
-        engine::Object& spot = *TakeAt(spots, engine::Random::Range(0, static_cast<int>(spots.size())));
-        engine::Instantiate(knicketCoin, parent, spot.transform.Position(), spot.transform.Rotation(), "CoinKnicket");
-        ++placed;
-    }
+    int placed = count > 0 && PlaceCoinWalker(spots, FigureParent::Street) ? 1 : 0;
     // Then the givers, one per quest that this street offers, each on a spot of its own.
-    placed += PlaceQuestGivers(spots, count - placed);
+    QuestController* quests = QuestController::Instance();
+    if (quests && game != Scenes::HushletsStreet)
+        placed +=
+            PlaceQuestGivers(quests->GetActiveQuestSlotsByStreet(game), spots, count - placed, FigureParent::Street);
     for (int i = placed; i < count; ++i) {
         // Draw from what remains; a name whose template is missing is dropped and the next one tried.
         engine::Object* figure = nullptr;
@@ -183,23 +181,37 @@ void HubController::FillKnicketsRegular() {
     }
 }
 
-int HubController::PlaceQuestGivers(std::vector<engine::Ref<engine::Object>>& spots, int most) {
-    QuestController* quests = QuestController::Instance();
+engine::Object* HubController::ParentFor(engine::Object& spot, FigureParent parent) const {
+    if (parent == FigureParent::SpotsParent) return spot.Parent();
+    return streetScene ? streetScene.Get() : nullptr;
+}
+
+bool HubController::PlaceCoinWalker(std::vector<engine::Ref<engine::Object>>& spots, FigureParent parent) {
+    if (!knicketCoin || spots.empty() || !WalkingCoinDue()) return false;
+    engine::Object& spot = *TakeAt(spots, engine::Random::Range(0, static_cast<int>(spots.size())));
+    engine::Instantiate(knicketCoin, ParentFor(spot, parent), spot.transform.Position(), spot.transform.Rotation(),
+                        "CoinKnicket");
+    return true;
+}
+
+int HubController::PlaceQuestGivers(const std::vector<QuestSlot*>& slots,
+                                    std::vector<engine::Ref<engine::Object>>& spots, int most, FigureParent parent) {
     MasterController* master = MasterController::Instance();
-    if (!quests || !questHolderPrefab || game == Scenes::HushletsStreet) return 0;
-    engine::Object* parent = streetScene ? streetScene.Get() : nullptr;
+    if (!questHolderPrefab) return 0;
     int placed = 0;
-    for (QuestSlot* slot : quests->GetActiveQuestSlotsByStreet(game)) {
+    for (QuestSlot* slot : slots) {
         if (placed >= most || spots.empty()) break;
         const std::string path = std::string(KNICKET_PATH) + QUEST_GIVER_PATH + EnumText(slot->QuestGiver());
+        engine::Log::Info("Quest giver " + path);
         if (!engine::Templates::Exists(path)) {
             engine::Log::Error("No figure for the quest giver " + path);
             continue;
         }
         engine::Object& spot = *TakeAt(spots, engine::Random::Range(0, static_cast<int>(spots.size())));
-        engine::Object* figure =
-            engine::Templates::Instantiate(path, parent, spot.transform.Position(), spot.transform.Rotation());
+        engine::Object* figure = engine::Templates::Instantiate(path, ParentFor(spot, parent),
+                                                                spot.transform.Position(), spot.transform.Rotation());
         if (!figure) continue;
+        engine::Log::Info("Quest giver placed: " + figure->name);
         engine::Object& holderObject = engine::Instantiate(questHolderPrefab, &Host(), "QuestGiver");
         if (auto* holder = holderObject.Get<QuestHolderStreet>()) {
             holder->SetScene(master ? master->currentGame : game);

@@ -16,6 +16,7 @@ namespace knickets {
 class CameraPan;
 class CamScroll;
 class HubInteractableBuilding;
+class QuestSlot;
 
 class HubController : public GameController {
 public:
@@ -82,12 +83,19 @@ public:
     void Update() override;
 
 protected:
+    /// Where a figure placed on `spot` lives: under the street's set, or under the spot's own parent.
+    enum class FigureParent { Street, SpotsParent };
+    /// The walking coin figure on one of `spots`, when this fill of the street gets one.
+    bool PlaceCoinWalker(std::vector<engine::Ref<engine::Object>>& spots, FigureParent parent);
+    /// A giver figure for each of `slots`, up to `most`, each on a spot of its own; how many stand.
+    int PlaceQuestGivers(const std::vector<QuestSlot*>& slots, std::vector<engine::Ref<engine::Object>>& spots,
+                         int most, FigureParent parent);
+
     bool lockCameraPanning = false;
 
 private:
+    engine::Object* ParentFor(engine::Object& spot, FigureParent parent) const;
     void InitGameP2();
-    /// A giver figure for each quest of this street, up to `most`; how many stand.
-    int PlaceQuestGivers(std::vector<engine::Ref<engine::Object>>& spots, int most);
     engine::Routine UnlockStoreRoutine(engine::Ref<engine::Object> wrapper, engine::TemplateBuilder particles);
     int hiddenCoins_ = 0;
 };

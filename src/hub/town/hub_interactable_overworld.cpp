@@ -4,8 +4,11 @@
 #include "engine/render/camera.hpp"
 #include "framework/services/master_controller.hpp"
 #include "hub/town/overworld_camera_ray_caster.hpp"
+#include "progression/events/event_controller.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/quests/quest_holder_overworld.hpp"
+#include "progression/quests/quest_slot.hpp"
+#include "progression/quests/quests.hpp"
 
 namespace knickets {
 
@@ -31,9 +34,15 @@ void HubInteractableOverworld::InitialiseSlots() {
     QuestController* quests = QuestController::Instance();
     if (!quests) return;
     const std::vector<QuestSlot*> slots = quests->GetActiveQuestSlotsByStreet(street);
-    for (size_t i = 0; i < questHolders.size(); ++i)
-        if (QuestHolderOverworld* holder = questHolders[i].Get())
-            holder->Initialise(i < slots.size() ? slots[i] : nullptr);
+    for (size_t i = 0; i < questHolders.size(); ++i) {
+        QuestHolderOverworld* holder = questHolders[i].Get();
+        if (!holder) continue;
+        QuestSlot* slot = i < slots.size() ? slots[i] : nullptr;
+        holder->Initialise(slot);
+        // The event's quest has its marker known to the event, which hides it when the event ends.
+        if (slot && slot->Quest() && slot->Quest()->objectiveCategory == ObjectiveCategory::Event)
+            if (EventController* events = EventController::Instance()) events->EventQuestHolder = holder;
+    }
 }
 
 void HubInteractableOverworld::SetCameraLocation(engine::Vec3 position) {

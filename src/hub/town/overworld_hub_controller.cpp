@@ -43,7 +43,7 @@ void OverworldHubController::Start() {
     if (OpenHushletsStreet()) return;  // not counted as a visit
     if (MasterController* master = MasterController::Instance()) {
         master->SetOverworldHubVisitCount(master->OverworldHubVisitCount() + 1);
-        ShowVisitNotice(master->OverworldHubVisitCount());
+        StartRoutine(ShowVisitNoticeWhenEventsKnown(master->OverworldHubVisitCount()));
     }
 }
 

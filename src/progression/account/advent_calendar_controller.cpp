@@ -3,6 +3,8 @@
 #include "framework/core/qf_log.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "progression/account/advent_calendar_panel.hpp"
+#include "progression/events/event_sub_panel.hpp"
+#include "progression/quests/quest_panel.hpp"
 #include "progression/tutorial/speech_bubble_panel.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
@@ -47,10 +49,13 @@ void AdventCalendarController::MarkRewardClaimed() {
 }
 
 void AdventCalendarController::FinishedAdvent() {
-    if (giveFurniture)
-        giveFurniture(calendarFurnitureId);
+    // The last door is counted as opened already, so the calendar never comes back: the furniture is
+    // the player's before its present is unwrapped, or a game closed in between would lose it.
+    if (unlockFurniture)
+        unlockFurniture(calendarFurnitureId);
     else
         QFLog::Log("Nothing hands over the calendar's furniture " + calendarFurnitureId);
+    if (showFurnitureGift) showFurnitureGift(calendarFurnitureId);
 }
 
 void AdventCalendarController::ShowEventSpeechBubble() {
@@ -58,7 +63,9 @@ void AdventCalendarController::ShowEventSpeechBubble() {
     SpeechBubblePanel* bubble = panels ? panels->GetPanel<SpeechBubblePanel>() : nullptr;
     if (!bubble) return;
     bubble->ShowMultipleMessages(christmasTextKeys, narrator, [] {
-        if (afterIntroduction) afterIntroduction();
+        const PanelManager* manager = PanelManager::Instance();
+        if (QuestPanel* quests = manager ? manager->GetPanel<QuestPanel>() : nullptr)
+            quests->ShowPanel<EventSubPanel>();
     });
 }
 

@@ -25,10 +25,10 @@ public:
     std::string calendarFurnitureId;
     std::vector<std::string> christmasTextKeys;
     RendererCharacter narrator = RendererCharacter::Pippa;
-    /// How the furniture of the last door is handed over; the cafe sets it. Without it the id is only logged.
-    static inline std::function<void(const std::string& furnitureId)> giveFurniture;
-    /// What follows the introduction's last message (the event's quests); may be empty.
-    static inline std::function<void()> afterIntroduction;
+    /// Makes a piece of furniture the player's for good; the cafe sets it. Without it the id is only logged.
+    std::function<void(const std::string& furnitureId)> unlockFurniture;
+    /// Presents furniture as a gift to unwrap; the cafe sets it. Without it nothing is shown.
+    std::function<void(const std::string& furnitureId)> showFurnitureGift;
 
     int UnlockCount() const { return unlockCount.Value(); }
     const std::vector<Reward>& Rewards() const { return rewards; }
@@ -40,6 +40,7 @@ public:
     void ClaimReward();
     void MarkRewardClaimed();
     void FinishedAdvent();
+    /// The event's introduction, a message a tap; then the quest panel opens on the event's page.
     void ShowEventSpeechBubble();
 
 protected:

@@ -41,6 +41,7 @@ void CrossPromoPlayer::Initialize() {
     player.OnFinished.Add(*this, &CrossPromoPlayer::VideoPlayCompleted);
     player.OnFailed.RemoveAll(this);
     player.OnFailed.Add(*this, &CrossPromoPlayer::ErrorRecieved);
+    if (onReady) onReady();
 }
 
 void CrossPromoPlayer::Deinitialize() {

@@ -2,6 +2,7 @@
 // Our own advert for another of our apps: a short clip shipped with the game, shown full screen at most
 // once a day; a tap on it opens the app's page. The player owns the clip and the once-a-day rule; the
 // advert module and the panel listen to it.
+#include <functional>
 #include <string>
 
 #include "engine/core/ref.hpp"
@@ -48,6 +49,8 @@ public:
     /// The full-screen picture the clip plays on; the panel's builder hands it over.
     static inline engine::Ref<engine::RawImage> crossPromoAdCamera;
     CrossPromoAdData crossPromoAdData;
+    /// Runs once the clip can be prepared: where the game puts the clip among its adverts.
+    std::function<void()> onReady;
 
     static inline bool videoPrepared = false;
     static inline bool videoPaused = false;

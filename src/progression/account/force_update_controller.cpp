@@ -1,15 +1,51 @@
 #include "progression/account/force_update_controller.hpp"
 
+#include "backend/qf_config.hpp"
+#include "engine/device/device_facts.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "framework/core/qf_log.hpp"
 #include "framework/gate/link_settings.hpp"
 #include "framework/gate/outbound_links.hpp"
 #include "framework/panels/black_background_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/prefs/version.hpp"
+#include "framework/services/master_controller.hpp"
 #include "progression/account/account_dialogs.hpp"
 #include "progression/tutorial/tutorial_hand_hub.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
 namespace knickets {
+
+void ForceUpdateController::Start() {
+    engine::SceneManager::OnLoaded().Add(*this, &ForceUpdateController::CheckUpdate);
+    if (MasterController* master = MasterController::Instance())
+        master->OnQFNetReadyEvent.Add(*this, &ForceUpdateController::QFNetForceUpdateCheck);
+}
+
+void ForceUpdateController::OnDestroy() {
+    engine::SceneManager::OnLoaded().RemoveAll(this);
+    if (MasterController* master = MasterController::Instance()) master->OnQFNetReadyEvent.RemoveAll(this);
+}
+
+void ForceUpdateController::QFNetForceUpdateCheck() {
+    const std::string lowest =
+        Quillfen::Networking::QFConfig::Config().TryGetValue<std::string>(MINIMUM_VERSION_KEY, "");
+    if (lowest.empty()) return;
+    const auto minimum = Version::Parse(lowest);
+    const auto running = Version::Parse(engine::DeviceFacts::Get().appVersion);
+    // A value that does not read as a version stops nobody from playing.
+    if (!minimum || !running) {
+        QFLog::LogError("The lowest version to play is not a version: " + lowest);
+        return;
+    }
+    if (!(*running < *minimum) || required_) return;
+    required_ = true;
+    ShowUpdateRequest(true);
+}
+
+void ForceUpdateController::CheckUpdate(engine::Scene&) {
+    if (required_) ShowUpdateRequest(false);
+}
 
 void ForceUpdateController::ShowUpdateRequest(bool reloadAll) {
     StartRoutine(RequestRoutine(reloadAll));

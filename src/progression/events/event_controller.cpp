@@ -18,6 +18,7 @@
 #include "framework/services/scene_transition_panel.hpp"
 #include "progression/events/event_sub_panel.hpp"
 #include "progression/quests/quest_controller.hpp"
+#include "progression/quests/quest_holder.hpp"
 #include "progression/quests/quest_slot.hpp"
 #include "progression/tutorial/speech_bubble_panel.hpp"
 
@@ -184,7 +185,7 @@ void EventController::EnableEvent() {
 
 void EventController::DisableEvent(bool checkDisabled) {
     SetEventSlotDisabled(true);
-    if (engine::Object* marker = EventQuestHolder.Get()) marker->SetActive(false);
+    if (QuestHolder* marker = EventQuestHolder.Get()) marker->Hide();
     if (checkDisabled && QFPlayerPrefs::GetBool(EVENT_WAS_ON_KEY, false)) {
         // A player who has just taken the prize knows the event is over.
         if (!completed_this_session) StartRoutine(SayEventOver());

@@ -24,6 +24,8 @@ struct QFEvent;
 
 namespace knickets {
 
+class QuestHolder;
+
 enum class EventState : int { Active = 0, BuyOut = 1, Over = 2 };
 
 template <>
@@ -55,7 +57,7 @@ public:
     std::function<void(const std::vector<std::string>& furnitureIds, std::function<void()> onOpened)> showFurnitureGift;
 
     /// The town's marker of the event quest; hidden while no event runs.
-    engine::Ref<engine::Object> EventQuestHolder;
+    engine::Ref<QuestHolder> EventQuestHolder;
     engine::Signal<> onEventInit;
 
     // What the backend said, once it has answered.

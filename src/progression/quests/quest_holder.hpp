@@ -39,6 +39,8 @@ public:
     virtual void OpenQuestPopupPanel() {}
     /// The pop-up has paid this quest.
     virtual void CompleteQuest();
+    /// Puts the look away until the next reload shows it again.
+    void Hide() { ShowLook(false); }
 
     void Start() override;
     void OnDestroy() override;

@@ -112,14 +112,14 @@ void TutorialStateGoToTheCafe::RunState(TutorialStateTriggers trigger) {
     });
 }
 
-// ---- The furniture store ----
+// ---- The cafe's own buttons ----
 
-engine::Object* TutorialStateClickButtonGetItems::GetButton() {
-    HUDPanel* hud = cafe_steps::Hud();
-    return hud ? hud->GetGetItemsButton() : nullptr;
+engine::Object* TutorialStateCafeButton::GetButton() {
+    const HUDPanel* hud = cafe_steps::Hud();
+    return hud ? HudButton(*hud) : nullptr;
 }
 
-void TutorialStateClickButtonGetItems::LockUI(bool locked) {
+void TutorialStateCafeButton::LockUI(bool locked) {
     if (locked && button)
         master_calls::LockUI({button.Get()});
     else
@@ -128,12 +128,21 @@ void TutorialStateClickButtonGetItems::LockUI(bool locked) {
     ToggleButtonPulse(locked);
 }
 
+void TutorialStateCafeButton::Introduce() {
+    ++counter;
+    DisplayMessages(messageTerms, [this] { LockAllButThisButton(); });
+}
+
+// ---- The furniture store ----
+
+engine::Object* TutorialStateClickButtonGetItems::HudButton(const HUDPanel& hud) const {
+    return hud.GetGetItemsButton();
+}
+
 void TutorialStateClickButtonGetItems::RunState(TutorialStateTriggers trigger) {
     switch (trigger) {
         case TutorialStateTriggers::None:
-            if (counter != 0) break;
-            ++counter;
-            DisplayMessages(messageTerms, [this] { LockAllButThisButton(); });
+            if (counter == 0) Introduce();
             break;
         case TutorialStateTriggers::OnGetItemsPanelOpened:
             LockUI(false);
@@ -163,26 +172,14 @@ void TutorialStateClickButtonGetItems::RunState(TutorialStateTriggers trigger) {
 
 // ---- Placing it ----
 
-engine::Object* TutorialStateClickButtonCustomise::GetButton() {
-    HUDPanel* hud = cafe_steps::Hud();
-    return hud ? hud->GetCustomiseButton() : nullptr;
-}
-
-void TutorialStateClickButtonCustomise::LockUI(bool locked) {
-    if (locked && button)
-        master_calls::LockUI({button.Get()});
-    else
-        master_calls::UnlockUI();
-    cafe_steps::LockCafe(locked);
-    ToggleButtonPulse(locked);
+engine::Object* TutorialStateClickButtonCustomise::HudButton(const HUDPanel& hud) const {
+    return hud.GetCustomiseButton();
 }
 
 void TutorialStateClickButtonCustomise::RunState(TutorialStateTriggers trigger) {
     switch (trigger) {
         case TutorialStateTriggers::None:
-            if (counter != 0) break;
-            ++counter;
-            DisplayMessages(messageTerms, [this] { LockAllButThisButton(); });
+            if (counter == 0) Introduce();
             break;
         case TutorialStateTriggers::OnCustomisePanelOpened:
             LockUI(false);

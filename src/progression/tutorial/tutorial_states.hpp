@@ -10,6 +10,7 @@
 namespace knickets {
 
 class BetterButton;
+class HUDPanel;
 
 /// Chooses the short route, then moves on.
 class TutorialStateStartTutorial : public TutorialStateBase {
@@ -218,20 +219,35 @@ private:
     void Arrived();
 };
 
-/// In the cafe: points at the button that opens the furniture store until something has been bought.
-class TutorialStateClickButtonGetItems : public TutorialStateLockforUIInteraction {
+/// In the cafe: points at one of the HUD's cafe buttons, with the rest of the HUD and the room locked.
+class TutorialStateCafeButton : public TutorialStateLockforUIInteraction {
 public:
-    void RunState(TutorialStateTriggers trigger) override;
     engine::Object* GetButton() override;
     void LockUI(bool locked) override;
+
+protected:
+    /// The HUD's button this step points at.
+    virtual engine::Object* HudButton(const HUDPanel& hud) const = 0;
+    /// The step's first run: its messages, then everything but its button locked.
+    void Introduce();
+};
+
+/// In the cafe: points at the button that opens the furniture store until something has been bought.
+class TutorialStateClickButtonGetItems : public TutorialStateCafeButton {
+public:
+    void RunState(TutorialStateTriggers trigger) override;
+
+protected:
+    engine::Object* HudButton(const HUDPanel& hud) const override;
 };
 
 /// In the cafe: points at the button that opens the customisation panel until it has been used.
-class TutorialStateClickButtonCustomise : public TutorialStateLockforUIInteraction {
+class TutorialStateClickButtonCustomise : public TutorialStateCafeButton {
 public:
     void RunState(TutorialStateTriggers trigger) override;
-    engine::Object* GetButton() override;
-    void LockUI(bool locked) override;
+
+protected:
+    engine::Object* HudButton(const HUDPanel& hud) const override;
 };
 
 }  // namespace knickets

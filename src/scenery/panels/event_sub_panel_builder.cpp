@@ -41,6 +41,9 @@ constexpr int PAWS_PER_GAP = 2;
 constexpr float COUNTDOWN_SIZE = 30;
 constexpr float WORDS_SIZE = 32;
 constexpr float BUY_BUTTON_WIDTH = 220;
+constexpr float OFFER_HEIGHT = 270;      // the buy-out's card: title, words, countdown and button
+constexpr float OFFER_Y = 40;            // above the day's quest card
+constexpr float OFFER_PRIZE_ROOM = 170;  // the prize's share of the card's width, at its left
 constexpr float STEP_SECONDS = 0.4f;
 
 /// Bobs and rocks while "Walking" is set; stands still otherwise.
@@ -130,23 +133,32 @@ void BuildPath(Object& active, EventSubPanel& tab, Vec2 size) {
 
 void BuildBuyOut(Object& buyOut, EventSubPanel& tab, Vec2 size) {
     using namespace event_tab_layout;
+    // A column beside the prize: what is offered, how long for, and the button under them.
     engine::UiImage& card =
-        kit::Picture(buyOut, "OfferCard", "card", kit::Colours(kit::Tone::Lemon).tint, {size.x, PATH_HEIGHT});
-    kit::Place(card.Host(), {0, 40});
+        kit::Picture(buyOut, "OfferCard", "card", kit::Colours(kit::Tone::Lemon).tint, {size.x, OFFER_HEIGHT});
+    kit::Place(card.Host(), {0, OFFER_Y});
     Object& host = card.Host();
+    const float column = size.x - OFFER_PRIZE_ROOM - 40;
+    const float columnX = OFFER_PRIZE_ROOM / 2;
     engine::Text& title = kit::Label(host, "EventSubPanel/BuyOutTitle", WORDS_SIZE + 6);
-    kit::Place(title.Host(), {-40, 62});
+    kit::Place(title.Host(), {0, OFFER_HEIGHT / 2 - 36});
     engine::UiImage& prize =
         kit::Picture(host, "Prize", "event-prize", engine::Color{1, 1, 1, 1}, Vec2{PRIZE_SIZE + 20});
-    kit::Place(prize.Host(), {-size.x / 2 + 90, 0});
-    engine::Text& body = kit::Words(host, "Body", "", WORDS_SIZE - 4, kit::Ink(), 0);
-    kit::Place(body.Host(), {-40, 10});
+    kit::Place(prize.Host(), {-size.x / 2 + OFFER_PRIZE_ROOM / 2 + 10, -10});
+    engine::Text& body = kit::Words(host, "Body", "", WORDS_SIZE - 6, kit::Ink(), 0);
+    body.wrap = true;
+    body.alignment = engine::TextAlign::Center;
+    Rect(body.Host()).sizeDelta = {column, 70};
+    kit::Place(body.Host(), {columnX, 40});
     tab.BuyOutBodyText = body;
-    engine::Text& timer = kit::Words(host, "OfferTime", "", COUNTDOWN_SIZE, kit::Colours(kit::Tone::Peach).shade, 0);
-    kit::Place(timer.Host(), {-40, -50});
+    engine::Text& timer =
+        kit::Words(host, "OfferTime", "", COUNTDOWN_SIZE - 4, kit::Colours(kit::Tone::Peach).shade, 0);
+    timer.alignment = engine::TextAlign::Center;
+    Rect(timer.Host()).sizeDelta = {column, COUNTDOWN_SIZE * 1.3f};
+    kit::Place(timer.Host(), {columnX, -12});
     tab.BuyOutTimeRemaining = timer;
     BetterButton& buy = kit::PillButton(host, "BuyOut", "", kit::Tone::Mint, BUY_BUTTON_WIDTH, "");
-    kit::Place(buy.Host(), {size.x / 2 - BUY_BUTTON_WIDTH / 2 - 30, -20});
+    kit::Place(buy.Host(), {columnX, -OFFER_HEIGHT / 2 + kit::PILL_BUTTON_HEIGHT / 2 + 14});
     buy.OnClickHandler().Add(tab, &EventSubPanel::BuyOutPressed);
     engine::Text& price = kit::Words(buy.Host(), "Price", "", WORDS_SIZE, kit::Paper(), 3);
     tab.BuyOutButtonText = price;

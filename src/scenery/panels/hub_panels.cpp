@@ -21,6 +21,9 @@ using engine::Vec2;
 namespace hud_layout {
 constexpr float EDGE = 24 + kit::ROUND_BUTTON_SIZE / 2;  // from the screen's edge to a button's middle
 constexpr float BUTTON_STEP = kit::ROUND_BUTTON_SIZE + 16;
+constexpr float COUNTDOWN_SIZE = 26;
+constexpr float COUNTDOWN_WIDTH = 220;
+constexpr float COUNTDOWN_BELOW = kit::ROUND_BUTTON_SIZE / 2 + 4;  // the countdown hangs under its button
 
 engine::Object& Corner(HUDPanel& hud, const char* name, const char* icon, kit::Tone tone, Vec2 anchor, Vec2 offset,
                        void (HUDPanel::*handler)()) {
@@ -86,6 +89,18 @@ void BuildHubPanels(engine::Object& canvas) {
         Purse(hud, "GemButton", "gem", kit::Tone::Sky, gemsAt, "{PlayerCurrency.Gems}", &HUDPanel::GemButtonPressed);
     engine::Object& keys = Purse(hud, "KeyButton", "key", kit::Tone::Lemon, gemsAt + PURSE_WIDTH + PURSE_GAP,
                                  "{PlayerCurrency.Keys}", &HUDPanel::KeyButtonPressed);
+    // While an event runs: its page of the quests, with the time it has left underneath.
+    engine::Object& event = Corner(hud, "EventButton", "event-walker", kit::Tone::Mint, {1, 1},
+                                   {-EDGE, -EDGE - BUTTON_STEP}, &HUDPanel::EventButtonPressed);
+    engine::Text& countdown = kit::Words(event, "EventTimeLeft", "", COUNTDOWN_SIZE, kit::Paper(), 4);
+    countdown.alignment = engine::TextAlign::Center;
+    if (auto* at = countdown.Host().Get<engine::RectTransform>()) {
+        at->anchoredPosition = {0, -COUNTDOWN_BELOW};
+        at->sizeDelta = {COUNTDOWN_WIDTH, at->sizeDelta.y};
+    }
+    hud.eventButton = event;
+    hud.eventTimeLabel = countdown;
+    event.SetActive(false);
     hud.questButton = quests;
     hud.myCollectionButton = book;
     hud.cafeButton = cafe;

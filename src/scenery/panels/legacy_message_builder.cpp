@@ -10,18 +10,23 @@
 #include "framework/legacy/ui_generic_message.hpp"
 #include "framework/legacy/ui_navigation_button.hpp"
 #include "scenery/kit/palette.hpp"
+#include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/words.hpp"
 
 namespace knickets::scenery {
 
 namespace {
-constexpr engine::Vec2 MESSAGE_CARD{720, 420};
-constexpr engine::Vec2 MESSAGE_WORDS{600, 260};
+constexpr engine::Vec2 MESSAGE_CARD{720, 480};
+constexpr engine::Vec2 MESSAGE_WORDS{600, 200};
+constexpr float MESSAGE_WORDS_Y = 90;
 constexpr float MESSAGE_BUTTON = 96;
 constexpr float MESSAGE_WORD_SIZE = 34;
 constexpr float PAGE_BUTTON_X = 250;  // from the card's centre
-constexpr float BUTTON_ROW_Y = -140;
+constexpr float BUTTON_ROW_Y = -130;
+constexpr float BUY_WIDTH = 260;
+constexpr float BUY_Y = 52;  // over the row's middle, where the ok button leaves room for it
+constexpr float PRICE_SIZE = 34;
 
 struct LegacyButton {
     UI_Navigation_Button& button;
@@ -50,7 +55,7 @@ UI_Generic_Message& BuildLegacyMessage(engine::Object& canvas) {
     words.wrap = true;
     words.maxSize = MESSAGE_WORD_SIZE;
     words.Host().Get<engine::RectTransform>()->sizeDelta = MESSAGE_WORDS;
-    kit::Place(words.Host(), {0, 30});
+    kit::Place(words.Host(), {0, MESSAGE_WORDS_Y});
 
     auto& message = host.Add<UI_Generic_Message>();
     message.messageText = words;
@@ -65,6 +70,13 @@ UI_Generic_Message& BuildLegacyMessage(engine::Object& canvas) {
     message.nextButton = next.button;
     message.nextButtonImage = next.image;
     message.okButton = ok.button.Host();
+    // The VIP code's buy button, with its price; what buying does is the caller's to wire.
+    BetterButton& buy = kit::PillButton(answers.Host(), "BuyVIP", "", kit::Tone::Grape, BUY_WIDTH, "key");
+    kit::Place(buy.Host(), {0, BUY_Y});
+    message.buyVIPText = kit::Words(buy.Host(), "Price", "", PRICE_SIZE, kit::Paper(), PRICE_SIZE * 0.1f);
+    kit::Place(message.buyVIPText->Host(), {kit::GAP, 0});
+    message.buyVIPButton = buy.Host();
+    buy.Host().SetActive(false);
     back.button.onClickActions.Add(message, &UI_Generic_Message::PreviousButtonPressed);
     next.button.onClickActions.Add(message, &UI_Generic_Message::NextButtonPressed);
     // The ok button puts the box away, as the older screens did, by switching its group off.

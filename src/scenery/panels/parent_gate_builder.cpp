@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
-#include "framework/localization/localize.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/layout.hpp"
@@ -63,12 +62,22 @@ engine::Text& Line(Object& card, const std::string& name, float size) {
 
 }  // namespace
 
+GateChoices TheGateChoices() {
+    GateChoices choices;
+    for (const Choice& shape : SHAPES) {
+        choices.shapeNames.emplace_back(shape.term);
+        choices.shapeImages.push_back(kit::InterfaceSprite(shape.picture));
+    }
+    for (const Paint& colour : COLOURS) {
+        choices.colourNames.emplace_back(colour.term);
+        choices.colours.push_back(Color::Hex(colour.hex));
+    }
+    return choices;
+}
+
 ParentGatePanel& BuildParentGatePanel(Object& canvas) {
     auto [panel, card] = kit::Popup<ParentGatePanel>(canvas, TITLE_TERM, kit::Tone::Grape, CARD_SIZE);
     panel.HideWithAnimation = true;
-    // The ribbon follows a change of language, as the lines below it do.
-    if (Object* ribbon = card.Find("Ribbon"))
-        if (auto* title = ribbon->GetInChildren<engine::Text>(true)) title->Host().Add<Localize>(TITLE_TERM);
     panel.panelAnim = panel.panelAnimator;
 
     panel.titleLabel = kit::Words(card, "Title", "", kit::LABEL_SIZE, kit::Colours(kit::Tone::Grape).shade, 0);
@@ -87,14 +96,11 @@ ParentGatePanel& BuildParentGatePanel(Object& canvas) {
         panel.buttons[i] = shape;
         button.OnClickHandler().Add(panel, [&gate = panel, i] { gate.ButtonClicked(i); });
     }
-    for (const Choice& shape : SHAPES) {
-        panel.shapeNames.emplace_back(shape.term);
-        panel.shapeImages.push_back(kit::InterfaceSprite(shape.picture));
-    }
-    for (const Paint& colour : COLOURS) {
-        panel.colourNames.emplace_back(colour.term);
-        panel.colours.push_back(Color::Hex(colour.hex));
-    }
+    GateChoices choices = TheGateChoices();
+    panel.shapeNames = std::move(choices.shapeNames);
+    panel.shapeImages = std::move(choices.shapeImages);
+    panel.colourNames = std::move(choices.colourNames);
+    panel.colours = std::move(choices.colours);
 
     Object& footer = kit::Footer(card);
     BetterButton& back = kit::RoundButton(footer, "Back", "back", kit::Tone::Peach);

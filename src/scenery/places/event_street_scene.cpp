@@ -15,6 +15,7 @@
 #include "hub/event_street/hub_event_controller.hpp"
 #include "hub/event_street/look_blend.hpp"
 #include "scenery/kit/set_pieces.hpp"
+#include "scenery/places/street_pieces.hpp"
 #include "scenery/places/street_rig.hpp"
 #include "scenery/places/street_walkers.hpp"
 
@@ -172,6 +173,7 @@ void BuildEventStreetScene(engine::Scene& scene) {
     hub.transitionTime = TRANSITION_SECONDS;
     hub.totalKnicketCount = WALKERS_PER_STRETCH;
     hub.totalKnicketCountOldDevice = 1;
+    hub.knicketCoin = CoinWalkerTemplate(COIN_CARRIER_FIGURE);  // each stretch may get one
     if (Object* camera = scene.FindAnywhere("Main Camera")) blend.sky = camera->Get<engine::Camera>();
     blend.skyBlend = 0;
 

@@ -29,6 +29,7 @@
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
+#include "scenery/kit/widgets/term_words.hpp"
 
 namespace knickets::scenery {
 
@@ -137,6 +138,7 @@ void Sign(Object& marker, const Marker& m) {
     text.color = kit::Paper();
     text.outlineWidth = 4;
     text.outlineColor = c.shade;
+    kit::ShowAndFollowTerm(text, "World/Street/" + EnumText(m.street));
 }
 
 /// The Hushlets street's marker: greyed and padlocked until its three lockets are found.

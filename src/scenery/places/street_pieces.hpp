@@ -16,6 +16,8 @@ namespace knickets::scenery {
 
 /// The coin that pops out of a prop: it arcs to one side, bobs, and can be tapped.
 void HiddenCoinTemplate(engine::Object& root);
+/// The figure that carries a street's walking coin: not one of the usual passers-by, so it stands out.
+inline constexpr const char* COIN_CARRIER_FIGURE = "2-028";
 /// A strolling figure with a coin on its head; tapped, it turns into the coin.
 engine::TemplateBuilder CoinWalkerTemplate(const std::string& figureId);
 /// A locket half hidden in the set, glinting; `id` is its hiding place, 0 to 11.

@@ -13,6 +13,7 @@
 #include "engine/render/light.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/text/text.hpp"
 #include "framework/core/enum_names.hpp"
 #include "hub/streets/cam_scroll.hpp"
 #include "hub/streets/camera_pan.hpp"
@@ -22,6 +23,7 @@
 #include "hub/tutorial/hub_tutorial_world.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/palette.hpp"
+#include "scenery/kit/widgets/term_words.hpp"
 
 namespace knickets::scenery {
 
@@ -131,6 +133,9 @@ Object& TappableShop(Object& set, Scenes game, kit::ShopFrontLook look, Vec3 at)
     look.name = EnumText(game);
     const float width = look.width;
     Object& shop = kit::ShopFront(set, look, at);
+    // The sign reads the shop's title in the player's language, and follows a change of it.
+    if (Object* sign = shop.Find("SignWords/Title"))
+        if (auto* words = sign->Get<engine::Text>()) kit::ShowAndFollowTerm(*words, "Store/Title/" + look.name);
     auto& hit = shop.Add<BoxCollider>();
     hit.SetSize({width, SHOP_HIT_HEIGHT, SHOP_HIT_DEPTH});
     hit.SetCenter({0, SHOP_HIT_HEIGHT / 2, 0});

@@ -23,7 +23,6 @@ constexpr float SET_MARGIN = 24;   // scenery beyond the end shops, past the har
 constexpr float PROP_HEIGHT = 0.85f;
 constexpr float COIN_SPAWN_HEIGHT = 0.6f;  // where a hidden coin comes out of a prop
 constexpr int CLOUDS = 7;
-constexpr const char* COIN_CARRIER = "2-028";  // not one of the usual passers-by, so it stands out
 // A layer at depth -PARALLAX_DISTANCE follows this share of the camera's travel, so the backdrop seems
 // farther off than it stands; the layers are at negative z, so the positive distance makes them follow.
 constexpr float PARALLAX_SHARE = 0.35f;
@@ -117,7 +116,7 @@ void BuildStreetScene(engine::Scene& scene, const StreetPlan& plan, const std::v
     hub.totalKnicketCount = std::max(count - 2, 2);
     hub.totalKnicketCountOldDevice = std::max((count - 2) / 2, 1);
     hub.coin = HiddenCoinTemplate;
-    hub.knicketCoin = CoinWalkerTemplate(COIN_CARRIER);
+    hub.knicketCoin = CoinWalkerTemplate(COIN_CARRIER_FIGURE);
 }
 
 }  // namespace knickets::scenery

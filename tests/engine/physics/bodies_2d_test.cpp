@@ -1,6 +1,8 @@
 // 2D bodies, their colliders, contacts and queries.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/collision_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -191,4 +193,37 @@ TEST_F(Physics2DTest, BodiesAreDrawnSmoothlyBetweenSteps) {
         EXPECT_NEAR(last - now, 3.f / 60, 0.005f) << "frame " << frame;
         last = now;
     }
+}
+
+TEST_F(Physics2DTest, AColliderOfNoSizeHasNoShapeUntilItGrows) {
+    // A sled whose solid parts are off, carrying a ball that grows from nothing, as after a crash.
+    Ground();
+    Object& sled = Root("Sled");
+    sled.transform.SetPosition({0, 3, 0});
+    auto& body = sled.Add<Rigidbody2D>();
+    body.SetMass(4);
+    sled.Add<BoxCollider2D>().SetEnabled(false);
+    Object& ball = sled.AddChild("Ball");
+    ball.transform.SetLocalPosition({0, 1.8f, 0});
+    ball.transform.SetLocalScale(Vec3{0});
+    ball.Add<CircleCollider2D>().SetRadius(1);
+    Object& dot = Root("Dot");
+    dot.transform.SetPosition({10, 5, 0});
+    dot.Add<CircleCollider2D>().SetRadius(0);
+
+    RunSteps(1);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll(Vec2(ball.transform.Position()), 0.5f).empty());
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({10, 5}, 0.5f).empty()) << "nor is a circle of radius zero";
+    body.AddTorque(-50);
+    RunSteps(10);
+    EXPECT_TRUE(std::isfinite(body.Position().y) && std::isfinite(body.AngularVelocity())) << "it falls and turns";
+    EXPECT_LT(body.Position().y, 3);
+    EXPECT_NE(body.AngularVelocity(), 0);
+
+    ball.transform.SetLocalScale(Vec3{1});
+    RunSteps(100);
+    const std::vector<Collider2D*> near = Physics2D::OverlapCircleAll(Vec2(ball.transform.Position()), 0.5f);
+    ASSERT_EQ(near.size(), 1u) << "grown, the ball is solid";
+    EXPECT_EQ(near[0]->Host().name, "Ball");
+    EXPECT_NEAR(ball.transform.Position().y, 1, 0.1f) << "and rolls on the ground";
 }

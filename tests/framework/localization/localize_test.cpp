@@ -71,7 +71,7 @@ TEST_F(LocalizedScreen, LanguageSettingsFallBackToTheFirstEntryAndDefaults) {
     Localization::SetCurrentLanguage("Chinese");  // not listed: the first entry applies
     EXPECT_TRUE(switcher.UseRichText());
     EXPECT_EQ(switcher.currentLanguage, "Chinese");
-    EXPECT_EQ(switcher.GetLangaugeSettings("Fredoka").fontScaleFactor, 0);  // no entries: defaults, no error
+    EXPECT_EQ(switcher.GetLangaugeSettings("Fredoka").fontScaleFactor, 1);  // no entries: its own size, no error
 
     Localization::SetCurrentLanguage("Japanese");
     EXPECT_FALSE(switcher.UseRichText());
@@ -80,6 +80,7 @@ TEST_F(LocalizedScreen, LanguageSettingsFallBackToTheFirstEntryAndDefaults) {
     EXPECT_TRUE(unknown.overrideFontSettings);
     EXPECT_EQ(unknown.lineSpacing, 1);
     EXPECT_TRUE(unknown.replacementFont.empty());
+    EXPECT_EQ(unknown.fontScaleFactor, 1) << "a plain copy at size 0 would not show";
 }
 
 TEST_F(LocalizedScreen, TheNameIsClearedOnlyOnARealChangeAndMaterialsFollow) {

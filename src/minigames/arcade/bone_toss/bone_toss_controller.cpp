@@ -46,7 +46,10 @@ void BoneTossController::SetupTweens() {
     Sequence& legs = Tween::Sequence();
     legs.Append(Tween::MoveX(platform, platformMoveTargetB->transform.Position().x, platformMoveTime, Ease::InOutSine))
         .Append(Tween::MoveX(platform, platformMoveTargetA->transform.Position().x, platformMoveTime, Ease::InOutSine))
-        .OnComplete([this] { SetupTweens(); });
+        .OnComplete([self = Ref<BoneTossController>(*this)] {
+            // The sequence has no target to die with: it may finish after the scene (and this) are gone.
+            if (self) self->SetupTweens();
+        });
     platformMove = legs;
 }
 

@@ -16,6 +16,7 @@
 #include "minigames/arcade/bone_toss/bone_toss_controller.hpp"
 #include "minigames/arcade/bone_toss/bone_toss_set.hpp"
 #include "minigames/arcade/bone_toss/catch_burst.hpp"
+#include "minigames/common/round_look.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
@@ -76,17 +77,11 @@ Object& Platform(Scene& scene, BoneTossController& controller) {
 }
 
 void Round(BoneTossController& c) {
-    c.game = Scenes::BoneToss;
-    c.scoreUI = ScoreUI::ScoreAndTimer;
-    c.type = TutorialType::Text;
-    c.tutorialMessages = {"IntroText/BoneToss1", "IntroText/BoneToss2"};
-    c.tutorialCharacter = RendererCharacter::Bramble;
-    c.inGameCharacter = RendererCharacter::Bramble;
-    c.backgroundMusic = AudioClip::Load("Audio/Tunes/bone-toss");
-    c.coinCollectSound = AudioClip::Load("Audio/Effects/coin");
-    c.onCoinSounds = {c.coinCollectSound};
-    c.timeRunningOutSound = AudioClip::Load("Audio/Effects/count-tick");
-    c.timeUpSound = AudioClip::Load("Audio/Effects/time-up");
+    DressRound(c, {.game = Scenes::BoneToss,
+                   .howTo = {"IntroText/BoneToss1", "IntroText/BoneToss2"},
+                   .host = RendererCharacter::Bramble,
+                   .inGame = RendererCharacter::Bramble,
+                   .tune = "bone-toss"});
     c.bonePrefab = MakeBone;
 }
 

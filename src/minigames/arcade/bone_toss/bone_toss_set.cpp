@@ -13,6 +13,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "minigames/arcade/bone_toss/bone.hpp"
+#include "minigames/common/rig_clip.hpp"
 #include "scenery/kit/motion.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
@@ -101,42 +102,28 @@ void Foreground(Object& set, float tossZ) {
     }
 }
 
-using Keys = std::vector<Keyframe<Vec3>>;
-
-std::shared_ptr<const AnimationClip> Clip(const char* name, float length, bool loop, Keys lift, Keys squash, Keys turn,
-                                          Keys arms) {
-    auto orRest = [](Keys keys, Vec3 rest) { return keys.empty() ? Keys{{0, rest}} : keys; };
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    clip->Position("Rig", orRest(lift, Vec3{0}))
-        .Scale("Rig", orRest(squash, Vec3{1}))
-        .Rotation("Rig", orRest(turn, Vec3{0}))
-        .Rotation("Rig/Art/ArmL/Swing", orRest(arms, Vec3{0}))
-        .Rotation("Rig/Art/ArmR/Swing", orRest(arms, Vec3{0}));
-    return clip;
-}
-
 std::shared_ptr<const AnimatorController> BuildCatcher() {
-    auto idle = Clip("Idle", 1.6f, true, {}, {{0, Vec3{1}}, {0.8f, Vec3{0.97f, 1.04f, 1}}, {1.6f, Vec3{1}}},
-                     {{0, Vec3{0, 0, -3}}, {0.8f, Vec3{0, 0, 3}}, {1.6f, Vec3{0, 0, -3}}},
-                     {{0, Vec3{0}}, {0.8f, Vec3{0, 0, 12}}, {1.6f, Vec3{0}}});
-    auto reach = Clip("Reach", 0.4f, true, {},
-                      {{0, Vec3{0.95f, 1.06f, 1}}, {0.2f, Vec3{0.98f, 1.03f, 1}}, {0.4f, Vec3{0.95f, 1.06f, 1}}}, {},
-                      {{0, Vec3{0, 0, 150}}, {0.2f, Vec3{0, 0, 135}}, {0.4f, Vec3{0, 0, 150}}});
-    auto caught =
-        Clip("Caught", 0.6f, false, {{0, Vec3{0}}, {0.25f, Vec3{0, 0.35f, 0}}, {0.5f, Vec3{0}}},
-             {{0, Vec3{1.15f, 0.85f, 1}}, {0.2f, Vec3{0.9f, 1.12f, 1}}, {0.5f, Vec3{1.1f, 0.9f, 1}}, {0.6f, Vec3{1}}},
-             {{0, Vec3{0}}, {0.15f, Vec3{0, 0, 14}}, {0.3f, Vec3{0, 0, -14}}, {0.45f, Vec3{0, 0, 8}}, {0.6f, Vec3{0}}},
-             {{0, Vec3{0, 0, 160}}, {0.6f, Vec3{0, 0, 40}}});
+    auto idle = RigClip("Idle", 1.6f, true, {}, {{0, Vec3{1}}, {0.8f, Vec3{0.97f, 1.04f, 1}}, {1.6f, Vec3{1}}},
+                        {{0, Vec3{0, 0, -3}}, {0.8f, Vec3{0, 0, 3}}, {1.6f, Vec3{0, 0, -3}}},
+                        {{0, Vec3{0}}, {0.8f, Vec3{0, 0, 12}}, {1.6f, Vec3{0}}});
+    auto reach = RigClip("Reach", 0.4f, true, {},
+                         {{0, Vec3{0.95f, 1.06f, 1}}, {0.2f, Vec3{0.98f, 1.03f, 1}}, {0.4f, Vec3{0.95f, 1.06f, 1}}}, {},
+                         {{0, Vec3{0, 0, 150}}, {0.2f, Vec3{0, 0, 135}}, {0.4f, Vec3{0, 0, 150}}});
+    auto caught = RigClip(
+        "Caught", 0.6f, false, {{0, Vec3{0}}, {0.25f, Vec3{0, 0.35f, 0}}, {0.5f, Vec3{0}}},
+        {{0, Vec3{1.15f, 0.85f, 1}}, {0.2f, Vec3{0.9f, 1.12f, 1}}, {0.5f, Vec3{1.1f, 0.9f, 1}}, {0.6f, Vec3{1}}},
+        {{0, Vec3{0}}, {0.15f, Vec3{0, 0, 14}}, {0.3f, Vec3{0, 0, -14}}, {0.45f, Vec3{0, 0, 8}}, {0.6f, Vec3{0}}},
+        {{0, Vec3{0, 0, 160}}, {0.6f, Vec3{0, 0, 40}}});
     auto dance =
-        Clip("GameOver", 0.8f, true,
-             {{0, Vec3{0}}, {0.2f, Vec3{0, 0.2f, 0}}, {0.4f, Vec3{0}}, {0.6f, Vec3{0, 0.2f, 0}}, {0.8f, Vec3{0}}},
-             {{0, Vec3{1.08f, 0.92f, 1}},
-              {0.2f, Vec3{0.95f, 1.06f, 1}},
-              {0.4f, Vec3{1.08f, 0.92f, 1}},
-              {0.6f, Vec3{0.95f, 1.06f, 1}},
-              {0.8f, Vec3{1.08f, 0.92f, 1}}},
-             {{0, Vec3{0, 0, -10}}, {0.4f, Vec3{0, 0, 10}}, {0.8f, Vec3{0, 0, -10}}},
-             {{0, Vec3{0, 0, 140}}, {0.4f, Vec3{0, 0, 60}}, {0.8f, Vec3{0, 0, 140}}});
+        RigClip("GameOver", 0.8f, true,
+                {{0, Vec3{0}}, {0.2f, Vec3{0, 0.2f, 0}}, {0.4f, Vec3{0}}, {0.6f, Vec3{0, 0.2f, 0}}, {0.8f, Vec3{0}}},
+                {{0, Vec3{1.08f, 0.92f, 1}},
+                 {0.2f, Vec3{0.95f, 1.06f, 1}},
+                 {0.4f, Vec3{1.08f, 0.92f, 1}},
+                 {0.6f, Vec3{0.95f, 1.06f, 1}},
+                 {0.8f, Vec3{1.08f, 0.92f, 1}}},
+                {{0, Vec3{0, 0, -10}}, {0.4f, Vec3{0, 0, 10}}, {0.8f, Vec3{0, 0, -10}}},
+                {{0, Vec3{0, 0, 140}}, {0.4f, Vec3{0, 0, 60}}, {0.8f, Vec3{0, 0, 140}}});
     auto c = std::make_shared<AnimatorController>();
     c->AddBool("Catching").AddTrigger("Caught").AddTrigger("GameOver");
     auto& base = c->AddLayer("Base");

@@ -23,6 +23,7 @@
 #include "minigames/arcade/candy_shop/candy_shop_controller.hpp"
 #include "minigames/arcade/candy_shop/candy_shop_set.hpp"
 #include "minigames/arcade/candy_shop/candy_triggers.hpp"
+#include "minigames/common/round_look.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
@@ -196,21 +197,15 @@ void Catcher(CandyBag& bag, CandyShopController& controller) {
 }
 
 void Round(CandyShopController& c) {
-    c.game = Scenes::CandyShop;
+    DressRound(c, {.game = Scenes::CandyShop,
+                   .howTo = {"IntroText/CandyShop1", "IntroText/CandyShop2"},
+                   .host = RendererCharacter::Sucrette,
+                   .tune = "candy-shop"});
+    c.hasCountdown = true;  // it opens the request bubble
     c.candySpawnRangeX = {-FIELD_HALF_WIDTH, FIELD_HALF_WIDTH};
     c.candyRespawnTime = 0.5f;
-    c.scoreUI = ScoreUI::ScoreAndTimer;
-    c.hasCountdown = true;  // it opens the request bubble
-    c.type = TutorialType::Text;
-    c.tutorialMessages = {"IntroText/CandyShop1", "IntroText/CandyShop2"};
-    c.tutorialCharacter = RendererCharacter::Sucrette;
     c.inGameCharacters = {RendererCharacter::Sucrette, RendererCharacter::Taffy, RendererCharacter::Lolly};
-    c.backgroundMusic = AudioClip::Load("Audio/Tunes/candy-shop");
-    c.coinCollectSound = AudioClip::Load("Audio/Effects/coin");
-    c.onCoinSounds = {c.coinCollectSound};
     c.collectCandySfx = AudioClip::Load("Audio/Effects/candy-yum");
-    c.timeRunningOutSound = AudioClip::Load("Audio/Effects/count-tick");
-    c.timeUpSound = AudioClip::Load("Audio/Effects/time-up");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "minigames/arcade/cookaroo/sound_on_enable.hpp"
 #include "minigames/arcade/cookaroo/tap_circle.hpp"
 #include "minigames/arcade/cookaroo/thrown_pie.hpp"
+#include "minigames/common/round_look.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
@@ -165,17 +166,11 @@ void ScoreText(Vec2 screenPoint) {
 }
 
 void Round(CookarooController& c) {
-    c.game = Scenes::Cookaroo;
-    c.scoreUI = ScoreUI::ScoreAndTimer;
-    c.type = TutorialType::Text;
-    c.tutorialMessages = {"IntroText/Cookaroo1", "IntroText/Cookaroo2", "IntroText/Cookaroo3"};
-    c.tutorialCharacter = RendererCharacter::Crumble;
-    c.inGameCharacter = RendererCharacter::Crumble;
-    c.backgroundMusic = AudioClip::Load("Audio/Tunes/cookaroo");
-    c.coinCollectSound = AudioClip::Load("Audio/Effects/coin");
-    c.onCoinSounds = {c.coinCollectSound};
-    c.timeRunningOutSound = AudioClip::Load("Audio/Effects/count-tick");
-    c.timeUpSound = AudioClip::Load("Audio/Effects/time-up");
+    DressRound(c, {.game = Scenes::Cookaroo,
+                   .howTo = {"IntroText/Cookaroo1", "IntroText/Cookaroo2", "IntroText/Cookaroo3"},
+                   .host = RendererCharacter::Crumble,
+                   .inGame = RendererCharacter::Crumble,
+                   .tune = "cookaroo"});
     c.onSplatSounds = {AudioClip::Load("Audio/Effects/pie-splat"), AudioClip::Load("Audio/Effects/pie-splat-soft")};
     c.onBonusSound = AudioClip::Load("Audio/Effects/pie-bonus");
     c.stationaryKnicketIndex = {1};

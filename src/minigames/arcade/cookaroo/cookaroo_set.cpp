@@ -14,6 +14,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "minigames/arcade/cookaroo/cookaroo_knicket.hpp"
 #include "minigames/arcade/cookaroo/pie_splat.hpp"
+#include "minigames/common/rig_clip.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/motion.hpp"
 #include "scenery/kit/palette.hpp"
@@ -87,14 +88,11 @@ void Stage(Object& set) {
     bunting.Add<kit::Bob>(0.05f, 0.5f, 0.f);
 }
 
-std::shared_ptr<const AnimationClip> Clip(const char* name, float length, bool loop, std::vector<Keyframe<Vec3>> rise,
-                                          std::vector<Keyframe<Vec3>> squash, std::vector<Keyframe<Vec3>> arm) {
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    clip->Position("Rig", rise.empty() ? std::vector<Keyframe<Vec3>>{{0, Vec3{0}}} : rise)
-        .Scale("Rig", squash.empty() ? std::vector<Keyframe<Vec3>>{{0, Vec3{1}}} : squash)
-        .Rotation("Rig/Art/ArmR/Swing", arm.empty() ? std::vector<Keyframe<Vec3>>{{0, Vec3{0}}} : arm)
-        .Rotation("Rig/Art/ArmL/Swing", {{0, Vec3{0}}});
-    return clip;
+std::shared_ptr<const AnimationClip> Clip(const char* name, float length, bool loop, RigKeys rise, RigKeys squash,
+                                          RigKeys arm) {
+    // The cook throws with the right arm; the left one stays down.
+    return RigClip(name, length, loop,
+                   RigMotion{.lift = std::move(rise), .squash = std::move(squash), .armRight = std::move(arm)});
 }
 
 }  // namespace

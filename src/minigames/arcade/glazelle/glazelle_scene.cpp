@@ -20,6 +20,7 @@
 #include "minigames/arcade/glazelle/glazelle_controller.hpp"
 #include "minigames/arcade/glazelle/glazelle_set.hpp"
 #include "minigames/arcade/glazelle/rolling_donut.hpp"
+#include "minigames/common/round_look.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
@@ -130,16 +131,12 @@ Object& Point(Object& parent, const char* name, Vec3 at) {
 }
 
 void Round(GlazelleController& c) {
-    c.game = Scenes::Glazelle;
-    c.scoreUI = ScoreUI::ScoreAndTimer;
-    c.type = TutorialType::Text;
-    c.tutorialMessages = {"IntroText/Glazelle1", "IntroText/Glazelle2", "IntroText/Glazelle3"};
-    c.tutorialCharacter = RendererCharacter::Sucrette;
-    c.inGameCharacter = RendererCharacter::Sucrette;
-    c.backgroundMusic = AudioClip::Load("Audio/Tunes/glazelle");
-    c.coinCollectSound = AudioClip::Load("Audio/Effects/coin");
-    c.onCoinSounds = {c.coinCollectSound};
-    c.timeRunningOutSound = AudioClip::Load("Audio/Effects/count-tick");
+    DressRound(c, {.game = Scenes::Glazelle,
+                   .howTo = {"IntroText/Glazelle1", "IntroText/Glazelle2", "IntroText/Glazelle3"},
+                   .host = RendererCharacter::Sucrette,
+                   .inGame = RendererCharacter::Sucrette,
+                   .tune = "glazelle",
+                   .whistle = false});
     c._pointSfx = AudioClip::Load("Audio/Effects/donut-point");
     c.plusOnePrefab = MakePlusOne;
     for (const char* id : RUNNERS)

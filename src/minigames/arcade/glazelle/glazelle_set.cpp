@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "framework/round/ui_in_game_effects.hpp"
 #include "minigames/arcade/glazelle/point_pop_up.hpp"
+#include "minigames/common/rig_clip.hpp"
 #include "scenery/kit/motion.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
@@ -128,62 +129,48 @@ void Bunting(Object& set) {
     bunting.Add<kit::Bob>(0.05f, 0.5f, 0.f);
 }
 
-using Keys = std::vector<Keyframe<Vec3>>;
-
-/// Every clip keys the rig's lift, squash and turn and both arms, so each state starts from a clean pose.
-std::shared_ptr<const AnimationClip> Clip(const char* name, float length, bool loop, Keys lift, Keys squash, Keys turn,
-                                          Keys arms) {
-    auto orRest = [](Keys keys, Vec3 rest) { return keys.empty() ? Keys{{0, rest}} : keys; };
-    auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    clip->Position("Rig", orRest(lift, Vec3{0}))
-        .Scale("Rig", orRest(squash, Vec3{1}))
-        .Rotation("Rig", orRest(turn, Vec3{0}))
-        .Rotation("Rig/Art/ArmL/Swing", orRest(arms, Vec3{0}))
-        .Rotation("Rig/Art/ArmR/Swing", orRest(arms, Vec3{0}));
-    return clip;
-}
-
 std::shared_ptr<const AnimatorController> BuildRunnerController() {
-    auto idle = Clip("Idle", 1.2f, true, {}, {{0, Vec3{1}}, {0.6f, Vec3{0.96f, 1.05f, 1}}, {1.2f, Vec3{1}}}, {},
-                     {{0, Vec3{0}}, {0.6f, Vec3{0, 0, 10}}, {1.2f, Vec3{0}}});
+    auto idle = RigClip("Idle", 1.2f, true, {}, {{0, Vec3{1}}, {0.6f, Vec3{0.96f, 1.05f, 1}}, {1.2f, Vec3{1}}}, {},
+                        {{0, Vec3{0}}, {0.6f, Vec3{0, 0, 10}}, {1.2f, Vec3{0}}});
     auto jump =
-        Clip("Jump", 0.5f, false, {}, {{0, Vec3{0.9f, 1.15f, 1}}, {0.25f, Vec3{1.05f, 0.97f, 1}}, {0.5f, Vec3{1}}}, {},
-             {{0, Vec3{0, 0, 0}}, {0.12f, Vec3{0, 0, 120}}, {0.5f, Vec3{0, 0, 100}}});
+        RigClip("Jump", 0.5f, false, {}, {{0, Vec3{0.9f, 1.15f, 1}}, {0.25f, Vec3{1.05f, 0.97f, 1}}, {0.5f, Vec3{1}}},
+                {}, {{0, Vec3{0, 0, 0}}, {0.12f, Vec3{0, 0, 120}}, {0.5f, Vec3{0, 0, 100}}});
     // The second jump is a somersault about the runner's middle: the rig turns at the feet, so it shifts as
     // it turns to keep the middle still.
-    Keys flipTurn, flipShift;
+    RigKeys flipTurn, flipShift;
     for (int k = 0; k <= FLIP_KEYS; ++k) {
         const float t = FLIP_SECONDS * static_cast<float>(k) / FLIP_KEYS;
         const float a = glm::radians(360.f * static_cast<float>(k) / FLIP_KEYS);
         flipTurn.push_back({t, Vec3{0, 0, 360.f * static_cast<float>(k) / FLIP_KEYS}});
         flipShift.push_back({t, Vec3{FLIP_MIDDLE * std::sin(a), FLIP_MIDDLE * (1 - std::cos(a)), 0}});
     }
-    auto flip = Clip("DoubleJump", FLIP_SECONDS, false, flipShift, {{0, Vec3{0.9f, 1.1f, 1}}, {FLIP_SECONDS, Vec3{1}}},
-                     flipTurn, {{0, Vec3{0, 0, 150}}, {FLIP_SECONDS, Vec3{0, 0, 100}}});
+    auto flip =
+        RigClip("DoubleJump", FLIP_SECONDS, false, flipShift, {{0, Vec3{0.9f, 1.1f, 1}}, {FLIP_SECONDS, Vec3{1}}},
+                flipTurn, {{0, Vec3{0, 0, 150}}, {FLIP_SECONDS, Vec3{0, 0, 100}}});
     auto land =
-        Clip("Land", 0.3f, false, {}, {{0, Vec3{1.2f, 0.8f, 1}}, {0.15f, Vec3{0.95f, 1.05f, 1}}, {0.3f, Vec3{1}}}, {},
-             {{0, Vec3{0, 0, 40}}, {0.3f, Vec3{0}}});
+        RigClip("Land", 0.3f, false, {}, {{0, Vec3{1.2f, 0.8f, 1}}, {0.15f, Vec3{0.95f, 1.05f, 1}}, {0.3f, Vec3{1}}},
+                {}, {{0, Vec3{0, 0, 40}}, {0.3f, Vec3{0}}});
     auto bumpAir =
-        Clip("HitAir", 0.6f, false, {}, {{0, Vec3{1.15f, 0.85f, 1}}, {0.3f, Vec3{0.95f, 1.05f, 1}}, {0.6f, Vec3{1}}},
-             {{0, Vec3{0}}, {0.15f, Vec3{0, 0, -25}}, {0.45f, Vec3{0, 0, 10}}, {0.6f, Vec3{0}}},
-             {{0, Vec3{0, 0, 160}}, {0.6f, Vec3{0, 0, 60}}});
-    auto bumpWobble =
-        Clip("HitGround", 0.7f, false, {}, {{0, Vec3{1.2f, 0.82f, 1}}, {0.25f, Vec3{0.92f, 1.08f, 1}}, {0.7f, Vec3{1}}},
-             {{0, Vec3{0}}, {0.1f, Vec3{0, 0, 18}}, {0.3f, Vec3{0, 0, -14}}, {0.5f, Vec3{0, 0, 7}}, {0.7f, Vec3{0}}},
-             {{0, Vec3{0, 0, -40}}, {0.35f, Vec3{0, 0, 60}}, {0.7f, Vec3{0}}});
+        RigClip("HitAir", 0.6f, false, {}, {{0, Vec3{1.15f, 0.85f, 1}}, {0.3f, Vec3{0.95f, 1.05f, 1}}, {0.6f, Vec3{1}}},
+                {{0, Vec3{0}}, {0.15f, Vec3{0, 0, -25}}, {0.45f, Vec3{0, 0, 10}}, {0.6f, Vec3{0}}},
+                {{0, Vec3{0, 0, 160}}, {0.6f, Vec3{0, 0, 60}}});
+    auto bumpWobble = RigClip(
+        "HitGround", 0.7f, false, {}, {{0, Vec3{1.2f, 0.82f, 1}}, {0.25f, Vec3{0.92f, 1.08f, 1}}, {0.7f, Vec3{1}}},
+        {{0, Vec3{0}}, {0.1f, Vec3{0, 0, 18}}, {0.3f, Vec3{0, 0, -14}}, {0.5f, Vec3{0, 0, 7}}, {0.7f, Vec3{0}}},
+        {{0, Vec3{0, 0, -40}}, {0.35f, Vec3{0, 0, 60}}, {0.7f, Vec3{0}}});
     auto bumpSpin =
-        Clip("HitGroundSpin", 0.7f, false, {{0, Vec3{0}}, {0.2f, Vec3{0, 0.25f, 0}}, {0.4f, Vec3{0}}},
-             {{0, Vec3{1.15f, 0.85f, 1}}, {0.7f, Vec3{1}}}, {{0, Vec3{0}}, {0.35f, Vec3{0, 0, -30}}, {0.7f, Vec3{0}}},
-             {{0, Vec3{0, 0, 90}}, {0.7f, Vec3{0}}});
-    auto walk =
-        Clip("Walk", 0.52f, true,
-             {{0, Vec3{0}}, {0.13f, Vec3{0, 0.09f, 0}}, {0.26f, Vec3{0}}, {0.39f, Vec3{0, 0.09f, 0}}, {0.52f, Vec3{0}}},
-             {{0, Vec3{1.05f, 0.95f, 1}},
-              {0.13f, Vec3{0.97f, 1.04f, 1}},
-              {0.26f, Vec3{1.05f, 0.95f, 1}},
-              {0.39f, Vec3{0.97f, 1.04f, 1}},
-              {0.52f, Vec3{1.05f, 0.95f, 1}}},
-             {}, {{0, Vec3{0, 0, 25}}, {0.26f, Vec3{0, 0, -25}}, {0.52f, Vec3{0, 0, 25}}});
+        RigClip("HitGroundSpin", 0.7f, false, {{0, Vec3{0}}, {0.2f, Vec3{0, 0.25f, 0}}, {0.4f, Vec3{0}}},
+                {{0, Vec3{1.15f, 0.85f, 1}}, {0.7f, Vec3{1}}},
+                {{0, Vec3{0}}, {0.35f, Vec3{0, 0, -30}}, {0.7f, Vec3{0}}}, {{0, Vec3{0, 0, 90}}, {0.7f, Vec3{0}}});
+    auto walk = RigClip(
+        "Walk", 0.52f, true,
+        {{0, Vec3{0}}, {0.13f, Vec3{0, 0.09f, 0}}, {0.26f, Vec3{0}}, {0.39f, Vec3{0, 0.09f, 0}}, {0.52f, Vec3{0}}},
+        {{0, Vec3{1.05f, 0.95f, 1}},
+         {0.13f, Vec3{0.97f, 1.04f, 1}},
+         {0.26f, Vec3{1.05f, 0.95f, 1}},
+         {0.39f, Vec3{0.97f, 1.04f, 1}},
+         {0.52f, Vec3{1.05f, 0.95f, 1}}},
+        {}, {{0, Vec3{0, 0, 25}}, {0.26f, Vec3{0, 0, -25}}, {0.52f, Vec3{0, 0, 25}}});
 
     auto c = std::make_shared<AnimatorController>();
     for (const char* t : {"Jump", "DoubleJump", "Land", "Hit", "Walk", "Idle"}) c->AddTrigger(t);

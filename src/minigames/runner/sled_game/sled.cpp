@@ -39,7 +39,9 @@ constexpr float FINISH_DRAG = 0.99f;  // kept each step while stopping
 constexpr float STOP_AFTER = 2.5f;
 constexpr float SNOWBALL_GROW = 10;
 constexpr float CRASH_VOLUME = 0.5f;
-constexpr float SNOWBALL_SEED = 0.05f;  // the ball's first scale: at zero the body would have no mass to roll
+// The ball's first scale. It could start from nothing (a collider of no size simply has no shape yet), but
+// the runs are tuned with it starting as a speck, and the sled's flight is touchy enough to notice.
+constexpr float SNOWBALL_SEED = 0.05f;
 
 float Folded(float degrees) {
     const float a = std::fmod(degrees, 360.f);

@@ -40,8 +40,10 @@ public:
     engine::TemplateBuilder collectParticle;
     engine::Ref<engine::Camera> gameCamera;
     engine::Ref<FollowObject> cameraFollow;
-    float sixteenNineZoom = 22, sixteenNineEndGameZoom = 30;
-    float fourThreeZoom = 27, fourThreeEndGameZoom = 36;
+    // Wide enough that the view reaches about as far ahead as the camera's probe (75 units): a steep drop is
+    // then framed whole, from the sled at the top to the snow it is heading for.
+    float sixteenNineZoom = 30, sixteenNineEndGameZoom = 38;
+    float fourThreeZoom = 36, fourThreeEndGameZoom = 45;
 
     bool endGameTriggered = false;
     float startZoom = 0, targetZoom = 0;

@@ -31,7 +31,7 @@ using kit::Tone;
 namespace {
 constexpr Vec3 SLED_START{10, 1.5f, 0};
 constexpr float CAMERA_Z = -80;
-constexpr Vec3 CAMERA_LEAD{14, 4, 0};   // the camera looks ahead of the sled
+constexpr Vec3 CAMERA_LEAD{20, 4, 0};   // the camera looks ahead of the sled
 constexpr float CAMERA_CATCH_UP = 120;  // world units per second, up and down
 constexpr float BACKDROP_Z = 60;        // mountains, far behind the course
 constexpr float POP_SIZE = 72;

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "framework/controls/better_button.hpp"
 #include "scenery/kit/widgets/element.hpp"
+#include "scenery/kit/widgets/term_words.hpp"
 #include "scenery/kit/widgets/words.hpp"
 
 namespace knickets::kit {
@@ -87,14 +88,20 @@ BetterButton& PillButton(Object& parent, const std::string& name, const std::str
     float content = icon.empty() ? 0 : iconSize;
     Object& root = Body(parent, name, "pill-button", tone, {width, PILL_BUTTON_HEIGHT});
     RectTransform* label = nullptr;
+    Text* labelWords = nullptr;
     if (!words.empty()) {
-        label = Words(root, "Label", words, PILL_BUTTON_HEIGHT * LABEL_SHARE, Paper(),
-                      PILL_BUTTON_HEIGHT * LABEL_SHARE * 0.1f)
-                    .Host()
-                    .Get<RectTransform>();
+        labelWords = &Words(root, "Label", words, PILL_BUTTON_HEIGHT * LABEL_SHARE, Paper(),
+                            PILL_BUTTON_HEIGHT * LABEL_SHARE * 0.1f);
+        label = labelWords->Host().Get<RectTransform>();
         content += label->sizeDelta.x + (icon.empty() ? 0 : GAP / 2);
     }
     Widen(root, content + 2 * PILL_PADDING);
+    if (labelWords) {
+        // Another language's words keep to the pill that these were measured for.
+        FollowTerm(*labelWords, term);
+        const float iconRoom = icon.empty() ? 0 : iconSize + GAP / 2;
+        labelWords->Host().Get<TermFit>()->room = root.Get<RectTransform>()->sizeDelta.x - 2 * PILL_PADDING - iconRoom;
+    }
     if (icon.empty()) return MakeButton(root);
     RectTransform& picture = *Icon(root, icon, iconSize).Host().Get<RectTransform>();
     if (label) {

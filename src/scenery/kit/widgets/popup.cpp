@@ -15,6 +15,7 @@
 #include "framework/panels/panel_hide_behaviour.hpp"
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/layout.hpp"
+#include "scenery/kit/widgets/term_words.hpp"
 #include "scenery/kit/widgets/words.hpp"
 
 namespace knickets::kit {
@@ -96,6 +97,7 @@ Object& PopupFrame(Object& canvas, const std::string& titleTerm, Tone tone, Vec2
     Text& title = Title(ribbon, titleTerm);
     const float width = std::max(RIBBON_MIN_WIDTH, title.Host().Get<RectTransform>()->sizeDelta.x + 2 * RIBBON_MARGIN);
     ribbonRect.sizeDelta = {width, RIBBON_HEIGHT};
+    if (auto* fit = title.Host().Get<TermFit>()) fit->room = width - 2 * RIBBON_MARGIN;
     Object& band = Framed(ribbon, "Band", "pill-button", Colours(tone).main, {width, RIBBON_HEIGHT}, RIBBON_RIM);
     band.SetSiblingIndex(0);  // under the title
     auto& gloss = Picture(band, "Gloss", "pill-button", Paper().WithAlpha(0.35f), {width - 80, RIBBON_HEIGHT * 0.28f});

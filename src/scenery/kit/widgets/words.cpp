@@ -7,6 +7,7 @@
 #include "framework/core/qf_log.hpp"
 #include "framework/localization/localization.hpp"
 #include "scenery/kit/palette.hpp"
+#include "scenery/kit/widgets/term_words.hpp"
 
 namespace knickets::kit {
 
@@ -56,16 +57,21 @@ Text& Paragraph(Object& parent, const std::string& term, Vec2 size, float fontSi
     auto* element = words.Host().Get<LayoutElement>();
     element->preferredWidth = size.x;
     element->preferredHeight = size.y;
+    FollowTerm(words, term, false);  // it wraps inside the size it was given
     return words;
 }
 
 Text& Title(Object& parent, const std::string& term, float size) {
-    return Words(parent, NameOf(term), Words(term), size, Paper(), size * TITLE_OUTLINE);
+    Text& words = Words(parent, NameOf(term), Words(term), size, Paper(), size * TITLE_OUTLINE);
+    FollowTerm(words, term);
+    return words;
 }
 
 Text& Label(Object& parent, const std::string& term, float size, bool overPicture) {
-    if (overPicture) return Words(parent, NameOf(term), Words(term), size, Paper(), size * LABEL_OUTLINE);
-    return Words(parent, NameOf(term), Words(term), size, Ink(), 0);
+    Text& words = overPicture ? Words(parent, NameOf(term), Words(term), size, Paper(), size * LABEL_OUTLINE)
+                              : Words(parent, NameOf(term), Words(term), size, Ink(), 0);
+    FollowTerm(words, term);
+    return words;
 }
 
 }  // namespace knickets::kit
