@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
 #include "driver.hpp"
 #include "economy/blind_box/blind_box_open_panel.hpp"
@@ -193,6 +194,7 @@ TEST(Store, GemsBuyABoxOfFigures) {
     StartInTown(driver);
     driver.Tap("Bag");
     driver.Until("TwoKnickets", 5);
+    driver.Wait(0.4f);  // the store pops in
     driver.Tap("TwoKnickets");
     driver.Until("Tick", 5);
     driver.Wait(0.4f);
@@ -320,5 +322,55 @@ TEST(Store, WithTheStarterOfferOverAndNoOffersTheSpecialsPageSaysSo) {
     const drive::Look look = driver.LookNow();
     EXPECT_TRUE(std::ranges::find(look.texts, "No specials today. Come back soon!") != look.texts.end());
     EXPECT_FALSE(Shows(look, "starter_pack"));
+    driver.Quit();
+}
+
+TEST(Store, TheHudsGemsAndKeysShowTheBalancesAndOpenTheStoreOnTheirOwnPages) {
+    drive::Driver driver(InTown(""));
+    driver.SetPref(GEMS, "int", "1234");
+    StartInTown(driver);
+    const drive::Look town = driver.LookNow();
+    EXPECT_TRUE(std::ranges::find(town.texts, "1,234") != town.texts.end());
+    for (auto [button, product, other] :
+         {std::tuple{"GemButton", "gem_pack_1", "key_pack_1"}, std::tuple{"KeyButton", "key_pack_1", "gem_pack_1"}}) {
+        driver.Tap(button);
+        driver.Until(product, 5);
+        driver.Wait(0.4f);  // the store pops in
+        const drive::Look look = driver.LookNow();
+        EXPECT_TRUE(Shows(look, product)) << button;
+        EXPECT_FALSE(Shows(look, other)) << button << " opens its own page";
+        driver.Tap("Close");
+        driver.Wait(1);
+    }
+    driver.Quit();
+}
+
+TEST(Store, AShopBoughtWithMoneyIsOwnedAndCannotBeBoughtAgain) {
+    drive::Driver driver(InTown(""));
+    StartInTown(driver);
+    AskToBuy(driver, "GemsTab", "mystery_store");
+    driver.Tap("Buy");
+    driver.Wait(1);
+    EXPECT_EQ(driver.Pref("QF_PurchaseItems"), "mystery_store");
+    EXPECT_FALSE(Shows(driver.LookNow(), "TapArea")) << "a shop shows no gift: it opens in its street";
+    const drive::Look card = driver.LookNow();
+    EXPECT_TRUE(std::ranges::find(card.texts, "Got it!") != card.texts.end()) << "its card says it is owned";
+    driver.Tap("mystery_store");
+    driver.Until("Tick", 5);
+    const drive::Look look = driver.LookNow();
+    EXPECT_TRUE(std::ranges::find(look.texts, "You already have this!") != look.texts.end());
+    EXPECT_FALSE(Shows(look, "Answer0")) << "no gate and no sheet for what is owned";
+    EXPECT_EQ(driver.Faults(), 0);
+    driver.Quit();
+}
+
+TEST(Store, TheVipBoxIsClaimedOnTheVipPanel) {
+    drive::Driver driver(InTown(""));
+    StartInTown(driver);
+    AskToBuy(driver, "BoxesTab", "vipcode");
+    driver.Tap("Buy");
+    driver.Wait(1);
+    EXPECT_TRUE(Shows(driver.LookNow(), "EnterVIPanel"));
+    EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }

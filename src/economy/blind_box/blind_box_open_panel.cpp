@@ -4,30 +4,12 @@
 #include "economy/collection/knicket_details_panel.hpp"
 #include "economy/collection/knicket_manager.hpp"
 #include "economy/collection/unlock_manager.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/scene/object.hpp"
-#include "engine/text/text_layout.hpp"
-#include "framework/audio/qf_audio_manager.hpp"
 #include "framework/core/qf_log.hpp"
-#include "framework/localization/localization.hpp"
-#include "framework/panels/dialog_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
 
 namespace knickets {
-
-namespace {
-
-BlindBoxPanel* OpeningMeter() {
-    PanelManager* manager = PanelManager::Instance();
-    return manager ? manager->GetPanel<BlindBoxPanel>() : nullptr;
-}
-
-std::string OpeningTerm(const std::string& term) {
-    return Localization::Get(term).value_or("");
-}
-
-}  // namespace
 
 // Asking for figures.
 
@@ -94,32 +76,13 @@ std::vector<Knicket> BlindBoxOpenPanel::GetKnicketsForRarityPack(const std::stri
 void BlindBoxOpenPanel::OpenBlindBags(std::vector<Knicket> knickets, KnicketUnlockSources source,
                                       std::function<void()> completeAction) {
     if (knickets.empty()) {
-        if (DialogPanel* dialog =
-                PanelManager::Instance() ? PanelManager::Instance()->GetPanel<DialogPanel>() : nullptr)
-            dialog->ShowDialog("", OpeningTerm("StoreController/IAP/RestoreFailure"), nullptr, nullptr,
-                               PanelShowType::Modal, engine::TextAlign::Center, true, false, false);
+        SayNothingToOpen();
         // Whoever asked still goes on: a round's end waits on this to leave for the street.
         if (completeAction) completeAction();
         return;
     }
     Configure(std::move(knickets), source, std::move(completeAction));
     Show();
-}
-
-void BlindBoxOpenPanel::Configure(std::vector<Knicket> knickets, KnicketUnlockSources source,
-                                  std::function<void()> completeAction) {
-    knickets_ = std::move(knickets);
-    unlockSource_ = source;
-    onCompleteAction_ = std::move(completeAction);
-    tapCount = 0;
-    knicketIndex = 0;
-    tapAllowed = true;
-    bagOpened_ = false;
-    if (MasterController* master = MasterController::Instance()) {
-        KnicketManager& figures = master->GetKnicketManager();
-        for (const Knicket& k : knickets_) figures.AddUnlockToKnicket(k);
-        figures.SaveOwnedKnickets();
-    }
 }
 
 // The opening itself.
@@ -136,86 +99,10 @@ void BlindBoxOpenPanel::Wake() {
     GuardRevealsFromBackKey();
 }
 
-void BlindBoxOpenPanel::OnShow() {
-    EnableTap();
-    if (BlindBoxPanel* meter = OpeningMeter()) meter->blindBoxInteractableDisabled = true;
-    const bool opensItself =
-        unlockSource_ == KnicketUnlockSources::Store || unlockSource_ == KnicketUnlockSources::Doubler;
-    // A bag that waits for its tap is the controller's resting state; a bought one shakes open by itself.
-    if (opensItself && blindBoxAnimator) blindBoxAnimator->SetTrigger("ForceOpen");
-}
-
-KnicketDetailsPanel* BlindBoxOpenPanel::Details() {
-    PanelManager* manager = PanelManager::Instance();
-    return manager ? manager->GetPanel<KnicketDetailsPanel>() : nullptr;
-}
-
-void BlindBoxOpenPanel::EnableTap() {
-    tapLock_.Stop();
-    tapLock_ = StartRoutine(TapLock());
-}
-
-engine::Routine BlindBoxOpenPanel::TapLock() {
-    tapAllowed = false;
-    if (KnicketDetailsPanel* details = Details()) details->LockButtons(true);
-    co_await engine::wait::Seconds{TAP_LOCK_SECONDS};
-    if (KnicketDetailsPanel* details = Details()) details->LockButtons(false);
-    tapAllowed = true;
-}
-
-void BlindBoxOpenPanel::TapBlindBox() {
-    if (!tapAllowed || bagOpened_) return;
-    EnableTap();
-    QFAudioManager::Play(tapBoxSound);
-    OpenBlindBox();
-}
-
-void BlindBoxOpenPanel::OpenBlindBox() {
-    // A bag that opens by itself would also take a tap: either way it opens once.
-    if (bagOpened_ || knickets_.empty()) return;
-    bagOpened_ = true;
-    StartRoutine(OpenBlindBoxIE());
-}
-
-engine::Routine BlindBoxOpenPanel::OpenBlindBoxIE() {
-    if (blindBoxAnimator) blindBoxAnimator->SetTrigger("OpenBag");
-    QFAudioManager::Play(revealSound);
-    if (onBagBurst) onBagBurst();
-    co_await engine::wait::Seconds{OPEN_TO_REVEAL_SECONDS};
-    ShowNextKnicket();
-}
-
-void BlindBoxOpenPanel::ShowNextKnicket() {
-    KnicketDetailsPanel* details = Details();
-    if (!details || knicketIndex >= static_cast<int>(knickets_.size())) {
-        CompleteOpening();
-        return;
-    }
-    EnableTap();
-    const Knicket& knicket = knickets_[knicketIndex];
-    const bool last = knicketIndex + 1 >= static_cast<int>(knickets_.size());
-    ++knicketIndex;
-    engine::Ref<BlindBoxOpenPanel> self(*this);
-    details->Show(
-        knicket,
-        [self, last] {
-            if (!self) return;
-            if (last)
-                self->CompleteOpening();
-            else
-                self->ShowNextKnicket();
-        },
-        true);
-    // The reveal locks the details' close for its first second.
-    details->LockButtons(true);
-}
-
-void BlindBoxOpenPanel::CompleteOpening() {
-    if (unlockSource_ == KnicketUnlockSources::BlindBoxEarned && offerExtraKnicket) {
-        videoRequested = false;
-        if (offerExtraKnicket(*this)) return;
-    }
-    Close();
+bool BlindBoxOpenPanel::OfferExtraKnicket() {
+    if (unlockSource_ != KnicketUnlockSources::BlindBoxEarned || !offerExtraKnicket) return false;
+    videoRequested = false;
+    return offerExtraKnicket(*this);
 }
 
 void BlindBoxOpenPanel::AwardBonusKnicket(KnicketUnlockSources source) {
@@ -235,23 +122,6 @@ void BlindBoxOpenPanel::CancelButtonPressed() {
     if (videoRequested) return;
     QFLog::Log("Free Knicket Offer Cancelled");
     Close();
-}
-
-void BlindBoxOpenPanel::Close() {
-    Hide(true);
-    if (BlindBoxPanel* meter = OpeningMeter()) meter->blindBoxInteractableDisabled = false;
-    if (auto done = std::exchange(onCompleteAction_, nullptr)) done();
-}
-
-void BlindBoxOpenPanel::OnHide() {
-    if (OnHidden) OnHidden();
-}
-
-std::vector<engine::Object*> BlindBoxOpenPanel::UILockExclusions() const {
-    std::vector<engine::Object*> objects;
-    for (const auto& ref : uILockExclusions)
-        if (ref) objects.push_back(ref.Get());
-    return objects;
 }
 
 }  // namespace knickets

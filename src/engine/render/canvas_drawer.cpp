@@ -138,15 +138,20 @@ void DrawTree(Walk& walk, Object& object, float alpha, std::optional<Vec4> clip)
     }
 }
 
-void DrawCanvas(Canvas& canvas, const CanvasSpace& space) {
+/// Walks one canvas into the batch, which the caller has begun and flushes.
+void WalkCanvas(Canvas& canvas, const CanvasSpace& space) {
     Object& root = canvas.Host();
     Walk walk{space, space.rootToTarget * root.transform.WorldToLocal(), {}};
+    DrawTree(walk, root, 1, std::nullopt);
+    Batch::Get().SetEffect(0);
+    Batch::Get().SetScissor(std::nullopt);
+}
+
+void DrawCanvas(Canvas& canvas, const CanvasSpace& space) {
     Batch& batch = Batch::Get();
     batch.Begin(space.targetToClip, space.depthTest);
-    DrawTree(walk, root, 1, std::nullopt);
+    WalkCanvas(canvas, space);
     batch.Flush();
-    batch.SetEffect(0);
-    batch.SetScissor(std::nullopt);
 }
 
 /// Root canvases only: a canvas inside another one is drawn as part of it.
@@ -178,13 +183,18 @@ void CanvasDrawer::DrawScreenCanvases() {
     const Vec2 size = Display::Size();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    // Screen canvases share one flat projection in pixels, so their pieces may batch across canvases too.
+    const Mat4 toClip = glm::ortho(0.f, size.x, 0.f, size.y, -1000.f, 1000.f);
+    Batch& batch = Batch::Get();
+    batch.Begin(toClip, false, true);
     for (Canvas* canvas : RootCanvases(Canvas::Mode::Screen)) {
         CanvasSpace space;
         space.rootToTarget = ScreenFromRoot(*canvas);
-        space.targetToClip = glm::ortho(0.f, size.x, 0.f, size.y, -1000.f, 1000.f);
+        space.targetToClip = toClip;
         space.viewport = {0, 0, size.x, size.y};
-        DrawCanvas(*canvas, space);
+        WalkCanvas(*canvas, space);
     }
+    batch.Flush();
 }
 
 void CanvasDrawer::DrawForCamera(const DrawView& view) {

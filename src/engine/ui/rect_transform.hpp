@@ -26,7 +26,11 @@ public:
 
     /// The rectangle in this object's local space, the pivot at the origin.
     Rect LocalRect() const;
-    Vec2 Size() const { return {LocalRect().width, LocalRect().height}; }
+    /// Measures up the whole parent chain: call it once and keep the answer.
+    Vec2 Size() const {
+        const Rect r = LocalRect();
+        return {r.width, r.height};
+    }
     /// World corners: bottom left, top left, top right, bottom right.
     void WorldCorners(Vec3 out[4]) const;
     /// Places this element now from its parent's rectangle (the layout pass does it for all).

@@ -1,5 +1,7 @@
 #include "hub/hud/hud_panel.hpp"
 
+#include "economy/store/iap_panel.hpp"
+#include "economy/store/iap_specials_sub_panel.hpp"
 #include "engine/core/log.hpp"
 #include "engine/text/text.hpp"
 #include "framework/panels/panel_manager.hpp"
@@ -45,14 +47,15 @@ void HUDPanel::CafeButtonPressed() {
 void HUDPanel::LevelButtonPressed() {
     ShowPanelOfKind("LevelUpInfoPanel");
 }
+// Each currency button opens the store on the page that sells it.
 void HUDPanel::KeyButtonPressed() {
-    ShowPanelOfKind("IAPPanel");
+    IAPPanel::Open<IAPKeySubPanel>();
 }
 void HUDPanel::GemButtonPressed() {
-    ShowPanelOfKind("IAPPanel");
+    IAPPanel::Open<IAPGemSubPanel>();
 }
 void HUDPanel::StarterPackButtonPressed() {
-    ShowPanelOfKind("IAPPanel");
+    IAPPanel::Open<IAPSpecialsSubPanel>();
 }
 void HUDPanel::SettingsButtonPressed() {
     ShowPanelOfKind("SettingsPanel");

@@ -2,18 +2,11 @@
 // bought, when it shakes open by itself) it swells, bursts into confetti and rays, and the figure pops out.
 #include "economy/blind_box/blind_box_open_panel.hpp"
 #include "engine/anim/animation_clip.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/scene/object.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "engine/ui/touch_catcher.hpp"
-#include "engine/ui/ui_image.hpp"
-#include "framework/controls/better_button.hpp"
-#include "scenery/kit/effects.hpp"
 #include "scenery/kit/palette.hpp"
-#include "scenery/kit/widgets/element.hpp"
 #include "scenery/panels/economy_panel_builders.hpp"
+#include "scenery/panels/figure_reveal_builder.hpp"
 #include "scenery/panels/panel_table.hpp"
 
 namespace knickets::scenery {
@@ -23,7 +16,6 @@ using namespace engine;
 namespace opening_look {
 
 constexpr float BAG_SIZE = 380;
-constexpr float DIM = 0.78f;
 constexpr float WIGGLE_SECONDS = 1.8f;  // one wiggle and a rest, over and over, until it is tapped
 constexpr float SHAKE_SECONDS = 1.1f;
 constexpr float BURST_SECONDS = 0.45f;
@@ -104,51 +96,13 @@ std::shared_ptr<const AnimatorController> BagController() {
 
 void BuildBlindBoxOpenPanel(Object& canvas) {
     using namespace opening_look;
-    Object& host = kit::Element(canvas, "BlindBoxOpenPanel", {0, 0}).Host();
-    host.Get<RectTransform>()->Stretch();
-
-    auto& dim = kit::Element(host, "Backdrop", {0, 0});
-    dim.Stretch();
-    auto& shade = dim.Host().Add<UiImage>();
-    shade.color = kit::Colours(kit::Tone::Grape).shade.WithAlpha(DIM);
-
-    Object& rays = kit::Element(host, RAYS, {0, 0}).Host();
-    kit::RayBurst(rays, {0, 0, 0}, RAYS_RADIUS, kit::Tone::Lemon);
-    kit::Sparkles(rays, {0, 0, 0}, RAYS_RADIUS * 0.6f, 0);
-    rays.SetActive(false);
-
-    kit::Picture(host, BAG, "blind-box", Color{1, 1, 1, 1}, Vec2{BAG_SIZE});
-
-    // The whole screen is the bag's tap area: small fingers miss.
-    auto& tapArea = kit::Element(host, "TapArea", {0, 0});
-    tapArea.Stretch();
-    tapArea.Host().Add<TouchCatcher>();
-    auto& tap = tapArea.Host().Add<BetterButton>();
-
-    auto& panel = host.Add<BlindBoxOpenPanel>();
-    panel.HideWithAnimation = false;
-    tap.OnClickHandler().Add(panel, &BlindBoxOpenPanel::TapBlindBox);
-
-    auto& animator = host.Add<Animator>();
-    animator.controller = BagController();
-    animator.updateMode = Animator::UpdateMode::Normal;  // the reveal's waits are on game time too
-    Ref<BlindBoxOpenPanel> ref(panel);
-    animator.eventHandlers["OpenBlindBox"] = [ref](const AnimationEvent&) {
-        if (ref) ref->OpenBlindBox();
-    };
-    Ref<Object> burstAt(host);
-    panel.onBagBurst = [burstAt] {
-        if (!burstAt) return;
-        kit::Confetti(*burstAt, {0, 40, 0}, CONFETTI_STRIP);
-        kit::Sparkles(*burstAt, {0, 0, 0}, BAG_SIZE * 0.7f, 1.5f);
-    };
-
-    panel.blindBoxAnimator = animator;
-    panel.tapBoxSound = AudioClip::Load("Audio/Effects/tap");
-    panel.revealSound = AudioClip::Load("Audio/Effects/success");
-    panel.uILockExclusions = {Ref<Object>(tapArea.Host())};
+    const RevealLook revealLook{"BlindBoxOpenPanel", BAG, BAG_SIZE, kit::Tone::Lemon, RAYS_RADIUS, CONFETTI_STRIP,
+                                BagController()};
+    const RevealParts parts = RevealScreen(canvas, revealLook);
+    auto& panel = parts.host.Add<BlindBoxOpenPanel>();
+    WireReveal(panel, parts, revealLook);
     ApplyPanelFlags(panel);
-    host.SetActive(false);
+    parts.host.SetActive(false);
 }
 
 }  // namespace knickets::scenery

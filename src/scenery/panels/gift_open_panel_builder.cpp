@@ -23,6 +23,7 @@
 #include "scenery/kit/widgets/words.hpp"
 #include "scenery/panels/economy_panel_builders.hpp"
 #include "scenery/panels/gift_button_builder.hpp"
+#include "scenery/panels/gift_screen_builder.hpp"
 #include "scenery/panels/panel_table.hpp"
 
 namespace knickets::scenery {
@@ -31,48 +32,13 @@ using namespace engine;
 
 namespace gift_look {
 
-constexpr float DIM = 0.7f;
 constexpr float GIFT_SIZE = 320;
 constexpr float ITEM_SIZE = 150;
 constexpr float ITEM_GAP = 150;  // between the middles of two items, beyond their size
 constexpr float COUNTER_SIZE = 64;
 constexpr float COUNTER_WIDTH = 260;
 constexpr float COUNTER_DROP = 120;  // counters stand this far under their items
-constexpr float OPEN_SECONDS = 0.7f;
-constexpr float IDLE_SECONDS = 2;
-const char* const GIFT = "Gift";
 const char* const CONTENTS = "Contents";
-
-std::shared_ptr<const AnimatorController> GiftController() {
-    static const std::shared_ptr<const AnimatorController> shared = [] {
-        auto c = std::make_shared<AnimatorController>();
-        c->AddTrigger("Open");
-        auto& base = c->AddLayer("Base");
-        auto idle = std::make_shared<AnimationClip>("Closed", IDLE_SECONDS, true);
-        idle->Scale(GIFT, {{0, {1, 1, 1}},
-                           {0.2f, {1.08f, 0.92f, 1}},
-                           {0.4f, {0.96f, 1.05f, 1}},
-                           {0.6f, {1, 1, 1}},
-                           {IDLE_SECONDS, {1, 1, 1}}});
-        idle->Active(CONTENTS, {{0, false}});
-        auto open = std::make_shared<AnimationClip>("Open", OPEN_SECONDS);
-        open->Scale(GIFT,
-                    {{0, {1, 1, 1}}, {0.15f, {1.2f, 0.8f, 1}}, {0.35f, {0.9f, 1.25f, 1}}, {OPEN_SECONDS, {0, 0, 1}}});
-        open->Active(CONTENTS, {{0, false}, {0.45f, true}});
-        open->Scale(CONTENTS, {{0.45f, {0.3f, 0.3f, 1}}, {OPEN_SECONDS, {1, 1, 1}}});
-        open->Event(OPEN_SECONDS, "OpenGiftFinished");
-        auto opened = std::make_shared<AnimationClip>("Opened", 1, true);
-        opened->Scale(GIFT, {{0, {0, 0, 1}}});
-        opened->Active(CONTENTS, {{0, true}});
-        opened->Scale(CONTENTS, {{0, {1, 1, 1}}});
-        base.AddState("Closed", idle);
-        base.AddState("Open", open).AddTransition("Opened").ExitTime(1);
-        base.AddState("Opened", opened);
-        base.AddAnyStateTransition("Open").When("Open");
-        return c;
-    }();
-    return shared;
-}
 
 /// One present's contents: its pictures in a row, where the counters will stand under them.
 Object& Content(Object& contents, int type, const std::vector<std::pair<std::string, Color>>& items) {
@@ -92,15 +58,8 @@ Object& Content(Object& contents, int type, const std::vector<std::pair<std::str
 
 void BuildGiftOpenPanel(Object& canvas) {
     using namespace gift_look;
-    Object& host = kit::Element(canvas, "GiftOpenPanel", {0, 0}).Host();
-    host.Get<RectTransform>()->Stretch();
-    auto& dim = kit::Element(host, "Backdrop", {0, 0});
-    dim.Stretch();
-    dim.Host().Add<UiImage>().color = kit::Colours(kit::Tone::Sky).shade.WithAlpha(DIM);
-    kit::RayBurst(host, {0, 40, 0}, 520, kit::Tone::Lemon);
-
-    kit::Picture(host, GIFT, "gift", Color{1, 1, 1, 1}, Vec2{GIFT_SIZE});
-    Object& contents = kit::Element(host, CONTENTS, {0, 0}).Host();
+    Object& host = GiftBackdrop(canvas, "GiftOpenPanel", kit::Tone::Sky);
+    Object& contents = GiftAndContents(host, GIFT_SIZE, CONTENTS);
 
     auto& panel = host.Add<GiftOpenPanel>();
     panel.HideWithAnimation = false;
@@ -133,17 +92,9 @@ void BuildGiftOpenPanel(Object& canvas) {
         panel.giftCoinText[i] = counter;
     }
 
-    auto& tapArea = kit::Element(host, "TapArea", {0, 0});
-    tapArea.Stretch();
-    tapArea.Host().Add<TouchCatcher>();
-    tapArea.Host().Add<BetterButton>().OnClickHandler().Add(panel, &GiftOpenPanel::TapPanel);
-
-    auto& animator = host.Add<Animator>();
-    animator.controller = GiftController();
-    Ref<GiftOpenPanel> ref(panel);
-    animator.eventHandlers["OpenGiftFinished"] = [ref](const AnimationEvent&) {
-        if (ref) ref->OpenGiftFinished();
-    };
+    GiftTapArea(host, panel);
+    static const auto clips = GiftClips(CONTENTS, "Open", nullptr, nullptr);
+    Animator& animator = GiftAnimator(host, panel, clips);
     Ref<Object> hostRef(host);
     panel.boxAnimator = animator;
     panel.giftRevealAudio = AudioClip::Load("Audio/Effects/success");

@@ -1,8 +1,10 @@
 // The hub's HUD: the map in the bottom-left corner, the quests and the book in the bottom-right, the
-// settings at the top right; the coin meter and the level bar are panels of their own beside it.
+// settings at the top right, and the gems and keys under the level bar, each opening the store on its page;
+// the coin meter and the level bar are panels of their own beside it.
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/binding/observer_text.hpp"
 #include "hub/hud/hud_panel.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
@@ -32,6 +34,30 @@ engine::Object& Corner(HUDPanel& hud, const char* name, const char* icon, kit::T
     button.OnClickHandler().Add(hud, [&hud, handler] { (hud.*handler)(); });
     return button.Host();
 }
+
+constexpr float PURSE_WIDTH = 190;
+constexpr float PURSE_ICON = 60;
+constexpr float PURSE_COUNT_SIZE = 40;
+constexpr float PURSE_GAP = 16;
+constexpr float PURSE_DROP = 160;  // from the top edge: a row under the level bar
+
+/// A pill with a currency's icon and its balance, kept up to date; a tap opens the store where it is sold.
+engine::Object& Purse(HUDPanel& hud, const char* name, const char* icon, kit::Tone tone, float x, const char* balance,
+                      void (HUDPanel::*handler)()) {
+    BetterButton& button = kit::PillButton(hud.Host(), name, "", tone, PURSE_WIDTH);
+    engine::Object& root = button.Host();
+    auto* rect = root.Get<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 1};
+    rect->anchoredPosition = {x, -PURSE_DROP};
+    engine::Object& picture = kit::Picture(root, "Icon", icon, engine::Color{1, 1, 1, 1}, Vec2{PURSE_ICON}).Host();
+    picture.Get<engine::RectTransform>()->anchoredPosition = {-PURSE_WIDTH / 2 + PURSE_ICON / 2 + 14, 0};
+    engine::Text& count = kit::Words(root, "Count", "0", PURSE_COUNT_SIZE, kit::Paper(), PURSE_COUNT_SIZE * 0.1f);
+    count.outlineColor = kit::Colours(tone).shade;
+    count.Host().Get<engine::RectTransform>()->anchoredPosition = {PURSE_ICON / 2, 0};
+    count.Host().Add<ObserverText>().formatString = balance;
+    button.OnClickHandler().Add(hud, [&hud, handler] { (hud.*handler)(); });
+    return root;
+}
 }  // namespace hud_layout
 using namespace hud_layout;
 
@@ -58,6 +84,11 @@ void BuildHubPanels(engine::Object& canvas) {
                                        {-EDGE - 2 * BUTTON_STEP, EDGE}, &HUDPanel::CustomiseButtonPressed);
     engine::Object& getItems = Corner(hud, "GetItemsButton", "furniture", kit::Tone::Lemon, {1, 0},
                                       {-EDGE - 3 * BUTTON_STEP, EDGE}, &HUDPanel::GetItemsButtonPressed);
+    const float gemsAt = 24 + PURSE_WIDTH / 2;
+    engine::Object& gems =
+        Purse(hud, "GemButton", "gem", kit::Tone::Sky, gemsAt, "{PlayerCurrency.Gems}", &HUDPanel::GemButtonPressed);
+    engine::Object& keys = Purse(hud, "KeyButton", "key", kit::Tone::Lemon, gemsAt + PURSE_WIDTH + PURSE_GAP,
+                                 "{PlayerCurrency.Keys}", &HUDPanel::KeyButtonPressed);
     // While an event runs: its page of the quests, with the time it has left underneath.
     engine::Object& event = Corner(hud, "EventButton", "event-walker", kit::Tone::Mint, {1, 1},
                                    {-EDGE, -EDGE - BUTTON_STEP}, &HUDPanel::EventButtonPressed);
@@ -78,9 +109,9 @@ void BuildHubPanels(engine::Object& canvas) {
     // The streets and the cafe lead back to the map; the map itself has no map button. In the cafe its
     // own buttons arrange the room and open its store, beside the quests (the tutorial's last quest is
     // claimed there).
-    hud.regularButtons = {map, cafe, book, quests, settings};
-    hud.mapButtons = {cafe, book, quests, settings};
-    hud.cafeButtons = {map, book, quests, customise, getItems, settings};
+    hud.regularButtons = {map, cafe, book, quests, settings, gems, keys};
+    hud.mapButtons = {cafe, book, quests, settings, gems, keys};
+    hud.cafeButtons = {map, book, quests, customise, getItems, settings, gems, keys};
     for (engine::Object* button : {&customise, &getItems}) button->SetActive(false);
     host.SetActive(false);  // the town, the streets and the cafe show it; the terms and the rounds have none
 

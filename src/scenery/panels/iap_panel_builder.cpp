@@ -1,5 +1,8 @@
 // The store: four tabs over four pages of chunky product cards, every card a button. Boxes bought with
-// gems, gems, keys, and the specials: the starter pack and the offers the backend sends.
+// gems, the doubler and the VIP box; gems and the shops that money can open; keys; and the specials: the
+// starter pack and the offers the backend sends.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,27 @@ const std::vector<StoreGemBox>& StoreGemBoxes() {
     return boxes;
 }
 
+// Bought once, and then owned: nothing to reveal, so the gift shows nothing for them. The VIP box is claimed on
+// the VIP panel; a shop opens in its street.
+const StoreProduct STORE_DOUBLER{
+    "doubler", GiftType::VipBox, 0, 0, {"blind-box", 2, "+1", "IAPPanel/Caption/Doubler", Tone::Mint, "", true}};
+const StoreProduct STORE_VIP_BOX{
+    "vipcode", GiftType::VipBox, 0, 0, {"blind-box", 1, "VIP", "IAPPanel/Caption/Vip", Tone::Grape}};
+
+const std::vector<StoreProduct>& StoreShopUnlocks() {
+    static const std::vector<StoreProduct> products{
+        {"mystery_store", GiftType::VipBox, 0, 0, {"dress", 1, "", "Store/Title/FashionBoutique", Tone::Pink}},
+        {"party_store", GiftType::VipBox, 0, 0, {"magnifier", 1, "", "Store/Title/ItemHunt", Tone::Peach}},
+    };
+    return products;
+}
+
+/// Cards narrow a little when a page holds more of them, so that the row always fits the page.
+Vec2 StoreCardFor(size_t cards) {
+    const float room = (STORE_PAGE_SIZE.x - STORE_CARD_GAP * static_cast<float>(cards - 1)) / static_cast<float>(cards);
+    return {std::min(STORE_CARD_SIZE.x, std::floor(room)), STORE_CARD_SIZE.y};
+}
+
 IAPButton& StoreProductButton(Object& row, const StoreProduct& product, Vec2 size = STORE_CARD_SIZE) {
     CardParts parts = CardTile(row, product.id, product.look, size);
     auto& button = CardButton<IAPButton>(parts.tile);
@@ -143,24 +167,29 @@ void StoreBoxesPage(Object& pages) {
     Object& page = StorePage(pages, "BoxesPage");
     page.Add<IAPBlindBoxSubPanel>();
     Object& row = StoreCardRow(page);
+    const Vec2 card = StoreCardFor(StoreGemBoxes().size() + 2);
     for (const StoreGemBox& box : StoreGemBoxes()) {
-        CardParts parts = CardTile(row, std::string(NameOf(box.type)), box.look);
+        CardParts parts = CardTile(row, std::string(NameOf(box.type)), box.look, card);
         auto& button = CardButton<BlindBoxButton>(parts.tile);
         button.boxType = box.type;
         button.cost = box.cost;
         parts.price.SetText(std::to_string(box.cost));
     }
-    StoreProductButton(
-        row,
-        {"doubler", GiftType::VipBox, 0, 0, {"blind-box", 2, "+1", "IAPPanel/Caption/Doubler", Tone::Mint, "", true}});
+    StoreProductButton(row, STORE_DOUBLER, card);
+    Object& vip = StoreProductButton(row, STORE_VIP_BOX, card).Host();
+    UiImage& crown = kit::Picture(*vip.Find("Heap"), "Crown", "crown", Color{1, 1, 1, 1}, Vec2{64});
+    kit::Place(crown.Host(), {0, 44});
 }
 
 template <class Sub>
-void StoreProductPage(Object& pages, const std::string& name, const std::vector<StoreProduct>& products) {
+void StoreProductPage(Object& pages, const std::string& name, const std::vector<StoreProduct>& products,
+                      const std::vector<StoreProduct>& extras = {}) {
     Object& page = StorePage(pages, name);
     page.Add<Sub>();
     Object& row = StoreCardRow(page);
-    for (const StoreProduct& product : products) StoreProductButton(row, product);
+    const Vec2 card = StoreCardFor(products.size() + extras.size());
+    for (const StoreProduct& product : products) StoreProductButton(row, product, card);
+    for (const StoreProduct& product : extras) StoreProductButton(row, product, card);
 }
 
 /// One cell of the specials page; hidden until an offer fills it.
@@ -255,7 +284,7 @@ void BuildIAPPanel(Object& canvas) {
     pagesSize.preferredWidth = STORE_PAGE_SIZE.x;
     pagesSize.preferredHeight = STORE_PAGE_SIZE.y;
     StoreBoxesPage(pages.Host());
-    StoreProductPage<IAPGemSubPanel>(pages.Host(), "GemsPage", StoreGemProducts());
+    StoreProductPage<IAPGemSubPanel>(pages.Host(), "GemsPage", StoreGemProducts(), StoreShopUnlocks());
     StoreProductPage<IAPKeySubPanel>(pages.Host(), "KeysPage", StoreKeyProducts());
     StoreSpecialsPage(pages.Host());
     // All pages wait hidden: the first showing switches to one, which lights its tab.

@@ -2,18 +2,12 @@
 // tapped; then it puffs up, tears open in a shower of confetti, and its two figures come out one by one.
 #include "economy/vending/mini_pack_open_panel.hpp"
 #include "engine/anim/animation_clip.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/scene/object.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "engine/ui/touch_catcher.hpp"
 #include "engine/ui/ui_image.hpp"
-#include "framework/controls/better_button.hpp"
-#include "scenery/kit/effects.hpp"
 #include "scenery/kit/palette.hpp"
-#include "scenery/kit/widgets/element.hpp"
 #include "scenery/panels/economy_panel_builders.hpp"
+#include "scenery/panels/figure_reveal_builder.hpp"
 #include "scenery/panels/panel_table.hpp"
 
 namespace knickets::scenery {
@@ -23,7 +17,6 @@ using namespace engine;
 namespace pack_look {
 
 constexpr float PACK_SIZE = 340;
-constexpr float DIM = 0.78f;
 constexpr float BOB_SECONDS = 1.6f;
 constexpr float SHAKE_SECONDS = 1.1f;
 constexpr float TEAR_SECONDS = 0.45f;
@@ -74,50 +67,14 @@ std::shared_ptr<const AnimatorController> PackController() {
 
 void BuildMiniPackOpenPanel(Object& canvas) {
     using namespace pack_look;
-    Object& host = kit::Element(canvas, "MiniPackOpenPanel", {0, 0}).Host();
-    host.Get<RectTransform>()->Stretch();
-
-    auto& dim = kit::Element(host, "Backdrop", {0, 0});
-    dim.Stretch();
-    dim.Host().Add<UiImage>().color = kit::Colours(kit::Tone::Grape).shade.WithAlpha(DIM);
-
-    Object& rays = kit::Element(host, RAYS, {0, 0}).Host();
-    kit::RayBurst(rays, {0, 0, 0}, RAYS_RADIUS, kit::Tone::Mint);
-    kit::Sparkles(rays, {0, 0, 0}, RAYS_RADIUS * 0.6f, 0);
-    rays.SetActive(false);
-
-    UiImage& pack = kit::Picture(host, PACK, "blind-box", Color{1, 1, 1, 1}, Vec2{PACK_SIZE});
-
-    auto& tapArea = kit::Element(host, "TapArea", {0, 0});
-    tapArea.Stretch();
-    tapArea.Host().Add<TouchCatcher>();
-    auto& tap = tapArea.Host().Add<BetterButton>();
-
-    auto& panel = host.Add<MiniPackOpenPanel>();
-    panel.HideWithAnimation = false;
-    tap.OnClickHandler().Add(panel, &MiniPackOpenPanel::TapBlindBox);
-
-    auto& animator = host.Add<Animator>();
-    animator.controller = PackController();
-    animator.updateMode = Animator::UpdateMode::Normal;
-    Ref<MiniPackOpenPanel> ref(panel);
-    animator.eventHandlers["OpenBlindBox"] = [ref](const AnimationEvent&) {
-        if (ref) ref->OpenBlindBox();
-    };
-    Ref<Object> burstAt(host);
-    panel.onBagBurst = [burstAt] {
-        if (!burstAt) return;
-        kit::Confetti(*burstAt, {0, 40, 0}, CONFETTI_STRIP);
-        kit::Sparkles(*burstAt, {0, 0, 0}, PACK_SIZE * 0.7f, 1.5f);
-    };
-
-    panel.image = pack;
-    panel.blindBoxAnimator = animator;
-    panel.tapBoxSound = AudioClip::Load("Audio/Effects/tap");
-    panel.revealSound = AudioClip::Load("Audio/Effects/success");
-    panel.uILockExclusions = {Ref<Object>(tapArea.Host())};
+    const RevealLook revealLook{"MiniPackOpenPanel", PACK,           PACK_SIZE,       kit::Tone::Mint,
+                                RAYS_RADIUS,         CONFETTI_STRIP, PackController()};
+    const RevealParts parts = RevealScreen(canvas, revealLook);
+    auto& panel = parts.host.Add<MiniPackOpenPanel>();
+    WireReveal(panel, parts, revealLook);
+    panel.image = parts.bag;
     ApplyPanelFlags(panel);
-    host.SetActive(false);
+    parts.host.SetActive(false);
 }
 
 }  // namespace knickets::scenery
