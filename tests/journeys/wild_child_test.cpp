@@ -76,8 +76,10 @@ TEST(WildChild, BackFromTheBookTheTownMissesNoStreet) {
     driver.Tap("BookButton");
     driver.Until("Knickets_MyCollection");
     driver.Until("Back");
-    driver.Wait(2);  // the book's arrival must be over before its back button can leave it
+    // At once: a tap while the book still arrives is ignored, never a book closed over a load dropped.
     driver.Tap("Back");
+    driver.Wait(2);
+    if (driver.LookNow().scene != "Pipwick") driver.Tap("Back");
     driver.Until("Pipwick");
     driver.Wait(1);
     ExpectNone(errors);

@@ -375,8 +375,11 @@ void MyCollectionPanel::LoadCafe() {
 }
 
 void MyCollectionPanel::BacktoScene() {
+    MasterController* master = MasterController::Instance();
+    // While the book still arrives a load would be dropped, leaving a closed book and nothing to tap.
+    if (master && master->IsTransitioning()) return;
     Close();
-    if (MasterController* master = MasterController::Instance()) master->LoadScene(master->LastPlayedScene());
+    if (master) master->LoadScene(master->LastPlayedScene());
 }
 
 }  // namespace knickets
