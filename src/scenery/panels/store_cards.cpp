@@ -79,9 +79,10 @@ CardParts CardTile(Object& parent, const std::string& name, const CardLook& look
         caption.alignment = TextAlign::Center;
         caption.wrap = true;
         caption.autoSize = true;
-        caption.minSize = CARDS_CAPTION_SIZE * 0.7f;
+        // A narrow card of a full page may need three short lines in a longer language.
+        caption.minSize = CARDS_CAPTION_SIZE * 0.55f;
         caption.maxSize = CARDS_CAPTION_SIZE;
-        caption.Host().Get<RectTransform>()->sizeDelta = {size.x - 2 * CARDS_CAPTION_MARGIN, CARDS_CAPTION_SIZE * 2};
+        caption.Host().Get<RectTransform>()->sizeDelta = {size.x - 2 * CARDS_CAPTION_MARGIN, CARDS_CAPTION_SIZE * 2.3f};
         kit::Place(caption.Host(), {0, CARDS_CAPTION_Y});
     }
 
