@@ -4,6 +4,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_image.hpp"
 #include "framework/binding/observer_text.hpp"
 #include "hub/hud/hud_panel.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
