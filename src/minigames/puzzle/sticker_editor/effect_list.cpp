@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/input.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
