@@ -7,6 +7,7 @@
 #include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/aspect_ratio_fitter.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
