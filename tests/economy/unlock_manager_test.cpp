@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "economy_fixture.hpp"
 
 using namespace knickets;
@@ -37,6 +39,17 @@ TEST_F(EconomyTest, LocketsLieApartAndAreFoundByPlace) {
     EXPECT_EQ(again.LocketLocation(1), 0);
     EXPECT_EQ(again.LocketLocation(2), 5);
     EXPECT_EQ(again.LocketLocation(3), 11);
+
+    // A place off the street, as a damaged save may hold, is drawn again: a locket there could never be found.
+    for (const int spoilt : {-1, std::numeric_limits<int>::min(), 12}) {
+        QFPlayerPrefs::SetInt("Hushlets_Locket_Two_LocationID", spoilt);
+        UnlockManager damaged(figures, settings);
+        damaged.Initialise();
+        for (const int locket : {1, 2, 3}) {
+            EXPECT_GE(damaged.LocketLocation(locket), 0) << spoilt;
+            EXPECT_LT(damaged.LocketLocation(locket), UnlockManager::LOCKET_PLACES) << spoilt;
+        }
+    }
 }
 
 TEST_F(EconomyTest, CafeSlotsOpenByStage) {

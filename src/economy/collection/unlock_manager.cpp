@@ -39,7 +39,12 @@ int RandomPlace() {
 
 // Two lockets side by side would be found together; the street's two ends are not neighbours.
 bool Apart(int a, int b) {
-    return a != b && std::abs(a - b) != 1;
+    return a != b && std::abs(static_cast<long long>(a) - b) != 1;
+}
+
+// A stored place outside the street (a damaged save) would hide its locket for good.
+bool OnTheStreet(int place) {
+    return place >= 0 && place < UnlockManager::LOCKET_PLACES;
 }
 
 }  // namespace
@@ -78,7 +83,7 @@ void UnlockManager::Initialise() {
 void UnlockManager::PlaceLockets() {
     auto placed = [this] {
         const int a = lockets_[0].place, b = lockets_[1].place, c = lockets_[2].place;
-        return Apart(a, b) && Apart(b, c) && Apart(a, c);
+        return OnTheStreet(a) && OnTheStreet(b) && OnTheStreet(c) && Apart(a, b) && Apart(b, c) && Apart(a, c);
     };
     while (!placed())
         for (Locket& locket : lockets_) locket.place = RandomPlace();
