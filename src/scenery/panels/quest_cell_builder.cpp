@@ -34,6 +34,7 @@ constexpr float GIVER_COLUMN = 120;
 
 engine::Text& Line(Object& parent, const char* name, float size, engine::Color colour, Vec2 at, float width) {
     engine::Text& text = kit::Words(parent, name, "", size, colour, 0);
+    kit::ShrinkToFit(text);  // a countdown's digits, a long name or a longer language
     text.Host().Get<engine::RectTransform>()->sizeDelta = {width, size * 1.4f};
     kit::Place(text.Host(), at);
     return text;
