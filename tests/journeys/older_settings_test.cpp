@@ -194,3 +194,40 @@ TEST_F(OlderSettings, TheHelpButtonsVipCodeIsBoughtThroughTheGateAndOpensTheCode
     EXPECT_TRUE(vip->VipIAPPurchased) << "in the state that follows a purchase";
     driver.Shot("/tmp/knickets-older-help-bought.png");
 }
+
+TEST_F(OlderSettings, EachShopsHelpSellsItsShopThroughTheGateAndThenGoesAway) {
+    drive::Driver& driver = Driver();
+    knickets::UI_Generic_Message& message = Screens().message;
+    const struct {
+        const char* help;
+        const char* buy;
+        const char* product;
+        const char* gateTitle;
+    } shops[] = {{"OlderFashionHelp", "BuyFashion", "mystery_store", "The Fashion Boutique"},
+                 {"OlderItemHuntHelp", "BuyItemHunt", "party_store", "Item Hunt"}};
+    for (const auto& shop : shops) {
+        driver.Tap(shop.help);
+        driver.Until(shop.buy, 3);
+        EXPECT_EQ(message.pages.size(), 2u) << shop.help;
+        EXPECT_FALSE(message.buyVIPButton->ActiveSelf()) << "only the shop's own buy button shows";
+        EXPECT_FALSE(message.cancelButton && message.cancelButton->ActiveSelf());
+        engine::Text& price =
+            *(shop.product == std::string("mystery_store") ? message.buyFashionText : message.buyItemHuntText);
+        EXPECT_FALSE(price.text.empty());
+        EXPECT_NE(price.text, "Unavailable") << "the store names a price";
+        driver.Wait(0.3f);
+        driver.Shot(std::string("/tmp/knickets-older-") + shop.buy + ".png");
+
+        driver.Tap(shop.buy);
+        driver.Until("Answer0", 5);
+        auto gates = engine::FindObjectsOfType<knickets::ParentGatePanel>();
+        ASSERT_EQ(gates.size(), 1u);
+        EXPECT_EQ(gates[0]->titleLabel->text, shop.gateTitle) << "the gate names what is bought";
+        PassGate(driver);
+        driver.Until("Buy", 5);
+        driver.Tap("Buy");
+        driver.Wait(1);
+        EXPECT_NE(driver.Pref("QF_PurchaseItems").value_or("").find(shop.product), std::string::npos);
+        EXPECT_FALSE(message.Host().ActiveSelf()) << "the bought shop's message goes away";
+    }
+}

@@ -68,6 +68,10 @@ public:
 private:
     /// The event button shows while an event runs, with the time it has left.
     void ArrangeEventButton();
+    void UpdateEventButton();
+    /// The starter pack's button shows while its offer runs, with the time it has left.
+    void ArrangeStarterPackButton();
+    void UpdateStarterPackButton();
 };
 
 }  // namespace knickets

@@ -214,6 +214,31 @@ UI_Parental_Gateway& BuildGatewayScreen(Object& canvas) {
     return gateway;
 }
 
+const char* ShopProductOf(UI_Generic_Message::MessageType type) {
+    return type == UI_Generic_Message::MessageType::BuyFashion ? "mystery_store" : "party_store";
+}
+
+/// A shop's help button, opening the message that tells of the shop and sells it. Buying asks the gate,
+/// then the store; once the shop is bought the message goes away (the shop opens in its street).
+void SellShopFromMessage(Object& menu, UI_Generic_Message& message, const std::string& name, const std::string& icon,
+                         Tone tone, const std::string& term, UI_Generic_Message::MessageType type, Object& buyButton) {
+    UI_Navigation_Button& open = OlderNavButton(menu, name, icon, tone);
+    open.scenesToEnable = {message.Host()};
+    open.onClickActions.Add(message, [&message, term, type] { message.SetMessageTerm(term, type); });
+    const std::string product = ShopProductOf(type);
+    const std::string title = IAPPanel::ProductTerm(product);
+    Ref<UI_Generic_Message> box(message);
+    buyButton.Get<BetterButton>()->OnClickHandler().Add(message, [box, product, title] {
+        AskGateThen(
+            [box, product] {
+                QFIAPManager::PurchaseItem(product, [box, product](const std::string& item) {
+                    if (item == product && box) box->Host().SetActive(false);
+                });
+            },
+            title);
+    });
+}
+
 }  // namespace older_settings_look
 
 OlderSettingsScreens BuildOlderSettingsScreens(Object& canvas) {
@@ -251,6 +276,10 @@ OlderSettingsScreens BuildOlderSettingsScreens(Object& canvas) {
             },
             title);
     });
+    SellShopFromMessage(menu, message, "OlderFashionHelp", "dress", Tone::Pink, "OlderScreens/FashionMessage",
+                        UI_Generic_Message::MessageType::BuyFashion, *message.buyFashionButton);
+    SellShopFromMessage(menu, message, "OlderItemHuntHelp", "magnifier", Tone::Mint, "OlderScreens/ItemHuntMessage",
+                        UI_Generic_Message::MessageType::BuyItemHunt, *message.buyItemHuntButton);
     return {menu, settings, adverts, gateway, help, message};
 }
 
