@@ -3,6 +3,8 @@
 // and the VIP code's purchase ask the grown-ups' question first, and the older question closes itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "driver.hpp"
 #include "engine/device/launcher.hpp"
 #include "engine/device/store.hpp"
@@ -229,5 +231,19 @@ TEST_F(OlderSettings, EachShopsHelpSellsItsShopThroughTheGateAndThenGoesAway) {
         driver.Wait(1);
         EXPECT_NE(driver.Pref("QF_PurchaseItems").value_or("").find(shop.product), std::string::npos);
         EXPECT_FALSE(message.Host().ActiveSelf()) << "the bought shop's message goes away";
+
+        driver.Tap(shop.help);
+        driver.Until(shop.buy, 3);
+        driver.Tap(shop.buy);
+        driver.Until("Tick", 5);
+        driver.Wait(0.5f);  // the dialog pops in
+        const drive::Look owned = driver.LookNow();
+        EXPECT_TRUE(std::ranges::find(owned.texts, "You already have this!") != owned.texts.end());
+        EXPECT_TRUE(std::ranges::none_of(owned.targets, [](const drive::Target& t) { return t.name == "Answer0"; }))
+            << "no gate for what is owned";
+        driver.Tap("Tick");
+        driver.Wait(0.6f);
+        driver.Tap("Ok");
+        driver.Wait(0.6f);
     }
 }
