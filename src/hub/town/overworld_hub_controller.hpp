@@ -12,6 +12,7 @@ namespace knickets {
 class OverworldHubController : public GameController {
 public:
     static constexpr const char* SHOWN_EVENT_INTRO_KEY = "ShownEventIntro";
+    static constexpr float STARTER_OFFER_DELAY = 1;  // seconds after arriving
 
     engine::ClipPtr ambientSound;
 
@@ -23,12 +24,16 @@ public:
     void InitGame() override;
     void Start() override;
     virtual void OnPurchaseSuccess(const std::string& itemName);
+    /// Opens the store on the page it last showed.
+    void ShowIAPPanel();
 
 private:
     /// Picks up a tutorial left half way, or lets the gifts and adverts come.
     void ResumeTutorial();
     /// With all three lockets found and the Hushlets street still shut, flies there and opens it.
     bool OpenHushletsStreet();
+    /// The first visit while the starter pack is on offer shows the store, once.
+    bool OfferStarterPack();
 };
 
 }  // namespace knickets
