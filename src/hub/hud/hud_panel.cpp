@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/text/text.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/purchases/qf_iap_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "framework/util/time_formatter.hpp"
 #include "hub/hud/panel_by_kind.hpp"
@@ -101,6 +102,7 @@ void HUDPanel::ActivateEventButton() {
 
 void HUDPanel::Wake() {
     Panel::Wake();
+    QFIAPManager::RegisterListener(static_cast<IPurchaseListener*>(this));
     EventController* events = EventController::Instance();
     if (!events) {
         engine::Log::Error("Trying to register to event controller too early");
@@ -110,6 +112,7 @@ void HUDPanel::Wake() {
 }
 
 void HUDPanel::OnDestroy() {
+    QFIAPManager::UnregisterListener(static_cast<IPurchaseListener*>(this));
     if (EventController* events = EventController::Instance()) events->onEventInit.RemoveAll(this);
 }
 
