@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "driver.hpp"
+#include "economy/profile/player_controller.hpp"
+#include "economy/store/store_settings_controller.hpp"
 #include "engine/device/launcher.hpp"
 #include "engine/device/store.hpp"
 #include "engine/scene/object.hpp"
@@ -205,8 +207,10 @@ TEST_F(OlderSettings, EachShopsHelpSellsItsShopThroughTheGateAndThenGoesAway) {
         const char* buy;
         const char* product;
         const char* gateTitle;
-    } shops[] = {{"OlderFashionHelp", "BuyFashion", "mystery_store", "The Fashion Boutique"},
-                 {"OlderItemHuntHelp", "BuyItemHunt", "party_store", "Item Hunt"}};
+        knickets::Scenes game;
+    } shops[] = {
+        {"OlderFashionHelp", "BuyFashion", "mystery_store", "The Fashion Boutique", knickets::Scenes::FashionBoutique},
+        {"OlderItemHuntHelp", "BuyItemHunt", "party_store", "Item Hunt", knickets::Scenes::ItemHunt}};
     for (const auto& shop : shops) {
         driver.Tap(shop.help);
         driver.Until(shop.buy, 3);
@@ -230,6 +234,11 @@ TEST_F(OlderSettings, EachShopsHelpSellsItsShopThroughTheGateAndThenGoesAway) {
         driver.Tap("Buy");
         driver.Wait(1);
         EXPECT_NE(driver.Pref("QF_PurchaseItems").value_or("").find(shop.product), std::string::npos);
+        EXPECT_TRUE(knickets::StoreSettingsController::Instance()->IsStoreUnlocked(shop.game)) << "the shop opens";
+        const knickets::PlayerController& profile = *knickets::PlayerController::Instance();
+        EXPECT_TRUE(shop.game == knickets::Scenes::FashionBoutique ? profile.GameUnlockFasionBoutique()
+                                                                   : profile.GameUnlockItemHunt())
+            << "and the town marks it bought in the profile";
         EXPECT_FALSE(message.Host().ActiveSelf()) << "the bought shop's message goes away";
 
         driver.Tap(shop.help);

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/purchases/qf_iap_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "hub/hushlets/hub_interactable_hushlets_overworld.hpp"
 #include "hub/hushlets/hushlets_locket_panel.hpp"
@@ -92,6 +93,14 @@ void OverworldHubController::ResumeTutorial() {
     }
     tutorial->showAds = true;
     if (GiftController* gifts = GiftController::Instance()) gifts->ShowGiftButton();
+}
+
+void OverworldHubController::OnEnable() {
+    QFIAPManager::RegisterListener(static_cast<IPurchaseListener*>(this));
+}
+
+void OverworldHubController::OnDisable() {
+    QFIAPManager::UnregisterListener(static_cast<IPurchaseListener*>(this));
 }
 
 void OverworldHubController::OnPurchaseSuccess(const std::string& itemName) {

@@ -5,11 +5,12 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/scene/object.hpp"
+#include "framework/purchases/purchase_listeners.hpp"
 #include "framework/round/game_controller.hpp"
 
 namespace knickets {
 
-class OverworldHubController : public GameController {
+class OverworldHubController : public GameController, public IPurchaseListener {
 public:
     static constexpr const char* SHOWN_EVENT_INTRO_KEY = "ShownEventIntro";
     static constexpr float STARTER_OFFER_DELAY = 1;  // seconds after arriving
@@ -23,7 +24,9 @@ public:
 
     void InitGame() override;
     void Start() override;
-    virtual void OnPurchaseSuccess(const std::string& itemName);
+    void OnPurchaseSuccess(const std::string& itemName) override;
+    void OnEnable() override;
+    void OnDisable() override;
     /// Opens the store on the page it last showed.
     void ShowIAPPanel();
 
