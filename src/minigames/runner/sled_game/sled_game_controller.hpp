@@ -2,6 +2,7 @@
 // The sled run: the sled rides over an endless chain of snow sections. A landed backflip is worth 1, a
 // gift 2, a crash costs 1. At time-up a finishing stretch is laid ahead; the sled stops on it, the camera
 // pulls back and the round ends.
+#include <random>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -74,6 +75,7 @@ private:
     engine::Routine OnGameCompleteRoutine();
     engine::Vec3 rightPointAtStart_{0};
     bool rightPointKept_ = false;
+    std::mt19937 courseDraws_;
 };
 
 }  // namespace knickets::sled_game
