@@ -41,10 +41,10 @@ public:
     engine::TemplateBuilder collectParticle;
     engine::Ref<engine::Camera> gameCamera;
     engine::Ref<FollowObject> cameraFollow;
-    // Wide enough that the view reaches about as far ahead as the camera's probe (75 units): a steep drop is
-    // then framed whole, from the sled at the top to the snow it is heading for.
-    float sixteenNineZoom = 30, sixteenNineEndGameZoom = 38;
-    float fourThreeZoom = 36, fourThreeEndGameZoom = 45;
+    // Close enough that the rider reads as a figure and a gift as a present (a sled is about 75 pixels
+    // long at 720), wide enough to show the snow a jump comes down on.
+    float sixteenNineZoom = 24, sixteenNineEndGameZoom = 32;
+    float fourThreeZoom = 28, fourThreeEndGameZoom = 37;
 
     bool endGameTriggered = false;
     float startZoom = 0, targetZoom = 0;

@@ -30,7 +30,8 @@ using kit::Tone;
 
 namespace {
 constexpr float SLED_LENGTH = 5;
-constexpr float RIDER_HEIGHT = 3.4f;
+constexpr float RIDER_HEIGHT = 3.4f;      // where the rider's body and head are felt
+constexpr float RIDER_ART_HEIGHT = 4.2f;  // drawn a little larger, so the figure reads at a distance
 constexpr float SNOWBALL_RADIUS = 2.6f;
 constexpr float SLED_GRAVITY = 3.2f;  // times the world's: a quick, snappy arc at this scale
 // How the sled rides. Speeds in world units per second; a jump lifts it about 11 units off the snow
@@ -133,7 +134,7 @@ ParticleSystem& Spray(Object& sled) {
 
 void Riders(Object& sled, Sled& s) {
     for (const char* id : RIDERS) {
-        Object& figure = kit::Figure(sled, id, {-0.4f, 0.95f, -0.6f}, RIDER_HEIGHT);
+        Object& figure = kit::Figure(sled, id, {-0.4f, 0.95f, -0.6f}, RIDER_ART_HEIGHT);
         if (Object* art = figure.Find("Rig/Art")) art->transform.SetLocalEuler({0, 0, 0});
         if (Animator* animator = kit::FigureAnimator(figure)) {
             animator->controller = RiderController();
