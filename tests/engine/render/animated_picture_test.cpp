@@ -50,8 +50,12 @@ TEST_F(AnimatedPictures, PlayerLoopsInRealTimeWhilePausedAndFinishesEachLoop) {
     player.frameTimeFactor = 2;  // each frame 0.2 s
     int finished = 0;
     player.OnFinished.Add([&] { ++finished; });
+    const size_t before = Texture::BytesInUse();
     o.SetActive(true);
     ASSERT_TRUE(player.IsPlaying());
+    // Only the frame on show is on the card, not one texture for each of the three.
+    ASSERT_TRUE(image.texture);
+    EXPECT_EQ(Texture::BytesInUse() - before, size_t(image.texture->Width()) * image.texture->Height() * 4);
     const auto first = image.texture;
     Time::SetScale(0);
     RunFrames(12);  // 0.2 s
