@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/core/assets.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/net/compression.hpp"
@@ -85,6 +86,7 @@ bool AnimatedPicturePlayer::Prepare() {
     std::string error;
     picture_ = AnimatedPicture::Load(path, &error);
     texture_.reset();
+    uploaded_ = -1;
     loadedPath_ = path;
     if (!picture_) {
         Log::Error(error);
@@ -111,7 +113,9 @@ void AnimatedPicturePlayer::OnEnable() {
 }
 
 void AnimatedPicturePlayer::Update() {
-    if (!playing_ || !picture_) return;
+    if (!picture_) return;
+    if (uploaded_ != frame_ && Engine::Drawing()) Upload();  // what a frame run without drawing skipped
+    if (!playing_) return;
     // Real time: how-to pages play while the game is paused.
     shownFor_ += Time::UnscaledDelta();
     const float factor = frameTimeFactor > 0 ? frameTimeFactor : 1;
@@ -130,9 +134,15 @@ void AnimatedPicturePlayer::Update() {
 
 void AnimatedPicturePlayer::Show(int frame) {
     frame_ = frame;
+    // A frame that nobody will see (a frame run without drawing, a minimised window) is not unpacked.
+    if (!texture_ || Engine::Drawing()) Upload();
+}
+
+void AnimatedPicturePlayer::Upload() {
     auto* image = Host().Get<RawImage>();
     if (!image) return;
-    const Image pixels = picture_->FrameImage(frame);
+    uploaded_ = frame_;
+    const Image pixels = picture_->FrameImage(frame_);
     if (pixels.Empty()) return;
     if (texture_)
         texture_->Update(pixels);

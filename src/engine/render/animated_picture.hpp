@@ -54,8 +54,10 @@ public:
 
 private:
     void Show(int frame);
+    void Upload();
     std::shared_ptr<AnimatedPicture> picture_;
     std::shared_ptr<Texture> texture_;  // the frame on show, refilled for the next
+    int uploaded_ = -1;                 // the frame texture_ holds
     std::string loadedPath_;
     bool playing_ = false;
     int frame_ = 0;
