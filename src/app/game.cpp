@@ -1,5 +1,7 @@
 #include "app/game.hpp"
 
+#include <malloc.h>
+
 #include "app/places.hpp"
 #include "backend/net_settings.hpp"
 #include "backend/qf_net.hpp"
@@ -36,6 +38,10 @@
 
 namespace knickets {
 
+namespace {
+constexpr int LARGE_BLOCK_BYTES = 256 * 1024;  // and up: straight from the system, and straight back
+}  // namespace
+
 std::vector<std::pair<std::string, int>> PrefsAfterTutorial() {
     // The terms were accepted, and the tutorial ran to its end: every step done, its three quests claimed.
     return {{"TOS", 1},
@@ -51,6 +57,9 @@ Game::~Game() {
 }
 
 bool Game::Boot(std::string& error) {
+    // Pictures and sounds are decoded into buffers of megabytes that live for a moment. glibc would raise its
+    // threshold past them after the first is freed, and keep the next ones in a heap it never gives back.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     // The save first: a second copy of the game, or a folder that cannot be written, stops here
     // before anything could be lost.
     std::optional<std::string> data;
@@ -64,6 +73,9 @@ bool Game::Boot(std::string& error) {
         engine::Storage::Finish();
         return false;
     }
+    engine::Renderer::Install();
+    // A window shows the game at once; the driver draws only when asked.
+    if (!options_.scripted) ShowBootPicture();
     if (options_.scripted)
         engine::Audio::OpenFrameLocked();
     else
@@ -72,7 +84,6 @@ bool Game::Boot(std::string& error) {
     engine::Input::Install();
     engine::EventSystem::Install();
     engine::LayoutRebuilder::Install();
-    engine::Renderer::Install();
     engine::Tweens::Install();
     engine::Animators::Install();
     engine::Http::Install();

@@ -2,8 +2,10 @@
 
 #include "app/minigames.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/core/scenes.hpp"
+#include "scenery/places/boot_scene.hpp"
 #include "scenery/places/character_view.hpp"
 #include "scenery/places/hub_places.hpp"
 #include "scenery/places/master_scene.hpp"
@@ -20,6 +22,13 @@ void RegisterPlaces() {
     scenery::RegisterHubPlaces();
     scenery::RegisterCollectionPlaces();
     RegisterMinigames();
+}
+
+void ShowBootPicture() {
+    if (!engine::SceneManager::Exists(scenery::BOOT_SCENE))
+        engine::SceneManager::Register(scenery::BOOT_SCENE, scenery::BuildBootScene);
+    engine::SceneManager::Load(scenery::BOOT_SCENE);
+    engine::Engine::DrawStill();
 }
 
 const char* FirstPlace() {

@@ -123,16 +123,25 @@ bool AudioClip::EnsureLoaded() {
 }
 
 unsigned AudioClip::DeviceBuffer() {
-    // A buffer from a device that has since closed went with it.
-    if (buffer_ && bufferDevice_ != AudioDevice::Generation()) buffer_ = 0;
+    // A buffer from a device that has since closed went with it, and with it the only copy of a file's sound.
+    if (buffer_ && bufferDevice_ != AudioDevice::Generation()) {
+        buffer_ = 0;
+        if (samples_.empty()) loaded_ = false;
+    }
     if (buffer_ || !AudioDevice::IsOpen() || !EnsureLoaded()) return buffer_;
     buffer_ = AudioDevice::MakeBuffer(samples_, channels_, rate_);
     bufferDevice_ = AudioDevice::Generation();
+    // The device keeps a copy of its own; a clip from a file can read it again should it ever need to.
+    if (buffer_ && !path_.empty()) {
+        samples_.clear();
+        samples_.shrink_to_fit();
+    }
     return buffer_;
 }
 
 void AudioClip::DropDeviceBuffer() {
     if (buffer_ && bufferDevice_ == AudioDevice::Generation()) AudioDevice::DropBuffer(buffer_);
+    if (buffer_ && samples_.empty() && !path_.empty()) loaded_ = false;  // that was the only copy
     buffer_ = 0;
 }
 

@@ -35,7 +35,7 @@ public:
     /// Longer than this, a clip decodes beside the game, and plays (unheard, keeping time) meanwhile.
     static constexpr double LONG_CLIP_SECONDS = 4.0;
 
-    /// Whether the samples are in memory.
+    /// Whether the sound can play: its samples are in memory, or on the device (which then holds the only copy).
     bool Loaded();
     /// Blocks until a clip that decodes beside the game is done.
     void WaitUntilLoaded();
@@ -46,6 +46,7 @@ public:
     static void ReleaseUnused();
     /// Decodes again if released. False when the file has gone or is damaged, or is still decoding.
     bool EnsureLoaded();
+    /// Empty once a clip from a file is on the device.
     const std::vector<int16_t>& Samples() const { return samples_; }
 
     /// The device's buffer for this clip, made on first use (0 with no device). Audio only.

@@ -48,6 +48,11 @@ void Engine::RunPhase(Phase phase) {
         if (s.phase == phase) Faults::Guard(s.name, s.run);
 }
 
+void Engine::DrawStill() {
+    drawing_ = true;
+    RunPhase(Phase::Draw);
+}
+
 void Engine::RunFrame(bool draw) {
     drawing_ = draw;
     Time::BeginFrame();

@@ -31,6 +31,9 @@ public:
 
     static void RunFrame(bool draw);
     static bool Drawing() { return drawing_; }
+    /// Draws what is loaded as it stands: no time passes and no hook, layout or routine runs. The
+    /// window's picture while start-up is still busy.
+    static void DrawStill();
 
     /// The game asked to close (a quit button, the window's close); the app loop ends the run.
     static void RequestQuit() { quitRequested_ = true; }

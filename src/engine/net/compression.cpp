@@ -24,6 +24,21 @@ std::vector<uint8_t> Compression::Gzip(std::span<const uint8_t> bytes) {
     return out;
 }
 
+std::vector<uint8_t> Compression::Pack(std::span<const uint8_t> bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::vector<uint8_t> out(size);
+    if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_SPEED) != Z_OK) return {};
+    out.resize(size);
+    out.shrink_to_fit();
+    return out;
+}
+
+bool Compression::Unpack(std::span<const uint8_t> packed, std::span<uint8_t> out) {
+    uLongf size = static_cast<uLongf>(out.size());
+    return uncompress(out.data(), &size, packed.data(), static_cast<uLong>(packed.size())) == Z_OK &&
+           size == out.size();
+}
+
 std::vector<uint8_t> Compression::Gzip(std::string_view text) {
     return Gzip(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }

@@ -12,10 +12,16 @@
 
 namespace engine {
 
+/// The frames stay packed on the CPU and only the one shown is on the graphics card: a clip of two dozen
+/// full-screen frames would otherwise hold a hundred megabytes for a few seconds of play.
 struct AnimatedPicture {
     int width = 0, height = 0;
-    std::vector<std::shared_ptr<Texture>> frames;
-    std::vector<float> seconds;  // how long each frame shows
+    std::vector<std::vector<uint8_t>> packedFrames;  // RGBA, top row first, packed
+    std::vector<float> seconds;                      // how long each frame shows
+
+    int FrameCount() const { return static_cast<int>(packedFrames.size()); }
+    /// That frame's pixels; an empty picture when it is out of range.
+    Image FrameImage(int frame) const;
 
     /// An animated GIF (or a still picture, as one frame) by asset path; null and a reason when it is neither.
     static std::shared_ptr<AnimatedPicture> Load(const std::string& path, std::string* error = nullptr);
@@ -48,7 +54,10 @@ public:
 
 private:
     void Show(int frame);
+    void Upload();
     std::shared_ptr<AnimatedPicture> picture_;
+    std::shared_ptr<Texture> texture_;  // the frame on show, refilled for the next
+    int uploaded_ = -1;                 // the frame texture_ holds
     std::string loadedPath_;
     bool playing_ = false;
     int frame_ = 0;

@@ -7,6 +7,19 @@
 
 namespace engine {
 
+namespace {
+size_t bytesInUse = 0;  // textures are made and dropped on the main thread only
+}  // namespace
+
+size_t Texture::BytesInUse() {
+    return bytesInUse;
+}
+
+size_t Texture::Bytes() const {
+    const size_t level = static_cast<size_t>(width_) * height_ * 4;
+    return mipmaps_ ? level + level / 3 : level;  // the smaller levels add a third
+}
+
 std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool mipmaps) {
     std::shared_ptr<Texture> texture(new Texture());
     texture->mipmaps_ = mipmaps;
@@ -24,6 +37,7 @@ std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool m
 }
 
 Texture::~Texture() {
+    bytesInUse -= Bytes();
     if (handle_ && generation_ == gpu::Generation()) glDeleteTextures(1, &handle_);
 }
 
@@ -39,8 +53,10 @@ void Texture::Update(const Image& image) {
     if (image.width == width_ && image.height == height_ && pixels) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     } else {
+        bytesInUse -= Bytes();
         width_ = image.width;
         height_ = image.height;
+        bytesInUse += Bytes();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
     if (mipmaps_ && pixels) glGenerateMipmap(GL_TEXTURE_2D);
@@ -50,12 +66,16 @@ void Texture::UpdateRows(const Image& image, int firstRow, int rowCount) {
     if (image.width != width_ || image.height != height_ || image.rgba.empty()) return Update(image);
     firstRow = std::clamp(firstRow, 0, height_);
     rowCount = std::clamp(rowCount, 0, height_ - firstRow);
-    if (rowCount == 0) return;
+    UpdateBand(image.rgba.data() + static_cast<size_t>(firstRow) * width_ * 4, firstRow, rowCount);
+}
+
+void Texture::UpdateBand(const uint8_t* rgba, int firstRow, int rowCount) {
+    if (firstRow < 0 || rowCount <= 0 || firstRow + rowCount > height_) return;
     const size_t stride = static_cast<size_t>(width_) * 4;
     std::vector<uint8_t> flipped(stride * rowCount);
     // Row r of the picture is texture row height - 1 - r; the band arrives bottom row first.
     for (int i = 0; i < rowCount; ++i)
-        std::copy_n(image.rgba.data() + (firstRow + rowCount - 1 - i) * stride, stride, flipped.data() + i * stride);
+        std::copy_n(rgba + (rowCount - 1 - i) * stride, stride, flipped.data() + i * stride);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height_ - firstRow - rowCount, width_, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -1,5 +1,6 @@
 #pragma once
 // A picture on the graphics card. Made on the main thread once a display is open.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -15,15 +16,21 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// What every texture now alive takes on the graphics card (with a software renderer, in this process).
+    static size_t BytesInUse();
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     uint32_t Handle() const { return handle_; }
     void Update(const Image& image);
     /// Sends only rows [firstRow, firstRow + rowCount) of a picture of the texture's own size (rows from the top).
     void UpdateRows(const Image& image, int firstRow, int rowCount);
+    /// Sends rowCount full rows of RGBA, top row first, to rows [firstRow, firstRow + rowCount) from the top.
+    void UpdateBand(const uint8_t* rgba, int firstRow, int rowCount);
 
 private:
     Texture() = default;
+    size_t Bytes() const;
     uint32_t handle_ = 0;
     int width_ = 0;
     int height_ = 0;

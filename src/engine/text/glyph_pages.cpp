@@ -12,9 +12,10 @@ namespace {
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 2;  // keeps smooth sampling from picking up a neighbour
 
-/// Shelves of glyphs filled left to right, a new shelf below when a row is full.
+/// Shelves of glyphs filled left to right, a new shelf below when a row is full. Only the coverage is kept
+/// here: the texture's white RGBA is made for the rows that travel, a quarter of the memory per page.
 struct Page {
-    Image pixels{kPageSize, kPageSize, Color{1, 1, 1, 0}};
+    std::vector<uint8_t> alpha = std::vector<uint8_t>(static_cast<size_t>(kPageSize) * kPageSize, 0);
     std::shared_ptr<Texture> texture;
     int shelfY = 0, shelfHeight = 0, x = 0;
     int dirtyTop = 0, dirtyBottom = kPageSize;  // rows drawn into since the last upload
@@ -59,9 +60,12 @@ GlyphPages::Spot GlyphPages::Add(const uint8_t* alpha, int width, int height) {
     Page& page = Place(w, h, px, py);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            page.pixels.rgba[(static_cast<size_t>(py + y) * kPageSize + px + x) * 4 + 3] =
-                alpha[static_cast<size_t>(y) * width + x];
-    if (!page.texture) page.texture = Texture::Create(page.pixels);
+            page.alpha[static_cast<size_t>(py + y) * kPageSize + px + x] = alpha[static_cast<size_t>(y) * width + x];
+    if (!page.texture) {
+        Image unfilled;  // sized without pixels: the first upload fills the whole page
+        unfilled.width = unfilled.height = kPageSize;
+        page.texture = Texture::Create(unfilled);
+    }
     const float size = kPageSize;
     return {page.texture, {px / size, 1 - (py + h) / size, (px + w) / size, 1 - py / size}, w, h};
 }
@@ -70,7 +74,11 @@ void GlyphPages::Upload() {
     // Only the rows drawn into travel: a page is 4 MB and new glyphs fill a shelf at a time.
     for (Page& page : Pages()) {
         if (!page.Dirty()) continue;
-        page.texture->UpdateRows(page.pixels, page.dirtyTop, page.dirtyBottom - page.dirtyTop);
+        const int rows = page.dirtyBottom - page.dirtyTop;
+        std::vector<uint8_t> band(static_cast<size_t>(rows) * kPageSize * 4, 255);
+        const uint8_t* coverage = page.alpha.data() + static_cast<size_t>(page.dirtyTop) * kPageSize;
+        for (size_t i = 0; i < static_cast<size_t>(rows) * kPageSize; ++i) band[i * 4 + 3] = coverage[i];
+        page.texture->UpdateBand(band.data(), page.dirtyTop, rows);
         page.dirtyTop = kPageSize;
         page.dirtyBottom = 0;
     }

@@ -22,9 +22,15 @@ using AnimatedPictures = RenderTest;
 TEST_F(AnimatedPictures, DecodesEveryFrameWithItsTime) {
     const auto picture = AnimatedPicture::Decode(Fixture("three_frames.gif"));
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->frames.size(), 3u);
+    EXPECT_EQ(picture->FrameCount(), 3);
     EXPECT_EQ(picture->width, 8);
     EXPECT_FLOAT_EQ(picture->Length(), 0.3f);
+    // Packed frames come back whole and distinct; past the end there is nothing.
+    const Image first = picture->FrameImage(0), second = picture->FrameImage(1);
+    ASSERT_EQ(first.width, 8);
+    ASSERT_EQ(first.rgba.size(), second.rgba.size());
+    EXPECT_NE(first.rgba, second.rgba);
+    EXPECT_TRUE(picture->FrameImage(3).Empty());
 }
 
 TEST_F(AnimatedPictures, SomethingElseIsRefusedWithAReason) {
@@ -44,14 +50,18 @@ TEST_F(AnimatedPictures, PlayerLoopsInRealTimeWhilePausedAndFinishesEachLoop) {
     player.frameTimeFactor = 2;  // each frame 0.2 s
     int finished = 0;
     player.OnFinished.Add([&] { ++finished; });
+    const size_t before = Texture::BytesInUse();
     o.SetActive(true);
     ASSERT_TRUE(player.IsPlaying());
+    // Only the frame on show is on the card, not one texture for each of the three.
+    ASSERT_TRUE(image.texture);
+    EXPECT_EQ(Texture::BytesInUse() - before, size_t(image.texture->Width()) * image.texture->Height() * 4);
     const auto first = image.texture;
     Time::SetScale(0);
     RunFrames(12);  // 0.2 s
     EXPECT_EQ(player.Frame(), 1);
-    EXPECT_NE(image.texture, first);
-    RunFrames(24);  // 0.6 s in all: the last frame has shown and it looped
+    EXPECT_EQ(image.texture, first);  // one texture, refilled with each frame in turn
+    RunFrames(24);                    // 0.6 s in all: the last frame has shown and it looped
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(player.Frame(), 0);
     Time::SetScale(1);
