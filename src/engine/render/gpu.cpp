@@ -83,9 +83,12 @@ void main() {
     float wrap = dot(n, toLight) * 0.5 + 0.5;
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 toEye = normalize(uViewPosition - vWorld);
-    // pow of a negative is undefined in GLSL, so every base is clamped to 0..1 first.
-    float highlight = pow(clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0), 24.0) * 0.18;
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.12;
+    // Whole powers by multiplying: a software rasteriser turns pow into a log and an exp per pixel.
+    float h = clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0);
+    float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
+    float highlight = h8 * h8 * h8 * 0.18;  // h to the 24th
+    float r = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = r * r * r * 0.12;
     vec3 light = ambient + uLightColor * wrap * wrap;
     fragColor = vec4(base.rgb * light + vec3(highlight + rim), base.a);
 })";
