@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <string>
@@ -50,6 +51,14 @@ constexpr double PEAK_BAR_MIB = 200;
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60;  // the longest frame that drops none
 constexpr double FPS_BAR = 59;                   // of 60, allowing for the odd late frame
 
+/// CPU time of the whole process, every thread: the software rasteriser's too. Less shaken by a busy machine
+/// than the wall clock.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -68,7 +77,7 @@ double PeakMib() {
 
 struct PlaceResult {
     std::string place;
-    double loadMs = 0, logicMs = 0, frameMs = 0, frameP99Ms = 0, frameMaxMs = 0;
+    double loadMs = 0, logicMs = 0, frameMs = 0, frameP99Ms = 0, frameMaxMs = 0, cpuMs = 0;
     int drawCalls = 0, triangles = 0;
     double peakMib = 0;
 };
@@ -144,6 +153,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
     std::vector<double> frames;
     double logic = 0;
     int drawCalls = 0, triangles = 0;
+    const double cpu0 = CpuMs();
     for (int i = 0; i < playFrames; ++i) {
         if (place == bench::STICKER_EDITOR) {
             editor.Play(i);
@@ -165,6 +175,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
         drawCalls += engine::Renderer::LastFrame().drawCalls;
         triangles += engine::Renderer::LastFrame().triangles;
     }
+    r.cpuMs = (CpuMs() - cpu0) / playFrames;
     r.logicMs = logic / playFrames;
     r.frameMs = std::accumulate(frames.begin(), frames.end(), 0.0) / playFrames;
     std::sort(frames.begin(), frames.end());
@@ -249,6 +260,7 @@ int main(int argc, char** argv) {
                                          {"frame_ms", r.frameMs},
                                          {"frame_p99_ms", r.frameP99Ms},
                                          {"frame_max_ms", r.frameMaxMs},
+                                         {"cpu_ms", r.cpuMs},
                                          {"draw_calls", r.drawCalls},
                                          {"triangles", r.triangles},
                                          {"peak_mib", r.peakMib}});
@@ -264,14 +276,14 @@ int main(int argc, char** argv) {
             std::printf("layer_ms %.2f: bars frame %.1f, p99 %.1f, logic %.2f, load %.0f ms; peak %.0f MiB\n", layerMs,
                         FRAME_BAR * layerMs, FRAME_P99_BAR * layerMs, LOGIC_BAR * layerMs, LOAD_BAR * layerMs,
                         PEAK_BAR_MIB);
-            std::printf("%-18s %8s     %8s     %8s     %8s     %8s     %6s %7s %8s\n", "place", "load_ms", "logic_ms",
-                        "frame_ms", "p99_ms", "max_ms", "draws", "tris", "peak_mib");
+            std::printf("%-18s %8s     %8s     %8s     %8s     %8s     %7s %6s %7s %8s\n", "place", "load_ms",
+                        "logic_ms", "frame_ms", "p99_ms", "max_ms", "cpu_ms", "draws", "tris", "peak_mib");
             for (const auto& r : results)
-                std::printf("%-18s %8.1f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %6d %7d %8.1f%-4s\n",
+                std::printf("%-18s %8.1f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %7.1f %6d %7d %8.1f%-4s\n",
                             r.place.c_str(), r.loadMs, Bar(r.loadMs, LOAD_BAR * layerMs), r.logicMs,
                             Bar(r.logicMs, LOGIC_BAR * layerMs), r.frameMs, Bar(r.frameMs, FRAME_BAR * layerMs),
                             r.frameP99Ms, Bar(r.frameP99Ms, FRAME_P99_BAR * layerMs), r.frameMaxMs,
-                            Bar(r.frameMaxMs, FRAME_BUDGET_MS), r.drawCalls, r.triangles, r.peakMib,
+                            Bar(r.frameMaxMs, FRAME_BUDGET_MS), r.cpuMs, r.drawCalls, r.triangles, r.peakMib,
                             Bar(r.peakMib, PEAK_BAR_MIB));
             if (window) {
                 std::printf("first picture %.0f ms against a bare window's %.0f ms: %s\n", w.firstPictureMs,

@@ -1,5 +1,6 @@
 #include "engine/render/gpu.hpp"
 
+#include <array>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -59,8 +60,9 @@ void main() {
 })";
 
 // Half-Lambert keeps the shadow side from going dark; a faint rim and a soft highlight make
-// shapes read as glossy toys rather than flat cards.
-constexpr const char* kLitFragment = R"(#version 300 es
+// shapes read as glossy toys rather than flat cards. Each kind of mesh gets its own build of it, with
+// only the work it needs: an untextured mesh samples no texture, an unlit one computes no light.
+constexpr const char* kLitFragment = R"(
 precision mediump float;
 in vec3 vNormal;
 in vec3 vWorld;
@@ -68,7 +70,6 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform float uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSkyColor;
@@ -76,8 +77,12 @@ uniform vec3 uGroundColor;
 uniform vec3 uViewPosition;
 out vec4 fragColor;
 void main() {
+#if TEXTURED
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
-    if (uLit < 0.5) { fragColor = base; return; }
+#else
+    vec4 base = uColor * vColor;
+#endif
+#if LIT
     vec3 n = normalize(vNormal);
     vec3 toLight = -normalize(uLightDirection);
     float wrap = dot(n, toLight) * 0.5 + 0.5;
@@ -91,6 +96,9 @@ void main() {
     float rim = r * r * r * 0.12;
     vec3 light = ambient + uLightColor * wrap * wrap;
     fragColor = vec4(base.rgb * light + vec3(highlight + rim), base.a);
+#else
+    fragColor = base;
+#endif
 })";
 
 GLuint Compile(GLenum kind, const char* source) {
@@ -128,7 +136,7 @@ GLuint Link(const char* vertex, const char* fragment) {
 
 struct State {
     FlatProgram flat;
-    LitProgram lit;
+    std::array<std::array<LitProgram, 2>, 2> lit;  // by textured, then by lit
     std::shared_ptr<Texture> white, softDot;
     int drawCalls = 0, triangles = 0;
 };
@@ -150,17 +158,18 @@ const FlatProgram& Flat() {
     return p;
 }
 
-const LitProgram& Lit() {
-    LitProgram& p = S().lit;
+const LitProgram& Lit(bool textured, bool lit) {
+    LitProgram& p = S().lit[textured][lit];
     if (!p.id) {
-        p.id = Link(kLitVertex, kLitFragment);
+        const std::string fragment = fmt::format("#version 300 es\n#define TEXTURED {}\n#define LIT {}\n{}",
+                                                 textured ? 1 : 0, lit ? 1 : 0, kLitFragment);
+        p.id = Link(kLitVertex, fragment.c_str());
         p.model = glGetUniformLocation(p.id, "uModel");
         p.viewProj = glGetUniformLocation(p.id, "uViewProj");
         p.normalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");
         p.color = glGetUniformLocation(p.id, "uColor");
         p.texture = glGetUniformLocation(p.id, "uTexture");
         p.tilingOffset = glGetUniformLocation(p.id, "uTilingOffset");
-        p.lit = glGetUniformLocation(p.id, "uLit");
         p.lightDirection = glGetUniformLocation(p.id, "uLightDirection");
         p.lightColor = glGetUniformLocation(p.id, "uLightColor");
         p.skyColor = glGetUniformLocation(p.id, "uSkyColor");
