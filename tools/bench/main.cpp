@@ -1,5 +1,5 @@
 // knickets-bench: measures each place while it is played, drawing every frame and waiting for it.
-//   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [PLACE...]
+//   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [PLACE...]
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
 // place (and the store, a panel over the town), it launches the game in its real window loop: the first
@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
     bool json = false;
     bool allOwned = false;
     bool window = true;
+    std::string shots;  // a folder for a picture of each place at the end of its play
     std::vector<std::string> places;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -216,12 +217,15 @@ int main(int argc, char** argv) {
             json = true;
         } else if (a == "--all-owned") {
             allOwned = true;
+        } else if (a == "--shots" && i + 1 < argc) {
+            shots = argv[++i];
         } else if (a == "--no-window") {
             window = false;
         } else if (a == "--gl-window") {
             return bench::OpenBareWindow();
         } else if (a == "--help" || a == "-h") {
-            std::puts("Usage: knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [PLACE...]");
+            std::puts(
+                "Usage: knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [PLACE...]");
             return 0;
         } else if (a.rfind("--", 0) == 0) {
             std::fprintf(stderr, "knickets-bench: unknown option '%s'\n", a.c_str());
@@ -248,7 +252,10 @@ int main(int argc, char** argv) {
         }
         const double layerMs = MeasureLayer(driver);
         std::vector<PlaceResult> results;
-        for (const auto& place : places) results.push_back(MeasurePlace(driver, place));
+        for (const auto& place : places) {
+            results.push_back(MeasurePlace(driver, place));
+            if (!shots.empty()) driver.Shot(shots + "/" + place + ".png");
+        }
         if (json) {
             nlohmann::ordered_json out;
             out["layer_ms"] = layerMs;

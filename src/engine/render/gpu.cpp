@@ -1,5 +1,6 @@
 #include "engine/render/gpu.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -23,17 +24,21 @@ void main() {
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 })";
 
-constexpr const char* kFlatFragment = R"(#version 300 es
+// One build per effect, so that the plain one is a bare texture times colour, which a software rasteriser
+// draws on its quickest path.
+constexpr const char* kFlatFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uEffect;  // 0 as it is, 1 greyscale, 2 silhouette
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
-    if (uEffect == 1) t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
-    if (uEffect == 2) t.rgb = vec3(1.0);
+#if EFFECT == 1
+    t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
+#elif EFFECT == 2
+    t.rgb = vec3(1.0);
+#endif
     fragColor = t * vColor;
 })";
 
@@ -135,7 +140,7 @@ GLuint Link(const char* vertex, const char* fragment) {
 }
 
 struct State {
-    FlatProgram flat;
+    std::array<FlatProgram, FLAT_EFFECTS> flat;
     std::array<std::array<LitProgram, 2>, 2> lit;  // by textured, then by lit
     std::shared_ptr<Texture> white, softDot;
     int drawCalls = 0, triangles = 0;
@@ -147,13 +152,13 @@ State& S() {
 
 }  // namespace
 
-const FlatProgram& Flat() {
-    FlatProgram& p = S().flat;
+const FlatProgram& Flat(int effect) {
+    FlatProgram& p = S().flat[std::clamp(effect, 0, FLAT_EFFECTS - 1)];
     if (!p.id) {
-        p.id = Link(kFlatVertex, kFlatFragment);
+        const std::string fragment = fmt::format("#version 300 es\n#define EFFECT {}\n{}", effect, kFlatFragment);
+        p.id = Link(kFlatVertex, fragment.c_str());
         p.viewProj = glGetUniformLocation(p.id, "uViewProj");
         p.texture = glGetUniformLocation(p.id, "uTexture");
-        p.effect = glGetUniformLocation(p.id, "uEffect");
     }
     return p;
 }

@@ -12,8 +12,10 @@ namespace engine::gpu {
 /// Textured, vertex-coloured triangles: sprites, lines, particles, the interface and text.
 struct FlatProgram {
     GLuint id = 0;
-    GLint viewProj = -1, texture = -1, effect = -1;
+    GLint viewProj = -1, texture = -1;
 };
+/// 0 colours as they are, 1 greyscale, 2 silhouette.
+constexpr int FLAT_EFFECTS = 3;
 
 /// Meshes, softly lit by one directional light and a sky/ground ambient.
 struct LitProgram {
@@ -22,7 +24,8 @@ struct LitProgram {
     GLint lightDirection = -1, lightColor = -1, skyColor = -1, groundColor = -1, viewPosition = -1;
 };
 
-const FlatProgram& Flat();
+/// The build for one effect.
+const FlatProgram& Flat(int effect);
 /// The build for textured or plain meshes, lit or unlit.
 const LitProgram& Lit(bool textured, bool lit);
 /// A 1x1 white texture for untextured drawing.
