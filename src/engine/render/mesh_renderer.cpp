@@ -20,7 +20,7 @@ Material& MeshRenderer::OwnMaterial() {
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) return {Xform().Position(), Xform().Position()};
-    const Bounds local = mesh->GetBounds();
+    const Bounds local = mesh->DrawnBounds();
     const Mat4& m = Xform().LocalToWorld();
     Bounds world{Vec3{1e30f}, Vec3{-1e30f}};
     for (int i = 0; i < 8; ++i) {
