@@ -2,9 +2,11 @@
 //   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [PLACE...]
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
-// place (and the store, a panel over the town), it launches the game in its real window loop: the first
-// picture against a bare window, the frame rate and the sleep between frames, and a minimised window.
-// --gl-window only opens that bare window, once.
+// place (and the store, a panel over the town, and the sticker editor's lists as a child fills and drags
+// them), it launches the game in its real window loop: the first picture against a bare window, the frame
+// rate and the sleep between frames, and a minimised window. max_ms over 1/60 s is a dropped frame, and
+// cpu_ms is the CPU time of a frame over every thread. --gl-window only opens that bare window, once;
+// --shots keeps a picture of each place as its play ends.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
