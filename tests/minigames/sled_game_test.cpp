@@ -2,6 +2,9 @@
 // point, a crash costs one, and the round always reaches its end panel once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "driver.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/physics_2d.hpp"
@@ -62,6 +65,61 @@ TEST_F(SledRound, HoldingLoopsTheSledAndALandedLoopScoresOnce) {
     } else {
         EXPECT_EQ(flips, 0);  // a loop that ends on the head is cancelled by the crash
     }
+}
+
+float HeightAboveSnow(const Sled& sled) {
+    engine::RaycastHit2D hit;
+    // From high above: whatever is under the sled, only the snow answers the rays.
+    const engine::Vec2 from = engine::Vec2(sled.Xform().Position()) + engine::Vec2{0, 100};
+    if (!engine::Physics2D::Raycast(from, {0, -1}, hit, 400, knickets::sled_game::BACKGROUND_MASK)) return -1000;
+    return sled.Xform().Position().y - hit.point.y;
+}
+
+TEST_F(SledRound, AHeldTouchJumpsOnceAndALetGoSledStopsSpinning) {
+    driver.Wait(0.5f);
+    ASSERT_TRUE(sled->grounded);
+    // One push along the slope's normal lifts the sled about jumpForce^2 / 2g; a push given again on the
+    // step the feeler still touched the snow sent it three times as high.
+    const float g = -engine::Physics2D::Gravity().y * sled->body2d->GravityScale();
+    const float onePush = sled->jumpForce * sled->jumpForce / (2 * g);
+    driver.Down(0, 640, 400);
+    float highest = 0;
+    for (int i = 0; i < 240 && !sled->didFlip; ++i) {
+        driver.Wait(1.f / 60);
+        highest = std::max(highest, HeightAboveSnow(*sled));
+    }
+    ASSERT_TRUE(sled->didFlip);
+    for (int i = 0; i < 60 && sled->ZAngle() < 200 && !sled->grounded; ++i) driver.Wait(1.f / 60);
+    driver.Up(0, 640, 400);
+    EXPECT_GT(highest, onePush * 0.6f);
+    EXPECT_LT(highest, onePush * 1.5f);
+    // Let go over the top: the spin dies away within half a second (it no longer spins on at full speed),
+    // and the sled settles onto its runners.
+    for (int i = 0; i < 30 && !sled->grounded; ++i) driver.Wait(1.f / 60);
+    if (!sled->grounded) {
+        EXPECT_LT(std::abs(sled->body2d->AngularVelocity()), 60.f);
+    }
+    for (int i = 0; i < 180 && !sled->grounded; ++i) driver.Wait(1.f / 60);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(game->hasCrashed);
+    EXPECT_EQ(flips, 1);
+}
+
+TEST_F(SledRound, TheSnowballGrowsFromNothingAndKeepsTheSledOnTheSnow) {
+    driver.Wait(0.5f);
+    sled->StartSnowBall();
+    ASSERT_TRUE(sled->IsSnowBall());
+    EXPECT_EQ(sled->snowBall->transform.LocalScale().x, 0);
+    float lowest = 1000;
+    while (sled->IsSnowBall()) {
+        driver.Wait(1.f / 60);
+        lowest = std::min(lowest, HeightAboveSnow(*sled));
+        if (sled->IsSnowBall() && sled->snowBallTimeLeft < sled->snowBallTime / 2) {
+            EXPECT_GT(sled->snowBall->transform.LocalScale().x, 0.9f);
+        }
+    }
+    EXPECT_GT(lowest, -1.f);  // it rolls on the snow, not through it
+    EXPECT_FALSE(sled->snowBall->ActiveSelf());
 }
 
 TEST_F(SledRound, ACrashAtNoPointsLeavesNoneAndCancelsTheCleanRun) {

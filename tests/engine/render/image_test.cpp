@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <stdlib.h>  // mkdtemp
+
 #include "engine/core/assets.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -43,7 +45,9 @@ class SpriteFiles : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        folder_ = std::filesystem::temp_directory_path() / "knickets_sprite_test";
+        // A folder of its own: ctest runs the cases of this fixture side by side.
+        char pattern[] = "/tmp/knickets-sprites-XXXXXX";
+        folder_ = mkdtemp(pattern);
         std::filesystem::create_directories(folder_ / "Atlases");
         previousRoot_ = Assets::Root();
         Assets::SetRoot(folder_.string());

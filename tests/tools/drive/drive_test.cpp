@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <stdlib.h>  // mkdtemp
+
 namespace {
 
 struct DriveRun {
@@ -62,11 +64,12 @@ TEST(Drive, PreferencesSetBeforeStartAreThereAfterIt) {
 }
 
 TEST(Drive, AShotIsARealPicture) {
-    const auto file = std::filesystem::temp_directory_path() / "drive-test-shot.png";
-    std::filesystem::remove(file);
+    char pattern[] = "/tmp/knickets-drive-shot-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    const auto file = folder / "shot.png";
     const DriveRun run = Drive("start\nwait 1\nshot " + file.string() + "\nquit\n");
     EXPECT_EQ(run.status, 0) << run.out;
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 10000u) << "a drawn screen, not an empty one";
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(folder);
 }

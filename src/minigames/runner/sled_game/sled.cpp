@@ -39,9 +39,7 @@ constexpr float FINISH_DRAG = 0.99f;  // kept each step while stopping
 constexpr float STOP_AFTER = 2.5f;
 constexpr float SNOWBALL_GROW = 10;
 constexpr float CRASH_VOLUME = 0.5f;
-// The ball's first scale. It could start from nothing (a collider of no size simply has no shape yet), but
-// the runs are tuned with it starting as a speck, and the sled's flight is touchy enough to notice.
-constexpr float SNOWBALL_SEED = 0.05f;
+constexpr float SPRING_SHARE = 0.5f;  // of a jump's push: leaving the snow this fast, the sled has jumped
 
 float Folded(float degrees) {
     const float a = std::fmod(degrees, 360.f);
@@ -232,7 +230,7 @@ void Sled::StartSnowBall() {
         upsideDown->Host().SetActive(false);
     }
     if (snowBall) {
-        snowBall->transform.SetLocalScale(Vec3{SNOWBALL_SEED});
+        snowBall->transform.SetLocalScale(Vec3{0});  // it grows from nothing
         snowBall->SetActive(true);
     }
     if (snowBallTrail) snowBallTrail->SetActive(true);
@@ -306,7 +304,13 @@ void Sled::LandSled() {
 
 void Sled::GroundUpdate() {
     SlideVolumeTowards(1);
-    if (jumpPressed) Jump();
+    if (jumpPressed && !Springing()) Jump();
+}
+
+bool Sled::Springing() const {
+    // The ground feeler notices a step late that the sled has left the snow; without this a held touch
+    // pushed twice or three times, and a jump's height was down to chance.
+    return body2d && glm::dot(body2d->Velocity(), Normalized(surfaceNormal)) > jumpForce * SPRING_SHARE;
 }
 
 void Sled::AirbourneUpdate() {

@@ -35,21 +35,22 @@ public:
     std::vector<engine::Ref<engine::Collider2D>> sledBaseColliders;
     std::vector<engine::Ref<engine::Animator>> knicketAnimators;
     engine::Ref<engine::Animator> currentKnicket;
-    float groundSpeed = 34;
-    float airSpeed = 30;
-    float maxVelocity = 70;
-    float acceleration = 1.5f;
-    float selfRightSpeed = 6;
-    float jumpForce = 26;
-    float flipSpeed = 420;
-    float rollSpeed = 6000;
+    // Tuning, set by the scene (world units, seconds, degrees).
+    float groundSpeed = 0;
+    float airSpeed = 0;
+    float maxVelocity = 0;
+    float acceleration = 0;
+    float selfRightSpeed = 0;
+    float jumpForce = 0;
+    float flipSpeed = 0;
+    float rollSpeed = 0;
     engine::Ref<UpsideDown> upsideDown;
     engine::Ref<engine::Object> snowBall;
     engine::Ref<engine::Object> snowBallTrail;
     engine::Ref<engine::Object> snowBallExplode;
-    float snowBallTime = 1.6f;
-    float snowBallScale = 1;
-    float invulnerabilityTime = 1.5f;
+    float snowBallTime = 0;
+    float snowBallScale = 0;
+    float invulnerabilityTime = 0;
     std::vector<engine::Ref<engine::Drawable>> flashingRenderers;
     engine::ClipPtr slideLoop, jump, land, crash;
     std::vector<engine::ClipPtr> knicketVoices;
@@ -105,6 +106,8 @@ private:
     /// The slope's angle under the sled, or false when there is no ground within reach.
     bool SlopeBelow(float& degrees) const;
     void SlideVolumeTowards(float volume);
+    /// Already leaving the snow from a jump.
+    bool Springing() const;
     void Rider(const char* trigger);
 };
 

@@ -65,6 +65,9 @@ void SledGameController::InitGame() {
     createdSections.clear();
     createdEndPiece = endGameTriggered = hasCrashed = false;
     rightPoint = rightPointAtStart_;
+    // The course is drawn from a generator of its own, so that how the round is played (a cheer, a coin)
+    // never changes the hills ahead.
+    courseDraws_.seed(Random::Engine()());
     leftPoint = PlaceSection(startSection).Xform().Position();
 }
 
@@ -123,7 +126,8 @@ void SledGameController::UpdateChunks() {
             section->Host().SetActive(false);
     if (timeLeft > 0) {
         while (!sections.empty() && x > rightPoint.x - BUILD_AHEAD)
-            PlaceSection(sections[Random::Range(0, static_cast<int>(sections.size()))]);
+            PlaceSection(
+                sections[std::uniform_int_distribution<int>(0, static_cast<int>(sections.size()) - 1)(courseDraws_)]);
     } else if (!createdEndPiece && gameStarted) {
         createdEndPiece = true;
         PlaceSection(endSection);

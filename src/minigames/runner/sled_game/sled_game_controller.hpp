@@ -2,6 +2,7 @@
 // The sled run: the sled rides over an endless chain of snow sections. A landed backflip is worth 1, a
 // gift 2, a crash costs 1. At time-up a finishing stretch is laid ahead; the sled stops on it, the camera
 // pulls back and the round ends.
+#include <random>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -40,10 +41,10 @@ public:
     engine::TemplateBuilder collectParticle;
     engine::Ref<engine::Camera> gameCamera;
     engine::Ref<FollowObject> cameraFollow;
-    // Wide enough that the view reaches about as far ahead as the camera's probe (75 units): a steep drop is
-    // then framed whole, from the sled at the top to the snow it is heading for.
-    float sixteenNineZoom = 30, sixteenNineEndGameZoom = 38;
-    float fourThreeZoom = 36, fourThreeEndGameZoom = 45;
+    // Close enough that the rider reads as a figure and a gift as a present (a sled is about 75 pixels
+    // long at 720), wide enough to show the snow a jump comes down on.
+    float sixteenNineZoom = 24, sixteenNineEndGameZoom = 32;
+    float fourThreeZoom = 28, fourThreeEndGameZoom = 37;
 
     bool endGameTriggered = false;
     float startZoom = 0, targetZoom = 0;
@@ -74,6 +75,7 @@ private:
     engine::Routine OnGameCompleteRoutine();
     engine::Vec3 rightPointAtStart_{0};
     bool rightPointKept_ = false;
+    std::mt19937 courseDraws_;
 };
 
 }  // namespace knickets::sled_game

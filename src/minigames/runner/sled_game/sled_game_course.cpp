@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/ray.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -26,11 +27,21 @@ constexpr float APPROACH_LENGTH = 80;  // world units of level snow before the s
 constexpr float CRUST = 1.1f;          // the bright top layer of the snow
 constexpr float GIFT_RADIUS = 1.6f;
 constexpr float GIFT_HEIGHT = 2.6f;
-constexpr float GIFT_LIFT = 7;  // over the listed heights: a gift is for a jump, not for riding past
+// Gifts hang this high over the snow (their centre, world units): a sled riding on the snow, or just
+// sailing off a crest, passes under them; one jump lifts it through them. They hang where a sled that
+// only rides stays on the snow (measured by riding every section).
+constexpr float GIFT_OVER_SNOW = 11;
+constexpr float HIGH_GIFT = 16;  // past a ramp: above the arc off the ramp, in reach of a jump from it
 constexpr float ROCK_RADIUS = 1.7f;
 constexpr float TREE_Z = 6;         // behind the course; the camera looks along +z
 constexpr float PRESENT_Z = -0.5f;  // in front of the snow
 const char* const GIFT_PICTURES[] = {"Goods/present.png", "Goods/gift-box.png", "Goods/party-cake.png"};
+
+/// Gifts, rocks and markers take their touches but stay out of the rays that feel for the snow: the
+/// sled's slope and the camera's look ahead read a gift under them as ground otherwise.
+void KeepOutOfRays(Object& trigger) {
+    trigger.layer = IGNORE_RAYCAST_LAYER;
+}
 
 const std::shared_ptr<Material>& SnowMaterial() {
     static const std::shared_ptr<Material> snow = Material::Create(Color{1, 1, 1, 1}, false);  // vertex colours
@@ -102,7 +113,8 @@ Course Ground(Object& root, std::vector<Vec2> top) {
     return {root, section, std::move(top)};
 }
 
-/// A downhill run with rolls: `length` long, falling `drop`, `bumps` humps of `bumpHeight`.
+/// A downhill run with rolls: `length` long, falling `drop`, `bumps` humps of `bumpHeight`. Ends flat and
+/// the humps are round at the top and bottom, so no kink throws the sled.
 std::vector<Vec2> Slope(float length, float drop, int bumps, float bumpHeight, int pointsPerUnit = 1) {
     std::vector<Vec2> top;
     const int n = std::max(2, static_cast<int>(length * static_cast<float>(pointsPerUnit) / 3));
@@ -110,8 +122,8 @@ std::vector<Vec2> Slope(float length, float drop, int bumps, float bumpHeight, i
         const float t = static_cast<float>(i) / static_cast<float>(n);
         // Smooth in and out, so that sections meet flat-ish and without a kink.
         const float fall = drop * (t - std::sin(2 * 3.14159f * t) / (2 * 3.14159f));
-        const float hump = bumpHeight * std::sin(3.14159f * t * static_cast<float>(bumps));
-        top.push_back({length * t, -fall + std::abs(hump)});
+        const float hump = bumpHeight * (1 - std::cos(2 * 3.14159f * t * static_cast<float>(bumps))) / 2;
+        top.push_back({length * t, -fall + hump});
     }
     return top;
 }
@@ -120,7 +132,8 @@ void GiftGroup(Course& c, SledGameSection& section, const std::vector<Vec2>& spo
     Object& group = c.root.AddChild("Gifts");
     for (Vec2 at : spots) {
         Object& gift = group.AddChild("Gift");
-        gift.transform.SetLocalPosition({at.x, c.HeightAt(at.x) + at.y + GIFT_LIFT, PRESENT_Z});
+        gift.transform.SetLocalPosition({at.x, c.HeightAt(at.x) + at.y, PRESENT_Z});
+        KeepOutOfRays(gift);
         auto& trigger = gift.Add<CircleCollider2D>();
         trigger.SetRadius(GIFT_RADIUS);
         trigger.SetTrigger(true);
@@ -139,6 +152,7 @@ void Rock(Course& c, float x) {
     Object& rock = c.root.AddChild("SkiRock");
     const float y = c.HeightAt(x);
     rock.transform.SetLocalPosition({x, y + ROCK_RADIUS * 0.4f, PRESENT_Z});
+    KeepOutOfRays(rock);
     auto& hit = rock.Add<CircleCollider2D>();
     hit.SetRadius(ROCK_RADIUS * 0.8f);
     hit.SetTrigger(true);
@@ -154,6 +168,7 @@ void Rock(Course& c, float x) {
     // A hop off the top when the sled comes down on it from the air.
     Object& top = c.root.AddChild("SkiRockTop");
     top.transform.SetLocalPosition({x, y + ROCK_RADIUS * 1.6f, PRESENT_Z});
+    KeepOutOfRays(top);
     auto& box = top.Add<BoxCollider2D>();
     box.SetSize({ROCK_RADIUS * 2.2f, 0.8f});
     box.SetTrigger(true);
@@ -187,14 +202,14 @@ void StartSection(Object& root) {
     for (Vec2 p : Slope(60, 18, 0, 0)) top.push_back({24 + p.x + 3, p.y - 0.3f});
     Course c = Ground(root, std::move(top));
     Approach(root);
-    GiftGroup(c, c.section, {{50, 8}, {70, 8}});
+    GiftGroup(c, c.section, {{50, GIFT_OVER_SNOW}, {70, GIFT_OVER_SNOW}});
     Trees(c, 4, 7);
 }
 
 void RollingHills(Object& root) {
     Course c = Ground(root, Slope(110, 30, 3, 4));
-    GiftGroup(c, c.section, {{30, 8}, {66, 11}});
-    GiftGroup(c, c.section, {{48, 12}, {90, 8}});
+    GiftGroup(c, c.section, {{86, GIFT_OVER_SNOW}, {100, GIFT_OVER_SNOW}});
+    GiftGroup(c, c.section, {{93, GIFT_OVER_SNOW}});
     Trees(c, 5, 11);
 }
 
@@ -207,16 +222,16 @@ void Kicker(Object& root) {
     top.push_back({58, -7});
     for (Vec2 p : Slope(60, 26, 0, 0)) top.push_back({62 + p.x, -9 + p.y});
     Course c = Ground(root, std::move(top));
-    GiftGroup(c, c.section, {{72, 13}, {96, 8}});
-    GiftGroup(c, c.section, {{80, 13}});
+    GiftGroup(c, c.section, {{62, HIGH_GIFT}});
+    GiftGroup(c, c.section, {{66, HIGH_GIFT + 1}});
     Trees(c, 4, 23);
 }
 
 void RockRun(Object& root) {
     Course c = Ground(root, Slope(100, 24, 1, 2));
     Rock(c, 55);
-    GiftGroup(c, c.section, {{55, 12}, {85, 8}});
-    GiftGroup(c, c.section, {{25, 8}, {55, 12}});
+    GiftGroup(c, c.section, {{25, GIFT_OVER_SNOW}, {45, GIFT_OVER_SNOW}});
+    GiftGroup(c, c.section, {{35, GIFT_OVER_SNOW}});
     Trees(c, 4, 31);
 }
 
@@ -224,8 +239,8 @@ void BigDrop(Object& root) {
     std::vector<Vec2> top{{0, 0}, {14, -1}, {22, -3}};
     for (Vec2 p : Slope(70, 40, 0, 0)) top.push_back({26 + p.x, -3.5f + p.y});
     Course c = Ground(root, std::move(top));
-    GiftGroup(c, c.section, {{24, 13}, {60, 11}});
-    GiftGroup(c, c.section, {{40, 9}, {80, 9}});
+    GiftGroup(c, c.section, {{30, GIFT_OVER_SNOW}, {38, GIFT_OVER_SNOW}});
+    GiftGroup(c, c.section, {{34, GIFT_OVER_SNOW}});
     Trees(c, 5, 41);
 }
 
@@ -237,11 +252,13 @@ void EndSection(Object& root) {
     Course c = Ground(root, std::move(top));
     Object& noJump = root.AddChild("DisableJumpTrigger");
     noJump.transform.SetLocalPosition({30, c.HeightAt(30) + 6, 0});
+    KeepOutOfRays(noJump);
     auto& box = noJump.Add<BoxCollider2D>();
     box.SetSize({2, 30});
     box.SetTrigger(true);
     Object& finish = root.AddChild("EndGameTrigger");
     finish.transform.SetLocalPosition({62, -4, 0});
+    KeepOutOfRays(finish);
     auto& line = finish.Add<BoxCollider2D>();
     line.SetSize({2, 30});
     line.SetTrigger(true);

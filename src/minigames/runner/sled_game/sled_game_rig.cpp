@@ -30,9 +30,25 @@ using kit::Tone;
 
 namespace {
 constexpr float SLED_LENGTH = 5;
-constexpr float RIDER_HEIGHT = 3.4f;
+constexpr float RIDER_HEIGHT = 3.4f;      // where the rider's body and head are felt
+constexpr float RIDER_ART_HEIGHT = 4.2f;  // drawn a little larger, so the figure reads at a distance
 constexpr float SNOWBALL_RADIUS = 2.6f;
 constexpr float SLED_GRAVITY = 3.2f;  // times the world's: a quick, snappy arc at this scale
+// How the sled rides. Speeds in world units per second; a jump lifts it about 11 units off the snow
+// and keeps it in the air for 1.7 s, time for one loop and a calm landing.
+constexpr float GROUND_SPEED = 34, AIR_SPEED = 30;
+constexpr float TOP_SPEED = 48;  // faster, and it would sail off every crest of the hills
+constexpr float ACCELERATION = 1.5f;
+constexpr float JUMP = 26;
+// The body's spin drag: a held touch keeps it looping at about 430 degrees a second, and once let go it
+// stops turning within a quarter turn and settles onto the slope, so when the child lets go matters
+// little. With little drag a let-go sled spun on at full speed and landed on its head by chance.
+constexpr float SPIN_DRAG = 5;
+constexpr float FLIP_SPEED = 860;  // aimed at; the drag holds the true spin at about half
+constexpr float SELF_RIGHT = 6;
+constexpr float ROLL_SPEED = 6000;
+constexpr float SNOWBALL_TIME = 1.6f, SNOWBALL_SCALE = 1;
+constexpr float INVULNERABLE_TIME = 1.5f;
 const char* const RIDERS[] = {"4-043", "6-042", "2-001"};
 
 using SledKeys = std::vector<Keyframe<Vec3>>;
@@ -118,7 +134,7 @@ ParticleSystem& Spray(Object& sled) {
 
 void Riders(Object& sled, Sled& s) {
     for (const char* id : RIDERS) {
-        Object& figure = kit::Figure(sled, id, {-0.4f, 0.95f, -0.6f}, RIDER_HEIGHT);
+        Object& figure = kit::Figure(sled, id, {-0.4f, 0.95f, -0.6f}, RIDER_ART_HEIGHT);
         if (Object* art = figure.Find("Rig/Art")) art->transform.SetLocalEuler({0, 0, 0});
         if (Animator* animator = kit::FigureAnimator(figure)) {
             animator->controller = RiderController();
@@ -191,9 +207,20 @@ Sled& BuildSled(Object& parent, Vec3 at) {
     auto& body = sled.Add<Rigidbody2D>();
     body.SetMass(1);
     body.SetGravityScale(SLED_GRAVITY);
-    body.SetAngularDrag(0.5f);
+    body.SetAngularDrag(SPIN_DRAG);
     body.SetConstraints(FREEZE_2D_ALL);  // held still on the start line until the countdown ends
     auto& s = sled.Add<Sled>();
+    s.groundSpeed = GROUND_SPEED;
+    s.airSpeed = AIR_SPEED;
+    s.maxVelocity = TOP_SPEED;
+    s.acceleration = ACCELERATION;
+    s.selfRightSpeed = SELF_RIGHT;
+    s.jumpForce = JUMP;
+    s.flipSpeed = FLIP_SPEED;
+    s.rollSpeed = ROLL_SPEED;
+    s.snowBallTime = SNOWBALL_TIME;
+    s.snowBallScale = SNOWBALL_SCALE;
+    s.invulnerabilityTime = INVULNERABLE_TIME;
     SledBoard(sled);
     auto& base = sled.Add<BoxCollider2D>();
     base.SetSize({SLED_LENGTH, 0.9f});

@@ -31,9 +31,12 @@ using kit::Tone;
 namespace {
 constexpr Vec3 SLED_START{10, 1.5f, 0};
 constexpr float CAMERA_Z = -80;
-constexpr Vec3 CAMERA_LEAD{20, 4, 0};   // the camera looks ahead of the sled
+// The camera looks ahead of the sled, far enough that the snow behind it, switched off 25 units back,
+// is out of the picture.
+constexpr Vec3 CAMERA_LEAD{18, 6, 0};
 constexpr float CAMERA_CATCH_UP = 120;  // world units per second, up and down
 constexpr float BACKDROP_Z = 60;        // mountains, far behind the course
+constexpr float BACKDROP_SCALE = 0.8f;  // laid out for a view 30 units high; the camera shows 24
 constexpr float POP_SIZE = 72;
 
 Object& Mountain(Object& parent, Vec3 at, float width, float height, Color colour) {
@@ -60,7 +63,8 @@ Object& Mountain(Object& parent, Vec3 at, float width, float height, Color colou
 /// The far mountains and clouds ride along with the camera, so they always fill the sky.
 void Backdrop(Object& camera) {
     Object& far = camera.AddChild("Backdrop");
-    far.transform.SetLocalPosition({0, -18, BACKDROP_Z - CAMERA_Z});
+    far.transform.SetLocalPosition({0, -18 * BACKDROP_SCALE, BACKDROP_Z - CAMERA_Z});
+    far.transform.SetLocalScale(Vec3{BACKDROP_SCALE});
     const Color lilac = kit::Colours(Tone::Grape).tint, blue = kit::Colours(Tone::Sky).main;
     Mountain(far, {-40, 0, 2}, 60, 28, lilac);
     Mountain(far, {0, 0, 1}, 70, 34, blue);
@@ -68,7 +72,7 @@ void Backdrop(Object& camera) {
     Mountain(far, {70, 0, 3}, 64, 30, blue);
     for (float x : {-30.f, 8.f, 36.f}) kit::Cloud(far, {x, 34, -1}, 9);
     Object& sun = far.AddChild("Sun");
-    sun.transform.SetLocalPosition({26, 40, 4});
+    sun.transform.SetLocalPosition({-34, 38, 4});  // top left, clear of the score and the clock
     auto& disc = sun.Add<MeshRenderer>();
     disc.mesh = Mesh::Sphere(5, 20);
     disc.material = Material::Create(kit::Colours(Tone::Lemon).main, false);
