@@ -1,13 +1,16 @@
 // knickets-bench: measures each place while it is played, drawing every frame and waiting for it.
-//   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [PLACE...]
+//   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [PLACE...]
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
-// place (and the store, a panel over the town), it launches the game in its real window loop: the first
-// picture against a bare window, the frame rate and the sleep between frames, and a minimised window.
-// --gl-window only opens that bare window, once.
+// place (and the store, a panel over the town, and the sticker editor's lists as a child fills and drags
+// them), it launches the game in its real window loop: the first picture against a bare window, the frame
+// rate and the sleep between frames, and a minimised window. max_ms over 1/60 s is a dropped frame, and
+// cpu_ms is the CPU time of a frame over every thread. --gl-window only opens that bare window, once;
+// --shots keeps a picture of each place as its play ends.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <string>
@@ -18,6 +21,7 @@
 #include "driver.hpp"
 #include "economy/collection/knicket_manager.hpp"
 #include "economy/store/iap_panel.hpp"
+#include "editor_lists.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
@@ -32,8 +36,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int PLAY_FRAMES = 300;  // five seconds of play per place
-constexpr int LAYER_FRAMES = 120;
+constexpr int PLAY_FRAMES = 300;         // five seconds of play per place
+constexpr int EDITOR_PLAY_FRAMES = 450;  // each of the sticker editor's three lists once
+// The yardstick: LAYER_PAIRS frames with a stack of LAYER_STACK full-screen layers, each against one without.
+constexpr int LAYER_STACK = 32;
+constexpr int LAYER_PAIRS = 61;
+constexpr int LAYER_WARM_FRAMES = 4;
+constexpr const char* LAYER_PLACE = "Pipwick";
 constexpr int SWIPE_EVERY = 40;         // frames between the swipes that play an idle place
 constexpr const char* STORE = "Store";  // the in-app store: a panel over the town, not a scene
 constexpr int STORE_SHOW_FRAMES = 120;
@@ -41,7 +50,16 @@ constexpr int STORE_SHOW_FRAMES = 120;
 constexpr double FRAME_BAR = 8, FRAME_P99_BAR = 16, LOGIC_BAR = 1, LOAD_BAR = 150;
 constexpr double FIRST_PICTURE_BAR = 1.5;  // times the bare window
 constexpr double PEAK_BAR_MIB = 200;
-constexpr double FPS_BAR = 59;  // of 60, allowing for the odd late frame
+constexpr double FRAME_BUDGET_MS = 1000.0 / 60;  // the longest frame that drops none
+constexpr double FPS_BAR = 59;                   // of 60, allowing for the odd late frame
+
+/// CPU time of the whole process, every thread: the software rasteriser's too. Less shaken by a busy machine
+/// than the wall clock.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -61,8 +79,8 @@ double PeakMib() {
 
 struct PlaceResult {
     std::string place;
-    double loadMs = 0, logicMs = 0, frameMs = 0, frameP99Ms = 0;
-    int drawCalls = 0;
+    double loadMs = 0, logicMs = 0, frameMs = 0, frameP99Ms = 0, frameMaxMs = 0, cpuMs = 0;
+    int drawCalls = 0, triangles = 0;
     double peakMib = 0;
 };
 
@@ -74,26 +92,43 @@ double DrawMs(drive::Driver& driver) {
     return Ms(Clock::now() - t0);
 }
 
-/// The layer is switched on and off every other frame, so that both means see the same machine load.
+/// One layer costs less than the noise of a frame, so a frame draws a stack of them, and the time is the
+/// difference from the same frame without the stack, divided by its height. Frames with and without take
+/// turns, so that both see the same machine load, and the median of the pairs drops the odd late one.
 double MeasureLayer(drive::Driver& driver) {
+    // In a place that has settled: a change of scene would take the stack with it.
+    driver.Goto(LAYER_PLACE);
     engine::Object& root = engine::SceneManager::Active().CreateRoot("BenchLayer");
     auto& canvas = root.Add<engine::Canvas>();
     canvas.sortingOrder = 1 << 20;
     root.Add<engine::RectTransform>();
-    engine::Object& layer = root.AddChild("Layer");
-    layer.Add<engine::RectTransform>().Stretch();
-    auto& image = layer.Add<engine::RawImage>();
-    image.texture = engine::Texture::Create(engine::Image(64, 64, engine::Color{1, 1, 1, 1}));
-    image.color = engine::Color{1, 1, 1, 0.5f};
-    image.raycastTarget = false;
-    double with = 0, without = 0;
-    for (int i = 0; i < 2 * LAYER_FRAMES; ++i) {
-        layer.SetActive(i % 2 == 0);
-        (i % 2 == 0 ? with : without) += DrawMs(driver);
+    engine::Object& stack = root.AddChild("Layers");
+    stack.Add<engine::RectTransform>().Stretch();
+    const auto texture = engine::Texture::Create(engine::Image(64, 64, engine::Color{1, 1, 1, 1}));
+    for (int i = 0; i < LAYER_STACK; ++i) {
+        engine::Object& layer = stack.AddChild("Layer");
+        layer.Add<engine::RectTransform>().Stretch();
+        auto& image = layer.Add<engine::RawImage>();
+        image.texture = texture;
+        image.color = engine::Color{1, 1, 1, 0.5f};
+        image.raycastTarget = false;
+    }
+    for (int i = 0; i < LAYER_WARM_FRAMES; ++i) DrawMs(driver);
+    std::vector<double> perLayer;
+    for (int i = 0; i < LAYER_PAIRS; ++i) {
+        stack.SetActive(true);
+        const double with = DrawMs(driver);
+        const int trianglesWith = engine::Renderer::LastFrame().triangles;
+        stack.SetActive(false);
+        const double without = DrawMs(driver);
+        if (trianglesWith - engine::Renderer::LastFrame().triangles < 2 * LAYER_STACK)
+            throw std::runtime_error("the layers for the yardstick were not drawn");
+        perLayer.push_back((with - without) / LAYER_STACK);
     }
     engine::Destroy(root);
     driver.Step(false);
-    return std::max(0.0, (with - without) / LAYER_FRAMES);
+    std::nth_element(perLayer.begin(), perLayer.begin() + LAYER_PAIRS / 2, perLayer.end());
+    return std::max(0.0, perLayer[LAYER_PAIRS / 2]);
 }
 
 PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
@@ -101,25 +136,36 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
     r.place = place;
     ResetPeak();
     const auto t0 = Clock::now();
+    bench::EditorLists editor(driver);
+    int playFrames = PLAY_FRAMES;
     if (place == STORE) {
         driver.Goto("Pipwick");
         const auto opened = Clock::now();
         knickets::IAPPanel::Open<knickets::IAPGemSubPanel>();
         driver.Wait(STORE_SHOW_FRAMES / 60.f);
         r.loadMs = Ms(Clock::now() - opened);
+    } else if (place == bench::STICKER_EDITOR) {
+        editor.Open();
+        r.loadMs = Ms(Clock::now() - t0);
+        playFrames = EDITOR_PLAY_FRAMES;
     } else {
         driver.Goto(place);
         r.loadMs = Ms(Clock::now() - t0);
     }
     std::vector<double> frames;
     double logic = 0;
-    int drawCalls = 0;
-    for (int i = 0; i < PLAY_FRAMES; ++i) {
-        // Play: a swipe across the middle now and then, as a child would.
-        const int phase = i % SWIPE_EVERY;
-        if (phase == 0) driver.Down(0, 400, 400);
-        if (phase > 0 && phase < 10) driver.Move(0, 400 + phase * 40, 400);
-        if (phase == 10) driver.Up(0, 800, 400);
+    int drawCalls = 0, triangles = 0;
+    const double cpu0 = CpuMs();
+    for (int i = 0; i < playFrames; ++i) {
+        if (place == bench::STICKER_EDITOR) {
+            editor.Play(i);
+        } else {
+            // Play: a swipe across the middle now and then, as a child would.
+            const int phase = i % SWIPE_EVERY;
+            if (phase == 0) driver.Down(0, 400, 400);
+            if (phase > 0 && phase < 10) driver.Move(0, 400 + phase * 40, 400);
+            if (phase == 10) driver.Up(0, 800, 400);
+        }
         const auto a = Clock::now();
         driver.Step(false);
         const auto b = Clock::now();
@@ -129,12 +175,16 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
         logic += Ms(b - a);
         frames.push_back(Ms(c - a));
         drawCalls += engine::Renderer::LastFrame().drawCalls;
+        triangles += engine::Renderer::LastFrame().triangles;
     }
-    r.logicMs = logic / PLAY_FRAMES;
-    r.frameMs = std::accumulate(frames.begin(), frames.end(), 0.0) / PLAY_FRAMES;
+    r.cpuMs = (CpuMs() - cpu0) / playFrames;
+    r.logicMs = logic / playFrames;
+    r.frameMs = std::accumulate(frames.begin(), frames.end(), 0.0) / playFrames;
     std::sort(frames.begin(), frames.end());
-    r.frameP99Ms = frames[static_cast<size_t>(PLAY_FRAMES * 0.99)];
-    r.drawCalls = drawCalls / PLAY_FRAMES;
+    r.frameP99Ms = frames[static_cast<size_t>(playFrames * 0.99)];
+    r.frameMaxMs = frames.back();
+    r.drawCalls = drawCalls / playFrames;
+    r.triangles = triangles / playFrames;
     r.peakMib = PeakMib();
     return r;
 }
@@ -161,6 +211,7 @@ int main(int argc, char** argv) {
     bool json = false;
     bool allOwned = false;
     bool window = true;
+    std::string shots;  // a folder for a picture of each place at the end of its play
     std::vector<std::string> places;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -168,12 +219,15 @@ int main(int argc, char** argv) {
             json = true;
         } else if (a == "--all-owned") {
             allOwned = true;
+        } else if (a == "--shots" && i + 1 < argc) {
+            shots = argv[++i];
         } else if (a == "--no-window") {
             window = false;
         } else if (a == "--gl-window") {
             return bench::OpenBareWindow();
         } else if (a == "--help" || a == "-h") {
-            std::puts("Usage: knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [PLACE...]");
+            std::puts(
+                "Usage: knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [PLACE...]");
             return 0;
         } else if (a.rfind("--", 0) == 0) {
             std::fprintf(stderr, "knickets-bench: unknown option '%s'\n", a.c_str());
@@ -196,10 +250,14 @@ int main(int argc, char** argv) {
         if (places.empty()) {
             places = drive::Driver::Places();
             places.emplace_back(STORE);
+            places.emplace_back(bench::STICKER_EDITOR);
         }
         const double layerMs = MeasureLayer(driver);
         std::vector<PlaceResult> results;
-        for (const auto& place : places) results.push_back(MeasurePlace(driver, place));
+        for (const auto& place : places) {
+            results.push_back(MeasurePlace(driver, place));
+            if (!shots.empty()) driver.Shot(shots + "/" + place + ".png");
+        }
         if (json) {
             nlohmann::ordered_json out;
             out["layer_ms"] = layerMs;
@@ -210,7 +268,10 @@ int main(int argc, char** argv) {
                                          {"logic_ms", r.logicMs},
                                          {"frame_ms", r.frameMs},
                                          {"frame_p99_ms", r.frameP99Ms},
+                                         {"frame_max_ms", r.frameMaxMs},
+                                         {"cpu_ms", r.cpuMs},
                                          {"draw_calls", r.drawCalls},
+                                         {"triangles", r.triangles},
                                          {"peak_mib", r.peakMib}});
             if (window)
                 out["window"] = {{"bare_window_ms", w.bareWindowMs},
@@ -224,13 +285,14 @@ int main(int argc, char** argv) {
             std::printf("layer_ms %.2f: bars frame %.1f, p99 %.1f, logic %.2f, load %.0f ms; peak %.0f MiB\n", layerMs,
                         FRAME_BAR * layerMs, FRAME_P99_BAR * layerMs, LOGIC_BAR * layerMs, LOAD_BAR * layerMs,
                         PEAK_BAR_MIB);
-            std::printf("%-18s %8s %8s %8s %8s %6s %8s\n", "place", "load_ms", "logic_ms", "frame_ms", "p99_ms",
-                        "draws", "peak_mib");
+            std::printf("%-18s %8s     %8s     %8s     %8s     %8s     %7s %6s %7s %8s\n", "place", "load_ms",
+                        "logic_ms", "frame_ms", "p99_ms", "max_ms", "cpu_ms", "draws", "tris", "peak_mib");
             for (const auto& r : results)
-                std::printf("%-18s %8.1f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %6d %8.1f%-4s\n", r.place.c_str(), r.loadMs,
-                            Bar(r.loadMs, LOAD_BAR * layerMs), r.logicMs, Bar(r.logicMs, LOGIC_BAR * layerMs),
-                            r.frameMs, Bar(r.frameMs, FRAME_BAR * layerMs), r.frameP99Ms,
-                            Bar(r.frameP99Ms, FRAME_P99_BAR * layerMs), r.drawCalls, r.peakMib,
+                std::printf("%-18s %8.1f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %7.1f %6d %7d %8.1f%-4s\n",
+                            r.place.c_str(), r.loadMs, Bar(r.loadMs, LOAD_BAR * layerMs), r.logicMs,
+                            Bar(r.logicMs, LOGIC_BAR * layerMs), r.frameMs, Bar(r.frameMs, FRAME_BAR * layerMs),
+                            r.frameP99Ms, Bar(r.frameP99Ms, FRAME_P99_BAR * layerMs), r.frameMaxMs,
+                            Bar(r.frameMaxMs, FRAME_BUDGET_MS), r.cpuMs, r.drawCalls, r.triangles, r.peakMib,
                             Bar(r.peakMib, PEAK_BAR_MIB));
             if (window) {
                 std::printf("first picture %.0f ms against a bare window's %.0f ms: %s\n", w.firstPictureMs,

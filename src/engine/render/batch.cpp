@@ -141,8 +141,12 @@ void Batch::SetScissor(std::optional<Vec4> rect) {
 }
 
 void Batch::Send(const Draw& draw, size_t firstIndex, const Draw* previous) {
-    const gpu::FlatProgram& program = gpu::Flat();
-    if (!previous || previous->state.effect != draw.state.effect) glUniform1i(program.effect, draw.state.effect);
+    if (!previous || previous->state.effect != draw.state.effect) {
+        const gpu::FlatProgram& program = gpu::Flat(draw.state.effect);
+        glUseProgram(program.id);
+        glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
+        glUniform1i(program.texture, 0);
+    }
     if (!previous || previous->state.texture != draw.state.texture)
         glBindTexture(GL_TEXTURE_2D, draw.state.texture->Handle());
     if (!previous || previous->state.scissor != draw.state.scissor) {
@@ -169,10 +173,6 @@ void Batch::Flush() {
     for (size_t slot : order_)
         allIndices_.insert(allIndices_.end(), pool_[slot].indices.begin(), pool_[slot].indices.end());
 
-    const gpu::FlatProgram& program = gpu::Flat();
-    glUseProgram(program.id);
-    glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
-    glUniform1i(program.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     // Colour blends over; alpha accumulates coverage so render textures keep a usable alpha.

@@ -117,17 +117,24 @@ void Camera::Render() {
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 
     std::vector<Drawable*> blended;
+    std::vector<std::pair<float, Drawable*>> opaque;
     const uint64_t frame = Renderer::FrameNumber();
+    auto distance = [&](Drawable* d) { return glm::dot(d->SortPoint() - view.position, view.forward); };
     for (Drawable* d : Drawable::All()) {
         if (!Sees(d->Host().layer) || !d->InView(view.viewProjection)) continue;
         d->MarkDrawn(frame);
         if (d->Opaque()) {
-            d->Draw(view);
+            Vec3 lo, hi;
+            const Vec3 centre = d->WorldBox(lo, hi) ? (lo + hi) * 0.5f : d->SortPoint();
+            opaque.emplace_back(glm::dot(centre - view.position, view.forward), d);
         } else {
             blended.push_back(d);
         }
     }
-    auto distance = [&](Drawable* d) { return glm::dot(d->SortPoint() - view.position, view.forward); };
+    // Near first: the depth test then turns away hidden pixels before they are shaded, which is most of
+    // a frame's cost when the graphics are drawn in software.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, d] : opaque) d->Draw(view);
     std::stable_sort(blended.begin(), blended.end(), [&](Drawable* a, Drawable* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

@@ -92,12 +92,17 @@ void DrawGraphic(Walk& walk, Graphic& graphic, float groupAlpha) {
     if (mesh.indices.empty()) return;
     const Mat4 toTarget = walk.targetFromWorld * graphic.Host().transform.LocalToWorld();
     walk.vertices.resize(mesh.vertices.size());
+    uint32_t alphaBits = 0;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UiVertex& v = mesh.vertices[i];
         Color c = v.color;
         c.a *= groupAlpha;
         walk.vertices[i] = {Vec3(toTarget * Vec4(v.position, 0, 1)), v.uv, PackColor(c)};
+        alphaBits |= walk.vertices[i].color;
     }
+    // Wholly clear (a blocker that only catches touches, a faded panel): blending it changes no pixel,
+    // and in software every covered pixel still costs.
+    if ((alphaBits >> 24) == 0) return;
     Batch& batch = Batch::Get();
     batch.SetEffect(static_cast<int>(mesh.effect));
     if (mesh.parts.empty()) {

@@ -1,5 +1,7 @@
 #include "engine/render/gpu.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -22,17 +24,21 @@ void main() {
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 })";
 
-constexpr const char* kFlatFragment = R"(#version 300 es
+// One build per effect, so that the plain one is a bare texture times colour, which a software rasteriser
+// draws on its quickest path.
+constexpr const char* kFlatFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uEffect;  // 0 as it is, 1 greyscale, 2 silhouette
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
-    if (uEffect == 1) t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
-    if (uEffect == 2) t.rgb = vec3(1.0);
+#if EFFECT == 1
+    t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
+#elif EFFECT == 2
+    t.rgb = vec3(1.0);
+#endif
     fragColor = t * vColor;
 })";
 
@@ -59,8 +65,9 @@ void main() {
 })";
 
 // Half-Lambert keeps the shadow side from going dark; a faint rim and a soft highlight make
-// shapes read as glossy toys rather than flat cards.
-constexpr const char* kLitFragment = R"(#version 300 es
+// shapes read as glossy toys rather than flat cards. Each kind of mesh gets its own build of it, with
+// only the work it needs: an untextured mesh samples no texture, an unlit one computes no light.
+constexpr const char* kLitFragment = R"(
 precision mediump float;
 in vec3 vNormal;
 in vec3 vWorld;
@@ -68,7 +75,6 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform float uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSkyColor;
@@ -76,18 +82,28 @@ uniform vec3 uGroundColor;
 uniform vec3 uViewPosition;
 out vec4 fragColor;
 void main() {
+#if TEXTURED
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
-    if (uLit < 0.5) { fragColor = base; return; }
+#else
+    vec4 base = uColor * vColor;
+#endif
+#if LIT
     vec3 n = normalize(vNormal);
     vec3 toLight = -normalize(uLightDirection);
     float wrap = dot(n, toLight) * 0.5 + 0.5;
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 toEye = normalize(uViewPosition - vWorld);
-    // pow of a negative is undefined in GLSL, so every base is clamped to 0..1 first.
-    float highlight = pow(clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0), 24.0) * 0.18;
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.12;
+    // Whole powers by multiplying: a software rasteriser turns pow into a log and an exp per pixel.
+    float h = clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0);
+    float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
+    float highlight = h8 * h8 * h8 * 0.18;  // h to the 24th
+    float r = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = r * r * r * 0.12;
     vec3 light = ambient + uLightColor * wrap * wrap;
     fragColor = vec4(base.rgb * light + vec3(highlight + rim), base.a);
+#else
+    fragColor = base;
+#endif
 })";
 
 GLuint Compile(GLenum kind, const char* source) {
@@ -124,8 +140,8 @@ GLuint Link(const char* vertex, const char* fragment) {
 }
 
 struct State {
-    FlatProgram flat;
-    LitProgram lit;
+    std::array<FlatProgram, FLAT_EFFECTS> flat;
+    std::array<std::array<LitProgram, 2>, 2> lit;  // by textured, then by lit
     std::shared_ptr<Texture> white, softDot;
     int drawCalls = 0, triangles = 0;
 };
@@ -136,28 +152,29 @@ State& S() {
 
 }  // namespace
 
-const FlatProgram& Flat() {
-    FlatProgram& p = S().flat;
+const FlatProgram& Flat(int effect) {
+    FlatProgram& p = S().flat[std::clamp(effect, 0, FLAT_EFFECTS - 1)];
     if (!p.id) {
-        p.id = Link(kFlatVertex, kFlatFragment);
+        const std::string fragment = fmt::format("#version 300 es\n#define EFFECT {}\n{}", effect, kFlatFragment);
+        p.id = Link(kFlatVertex, fragment.c_str());
         p.viewProj = glGetUniformLocation(p.id, "uViewProj");
         p.texture = glGetUniformLocation(p.id, "uTexture");
-        p.effect = glGetUniformLocation(p.id, "uEffect");
     }
     return p;
 }
 
-const LitProgram& Lit() {
-    LitProgram& p = S().lit;
+const LitProgram& Lit(bool textured, bool lit) {
+    LitProgram& p = S().lit[textured][lit];
     if (!p.id) {
-        p.id = Link(kLitVertex, kLitFragment);
+        const std::string fragment = fmt::format("#version 300 es\n#define TEXTURED {}\n#define LIT {}\n{}",
+                                                 textured ? 1 : 0, lit ? 1 : 0, kLitFragment);
+        p.id = Link(kLitVertex, fragment.c_str());
         p.model = glGetUniformLocation(p.id, "uModel");
         p.viewProj = glGetUniformLocation(p.id, "uViewProj");
         p.normalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");
         p.color = glGetUniformLocation(p.id, "uColor");
         p.texture = glGetUniformLocation(p.id, "uTexture");
         p.tilingOffset = glGetUniformLocation(p.id, "uTilingOffset");
-        p.lit = glGetUniformLocation(p.id, "uLit");
         p.lightDirection = glGetUniformLocation(p.id, "uLightDirection");
         p.lightColor = glGetUniformLocation(p.id, "uLightColor");
         p.skyColor = glGetUniformLocation(p.id, "uSkyColor");

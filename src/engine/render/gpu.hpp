@@ -12,18 +12,22 @@ namespace engine::gpu {
 /// Textured, vertex-coloured triangles: sprites, lines, particles, the interface and text.
 struct FlatProgram {
     GLuint id = 0;
-    GLint viewProj = -1, texture = -1, effect = -1;
+    GLint viewProj = -1, texture = -1;
 };
+/// 0 colours as they are, 1 greyscale, 2 silhouette.
+constexpr int FLAT_EFFECTS = 3;
 
 /// Meshes, softly lit by one directional light and a sky/ground ambient.
 struct LitProgram {
     GLuint id = 0;
-    GLint model = -1, viewProj = -1, normalMatrix = -1, color = -1, texture = -1, tilingOffset = -1, lit = -1;
+    GLint model = -1, viewProj = -1, normalMatrix = -1, color = -1, texture = -1, tilingOffset = -1;
     GLint lightDirection = -1, lightColor = -1, skyColor = -1, groundColor = -1, viewPosition = -1;
 };
 
-const FlatProgram& Flat();
-const LitProgram& Lit();
+/// The build for one effect.
+const FlatProgram& Flat(int effect);
+/// The build for textured or plain meshes, lit or unlit.
+const LitProgram& Lit(bool textured, bool lit);
 /// A 1x1 white texture for untextured drawing.
 const std::shared_ptr<Texture>& White();
 /// A soft round blot, white with falling alpha, for blob shadows and default particles.

@@ -41,6 +41,14 @@ Bounds Mesh::GetBounds() const {
     return b;
 }
 
+Bounds Mesh::DrawnBounds() const {
+    if (boundsVersion_ != version_) {
+        bounds_ = GetBounds();
+        boundsVersion_ = version_;
+    }
+    return bounds_;
+}
+
 void Mesh::Bind() {
     if (vao_ && generation_ != gpu::Generation()) {  // made for a context that is gone: upload again
         vao_ = buffer_ = indexBuffer_ = 0;

@@ -31,6 +31,9 @@ public:
     /// Call after changing the arrays; the next draw uploads them again.
     void MarkChanged() { ++version_; }
     Bounds GetBounds() const;
+    /// The bounds as of the last MarkChanged, for the cameras' culling each frame: what is drawn is also
+    /// only what was there at that call.
+    Bounds DrawnBounds() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 
     // Shapes, centred on the origin, counter-clockwise seen from outside.
@@ -58,6 +61,8 @@ public:
 private:
     uint64_t version_ = 1;
     uint64_t uploaded_ = 0;
+    mutable uint64_t boundsVersion_ = 0;
+    mutable Bounds bounds_;
     uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
     uint32_t generation_ = 0;  // of the GL context its buffers live in
 };

@@ -20,7 +20,7 @@ Material& MeshRenderer::OwnMaterial() {
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) return {Xform().Position(), Xform().Position()};
-    const Bounds local = mesh->GetBounds();
+    const Bounds local = mesh->DrawnBounds();
     const Mat4& m = Xform().LocalToWorld();
     Bounds world{Vec3{1e30f}, Vec3{-1e30f}};
     for (int i = 0; i < 8; ++i) {
@@ -51,7 +51,7 @@ void MeshRenderer::Draw(const DrawView& view) {
     const Material& m = material ? *material : fallback;
     if (m.Alpha() <= 0) return;
     Batch::Get().Flush();  // sprites sorted before this mesh must reach the screen first
-    const gpu::LitProgram& p = gpu::Lit();
+    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit);
     glUseProgram(p.id);
     const Mat4& model = Xform().LocalToWorld();
     const Vec3 c0(model[0]), c1(model[1]), c2(model[2]);
@@ -61,7 +61,6 @@ void MeshRenderer::Draw(const DrawView& view) {
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
     glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.Alpha());
     glUniform4f(p.tilingOffset, m.tiling.x, m.tiling.y, m.offset.x, m.offset.y);
-    glUniform1f(p.lit, m.lit ? 1.f : 0.f);
     const Lighting& lighting = Lighting::Current();
     const Light* sun = Light::Sun();
     const Vec3 direction = sun ? sun->Xform().Forward() : lighting.defaultDirection;

@@ -123,3 +123,27 @@ TEST_F(CanvasBatch, MaskedAndFadedPiecesLookTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wholly clear piece (a blocker that only catches touches, a panel faded out) changes no pixel and is not
+// sent; one that is barely there still is.
+TEST_F(CanvasBatch, ClearPiecesAreNotSent) {
+    Object& canvas = ScreenCanvas(Root("Canvas"));
+    CardTextures textures;
+    CardGrid(canvas, textures, 2, 1);
+    const Image without = Draw();
+    const RenderStats before = Renderer::LastFrame();
+    Picture(canvas, "Blocker", {0, 0, 320, 180}, nullptr, Color{0, 0, 0, 0});
+    Object& faded = Element(canvas, "Faded", {0, 0, 320, 180});
+    faded.Add<CanvasGroup>().alpha = 0.001f;  // below what a colour byte can hold
+    Picture(faded, "Sheet", {0, 0, 320, 180}, textures.card, kSky);
+    const Image with = Draw();
+    EXPECT_TRUE(with.rgba == without.rgba);
+    EXPECT_EQ(Renderer::LastFrame().triangles, before.triangles);
+    faded.Get<CanvasGroup>()->alpha = 0.05f;
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().triangles, before.triangles + 2) << "a faint sheet is still drawn";
+}
+
+}  // namespace
