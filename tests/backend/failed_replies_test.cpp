@@ -104,7 +104,7 @@ TEST_F(FailedReplies, CallBackOnceAndChangeNothingSaved) {
             return bad.raw;
         });
         const std::string address =
-            bad.refused ? "http://127.0.0.1:" + std::to_string(backend_test::ClosedPort()) : backend.Url();
+            bad.refused ? "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) : backend.Url();
         UseSettings(Settings(address, 1, 1));
         PlantCachedConfig();
         ExpectStartLearnsNothing(6);
