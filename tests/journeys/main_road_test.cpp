@@ -124,6 +124,9 @@ TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
         driver.Until("Pipwick", 10);
         driver.Wait(2);
         EXPECT_FALSE(driver.LookNow().HasText("Hello! I'm Pippa. Welcome to Pipwick!")) << "no welcome again";
+        EXPECT_TRUE(driver.LookNow().HasPanel("IAPPanel")) << "but the starter pack's offer, in the store";
+        driver.Tap("Close");
+        driver.Wait(1);
         driver.Tap("BookButton");
         driver.Until("Knickets_MyCollection", 10);
         driver.Wait(2);

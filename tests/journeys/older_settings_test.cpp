@@ -3,7 +3,11 @@
 // and the VIP code's purchase ask the grown-ups' question first, and the older question closes itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "driver.hpp"
+#include "economy/profile/player_controller.hpp"
+#include "economy/store/store_settings_controller.hpp"
 #include "engine/device/launcher.hpp"
 #include "engine/device/store.hpp"
 #include "engine/scene/object.hpp"
@@ -193,4 +197,62 @@ TEST_F(OlderSettings, TheHelpButtonsVipCodeIsBoughtThroughTheGateAndOpensTheCode
     EXPECT_TRUE(vip->isBeingPresented) << "the bought code is asked for at once";
     EXPECT_TRUE(vip->VipIAPPurchased) << "in the state that follows a purchase";
     driver.Shot("/tmp/knickets-older-help-bought.png");
+}
+
+TEST_F(OlderSettings, EachShopsHelpSellsItsShopThroughTheGateAndThenGoesAway) {
+    drive::Driver& driver = Driver();
+    knickets::UI_Generic_Message& message = Screens().message;
+    const struct {
+        const char* help;
+        const char* buy;
+        const char* product;
+        const char* gateTitle;
+        knickets::Scenes game;
+    } shops[] = {
+        {"OlderFashionHelp", "BuyFashion", "mystery_store", "The Fashion Boutique", knickets::Scenes::FashionBoutique},
+        {"OlderItemHuntHelp", "BuyItemHunt", "party_store", "Item Hunt", knickets::Scenes::ItemHunt}};
+    for (const auto& shop : shops) {
+        driver.Tap(shop.help);
+        driver.Until(shop.buy, 3);
+        EXPECT_EQ(message.pages.size(), 2u) << shop.help;
+        EXPECT_FALSE(message.buyVIPButton->ActiveSelf()) << "only the shop's own buy button shows";
+        EXPECT_FALSE(message.cancelButton && message.cancelButton->ActiveSelf());
+        engine::Text& price =
+            *(shop.product == std::string("mystery_store") ? message.buyFashionText : message.buyItemHuntText);
+        EXPECT_FALSE(price.text.empty());
+        EXPECT_NE(price.text, "Unavailable") << "the store names a price";
+        driver.Wait(0.3f);
+        driver.Shot(std::string("/tmp/knickets-older-") + shop.buy + ".png");
+
+        driver.Tap(shop.buy);
+        driver.Until("Answer0", 5);
+        auto gates = engine::FindObjectsOfType<knickets::ParentGatePanel>();
+        ASSERT_EQ(gates.size(), 1u);
+        EXPECT_EQ(gates[0]->titleLabel->text, shop.gateTitle) << "the gate names what is bought";
+        PassGate(driver);
+        driver.Until("Buy", 5);
+        driver.Tap("Buy");
+        driver.Wait(1);
+        EXPECT_NE(driver.Pref("QF_PurchaseItems").value_or("").find(shop.product), std::string::npos);
+        EXPECT_TRUE(knickets::StoreSettingsController::Instance()->IsStoreUnlocked(shop.game)) << "the shop opens";
+        const knickets::PlayerController& profile = *knickets::PlayerController::Instance();
+        EXPECT_TRUE(shop.game == knickets::Scenes::FashionBoutique ? profile.GameUnlockFasionBoutique()
+                                                                   : profile.GameUnlockItemHunt())
+            << "and the town marks it bought in the profile";
+        EXPECT_FALSE(message.Host().ActiveSelf()) << "the bought shop's message goes away";
+
+        driver.Tap(shop.help);
+        driver.Until(shop.buy, 3);
+        driver.Tap(shop.buy);
+        driver.Until("Tick", 5);
+        driver.Wait(0.5f);  // the dialog pops in
+        const drive::Look owned = driver.LookNow();
+        EXPECT_TRUE(std::ranges::find(owned.texts, "You already have this!") != owned.texts.end());
+        EXPECT_TRUE(std::ranges::none_of(owned.targets, [](const drive::Target& t) { return t.name == "Answer0"; }))
+            << "no gate for what is owned";
+        driver.Tap("Tick");
+        driver.Wait(0.6f);
+        driver.Tap("Ok");
+        driver.Wait(0.6f);
+    }
 }

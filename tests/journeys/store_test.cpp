@@ -3,6 +3,7 @@
 // and the doubler's owner gets the celebration instead of the offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -328,6 +329,48 @@ TEST(Store, WithTheStarterOfferOverAndNoOffersTheSpecialsPageSaysSo) {
     const drive::Look look = driver.LookNow();
     EXPECT_TRUE(look.HasText("No specials today. Come back soon!"));
     EXPECT_FALSE(Shows(look, "starter_pack"));
+    driver.Quit();
+}
+
+TEST(Store, TheHudsStarterPackButtonRunsWithItsOfferAndOpensTheSpecials) {
+    drive::Driver driver(InTown(""));
+    StartInTown(driver);
+    const drive::Look town = driver.LookNow();
+    ASSERT_TRUE(Shows(town, "StarterPackButton")) << "the offer runs for two days after the tutorial";
+    EXPECT_TRUE(std::ranges::any_of(town.texts, [](const std::string& t) { return t.starts_with("1d 23h"); }))
+        << "with the time it has left under it";
+    driver.Shot("/tmp/knickets-hud-starter-town.png");
+    driver.Goto("MainStreet");
+    driver.Wait(1);
+    EXPECT_TRUE(Shows(driver.LookNow(), "StarterPackButton")) << "in the streets too";
+
+    driver.Tap("StarterPackButton");
+    driver.Until("starter_pack", 5);
+    driver.Wait(0.4f);
+    EXPECT_FALSE(Shows(driver.LookNow(), "gem_pack_1")) << "the store opens on its specials";
+    driver.Tap("starter_pack");
+    PassGate(driver);
+    driver.Until("Buy", 5);
+    driver.Tap("Buy");
+    driver.Wait(1);
+    EXPECT_FALSE(Shows(driver.LookNow(), "StarterPackButton")) << "a bought pack is offered no more";
+    driver.Goto("Pipwick");
+    driver.Wait(1);
+    EXPECT_FALSE(Shows(driver.LookNow(), "StarterPackButton"));
+    EXPECT_EQ(driver.Faults(), 0);
+    driver.Quit();
+}
+
+TEST(Store, TheHudsStarterPackButtonGoesWhenTheOfferEnds) {
+    drive::Driver driver(InTown(""));
+    StartInTown(driver);
+    ASSERT_TRUE(Shows(driver.LookNow(), "StarterPackButton"));
+    driver.Clock(2 * 24 * 3600 + 1);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(Shows(driver.LookNow(), "StarterPackButton")) << "gone within a frame of the offer's end";
+    driver.Goto("MainStreet");
+    driver.Wait(1);
+    EXPECT_FALSE(Shows(driver.LookNow(), "StarterPackButton")) << "and not back in the next place";
     driver.Quit();
 }
 

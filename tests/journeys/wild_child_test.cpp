@@ -85,3 +85,33 @@ TEST(WildChild, BackFromTheBookTheTownMissesNoStreet) {
     ExpectNone(errors);
     driver.Quit();
 }
+
+// A pan freezes the interface until the camera arrives. Leaving for the book mid-pan (as the wild child
+// does) must not carry that freeze into the book, which keeps the panels as they were.
+TEST(WildChild, TheBookLeftForMidPanStillTakesTouches) {
+    const struct {
+        const char* from;
+        const char* tap;
+        float panning;  // seconds after the tap, the camera still on its way
+        const char* scene;
+    } cases[] = {{"Pipwick", "FoodStreet", 0.1f, "Pipwick"}, {"MainStreet", "Glazelle", 0.45f, "Knickets_MainStreet"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        drive::Launch launch;
+        launch.skipTutorial = true;
+        drive::Driver driver(launch);
+        driver.Start();
+        driver.Goto(c.from);
+        driver.Wait(1);
+        driver.Tap(c.tap);
+        driver.Wait(c.panning);
+        driver.Goto("MyCollection");
+        driver.Until("Back");
+        driver.Wait(1);
+        driver.Tap("Back");
+        driver.Wait(4);
+        EXPECT_EQ(driver.LookNow().scene, c.scene) << "the book's back button answers";
+        EXPECT_EQ(driver.Faults(), 0);
+        driver.Quit();
+    }
+}

@@ -172,9 +172,13 @@ void Driver::Start() {
 }
 
 void Driver::StorePendingPrefs() {
-    if (launch_.skipTutorial)
+    if (launch_.skipTutorial) {
         for (const auto& [key, value] : knickets::PrefsAfterTutorial())
             pendingPrefs_.insert(pendingPrefs_.begin(), {key, "int", std::to_string(value)});
+        // The store that the town opens once for the starter pack has been seen and closed: journeys
+        // begin in the town itself. A journey that wants that first look stores the flag as 0.
+        pendingPrefs_.insert(pendingPrefs_.begin(), {"Starter_Pack_Shown", "int", "1"});
+    }
     if (pendingPrefs_.empty()) return;
     // Written to the real save file, as a player who had played so far would have left it.
     std::string error;

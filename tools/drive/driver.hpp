@@ -24,6 +24,8 @@ struct Launch {
     int width = 1280;
     int height = 720;
     std::string backend;
+    /// Starts as a player who has finished the tutorial and already closed the store's one-time
+    /// starter-pack offer.
     bool skipTutorial = false;
 };
 

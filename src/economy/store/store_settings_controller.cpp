@@ -10,6 +10,7 @@
 #include "framework/core/qf_log.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/purchases/qf_iap_manager.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/tutorial/speech_bubble_panel.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
@@ -154,6 +155,15 @@ void StoreSettingsController::RegisterListener(StoreUnlockListener* listener) {
 
 void StoreSettingsController::UnregisterListener(StoreUnlockListener* listener) {
     std::erase(Listeners(), listener);
+}
+
+// The shops sold for money open the moment the store says they are paid for.
+void StoreSettingsController::OnEnable() {
+    QFIAPManager::RegisterListener(static_cast<IPurchaseListener*>(this));
+}
+
+void StoreSettingsController::OnDisable() {
+    QFIAPManager::UnregisterListener(static_cast<IPurchaseListener*>(this));
 }
 
 void StoreSettingsController::OnPurchaseSuccess(const std::string& itemName) {

@@ -8,11 +8,12 @@
 #include "economy/store/store_settings.hpp"
 #include "framework/core/scenes.hpp"
 #include "framework/observable/observable_pref.hpp"
+#include "framework/purchases/purchase_listeners.hpp"
 #include "framework/singleton/persistent_singleton.hpp"
 
 namespace knickets {
 
-class StoreSettingsController : public PersistentSingleton<StoreSettingsController> {
+class StoreSettingsController : public PersistentSingleton<StoreSettingsController>, public IPurchaseListener {
 public:
     /// Anything that shows whether a shop is open, told when that may have changed.
     class StoreUnlockListener {
@@ -65,11 +66,13 @@ public:
     static void UnregisterListener(StoreUnlockListener* listener);
 
     /// A real-money purchase went through.
-    void OnPurchaseSuccess(const std::string& itemName);
+    void OnPurchaseSuccess(const std::string& itemName) override;
 
 protected:
     void Initialize() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     static std::vector<StoreUnlockListener*>& Listeners();

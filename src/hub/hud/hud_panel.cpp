@@ -1,10 +1,12 @@
 #include "hub/hud/hud_panel.hpp"
 
+#include "economy/collection/unlock_manager.hpp"
 #include "economy/store/iap_panel.hpp"
 #include "economy/store/iap_specials_sub_panel.hpp"
 #include "engine/core/log.hpp"
 #include "engine/text/text.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/purchases/qf_iap_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "framework/util/time_formatter.hpp"
 #include "hub/hud/panel_by_kind.hpp"
@@ -33,6 +35,11 @@ Scenes CurrentPlace() {
 }
 
 constexpr int EVENT_COUNTDOWN_PARTS = 2;  // "3d 4h": the tab has the whole countdown
+
+UnlockManager* TheUnlocks() {
+    MasterController* master = MasterController::Instance();
+    return master ? &master->GetUnlockManager() : nullptr;
+}
 
 QuestPanel* TheQuestPanel() {
     PanelManager* panels = PanelManager::Instance();
@@ -95,6 +102,7 @@ void HUDPanel::ActivateEventButton() {
 
 void HUDPanel::Wake() {
     Panel::Wake();
+    QFIAPManager::RegisterListener(static_cast<IPurchaseListener*>(this));
     EventController* events = EventController::Instance();
     if (!events) {
         engine::Log::Error("Trying to register to event controller too early");
@@ -104,6 +112,7 @@ void HUDPanel::Wake() {
 }
 
 void HUDPanel::OnDestroy() {
+    QFIAPManager::UnregisterListener(static_cast<IPurchaseListener*>(this));
     if (EventController* events = EventController::Instance()) events->onEventInit.RemoveAll(this);
 }
 
@@ -114,7 +123,31 @@ void HUDPanel::ArrangeEventButton() {
     button->SetActive(events && events->GetEventState() != EventState::Over);
 }
 
+void HUDPanel::ArrangeStarterPackButton() {
+    engine::Object* button = starterPackButton.Get();
+    if (!button) return;
+    const UnlockManager* unlocks = TheUnlocks();
+    button->SetActive(unlocks && unlocks->IsStarterOfferInPeriod());
+    UpdateStarterPackButton();  // no blank countdown for the first frame
+}
+
+void HUDPanel::UpdateStarterPackButton() {
+    engine::Object* button = starterPackButton.Get();
+    if (!button || !button->ActiveSelf()) return;
+    const UnlockManager* unlocks = TheUnlocks();
+    if (!unlocks || unlocks->IsStarterPackOfferLocked()) {
+        button->SetActive(false);
+        return;
+    }
+    if (engine::Text* label = starterPackTimeLabel.Get()) label->SetText(unlocks->StarterPackTimeLeft());
+}
+
 void HUDPanel::Update() {
+    UpdateStarterPackButton();
+    UpdateEventButton();
+}
+
+void HUDPanel::UpdateEventButton() {
     engine::Object* button = eventButton.Get();
     if (!button || !button->ActiveSelf()) return;
     const EventController* events = EventController::Instance();
@@ -143,6 +176,7 @@ void HUDPanel::ArrangeFor(Scenes place) {
     }
     Host().SetActive(true);
     ArrangeEventButton();
+    ArrangeStarterPackButton();
     // Sets can share objects: the one that applies wins.
     if (place == Scenes::Cafe)
         SetAll(cafeButtons, true);

@@ -9,10 +9,11 @@
 #include "engine/text/text.hpp"
 #include "framework/core/scenes.hpp"
 #include "framework/panels/panel.hpp"
+#include "framework/purchases/purchase_listeners.hpp"
 
 namespace knickets {
 
-class HUDPanel : public Panel {
+class HUDPanel : public Panel, public IPurchaseListener {
 public:
     engine::Ref<engine::Object> cafeButton;
     std::vector<engine::Ref<engine::Object>> cafeButtons;
@@ -63,11 +64,15 @@ public:
     void Close() override;
     void OnShow() override;
     void OnHide() override;
-    virtual void OnPurchaseSuccess(const std::string& itemName);
+    void OnPurchaseSuccess(const std::string& itemName) override;
 
 private:
     /// The event button shows while an event runs, with the time it has left.
     void ArrangeEventButton();
+    void UpdateEventButton();
+    /// The starter pack's button shows while its offer runs, with the time it has left.
+    void ArrangeStarterPackButton();
+    void UpdateStarterPackButton();
 };
 
 }  // namespace knickets

@@ -149,13 +149,28 @@ void CameraPan::PanToGame(Scenes game, std::function<void()> callback, float spe
     const Vec3 camera = Xform().Position();
     if (CamScroll* scroll = followObject.Get())
         scroll->Xform().SetPosition({shop->transform.Position().x, camera.y, camera.z});
-    MasterController* master = MasterController::Instance();
-    if (master) master->LockUI(std::vector<engine::Object*>{});
+    HoldUiLock();
     PanTween(shop->transform.Position().x, speed, ease).OnComplete([this, callback = std::move(callback)] {
         panTween_ = nullptr;
-        if (MasterController* m = MasterController::Instance()) m->UnlockUI();
+        ReleaseUiLock();
         if (callback) callback();
     });
+}
+
+void CameraPan::HoldUiLock() {
+    if (MasterController* master = MasterController::Instance()) master->LockUI(std::vector<engine::Object*>{});
+    holdsUiLock_ = true;
+}
+
+void CameraPan::ReleaseUiLock() {
+    if (MasterController* master = MasterController::Instance()) master->UnlockUI();
+    holdsUiLock_ = false;
+}
+
+void CameraPan::OnDestroy() {
+    // A pan cut short by leaving the street never arrives: without this the next place, if it keeps
+    // the panels as they were (the book does), would take no touch at all.
+    if (holdsUiLock_) ReleaseUiLock();
 }
 
 void CameraPan::PanToGameAndOpen(Scenes game) {
@@ -172,7 +187,7 @@ void CameraPan::PanToPosition(Vec3 target, std::function<void()> callback) {
     if (CamScroll* scroll = followObject.Get()) scroll->Xform().SetPosition({target.x, camera.y, camera.z});
     PanTween(target.x, OPEN_PAN_SPEED, engine::Ease::OutBack).OnComplete([this, callback = std::move(callback)] {
         panTween_ = nullptr;
-        if (MasterController* m = MasterController::Instance()) m->UnlockUI();
+        ReleaseUiLock();
         if (callback) callback();
     });
 }

@@ -47,15 +47,19 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Chase();
+    void HoldUiLock();
+    void ReleaseUiLock();
     void HandleTaps();
     engine::Routine Interaction(engine::Ref<HubInteractableObject> target, engine::Vec2 screen, bool marker,
                                 float delay);
     engine::Tween& PanTween(float toX, float speed, engine::Ease ease);
 
     engine::Ref<engine::Tween> panTween_;
+    bool holdsUiLock_ = false;         // a pan to a shop freezes the interface until it arrives
     bool interactionPending_ = false;  // one tap acts once: a second one while the first waits is dropped
 };
 

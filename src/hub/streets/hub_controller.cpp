@@ -13,6 +13,7 @@
 #include "framework/core/enum_names.hpp"
 #include "framework/panels/world_scroll_lock.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/purchases/qf_iap_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "framework/settings/global_settings.hpp"
 #include "hub/streets/cam_scroll.hpp"
@@ -76,10 +77,12 @@ void HubController::DisableCameraPanning(bool locked) {
 
 void HubController::OnEnable() {
     WorldScrollLock::Changed().Add(*this, &HubController::DisableCameraPanning);
+    QFIAPManager::RegisterListener(static_cast<IPurchaseListener*>(this));  // a shop bought here unwraps at once
 }
 
 void HubController::OnDisable() {
     WorldScrollLock::Changed().Remove(*this, &HubController::DisableCameraPanning);
+    QFIAPManager::UnregisterListener(static_cast<IPurchaseListener*>(this));
 }
 
 void HubController::Update() {

@@ -9,6 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
+#include "framework/purchases/purchase_listeners.hpp"
 #include "framework/round/game_controller.hpp"
 
 namespace knickets {
@@ -18,7 +19,7 @@ class CamScroll;
 class HubInteractableBuilding;
 class QuestSlot;
 
-class HubController : public GameController {
+class HubController : public GameController, public IPurchaseListener {
 public:
     static constexpr const char* HUB_COIN = "HubCoin";
     static constexpr const char* HUB_COIN_WALK = "HubCoinWalk";
@@ -67,7 +68,7 @@ public:
     void PanToGame(Scenes shopGame, std::function<void()> callback);
     void PanToGameAndOpen(Scenes shopGame);
     void ShowStreetScene(bool show);
-    virtual void OnPurchaseSuccess(const std::string& itemName);
+    void OnPurchaseSuccess(const std::string& itemName) override;
     virtual void Transition(Scenes /*segmentName*/) {}
     /// How many hidden coins the last set-up rolled.
     int HiddenCoinsRolled() const { return hiddenCoins_; }

@@ -61,16 +61,26 @@ void OverworldCameraRayCaster::FlyTo(Vec3 groundPoint, std::function<void()> cal
     lockCameraPanning = true;
     MasterController* master = MasterController::Instance();
     if (master) master->LockUI(std::vector<engine::Object*>{});
+    holdsUiLock_ = true;
     const Vec3 from = Xform().Position();
     const Vec3 to{groundPoint.x + cameraOffset.x, from.y, groundPoint.z + cameraOffset.z};
     const float seconds = glm::distance(from, to) / PAN_SPEED;
     if (engine::Tween* running = flight_.Get()) running->Kill();
     engine::Tween& flight = engine::Tween::Move(Self(), to, seconds, engine::Ease::OutBack);
     flight_ = flight;
-    flight.OnComplete([callback = std::move(callback)] {
+    flight.OnComplete([this, callback = std::move(callback)] {
         if (MasterController* m = MasterController::Instance()) m->UnlockUI();
+        holdsUiLock_ = false;
         if (callback) callback();
     });
+}
+
+void OverworldCameraRayCaster::OnDestroy() {
+    // A flight cut short by leaving the town never lands: give the interface back, or the next place,
+    // if it keeps the panels as they were (the book does), would take no touch at all.
+    if (holdsUiLock_)
+        if (MasterController* master = MasterController::Instance()) master->UnlockUI();
+    Singleton<OverworldCameraRayCaster>::OnDestroy();
 }
 
 void OverworldCameraRayCaster::PanToStreet(Scenes street, std::function<void()> callback) {

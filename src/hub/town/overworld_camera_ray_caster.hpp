@@ -45,11 +45,13 @@ public:
     int ExecutionOrder() const override { return -10; }
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     bool CentreGroundPoint(engine::Vec3& point) const;
     void FlyTo(engine::Vec3 groundPoint, std::function<void()> callback);
     engine::Ref<engine::Tween> flight_;
+    bool holdsUiLock_ = false;  // the interface stays frozen while the camera flies
 };
 
 }  // namespace knickets

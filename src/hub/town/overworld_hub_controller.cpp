@@ -3,15 +3,19 @@
 #include "economy/collection/unlock_manager.hpp"
 #include "economy/gifts/gift_controller.hpp"
 #include "economy/profile/player_controller.hpp"
+#include "economy/store/iap_panel.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/audio/qf_audio_manager.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "framework/purchases/qf_iap_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "hub/hushlets/hub_interactable_hushlets_overworld.hpp"
 #include "hub/hushlets/hushlets_locket_panel.hpp"
 #include "hub/town/hub_interactable_overworld.hpp"
 #include "hub/town/overworld_camera_ray_caster.hpp"
 #include "progression/account/visit_notices.hpp"
+#include "progression/quests/quest_controller.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 
 namespace knickets {
@@ -44,6 +48,8 @@ void OverworldHubController::Start() {
     if (ambientSound) QFAudioManager::Play(ambientSound, true, ambientMusicVolume);
     ResumeTutorial();
     if (OpenHushletsStreet()) return;  // not counted as a visit
+    if (QuestController* quests = QuestController::Instance()) quests->CheckEventLevelForChristmas();
+    if (OfferStarterPack()) return;  // nor is this one
     if (MasterController* master = MasterController::Instance()) {
         master->SetOverworldHubVisitCount(master->OverworldHubVisitCount() + 1);
         StartRoutine(ShowVisitNoticeWhenEventsKnown(master->OverworldHubVisitCount()));
@@ -64,6 +70,20 @@ bool OverworldHubController::OpenHushletsStreet() {
     return true;
 }
 
+bool OverworldHubController::OfferStarterPack() {
+    MasterController* master = MasterController::Instance();
+    if (!master) return false;
+    UnlockManager& unlocks = master->GetUnlockManager();
+    if (unlocks.IsStarterPackOfferLocked() || unlocks.StarterPackOfferShown()) return false;
+    unlocks.SetStarterPackOfferShown(true);
+    Invoke(STARTER_OFFER_DELAY, [this] { ShowIAPPanel(); });
+    return true;
+}
+
+void OverworldHubController::ShowIAPPanel() {
+    if (PanelManager* panels = PanelManager::Instance()) panels->ShowPanel<IAPPanel>();
+}
+
 void OverworldHubController::ResumeTutorial() {
     TutorialManager* tutorial = TutorialManager::Instance();
     if (!tutorial) return;
@@ -73,6 +93,14 @@ void OverworldHubController::ResumeTutorial() {
     }
     tutorial->showAds = true;
     if (GiftController* gifts = GiftController::Instance()) gifts->ShowGiftButton();
+}
+
+void OverworldHubController::OnEnable() {
+    QFIAPManager::RegisterListener(static_cast<IPurchaseListener*>(this));
+}
+
+void OverworldHubController::OnDisable() {
+    QFIAPManager::UnregisterListener(static_cast<IPurchaseListener*>(this));
 }
 
 void OverworldHubController::OnPurchaseSuccess(const std::string& itemName) {

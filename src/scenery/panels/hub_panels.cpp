@@ -1,5 +1,6 @@
 // The hub's HUD: the map in the bottom-left corner, the quests and the book in the bottom-right, the
-// settings at the top right, and the gems and keys under the level bar, each opening the store on its page;
+// settings at the top right, and the gems and keys under the level bar, each opening the store on its page,
+// with the starter pack's offer below them while it runs;
 // the coin meter and the level bar are panels of their own beside it.
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
@@ -59,6 +60,49 @@ engine::Object& Purse(HUDPanel& hud, const char* name, const char* icon, kit::To
     button.OnClickHandler().Add(hud, [&hud, handler] { (hud.*handler)(); });
     return root;
 }
+constexpr float STARTER_SIZE = 112;  // larger than its neighbours: the offer is meant to be seen
+constexpr float STARTER_GAP = 20;    // between the purses and the offer
+constexpr Vec2 STARTER_PILL{176, 40};
+constexpr float STARTER_TAG_SIZE = 28;
+constexpr float STARTER_TAG_TILT = 8;  // degrees: a sticker slapped on the present
+constexpr float STARTER_LOOT = 44;     // the gem and key peeking out of the present
+
+/// The starter pack while its offer runs: a pulsing present with a gem and a key spilling out, an
+/// "offer" sticker across its top and the time left in a pill below it. A tap opens the store's specials.
+engine::Object& StarterPack(HUDPanel& hud, float x) {
+    const float top = PURSE_DROP + kit::PILL_BUTTON_HEIGHT / 2 + STARTER_GAP;
+    engine::RectTransform& rect =
+        kit::Element(hud.Host(), "StarterPack", Vec2{STARTER_SIZE, STARTER_SIZE + STARTER_PILL.y});
+    rect.anchorMin = rect.anchorMax = {0, 1};
+    rect.anchoredPosition = {x, -top - (STARTER_SIZE + STARTER_PILL.y) / 2};
+    engine::Object& root = rect.Host();
+
+    BetterButton& button = kit::RoundButton(root, "StarterPackButton", "gift", kit::Tone::Pink, STARTER_SIZE);
+    kit::Place(button.Host(), {0, STARTER_PILL.y / 2});
+    button.SetPulsing(true);
+    button.OnClickHandler().Add(hud, &HUDPanel::StarterPackButtonPressed);
+    kit::Place(kit::Picture(button.Host(), "Gem", "gem", engine::Color{1, 1, 1, 1}, Vec2{STARTER_LOOT}).Host(),
+               {-STARTER_SIZE / 2 + 4, -STARTER_SIZE / 2 + 30});
+    kit::Place(kit::Picture(button.Host(), "Key", "key", engine::Color{1, 1, 1, 1}, Vec2{STARTER_LOOT}).Host(),
+               {STARTER_SIZE / 2 - 4, -STARTER_SIZE / 2 + 30});
+    engine::Object& tag = kit::Picture(button.Host(), "Tag", "pill-button", kit::Colours(kit::Tone::Lemon).main,
+                                       Vec2{STARTER_SIZE + 8, STARTER_TAG_SIZE + 12})
+                              .Host();
+    kit::Place(tag, {0, STARTER_SIZE / 2 - 8});
+    tag.transform.SetLocalEuler({0, 0, STARTER_TAG_TILT});
+    engine::Text& words = kit::Title(tag, "HUDPanel/StarterPack", STARTER_TAG_SIZE);
+    words.Host().Get<engine::RectTransform>()->sizeDelta = Vec2{STARTER_SIZE, STARTER_TAG_SIZE + 12};
+    kit::ShrinkToFit(words);
+
+    engine::Object& pill =
+        kit::Picture(root, "Countdown", "pill-button", kit::Ink().WithAlpha(0.72f), STARTER_PILL).Host();
+    kit::Place(pill, {0, -STARTER_SIZE / 2 + 4});
+    engine::Text& time = kit::Words(pill, "TimeLeft", "", 24, kit::Paper(), 2);
+    time.Host().Get<engine::RectTransform>()->sizeDelta = STARTER_PILL;
+    kit::ShrinkToFit(time);
+    hud.starterPackTimeLabel = time;
+    return root;
+}
 }  // namespace hud_layout
 using namespace hud_layout;
 
@@ -99,6 +143,9 @@ void BuildHubPanels(engine::Object& canvas) {
         at->anchoredPosition = {0, -COUNTDOWN_BELOW};
         at->sizeDelta = {COUNTDOWN_WIDTH, at->sizeDelta.y};
     }
+    engine::Object& starterPack = StarterPack(hud, gemsAt);
+    hud.starterPackButton = starterPack;
+    starterPack.SetActive(false);
     hud.eventButton = event;
     hud.eventTimeLabel = countdown;
     event.SetActive(false);

@@ -70,13 +70,21 @@ UI_Generic_Message& BuildLegacyMessage(engine::Object& canvas) {
     message.nextButton = next.button;
     message.nextButtonImage = next.image;
     message.okButton = ok.button.Host();
-    // The VIP code's buy button, with its price; what buying does is the caller's to wire.
-    BetterButton& buy = kit::PillButton(answers.Host(), "BuyVIP", "", kit::Tone::Grape, BUY_WIDTH, "key");
-    kit::Place(buy.Host(), {0, BUY_Y});
-    message.buyVIPText = kit::Words(buy.Host(), "Price", "", PRICE_SIZE, kit::Paper(), PRICE_SIZE * 0.1f);
-    kit::Place(message.buyVIPText->Host(), {kit::GAP, 0});
-    message.buyVIPButton = buy.Host();
-    buy.Host().SetActive(false);
+    // One buy button for each thing the box can sell, with its price; what buying does is the caller's
+    // to wire. Only the one the message is about shows.
+    auto buyButton = [&](const char* name, const char* icon, kit::Tone tone, engine::Ref<engine::Text>& price) {
+        BetterButton& buy = kit::PillButton(answers.Host(), name, "", tone, BUY_WIDTH, icon);
+        kit::Place(buy.Host(), {0, BUY_Y});
+        // The product's picture on the left, its price beside it.
+        if (engine::Object* picture = buy.Host().Find("Icon")) kit::Place(*picture, {-BUY_WIDTH / 4, 0});
+        price = kit::Words(buy.Host(), "Price", "", PRICE_SIZE, kit::Paper(), PRICE_SIZE * 0.1f);
+        kit::Place(price->Host(), {BUY_WIDTH / 8, 0});
+        buy.Host().SetActive(false);
+        return engine::Ref<engine::Object>(buy.Host());
+    };
+    message.buyVIPButton = buyButton("BuyVIP", "key", kit::Tone::Grape, message.buyVIPText);
+    message.buyFashionButton = buyButton("BuyFashion", "dress", kit::Tone::Pink, message.buyFashionText);
+    message.buyItemHuntButton = buyButton("BuyItemHunt", "magnifier", kit::Tone::Peach, message.buyItemHuntText);
     back.button.onClickActions.Add(message, &UI_Generic_Message::PreviousButtonPressed);
     next.button.onClickActions.Add(message, &UI_Generic_Message::NextButtonPressed);
     // The ok button puts the box away, as the older screens did, by switching its group off.

@@ -1,6 +1,7 @@
 #pragma once
-// The older paged message box, drawn in the kit's look: a card of words with back and next buttons and
-// an ok button. Nothing in the game opens it; it is switched on and off as a plain group.
+// The older paged message box, drawn in the kit's look: a card of words with back and next buttons, an
+// ok button and a buy button for each thing it can sell. Nothing in the game opens it; it is switched on
+// and off as a plain group.
 namespace engine {
 class Object;
 }

@@ -23,6 +23,8 @@
 #include "framework/legacy/ui_settings_screen.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/localization/localize.hpp"
+#include "framework/panels/dialog_panel.hpp"
+#include "framework/panels/panel_manager.hpp"
 #include "framework/purchases/qf_iap_manager.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
@@ -214,6 +216,40 @@ UI_Parental_Gateway& BuildGatewayScreen(Object& canvas) {
     return gateway;
 }
 
+const char* ShopProductOf(UI_Generic_Message::MessageType type) {
+    return type == UI_Generic_Message::MessageType::BuyFashion ? "mystery_store" : "party_store";
+}
+
+/// A shop's help button, opening the message that tells of the shop and sells it. Buying asks the gate,
+/// then the store; once the shop is bought the message goes away (the shop opens in its street), and
+/// a shop already owned is only said to be so.
+void SellShopFromMessage(Object& menu, UI_Generic_Message& message, const std::string& name, const std::string& icon,
+                         Tone tone, const std::string& term, UI_Generic_Message::MessageType type, Object& buyButton) {
+    UI_Navigation_Button& open = OlderNavButton(menu, name, icon, tone);
+    open.scenesToEnable = {message.Host()};
+    open.onClickActions.Add(message, [&message, term, type] { message.SetMessageTerm(term, type); });
+    const std::string product = ShopProductOf(type);
+    const std::string title = IAPPanel::ProductTerm(product);
+    Ref<UI_Generic_Message> box(message);
+    buyButton.Get<BetterButton>()->OnClickHandler().Add(message, [box, product, title] {
+        if (QFIAPManager::HasPurchasedItem(product)) {
+            // Owned for good: no question for the grown-up and no store sheet, as on the store's own cards.
+            PanelManager* panels = PanelManager::Instance();
+            if (DialogPanel* dialog = panels ? panels->GetPanel<DialogPanel>() : nullptr)
+                dialog->ShowDialog("", Localization::Get("General/AlreadyPurchased").value_or(""), nullptr, nullptr,
+                                   PanelShowType::Modal, TextAlign::Center, true, false, false);
+            return;
+        }
+        AskGateThen(
+            [box, product] {
+                QFIAPManager::PurchaseItem(product, [box, product](const std::string& item) {
+                    if (item == product && box) box->Host().SetActive(false);
+                });
+            },
+            title);
+    });
+}
+
 }  // namespace older_settings_look
 
 OlderSettingsScreens BuildOlderSettingsScreens(Object& canvas) {
@@ -251,6 +287,10 @@ OlderSettingsScreens BuildOlderSettingsScreens(Object& canvas) {
             },
             title);
     });
+    SellShopFromMessage(menu, message, "OlderFashionHelp", "dress", Tone::Pink, "OlderScreens/FashionMessage",
+                        UI_Generic_Message::MessageType::BuyFashion, *message.buyFashionButton);
+    SellShopFromMessage(menu, message, "OlderItemHuntHelp", "magnifier", Tone::Mint, "OlderScreens/ItemHuntMessage",
+                        UI_Generic_Message::MessageType::BuyItemHunt, *message.buyItemHuntButton);
     return {menu, settings, adverts, gateway, help, message};
 }
 
