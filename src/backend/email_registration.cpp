@@ -4,13 +4,7 @@
 
 namespace QFShared::Core {
 std::string QFNetMessage::Write(const Quillfen::Networking::QFRequestBody& body) {
-    Quillfen::Networking::JsonWriter w(Quillfen::Networking::JsonMode::Typed);
-    w.BeginObject(nullptr, TYPE_NAME);
-    w.BeginObject("body", body.TypeName());
-    body.WriteMembers(w);
-    w.EndObject();
-    w.EndObject();
-    return w.Text();
+    return Quillfen::Networking::WriteEnvelope(TYPE_NAME, body, Quillfen::Networking::JsonMode::Typed);
 }
 }  // namespace QFShared::Core
 

@@ -125,19 +125,6 @@ private:
     std::vector<RawRequest> requests_;
 };
 
-/// A port on which nobody listens.
-inline int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
 /// Settings for tests: one address, plain bodies unless asked, no polling.
 inline std::string Settings(const std::string& address, int attempts = 1, int timeout = 10, int compression = 0,
                             int frequency = 0) {

@@ -48,6 +48,33 @@ struct BadReply {
 
 class FailedReplies : public BackendTest {
 protected:
+    /// The config a player's earlier run kept, as the game saves it.
+    static void PlantCachedConfig() {
+        Preferences::SetString("QFNet_Config_Data", R"({"version":2,"config":"{\"announcementID\":\"a1\"}"})");
+        Preferences::SetString("QFNet_Config_Data_AppVersion", engine::DeviceFacts::Get().appVersion);
+    }
+    /// Starts the config and the player's identity against a server that fails them: each calls back once,
+    /// no user is made, the cached config stands and every saved value stays as it was.
+    void ExpectStartLearnsNothing(double seconds) {
+        QFConfig::Reset();
+        QFUserID::Reset();
+        const auto before = SavedValues();
+        int configCalls = 0, identityCalls = 0;
+        std::optional<bool> identity;
+        QFConfig::GetConfig([&](const QFConfig::ConfigData&) { ++configCalls; });
+        QFUserID::Initialize(QFUserID::InitMode::RecoverOrCreateNew, [&](bool ok) {
+            ++identityCalls;
+            identity = ok;
+        });
+        ASSERT_TRUE(PumpUntil([&] { return configCalls > 0 && identityCalls > 0; }, seconds));
+        RunFrames(5);
+        EXPECT_EQ(configCalls, 1);
+        EXPECT_EQ(identityCalls, 1);
+        EXPECT_FALSE(*identity);
+        EXPECT_EQ(QFUserID::CurrentUser(), nullptr);
+        EXPECT_EQ(QFConfig::Config().TryGetValue<std::string>("announcementID", ""), "a1");
+        EXPECT_EQ(SavedValues(), before);
+    }
     void TearDown() override {
         QFUserID::Reset();
         QFConfig::Reset();
@@ -77,30 +104,10 @@ TEST_F(FailedReplies, CallBackOnceAndChangeNothingSaved) {
             return bad.raw;
         });
         const std::string address =
-            bad.refused ? "http://127.0.0.1:" + std::to_string(backend_test::ClosedPort()) : backend.Url();
+            bad.refused ? "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) : backend.Url();
         UseSettings(Settings(address, 1, 1));
-        Preferences::SetString("QFNet_Config_Data", R"({"version":2,"config":"{\"announcementID\":\"a1\"}"})");
-        Preferences::SetString("QFNet_Config_Data_AppVersion", engine::DeviceFacts::Get().appVersion);
-        QFConfig::Reset();
-        QFUserID::Reset();
-        const auto before = SavedValues();
-
-        int configCalls = 0, identityCalls = 0;
-        std::optional<bool> identity;
-        QFConfig::GetConfig([&](const QFConfig::ConfigData&) { ++configCalls; });
-        QFUserID::Initialize(QFUserID::InitMode::RecoverOrCreateNew, [&](bool ok) {
-            ++identityCalls;
-            identity = ok;
-        });
-        ASSERT_TRUE(PumpUntil([&] { return configCalls > 0 && identityCalls > 0; }, 6));
-        RunFrames(5);
-
-        EXPECT_EQ(configCalls, 1);
-        EXPECT_EQ(identityCalls, 1);
-        EXPECT_FALSE(*identity);
-        EXPECT_EQ(QFUserID::CurrentUser(), nullptr);
-        EXPECT_EQ(QFConfig::Config().TryGetValue<std::string>("announcementID", ""), "a1");
-        EXPECT_EQ(SavedValues(), before);
+        PlantCachedConfig();
+        ExpectStartLearnsNothing(6);
         QFNet::KillAllRequests();
         RunFrames(2);
     }
@@ -129,26 +136,8 @@ TEST_F(FailedReplies, ACertificateNobodyVouchesForIsRefusedBeforeAnythingIsSent)
 
     // The game's own requests: each calls back once, finds no user, and keeps every saved value.
     UseSettings(Settings(peer.Url(), 1, 5));
-    Preferences::SetString("QFNet_Config_Data", R"({"version":2,"config":"{\"announcementID\":\"a1\"}"})");
-    Preferences::SetString("QFNet_Config_Data_AppVersion", engine::DeviceFacts::Get().appVersion);
+    PlantCachedConfig();
     Preferences::SetString("QFNet_UserID", "known-player");
-    QFConfig::Reset();
-    QFUserID::Reset();
-    const auto before = SavedValues();
-    int configCalls = 0, identityCalls = 0;
-    std::optional<bool> identity;
-    QFConfig::GetConfig([&](const QFConfig::ConfigData&) { ++configCalls; });
-    QFUserID::Initialize(QFUserID::InitMode::RecoverOrCreateNew, [&](bool ok) {
-        ++identityCalls;
-        identity = ok;
-    });
-    ASSERT_TRUE(PumpUntil([&] { return configCalls > 0 && identityCalls > 0; }, 8));
-    RunFrames(5);
-    EXPECT_EQ(configCalls, 1);
-    EXPECT_EQ(identityCalls, 1);
-    EXPECT_FALSE(*identity);
-    EXPECT_EQ(QFUserID::CurrentUser(), nullptr);
-    EXPECT_EQ(QFConfig::Config().TryGetValue<std::string>("announcementID", ""), "a1");
-    EXPECT_EQ(SavedValues(), before);
+    ExpectStartLearnsNothing(8);
     EXPECT_EQ(peer.Answered(), 1) << "no request of the game got past the handshake";
 }

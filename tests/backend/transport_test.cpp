@@ -195,7 +195,7 @@ TEST_F(Transport, NetworkFailuresAreRetriedThenCallBackOnce) {
     EXPECT_EQ(backend.Count(), 3);
     EXPECT_TRUE(calls.last.IsError());
 
-    UseSettings(Settings("http://127.0.0.1:" + std::to_string(backend_test::ClosedPort())));
+    UseSettings(Settings("http://127.0.0.1:" + std::to_string(ClosedLoopbackPort())));
     Calls refused;
     QFNet::SendPostRequest("users", {}, QFRequestBody{}, refused.Callback());
     ASSERT_TRUE(PumpUntil([&] { return refused.count > 0; }));

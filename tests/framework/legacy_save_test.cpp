@@ -1,10 +1,5 @@
 // A save from the first generation of the game comes over once, with each value in its kind; a save
 // that cannot be read costs nothing and keeps nothing from starting.
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -13,36 +8,13 @@
 #include "framework/framework_fixture.hpp"
 #include "framework/prefs/qf_android_prefs.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "support/read_only_folder.hpp"
 
 using namespace knickets;
 using engine::PreferenceKind;
 using engine::Preferences;
 
 namespace {
-
-/// Nothing new can be written in a folder while this lives (also for root); its subfolders stay writable.
-class StoreLocked {
-public:
-    explicit StoreLocked(std::string folder) : file_(std::move(folder)) {
-        ::chmod(file_.c_str(), 0555);
-        if (::geteuid() == 0) SetOverride(false);
-    }
-    ~StoreLocked() {
-        if (::geteuid() == 0) SetOverride(true);
-        ::chmod(file_.c_str(), 0755);
-    }
-
-private:
-    static void SetOverride(bool on) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[2]{};
-        ::syscall(SYS_capget, &header, data);
-        const unsigned bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-        data[0].effective = on ? (data[0].effective | (bits & data[0].permitted)) : (data[0].effective & ~bits);
-        ::syscall(SYS_capset, &header, data);
-    }
-    std::string file_;
-};
 
 class LegacySaveTest : public FrameworkTest {
 protected:
@@ -131,7 +103,7 @@ TEST_F(LegacySaveTest, TheOldSaveStaysUntilTheNewOneIsOnDisk) {
     ASSERT_TRUE(Preferences::Flush());
     Plant("total_coins,42\n");
     {
-        StoreLocked locked(folder);
+        ReadOnlyFolder locked(folder);
         QFAndroidPrefs::Load();
         EXPECT_TRUE(Preferences::LastFlushFailed());
         EXPECT_TRUE(FileThere()) << "a crash now must not lose the coins";

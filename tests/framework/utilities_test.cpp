@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/ui_image.hpp"
 #include "framework/core/scenes.hpp"
 #include "framework/util/enum.hpp"
+#include "framework/util/json_text.hpp"
 #include "framework/util/qf_extensions.hpp"
 #include "framework/util/ranges.hpp"
 #include "framework/util/time_formatter.hpp"
@@ -162,4 +164,22 @@ TEST_F(Utilities, VectorsAndAngles) {
     EXPECT_EQ(Vector2Extension::roundVec2({-2.5f, 2.6f}), (engine::Vec2{-2, 3}));
     EXPECT_FLOAT_EQ(QFExtensions::Angle({0, 1}), 90);
     EXPECT_FLOAT_EQ(QFExtensions::AngleRadians({-1, 0}), 3.14159265f);
+}
+
+TEST_F(Utilities, JsonQuotedReadsBackAsTheSameText) {
+    const std::vector<std::string> texts{"",
+                                         "plain",
+                                         "say \"hi\"",
+                                         "back\\slash",
+                                         "two\nlines\r\ttab",
+                                         std::string("bell\b feed\f nul\0 one\x01 esc\x1f", 26),
+                                         "Zoë's café, 猫"};
+    for (const std::string& text : texts) {
+        const std::string quoted = JsonQuoted(text);
+        EXPECT_EQ(quoted.find_first_of("\n\r\t"), std::string::npos) << quoted;
+        EXPECT_EQ(nlohmann::json::parse(quoted).get<std::string>(), text) << quoted;
+    }
+    // A text that tries to close the string and add a field stays one string.
+    const auto object = nlohmann::json::parse("{\"Email\":" + JsonQuoted("a\",\"Admin\":\"1") + "}");
+    EXPECT_EQ(object.size(), 1u);
 }

@@ -25,19 +25,6 @@ namespace account_test {
 /// A pop-up's card springs in; its buttons are where they look only once it has settled.
 constexpr float SETTLE_SECONDS = 0.6f;
 
-inline bool Has(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-inline bool Says(const drive::Look& look, const std::string& words) {
-    return std::any_of(look.texts.begin(), look.texts.end(),
-                       [&](const std::string& t) { return t.find(words) != std::string::npos; });
-}
-
-inline bool CanTap(const drive::Look& look, const std::string& name) {
-    return std::any_of(look.targets.begin(), look.targets.end(), [&](const auto& t) { return t.name == name; });
-}
-
 /// Runs the game until `done` holds, letting loopback replies arrive in real time; false after `seconds`.
 inline bool WaitUntil(drive::Driver& driver, const std::function<bool()>& done, float seconds = 10) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
@@ -51,7 +38,7 @@ inline bool WaitUntil(drive::Driver& driver, const std::function<bool()>& done, 
 
 inline bool WaitForPanel(drive::Driver& driver, const std::string& panel, float seconds = 10) {
     return WaitUntil(
-        driver, [&] { return Has(driver.LookNow().panels, panel); }, seconds);
+        driver, [&] { return driver.LookNow().HasPanel(panel); }, seconds);
 }
 
 /// Taps a button of a pop-up that has just come, once its card has settled.
@@ -88,15 +75,15 @@ inline int OpenTheBox(drive::Driver& driver) {
     int figures = 0;
     for (int tap = 0; tap < MOST_TAPS; ++tap) {
         const drive::Look look = driver.LookNow();
-        if (Has(look.panels, "KnicketDetailsPanel")) {
-            if (!CanTap(look, "Close")) {
+        if (look.HasPanel("KnicketDetailsPanel")) {
+            if (!look.CanTap("Close")) {
                 driver.Wait(0.5f);
                 continue;
             }
             ++figures;
             driver.Tap("Close");
-        } else if (Has(look.panels, "BlindBoxOpenPanel")) {
-            if (CanTap(look, "TapArea")) driver.Tap("TapArea");  // not while the box drops in
+        } else if (look.HasPanel("BlindBoxOpenPanel")) {
+            if (look.CanTap("TapArea")) driver.Tap("TapArea");  // not while the box drops in
         } else {
             break;
         }

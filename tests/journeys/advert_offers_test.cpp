@@ -16,14 +16,6 @@
 
 namespace {
 
-bool Has(const std::vector<std::string>& list, const std::string& item) {
-    return std::ranges::find(list, item) != list.end();
-}
-
-bool CanTap(const drive::Look& look, const std::string& name) {
-    return std::ranges::any_of(look.targets, [&](const drive::Target& t) { return t.name == name; });
-}
-
 int Coins(drive::Driver& driver) {
     return std::stoi(driver.Pref("total_coins").value_or("0"));
 }
@@ -56,7 +48,7 @@ void PlayARound(drive::Driver& driver) {
     driver.Play(drive::PlayStyle::Good);
     driver.Until("EndGamePanel", 5);
     driver.Wait(5);
-    for (int tap = 0; tap < 8 && Has(driver.LookNow().panels, "GiftOpenPanel"); ++tap) {
+    for (int tap = 0; tap < 8 && driver.LookNow().HasPanel("GiftOpenPanel"); ++tap) {
         driver.Tap("TapArea");
         driver.Wait(3);
     }
@@ -109,7 +101,7 @@ TEST(AdvertOffers, AVideoClosedEarlyPaysNothingAndTheRoundEnds) {
     driver.Tap("CloseAdvert");
     driver.Wait(4);
     const drive::Look look = driver.LookNow();
-    EXPECT_FALSE(Has(look.panels, "AdRewardCoinPanel"));
+    EXPECT_FALSE(look.HasPanel("AdRewardCoinPanel"));
     EXPECT_EQ(Coins(driver), before);
     EXPECT_EQ(look.scene, "Knickets_MainStreet");
     driver.Quit();
@@ -125,16 +117,16 @@ TEST(AdvertOffers, TheDoublerOwnerGetsTheCelebrationAndAnExtraFigure) {
     bool celebrated = false;
     for (int step = 0; step < 40; ++step) {
         const drive::Look look = driver.LookNow();
-        if (!celebrated && Has(look.panels, "FrostellaPanel")) {
+        if (!celebrated && look.HasPanel("FrostellaPanel")) {
             celebrated = true;
             driver.Key("Escape");  // the back key cannot cut the celebration short
         }
-        EXPECT_FALSE(Has(look.panels, "DoubleKnicketPanel")) << "no offer for the doubler's owner";
-        if (Has(look.panels, "KnicketDetailsPanel") && CanTap(look, "Close")) {
+        EXPECT_FALSE(look.HasPanel("DoubleKnicketPanel")) << "no offer for the doubler's owner";
+        if (look.HasPanel("KnicketDetailsPanel") && look.CanTap("Close")) {
             driver.Tap("Close");
-        } else if (Has(look.panels, "BlindBoxOpenPanel") && CanTap(look, "TapArea")) {
+        } else if (look.HasPanel("BlindBoxOpenPanel") && look.CanTap("TapArea")) {
             driver.Tap("TapArea");
-        } else if (!Has(look.panels, "BlindBoxOpenPanel") && !Has(look.panels, "FrostellaPanel") && celebrated) {
+        } else if (!look.HasPanel("BlindBoxOpenPanel") && !look.HasPanel("FrostellaPanel") && celebrated) {
             break;
         }
         driver.Wait(1);
@@ -182,7 +174,7 @@ TEST(AdvertOffers, ACoinGiftDoubledByAWholeVideoPaysTwice) {
     driver.Tap("TapArea");  // collect
     driver.Wait(4);
     EXPECT_EQ(HeldCoins() - before, 60);
-    EXPECT_FALSE(Has(driver.LookNow().panels, "GiftOpenPanel"));
+    EXPECT_FALSE(driver.LookNow().HasPanel("GiftOpenPanel"));
     driver.Quit();
 }
 
@@ -195,6 +187,6 @@ TEST(AdvertOffers, ACoinGiftWhoseOfferIsDeclinedPaysOnce) {
     driver.Tap("Close");
     driver.Wait(4);
     EXPECT_EQ(HeldCoins() - before, 30);
-    EXPECT_FALSE(Has(driver.LookNow().panels, "GiftOpenPanel"));
+    EXPECT_FALSE(driver.LookNow().HasPanel("GiftOpenPanel"));
     driver.Quit();
 }

@@ -28,7 +28,7 @@ void Quiet(drive::Driver& driver) {
 
 /// From the settings (opened when they are not up yet).
 void EnterVipCode(drive::Driver& driver, const std::string& code) {
-    if (!CanTap(driver.LookNow(), "VIPCode")) OpenSettings(driver);
+    if (!driver.LookNow().CanTap("VIPCode")) OpenSettings(driver);
     driver.Tap("VIPCode");
     driver.Until("Continue", 5);
     driver.Wait(SETTLE_SECONDS);
@@ -39,7 +39,7 @@ void EnterVipCode(drive::Driver& driver, const std::string& code) {
 }
 
 void EnterSupportCode(drive::Driver& driver, const std::string& code) {
-    if (!CanTap(driver.LookNow(), "SupportCode")) OpenSettings(driver);
+    if (!driver.LookNow().CanTap("SupportCode")) OpenSettings(driver);
     driver.Tap("SupportCode");
     driver.Until("KeyS", 5);
     driver.Wait(SETTLE_SECONDS);
@@ -59,7 +59,7 @@ TEST_F(AccountJourney, AVipCodeOpensFiguresOnceAndASupportCodePays) {
     driver.Wait(SETTLE_SECONDS);
 
     EnterVipCode(driver, "U2PIPWICK");
-    EXPECT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "didn't work"); })) << "a spent code";
+    EXPECT_TRUE(WaitUntil(driver, [&] { return driver.LookNow().Says("didn't work"); })) << "a spent code";
     TapSettled(driver, "Tick");
     driver.Wait(0.5f);
     driver.Tap("Close");  // the code screen
@@ -94,17 +94,17 @@ TEST_P(CodesWithoutAPeer, EachCodeSaysWhyAndGivesNothing) {
     const int gems = currency.Gems.Value();
     EnterVipCode(driver, "URSNOWFALL");
     EXPECT_TRUE(WaitUntil(
-        driver, [&] { return Says(driver.LookNow(), GetParam().vipWords); }, 20));
+        driver, [&] { return driver.LookNow().Says(GetParam().vipWords); }, 20));
     driver.Wait(SETTLE_SECONDS);
-    EXPECT_FALSE(Has(driver.LookNow().panels, "BlindBoxOpenPanel"));
-    EXPECT_FALSE(Has(driver.LookNow().panels, "LoadingPopupPanel")) << "the loading pop-up is gone";
+    EXPECT_FALSE(driver.LookNow().HasPanel("BlindBoxOpenPanel"));
+    EXPECT_FALSE(driver.LookNow().HasPanel("LoadingPopupPanel")) << "the loading pop-up is gone";
     TapSettled(driver, "Tick");
     driver.Wait(0.5f);
     driver.Tap("Close");
     driver.Wait(0.5f);
     EnterSupportCode(driver, "SUPPORT42");
     EXPECT_TRUE(WaitUntil(
-        driver, [&] { return Says(driver.LookNow(), GetParam().supportWords); }, 20));
+        driver, [&] { return driver.LookNow().Says(GetParam().supportWords); }, 20));
     EXPECT_EQ(currency.Gems.Value(), gems);
     EXPECT_EQ(driver.LookNow().faults, 0);
     driver.Quit();
@@ -122,7 +122,7 @@ TEST_F(AccountJourney, WithoutABackendACodeSaysThereIsNoInternet) {
     driver.Until("SettingsButton", 20);
     Shot(driver, "no-backend-town.png");
     EnterVipCode(driver, "URSNOWFALL");
-    EXPECT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "No internet"); }));
+    EXPECT_TRUE(WaitUntil(driver, [&] { return driver.LookNow().Says("No internet"); }));
     driver.Quit();
 }
 
@@ -138,11 +138,11 @@ TEST_F(AccountJourney, ABoughtVipBoxIsLeftOnlyByOpeningIt) {
     driver.Wait(SETTLE_SECONDS);
     Shot(driver, "vip-bought.png");
     const drive::Look look = driver.LookNow();
-    EXPECT_FALSE(CanTap(look, "Close"));
-    EXPECT_FALSE(CanTap(look, "Info"));
+    EXPECT_FALSE(look.CanTap("Close"));
+    EXPECT_FALSE(look.CanTap("Info"));
     driver.Key("Escape");  // the back key
     driver.Wait(1);
-    ASSERT_TRUE(CanTap(driver.LookNow(), "Continue")) << "the back key leaves it up";
+    ASSERT_TRUE(driver.LookNow().CanTap("Continue")) << "the back key leaves it up";
     driver.Tap("Continue");
     EXPECT_TRUE(WaitForPanel(driver, "BlindBoxOpenPanel")) << "no code is asked: the box opens";
     EXPECT_EQ(driver.Pref(knickets::EnterVIPanel::UNCLAIMED_VIP_KEY).value_or(""), "0");

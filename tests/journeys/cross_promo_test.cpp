@@ -38,12 +38,12 @@ TEST_F(AccountJourney, ThePromotionPlaysToItsEndOnceADay) {
     ASSERT_TRUE(module.AdAvailable());
     module.ShowInternal();
     driver.Wait(0.5f);
-    ASSERT_TRUE(Has(driver.LookNow().panels, "CrossPromoAdPanel"));
+    ASSERT_TRUE(driver.LookNow().HasPanel("CrossPromoAdPanel"));
     Shot(driver, "promo.png");
     driver.Wait(3);  // the clip is about two seconds long
     EXPECT_EQ(outcomes.watched, 1) << "watched to its end";
     EXPECT_TRUE(outcomes.failures.empty());
-    EXPECT_FALSE(Has(driver.LookNow().panels, "CrossPromoAdPanel"));
+    EXPECT_FALSE(driver.LookNow().HasPanel("CrossPromoAdPanel"));
     EXPECT_EQ(CrossPromoPlayer::crossPromoAdCamera->color.a, 0) << "the clip's screen is clear again";
     EXPECT_FALSE(module.AdAvailable()) << "once a day";
     EXPECT_EQ(driver.LookNow().faults, 0);
@@ -86,7 +86,7 @@ TEST_F(AccountJourney, WhenNoVideoIsReadyTheAdvertsOfferThePromotionOnceADay) {
     knickets::QFAdManager::ShowAd(
         "coins", [&] { ++paid; }, [&](const std::string& why) { failures.push_back(why); });
     driver.Wait(0.5f);
-    EXPECT_TRUE(Has(driver.LookNow().panels, "CrossPromoAdPanel"));
+    EXPECT_TRUE(driver.LookNow().HasPanel("CrossPromoAdPanel"));
     driver.Wait(3);
     EXPECT_EQ(paid, 1) << "watched to its end, it counts as a watched advert";
     EXPECT_TRUE(failures.empty());

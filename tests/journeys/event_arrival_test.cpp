@@ -33,11 +33,7 @@ constexpr double TEN_DAYS = 240;  // hours
 class EventArrival : public EventJourney {
 protected:
     drive::Look Look() { return driver->LookNow(); }
-    bool Says(const std::string& words) {
-        const drive::Look look = Look();
-        return std::ranges::any_of(look.texts,
-                                   [&](const std::string& t) { return t.find(words) != std::string::npos; });
-    }
+    bool Says(const std::string& words) { return Look().Says(words); }
     bool WaitFor(const std::string& panel, float seconds = 5) {
         for (float waited = 0; waited < seconds && !Shows(panel); waited += 0.1f) driver->Wait(0.1f);
         return Shows(panel);

@@ -156,10 +156,7 @@ protected:
             driver->Wait(1.5f);
         }
     }
-    bool Shows(const std::string& panel) {
-        const drive::Look look = driver->LookNow();
-        return std::find(look.panels.begin(), look.panels.end(), panel) != look.panels.end();
-    }
+    bool Shows(const std::string& panel) { return driver->LookNow().HasPanel(panel); }
 
     /// Opens the quest panel on the event's page by touch: the HUD's event button while an event runs,
     /// else the quests button and the page's tab.
@@ -180,11 +177,7 @@ protected:
     }
     bool TabShowing() { return Quests().isBeingPresented; }
     knickets::QuestPanel& Quests() { return *knickets::PanelManager::Instance()->GetPanel<knickets::QuestPanel>(); }
-    bool Tappable(const std::string& name) {
-        const drive::Look look = driver->LookNow();
-        return std::any_of(look.targets.begin(), look.targets.end(),
-                           [&](const drive::Target& t) { return t.name == name; });
-    }
+    bool Tappable(const std::string& name) { return driver->LookNow().CanTap(name); }
 
     std::unique_ptr<drive::Driver> driver;
     std::filesystem::path folder_;

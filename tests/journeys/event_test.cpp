@@ -28,11 +28,7 @@ knickets::QuestSlot& EventSlot() {
 }
 
 bool ShowsIn(const drive::Look& look, const std::string& panel) {
-    return std::ranges::find(look.panels, panel) != look.panels.end();
-}
-
-bool Says(const drive::Look& look, const std::string& words) {
-    return std::ranges::any_of(look.texts, [&](const std::string& t) { return t.find(words) != std::string::npos; });
+    return look.HasPanel(panel);
 }
 
 bool EventShopOpen() {
@@ -127,7 +123,7 @@ TEST_F(EventRun, NearItsEndTheEventsPrizeCanBeBoughtOutAndNothingIsLostOnTheWay)
     knickets::EventSubPanel& tab = OpenEventTab();
     EXPECT_TRUE(tab.BuyOutPanel->ActiveSelf());
     EXPECT_FALSE(tab.ActivePanel->ActiveSelf());
-    EXPECT_TRUE(Says(driver->LookNow(), "1400"));
+    EXPECT_TRUE(driver->LookNow().Says("1400"));
     driver->Shot(ShotPath("tab-buyout.png"));
 
     driver->Tap("BuyOut");
@@ -219,7 +215,7 @@ TEST_F(EventRun, WithTheBackendAbsentDownOrTalkingNonsenseTheEventIsOverAndNothi
         knickets::EventSubPanel& tab = OpenEventTab();
         EXPECT_TRUE(tab.ComingSoonPanel->ActiveSelf());
         driver->Shot(ShotPath(std::string("tab-soon-") + std::to_string(&c - cases) + ".png"));
-        EXPECT_TRUE(Says(driver->LookNow(), c.tabWords)) << c.what;
+        EXPECT_TRUE(driver->LookNow().Says(c.tabWords)) << c.what;
         EXPECT_EQ(driver->Pref("4_EVENT_LEVEL"), "3");
         EXPECT_EQ(driver->Pref("PlayerCurrency_Gems"), "55");
         driver->Quit();

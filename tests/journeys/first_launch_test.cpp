@@ -6,18 +6,14 @@
 
 #include "driver.hpp"
 
-namespace {
-bool Shows(const drive::Look& look, const std::string& text) {
-    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
-}
-}  // namespace
+namespace {}  // namespace
 
 TEST(FirstLaunch, ShowsTheTitleOverTheStreet) {
     drive::Driver driver(drive::Launch{});
     driver.Start();
     driver.Wait(1);
     const drive::Look look = driver.LookNow();
-    EXPECT_TRUE(Shows(look, "Knickets")) << "the title is on the screen";
+    EXPECT_TRUE(look.HasText("Knickets")) << "the title is on the screen";
     EXPECT_EQ(look.faults, 0);
     const auto shot = std::filesystem::temp_directory_path() / "first-launch.png";
     driver.Shot(shot.string());

@@ -21,10 +21,6 @@ std::string Scratch() {
     return mkdtemp(pattern);
 }
 
-bool CanTap(const drive::Look& look, const std::string& name) {
-    return std::any_of(look.targets.begin(), look.targets.end(), [&](const auto& t) { return t.name == name; });
-}
-
 }  // namespace
 
 TEST(GrownUps, TheTermsLinkOpensOnlyForTheRightAnswer) {
@@ -38,7 +34,7 @@ TEST(GrownUps, TheTermsLinkOpensOnlyForTheRightAnswer) {
     driver.Until("TermsOfUse", 10);
     driver.Tap("TermsOfUse");
     driver.Wait(0.6f);
-    ASSERT_TRUE(CanTap(driver.LookNow(), "Answer0")) << "the gate asks its question";
+    ASSERT_TRUE(driver.LookNow().CanTap("Answer0")) << "the gate asks its question";
 
     auto gates = engine::FindObjectsOfType<knickets::ParentGatePanel>();
     ASSERT_EQ(gates.size(), 1u);
@@ -52,7 +48,7 @@ TEST(GrownUps, TheTermsLinkOpensOnlyForTheRightAnswer) {
     EXPECT_EQ(
         started,
         (std::vector<std::vector<std::string>>{{"xdg-open", knickets::Constants::General::ParentMessageTermsURL()}}));
-    EXPECT_FALSE(CanTap(driver.LookNow(), "Answer0")) << "and goes";
+    EXPECT_FALSE(driver.LookNow().CanTap("Answer0")) << "and goes";
     EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
     engine::Launcher::Replace(previous);

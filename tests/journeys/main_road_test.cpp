@@ -13,15 +13,11 @@
 
 namespace {
 
-bool Has(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 /// Taps a character's speech bubble until it has gone; how many lines it said.
 int ListenToTheBubble(drive::Driver& driver) {
     constexpr int MOST_LINES = 12;
     int lines = 0;
-    while (lines < MOST_LINES && Has(driver.LookNow().panels, "SpeechBubblePanel")) {
+    while (lines < MOST_LINES && driver.LookNow().HasPanel("SpeechBubblePanel")) {
         driver.Tap("SpeechBubblePanel");
         driver.Wait(1.5f);
         ++lines;
@@ -32,7 +28,7 @@ int ListenToTheBubble(drive::Driver& driver) {
 /// A high score on Main Street also wins a collector coin, wrapped as a present: taps it open and takes it.
 void TakeAnyPresent(drive::Driver& driver) {
     constexpr int MOST_TAPS = 8;
-    for (int tap = 0; tap < MOST_TAPS && Has(driver.LookNow().panels, "GiftOpenPanel"); ++tap) {
+    for (int tap = 0; tap < MOST_TAPS && driver.LookNow().HasPanel("GiftOpenPanel"); ++tap) {
         driver.Tap("TapArea");
         driver.Wait(3);
     }
@@ -44,11 +40,11 @@ std::vector<std::string> OpenTheBox(drive::Driver& driver) {
     std::vector<std::string> figures;
     for (int tap = 0; tap < MOST_TAPS; ++tap) {
         const drive::Look look = driver.LookNow();
-        if (Has(look.panels, "KnicketDetailsPanel")) {
+        if (look.HasPanel("KnicketDetailsPanel")) {
             const auto name = std::find(look.texts.begin(), look.texts.end(), "Your figure");
             if (name != look.texts.end() && std::next(name) != look.texts.end()) figures.push_back(*std::next(name));
             driver.Tap("Close");
-        } else if (Has(look.panels, "BlindBoxOpenPanel")) {
+        } else if (look.HasPanel("BlindBoxOpenPanel")) {
             driver.Tap("TapArea");
         } else {
             break;
@@ -127,8 +123,8 @@ TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
         driver.Start();
         driver.Until("Pipwick", 10);
         driver.Wait(2);
-        EXPECT_FALSE(Has(driver.LookNow().texts, "Hello! I'm Pippa. Welcome to Pipwick!")) << "no welcome again";
-        EXPECT_TRUE(Has(driver.LookNow().panels, "IAPPanel")) << "but the starter pack's offer, in the store";
+        EXPECT_FALSE(driver.LookNow().HasText("Hello! I'm Pippa. Welcome to Pipwick!")) << "no welcome again";
+        EXPECT_TRUE(driver.LookNow().HasPanel("IAPPanel")) << "but the starter pack's offer, in the store";
         driver.Tap("Close");
         driver.Wait(1);
         driver.Tap("BookButton");
@@ -158,13 +154,13 @@ TEST(MainRoad, ACandyRoundPausesRestartsAndQuitsByTouch) {
 
     driver.Tap("UI_InGame_PauseButton");
     driver.Wait(1);
-    ASSERT_TRUE(Has(driver.LookNow().panels, "PausePanel"));
+    ASSERT_TRUE(driver.LookNow().HasPanel("PausePanel"));
     const std::string timeShown = driver.LookNow().texts.front();
     driver.Wait(3);
     EXPECT_EQ(driver.LookNow().texts.front(), timeShown) << "nothing moves while paused";
     driver.Tap("UI_PauseGame_ButtonPlay");
     driver.Wait(1);
-    EXPECT_FALSE(Has(driver.LookNow().panels, "PausePanel")) << "the play button resumes";
+    EXPECT_FALSE(driver.LookNow().HasPanel("PausePanel")) << "the play button resumes";
 
     driver.Tap("UI_InGame_PauseButton");
     driver.Wait(1);
@@ -174,14 +170,14 @@ TEST(MainRoad, ACandyRoundPausesRestartsAndQuitsByTouch) {
     driver.Wait(4);
     const drive::Look restarted = driver.LookNow();
     EXPECT_EQ(restarted.scene, "Knickets_CandyShop");
-    EXPECT_FALSE(Has(restarted.panels, "PausePanel")) << "a fresh round, not a paused one";
+    EXPECT_FALSE(restarted.HasPanel("PausePanel")) << "a fresh round, not a paused one";
 
     driver.Tap("UI_InGame_PauseButton");
     driver.Wait(1);
     driver.Tap("Quit");
     driver.Until("Knickets_MainStreet", 10);
     driver.Wait(2);
-    EXPECT_TRUE(Has(driver.LookNow().panels, "HUDPanel")) << "back in the street, with its buttons";
+    EXPECT_TRUE(driver.LookNow().HasPanel("HUDPanel")) << "back in the street, with its buttons";
     EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }

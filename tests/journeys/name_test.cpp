@@ -41,7 +41,7 @@ std::string NameAfterTyping(drive::Driver& driver, const std::string& typed) {
     driver.Tap("Confirm");
     driver.Wait(1);
     EXPECT_TRUE(updated) << "the book is told to refresh its title";
-    EXPECT_FALSE(Has(driver.LookNow().panels, "EnterNamePanel")) << "the tick closes the panel";
+    EXPECT_FALSE(driver.LookNow().HasPanel("EnterNamePanel")) << "the tick closes the panel";
     return knickets::PlayerController::Instance()->PlayerName();
 }
 }  // namespace

@@ -40,18 +40,18 @@ void FillTheForm(drive::Driver& driver) {
 TEST_F(AccountJourney, NewsletterSignUpWithThePrintedCodePaysOnce) {
     drive::Driver driver(TownWith(StartPeer(Peer::Local)));
     FillTheForm(driver);
-    ASSERT_TRUE(WaitUntil(driver, [&] { return CanTap(driver.LookNow(), "Tick"); })) << "thanks for registering";
+    ASSERT_TRUE(WaitUntil(driver, [&] { return driver.LookNow().CanTap("Tick"); })) << "thanks for registering";
     TapSettled(driver, "Tick");
     ASSERT_TRUE(WaitForPanel(driver, "EnterVerificationCodePanel"));
     driver.Wait(SETTLE_SECONDS);
     ASSERT_TRUE(WaitUntil(driver, [&] { return !PrintedCode().empty(); })) << "the backend printed the code";
-    EXPECT_TRUE(Says(driver.LookNow(), PARENT)) << "the code panel shows where the mail went";
+    EXPECT_TRUE(driver.LookNow().Says(PARENT)) << "the code panel shows where the mail went";
     EXPECT_EQ(driver.Pref("EnteredEmail").value_or(""), "1");
 
     // A wrong code first: the panel stays and empties its box.
     TypeOnKeys(driver, "000000" == PrintedCode() ? "111111" : "000000");
     driver.Tap("Confirm");
-    ASSERT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "not right"); }));
+    ASSERT_TRUE(WaitUntil(driver, [&] { return driver.LookNow().Says("not right"); }));
     TapSettled(driver, "Tick");
     driver.Wait(0.5f);
 
@@ -60,12 +60,12 @@ TEST_F(AccountJourney, NewsletterSignUpWithThePrintedCodePaysOnce) {
     auto& currency = *knickets::PlayerCurrency::Instance();
     const int gems = currency.Gems.Value(), keys = currency.Keys.Value();
     driver.Tap("Confirm");
-    ASSERT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "All done"); }));
+    ASSERT_TRUE(WaitUntil(driver, [&] { return driver.LookNow().Says("All done"); }));
     TapSettled(driver, "Tick");
     driver.Wait(1);
     EXPECT_EQ(currency.Gems.Value(), gems + EmailController::REWARD_GEMS);
     EXPECT_EQ(currency.Keys.Value(), keys + EmailController::REWARD_KEYS);
-    EXPECT_TRUE(Has(driver.LookNow().panels, "GiftOpenPanel"));
+    EXPECT_TRUE(driver.LookNow().HasPanel("GiftOpenPanel"));
     EXPECT_EQ(driver.Pref("EmailsRegistered").value_or(""), "1");
     EXPECT_EQ(driver.Pref("CachedEmail").value_or(""), "");
 
@@ -86,11 +86,11 @@ TEST_P(NewsletterWithoutAPeer, SaysItFailedAndKeepsNothing) {
     // A stalled server is given up on after its time-out, once for each of the two requests.
     const float patience = 2.5f * EmailController::REQUEST_TIMEOUT_SECONDS;
     ASSERT_TRUE(WaitUntil(
-        driver, [&] { return Says(driver.LookNow(), "Oh no"); }, patience))
+        driver, [&] { return driver.LookNow().Says("Oh no"); }, patience))
         << "the failure is told";
     TapSettled(driver, "Tick");
     driver.Wait(1);
-    EXPECT_FALSE(Has(driver.LookNow().panels, "EnterEmailPanel")) << "the tick closes the form";
+    EXPECT_FALSE(driver.LookNow().HasPanel("EnterEmailPanel")) << "the tick closes the form";
     EXPECT_EQ(driver.Pref("EnteredEmail").value_or("0"), "0");
     EXPECT_EQ(driver.Pref("CachedEmail").value_or(""), "");
     EXPECT_EQ(driver.Pref("EmailsRegistered").value_or("0"), "0");
@@ -108,7 +108,7 @@ TEST_F(AccountJourney, WithoutABackendTheNewsletterSaysItNeedsOne) {
     OpenSettings(driver);
     driver.Tap("Newsletter");
     PassGate(driver);
-    EXPECT_TRUE(Says(driver.LookNow(), "server")) << "a kind word instead of a form";
-    EXPECT_FALSE(Has(driver.LookNow().panels, "EnterEmailPanel"));
+    EXPECT_TRUE(driver.LookNow().Says("server")) << "a kind word instead of a form";
+    EXPECT_FALSE(driver.LookNow().HasPanel("EnterEmailPanel"));
     driver.Quit();
 }

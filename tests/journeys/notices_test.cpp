@@ -62,7 +62,7 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
             30))
             << "the backend's configuration names an announcement";
         VisitAgain(driver);
-        ASSERT_TRUE(WaitUntil(driver, [&] { return Says(driver.LookNow(), "Snow in Pipwick!"); }))
+        ASSERT_TRUE(WaitUntil(driver, [&] { return driver.LookNow().Says("Snow in Pipwick!"); }))
             << "its words come from the online sheet";
         driver.Wait(SETTLE_SECONDS);
         Shot(driver, "announcement.png");
@@ -79,7 +79,7 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
     VisitAgain(again);
     WaitUntil(
         again, [] { return false; }, 1);
-    EXPECT_FALSE(Says(again.LookNow(), "Snow in Pipwick!")) << "an announcement is shown once";
+    EXPECT_FALSE(again.LookNow().Says("Snow in Pipwick!")) << "an announcement is shown once";
     again.Quit();
 }
 
@@ -98,7 +98,7 @@ TEST_P(AnnouncementWithoutAPeer, NothingIsShown) {
     VisitAgain(driver);
     WaitUntil(
         driver, [] { return false; }, 1);
-    EXPECT_FALSE(Has(driver.LookNow().panels, "DialogPanel"));
+    EXPECT_FALSE(driver.LookNow().HasPanel("DialogPanel"));
     EXPECT_EQ(driver.LookNow().faults, 0);
     driver.Quit();
 }
@@ -118,9 +118,9 @@ TEST_F(AccountJourney, TheCalendarOpensOneDoorADayUntilItsEndDate) {
         Shot(driver, "calendar.png");
         TapSettled(driver, "Claim");
         driver.Wait(2);
-        ASSERT_TRUE(Has(driver.LookNow().panels, "GiftOpenPanel")) << "the door's reward";
-        for (int tap = 0; tap < 8 && Has(driver.LookNow().panels, "GiftOpenPanel"); ++tap) {
-            if (CanTap(driver.LookNow(), "TapArea")) driver.Tap("TapArea");  // not while it springs in
+        ASSERT_TRUE(driver.LookNow().HasPanel("GiftOpenPanel")) << "the door's reward";
+        for (int tap = 0; tap < 8 && driver.LookNow().HasPanel("GiftOpenPanel"); ++tap) {
+            if (driver.LookNow().CanTap("TapArea")) driver.Tap("TapArea");  // not while it springs in
             driver.Wait(3);
         }
         EXPECT_EQ(driver.Pref("advent_calendar_unlock_count").value_or(""), "1");
@@ -132,7 +132,7 @@ TEST_F(AccountJourney, TheCalendarOpensOneDoorADayUntilItsEndDate) {
         driver.Start();
         driver.Until("SettingsButton", 20);
         driver.Wait(2);
-        EXPECT_FALSE(Has(driver.LookNow().panels, "AdventCalendarPanel")) << "one door a day";
+        EXPECT_FALSE(driver.LookNow().HasPanel("AdventCalendarPanel")) << "one door a day";
         driver.Quit();
     }
     {
@@ -148,7 +148,7 @@ TEST_F(AccountJourney, TheCalendarOpensOneDoorADayUntilItsEndDate) {
         driver.Start();
         driver.Until("SettingsButton", 20);
         driver.Wait(2);
-        EXPECT_FALSE(Has(driver.LookNow().panels, "AdventCalendarPanel")) << "the calendar ends on its date";
+        EXPECT_FALSE(driver.LookNow().HasPanel("AdventCalendarPanel")) << "the calendar ends on its date";
         driver.Quit();
     }
 }
@@ -168,16 +168,16 @@ TEST_F(AccountJourney, TheCalendarsCoinDoorPaysAndItsLastDoorGivesFurniture) {
         const int coins = knickets::PlayerController::Instance()->TotalCoins();
         TapSettled(driver, "Claim");
         driver.Wait(2);
-        ASSERT_TRUE(Has(driver.LookNow().panels, "GiftOpenPanel"));
-        for (int tap = 0; tap < 8 && Has(driver.LookNow().panels, "GiftOpenPanel"); ++tap) {
+        ASSERT_TRUE(driver.LookNow().HasPanel("GiftOpenPanel"));
+        for (int tap = 0; tap < 8 && driver.LookNow().HasPanel("GiftOpenPanel"); ++tap) {
             // Coins come with the offer to double them by a video; the child says no.
-            if (Has(driver.LookNow().panels, "DoubleGiftPanel"))
+            if (driver.LookNow().HasPanel("DoubleGiftPanel"))
                 driver.Tap("Close");
-            else if (CanTap(driver.LookNow(), "TapArea"))
+            else if (driver.LookNow().CanTap("TapArea"))
                 driver.Tap("TapArea");
             driver.Wait(3);
         }
-        EXPECT_FALSE(Has(driver.LookNow().panels, "GiftOpenPanel")) << "the coins' present is taken by taps";
+        EXPECT_FALSE(driver.LookNow().HasPanel("GiftOpenPanel")) << "the coins' present is taken by taps";
         EXPECT_EQ(driver.Pref("advent_calendar_unlock_count").value_or(""), "2");
         EXPECT_EQ(knickets::PlayerController::Instance()->TotalCoins(), coins + 50);
         EXPECT_EQ(driver.LookNow().faults, 0);
@@ -198,11 +198,11 @@ TEST_F(AccountJourney, TheCalendarsCoinDoorPaysAndItsLastDoorGivesFurniture) {
         EXPECT_EQ(driver.Pref("advent_calendar_unlock_count").value_or(""), "12");
         driver.Wait(SETTLE_SECONDS);
         Shot(driver, "calendar-furniture.png");
-        for (int tap = 0; tap < 4 && Has(driver.LookNow().panels, "FurnitureGiftPanel"); ++tap) {
+        for (int tap = 0; tap < 4 && driver.LookNow().HasPanel("FurnitureGiftPanel"); ++tap) {
             driver.Tap("TapArea");
             driver.Wait(1.5f);
         }
-        EXPECT_FALSE(Has(driver.LookNow().panels, "FurnitureGiftPanel"));
+        EXPECT_FALSE(driver.LookNow().HasPanel("FurnitureGiftPanel"));
         EXPECT_EQ(driver.LookNow().faults, 0);
         driver.Quit();
     }
@@ -211,7 +211,7 @@ TEST_F(AccountJourney, TheCalendarsCoinDoorPaysAndItsLastDoorGivesFurniture) {
     driver.Start();
     driver.Until("SettingsButton", 20);
     driver.Wait(2);
-    EXPECT_FALSE(Has(driver.LookNow().panels, "AdventCalendarPanel")) << "every door is open";
+    EXPECT_FALSE(driver.LookNow().HasPanel("AdventCalendarPanel")) << "every door is open";
     EXPECT_EQ(driver.Pref(furniture).value_or(""), "2");
     driver.Quit();
 }
@@ -238,7 +238,7 @@ TEST_F(AccountJourney, WhenTheBackendNamesANewerVersionTheUpdateRequestComesAndH
         ASSERT_TRUE(WaitUntil(
             driver, [] { return knickets::QFPlayerPrefs::HasKey("QFNet_Config_Data"); }, 30));
         driver.Wait(1.5f);
-        EXPECT_FALSE(Says(driver.LookNow(), "A new Knickets!")) << "nothing is known of the version yet";
+        EXPECT_FALSE(driver.LookNow().Says("A new Knickets!")) << "nothing is known of the version yet";
         driver.Quit();
     }
     Quillfen::Networking::QFConfig::Reset();
@@ -246,17 +246,17 @@ TEST_F(AccountJourney, WhenTheBackendNamesANewerVersionTheUpdateRequestComesAndH
     driver.SetPref("askAttempts", "int", "2");
     driver.Start();
     ASSERT_TRUE(WaitUntil(
-        driver, [&] { return Says(driver.LookNow(), "A new Knickets!"); }, 30))
+        driver, [&] { return driver.LookNow().Says("A new Knickets!"); }, 30))
         << "the backend's lowest version is above this one";
     driver.Wait(SETTLE_SECONDS);
     Shot(driver, "update.png");
     driver.Key("Escape");  // the back key
     driver.Wait(1);
-    ASSERT_TRUE(CanTap(driver.LookNow(), "Tick")) << "there is no way round it";
+    ASSERT_TRUE(driver.LookNow().CanTap("Tick")) << "there is no way round it";
     TapSettled(driver, "Tick");
     PassGate(driver);
     driver.Wait(1.5f);
-    EXPECT_TRUE(Says(driver.LookNow(), "A new Knickets!")) << "it comes back after the store";
+    EXPECT_TRUE(driver.LookNow().Says("A new Knickets!")) << "it comes back after the store";
     EXPECT_EQ(driver.LookNow().faults, 0);
     driver.Quit();
     std::filesystem::remove(file);

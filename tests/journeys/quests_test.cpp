@@ -13,10 +13,6 @@
 
 namespace {
 
-bool Has(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 int Count(const drive::Look& look, const std::string& name) {
     return static_cast<int>(std::count_if(look.targets.begin(), look.targets.end(),
                                           [&](const drive::Target& t) { return t.name == name; }));
@@ -68,7 +64,7 @@ TEST_F(Quests, TheQuestScreenShowsThreeQuestsAndTheTrophiesAndPaysAndSkipsByTouc
     driver.Tap("QuestsButton");
     driver.Wait(2);
     drive::Look look = driver.LookNow();
-    ASSERT_TRUE(Has(look.panels, "QuestPanel"));
+    ASSERT_TRUE(look.HasPanel("QuestPanel"));
     EXPECT_EQ(Count(look, "Play") + Count(look, "Claim") + Count(look, "MoreNow"), 3) << "one card per quest";
     EXPECT_EQ(Count(look, "Claim"), 1) << "the finished quest offers its gems";
 
@@ -78,7 +74,7 @@ TEST_F(Quests, TheQuestScreenShowsThreeQuestsAndTheTrophiesAndPaysAndSkipsByTouc
     driver.Wait(3);
     EXPECT_GT(Number(driver, "PlayerCurrency_Gems"), gems) << "the claim pays its gems";
     EXPECT_NE(driver.Pref("Q_QuestSlot_ID_0").value_or(""), firstQuest) << "and a new quest takes its place";
-    if (Has(driver.LookNow().panels, "LevelUpPanel")) {
+    if (driver.LookNow().HasPanel("LevelUpPanel")) {
         driver.Tap("Claim");
         driver.Wait(2);
     }
@@ -100,7 +96,7 @@ TEST_F(Quests, TheQuestScreenShowsThreeQuestsAndTheTrophiesAndPaysAndSkipsByTouc
     })) << "the candy shop's trophy shows its count";
     driver.Tap("Close");
     driver.Wait(2);
-    EXPECT_FALSE(Has(driver.LookNow().panels, "QuestPanel"));
+    EXPECT_FALSE(driver.LookNow().HasPanel("QuestPanel"));
     EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }
@@ -136,7 +132,7 @@ TEST_F(Quests, AGiverInMainStreetOpensItsQuestAndItsPlayButtonGoesToTheGame) {
     driver.Tap("QuestGiver");
     driver.Wait(3);
     const drive::Look popup = driver.LookNow();
-    ASSERT_TRUE(Has(popup.panels, "QuestPopupPanel"));
+    ASSERT_TRUE(popup.HasPanel("QuestPopupPanel"));
     driver.Tap("Play");
     driver.Until("Knickets_CandyShop", 10);
     EXPECT_EQ(driver.Faults(), 0);
@@ -152,20 +148,20 @@ TEST_F(Quests, AMarkerOnTheTownMapShowsItsQuest) {
     driver.Tap("QuestMarker");
     driver.Wait(3);
     drive::Look look = driver.LookNow();
-    ASSERT_TRUE(Has(look.panels, "QuestPopupPanel"));
+    ASSERT_TRUE(look.HasPanel("QuestPopupPanel"));
     std::vector<std::string> popupWords;
     for (const std::string& text : look.texts)
-        if (!Has(town.texts, text)) popupWords.push_back(text);
+        if (!town.HasText(text)) popupWords.push_back(text);
     driver.Tap("Close");
     driver.Wait(2);
-    EXPECT_FALSE(Has(driver.LookNow().panels, "QuestPopupPanel"));
+    EXPECT_FALSE(driver.LookNow().HasPanel("QuestPopupPanel"));
 
     // The same quest as on the quest screen: its giver, what it asks, how far along and what it pays.
     driver.Tap("QuestsButton");
     driver.Wait(2);
     const drive::Look panel = driver.LookNow();
     const auto shared = std::count_if(popupWords.begin(), popupWords.end(),
-                                      [&](const std::string& text) { return Has(panel.texts, text); });
+                                      [&](const std::string& text) { return panel.HasText(text); });
     EXPECT_GE(shared, 4) << "the marker's quest, up close";
     driver.Tap("Close");
     driver.Wait(2);
@@ -195,7 +191,7 @@ TEST_F(Quests, AQuestDoneIsClaimedFromItsMarkerAndASecondTapPaysNothingMore) {
     driver.Tap("QuestMarker");
     driver.Wait(3);
     const drive::Look popup = driver.LookNow();
-    ASSERT_TRUE(Has(popup.panels, "QuestPopupPanel"));
+    ASSERT_TRUE(popup.HasPanel("QuestPopupPanel"));
     const std::string gemMark = "<sprite name=Gem> ";
     const auto rewardText = std::find_if(popup.texts.begin(), popup.texts.end(),
                                          [&](const std::string& t) { return t.rfind(gemMark, 0) == 0; });
@@ -210,7 +206,7 @@ TEST_F(Quests, AQuestDoneIsClaimedFromItsMarkerAndASecondTapPaysNothingMore) {
     driver.Wait(3);
     const int paid = Number(driver, "PlayerCurrency_Gems") - gems;
     EXPECT_EQ(paid, reward) << "the claim pays what it said, once";
-    EXPECT_FALSE(Has(driver.LookNow().panels, "QuestPopupPanel"));
+    EXPECT_FALSE(driver.LookNow().HasPanel("QuestPopupPanel"));
     EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }

@@ -13,16 +13,6 @@
 
 namespace {
 
-bool Shows(drive::Driver& driver, const std::string& panel) {
-    const auto panels = driver.LookNow().panels;
-    return std::find(panels.begin(), panels.end(), panel) != panels.end();
-}
-
-bool CanTap(drive::Driver& driver, const std::string& name) {
-    const auto targets = driver.LookNow().targets;
-    return std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return t.name == name; });
-}
-
 knickets::GameController* Round() {
     return engine::FindObjectOfType<knickets::GameController>();
 }
@@ -34,17 +24,18 @@ bool Paused() {
 /// Something the child can tap to go on: the how-to's bubble, the pause menu's play button, or the
 /// round's own pause button.
 bool WayOn(drive::Driver& driver) {
-    return CanTap(driver, "SpeechBubblePanel") || CanTap(driver, knickets::GameController::PAUSE_PLAY_BUTTON) ||
-           CanTap(driver, "UI_InGame_PauseButton");
+    return driver.LookNow().CanTap("SpeechBubblePanel") ||
+           driver.LookNow().CanTap(knickets::GameController::PAUSE_PLAY_BUTTON) ||
+           driver.LookNow().CanTap("UI_InGame_PauseButton");
 }
 
 /// Goes on as the child would, by touch only, until the round runs unpaused.
 void CarryOnToPlay(drive::Driver& driver) {
     for (int step = 0; step < 40; ++step) {
         if (Round() && Round()->IsGameRunning() && !Paused()) return;
-        if (CanTap(driver, knickets::GameController::PAUSE_PLAY_BUTTON))
+        if (driver.LookNow().CanTap(knickets::GameController::PAUSE_PLAY_BUTTON))
             driver.Tap(knickets::GameController::PAUSE_PLAY_BUTTON);
-        else if (CanTap(driver, "SpeechBubblePanel"))
+        else if (driver.LookNow().CanTap("SpeechBubblePanel"))
             driver.Tap("SpeechBubblePanel");
         driver.Wait(0.5f);
     }
@@ -70,16 +61,16 @@ TEST(RoundBackKey, AtEveryMomentOfACandyRoundItLeavesAWayOnAndLosesNoCoins) {
 
     driver.Goto("CandyShop");
     driver.Wait(0.8f);
-    ASSERT_TRUE(Shows(driver, "SpeechBubblePanel")) << "a first round starts with its how-to";
+    ASSERT_TRUE(driver.LookNow().HasPanel("SpeechBubblePanel")) << "a first round starts with its how-to";
     driver.Key("Escape");  // during the how-to
     driver.Wait(0.6f);
     EXPECT_TRUE(WayOn(driver)) << "during the how-to";
 
     // On through the how-to, to the countdown.
     for (int step = 0; step < 12; ++step) {
-        if (CanTap(driver, knickets::GameController::PAUSE_PLAY_BUTTON))
+        if (driver.LookNow().CanTap(knickets::GameController::PAUSE_PLAY_BUTTON))
             driver.Tap(knickets::GameController::PAUSE_PLAY_BUTTON);
-        else if (CanTap(driver, "SpeechBubblePanel"))
+        else if (driver.LookNow().CanTap("SpeechBubblePanel"))
             driver.Tap("SpeechBubblePanel");
         else
             break;
@@ -94,7 +85,7 @@ TEST(RoundBackKey, AtEveryMomentOfACandyRoundItLeavesAWayOnAndLosesNoCoins) {
     driver.Wait(1);
     driver.Key("Escape");  // during play: the pause menu
     driver.Wait(0.6f);
-    EXPECT_TRUE(Shows(driver, "PausePanel"));
+    EXPECT_TRUE(driver.LookNow().HasPanel("PausePanel"));
     EXPECT_TRUE(Paused());
     EXPECT_EQ(engine::Time::Scale(), 0);
     driver.Key("Escape");  // in the pause menu: play on
@@ -113,7 +104,7 @@ TEST(RoundBackKey, AtEveryMomentOfACandyRoundItLeavesAWayOnAndLosesNoCoins) {
     for (int step = 0; step < 20; ++step) {
         driver.Wait(0.5f);
         if (driver.LookNow().scene == street) break;
-        if (CanTap(driver, "TapArea"))
+        if (driver.LookNow().CanTap("TapArea"))
             driver.Tap("TapArea");
         else
             driver.Key("Escape");
@@ -121,7 +112,7 @@ TEST(RoundBackKey, AtEveryMomentOfACandyRoundItLeavesAWayOnAndLosesNoCoins) {
     driver.Until(street, 10);
     driver.Wait(1);
     EXPECT_GT(Coins(driver), before) << "the round's coins were paid on the way home";
-    EXPECT_TRUE(CanTap(driver, "CandyShop")) << "and the street is there to play on";
+    EXPECT_TRUE(driver.LookNow().CanTap("CandyShop")) << "and the street is there to play on";
     EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }

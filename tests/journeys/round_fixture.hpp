@@ -111,10 +111,7 @@ protected:
         driver->Until("PausePanel", 2);
         driver->Wait(0.5f);
     }
-    bool Shows(const std::string& panel) {
-        const auto panels = driver->LookNow().panels;
-        return std::ranges::find(panels, panel) != panels.end();
-    }
+    bool Shows(const std::string& panel) { return driver->LookNow().HasPanel(panel); }
     int Coins() { return std::stoi(driver->Pref("total_coins").value_or("0")); }
 
     std::unique_ptr<drive::Driver> driver;

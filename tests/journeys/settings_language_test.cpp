@@ -12,10 +12,6 @@
 
 namespace {
 
-bool Shows(const drive::Look& look, const std::string& words) {
-    return std::find(look.texts.begin(), look.texts.end(), words) != look.texts.end();
-}
-
 std::string LanguageFolder() {
     char pattern[] = "/tmp/knickets-language-XXXXXX";
     return mkdtemp(pattern);
@@ -46,24 +42,24 @@ TEST(SettingsLanguage, TheListChangesTheWordsAtOnceAndAfterARestart) {
         driver.SetPref("language", "text", "English");
         OpenSettings(driver);
         drive::Look look = driver.LookNow();
-        EXPECT_TRUE(Shows(look, "Music"));
-        EXPECT_TRUE(Shows(look, "English")) << "the picker names the language in use";
-        EXPECT_FALSE(Shows(look, "日本語")) << "the list is closed";
+        EXPECT_TRUE(look.HasText("Music"));
+        EXPECT_TRUE(look.HasText("English")) << "the picker names the language in use";
+        EXPECT_FALSE(look.HasText("日本語")) << "the list is closed";
         ShotIfAsked(driver, "English");
 
         driver.Tap("Music");
         driver.Tap("LanguagePicker");
         driver.Wait(0.3f);
-        EXPECT_TRUE(Shows(driver.LookNow(), "日本語")) << "the list is open";
+        EXPECT_TRUE(driver.LookNow().HasText("日本語")) << "the list is open";
         ShotIfAsked(driver, "list");
         driver.Tap("Spanish");
         driver.Wait(0.3f);
         look = driver.LookNow();
-        EXPECT_TRUE(Shows(look, "Música")) << "the switch's words change at once";
-        EXPECT_TRUE(Shows(look, "Ajustes")) << "and the title";
-        EXPECT_TRUE(Shows(look, "No")) << "music stays off, in Spanish";
-        EXPECT_TRUE(Shows(look, "Español"));
-        EXPECT_FALSE(Shows(look, "日本語")) << "picking closes the list";
+        EXPECT_TRUE(look.HasText("Música")) << "the switch's words change at once";
+        EXPECT_TRUE(look.HasText("Ajustes")) << "and the title";
+        EXPECT_TRUE(look.HasText("No")) << "music stays off, in Spanish";
+        EXPECT_TRUE(look.HasText("Español"));
+        EXPECT_FALSE(look.HasText("日本語")) << "picking closes the list";
         EXPECT_EQ(driver.Pref("language").value_or(""), "Spanish");
         ShotIfAsked(driver, "Spanish");
 
@@ -74,7 +70,7 @@ TEST(SettingsLanguage, TheListChangesTheWordsAtOnceAndAfterARestart) {
             driver.Wait(0.3f);
             ShotIfAsked(driver, language);
         }
-        EXPECT_TRUE(Shows(driver.LookNow(), "音乐"));
+        EXPECT_TRUE(driver.LookNow().HasText("音乐"));
         driver.Tap("LanguagePicker");
         driver.Wait(0.3f);
         driver.Tap("Spanish");
@@ -89,10 +85,10 @@ TEST(SettingsLanguage, TheListChangesTheWordsAtOnceAndAfterARestart) {
         drive::Driver driver(launch);
         OpenSettings(driver);
         const drive::Look look = driver.LookNow();
-        EXPECT_TRUE(Shows(look, "Música")) << "the language survives a restart";
-        EXPECT_TRUE(Shows(look, "Español"));
+        EXPECT_TRUE(look.HasText("Música")) << "the language survives a restart";
+        EXPECT_TRUE(look.HasText("Español"));
         EXPECT_EQ(driver.Pref("QF_MusicEnabled").value_or(""), "0") << "and so does the music switch";
-        EXPECT_TRUE(Shows(look, "No"));
+        EXPECT_TRUE(look.HasText("No"));
         driver.Quit();
     }
     std::filesystem::remove_all(folder);
@@ -102,7 +98,7 @@ namespace {
 
 bool ShowsAny(drive::Driver& driver, const std::string& words, float seconds) {
     for (float waited = 0; waited < seconds; waited += 0.1f) {
-        if (Shows(driver.LookNow(), words)) return true;
+        if (driver.LookNow().HasText(words)) return true;
         driver.Wait(0.1f);
     }
     return false;
@@ -119,7 +115,7 @@ TEST(SettingsLanguage, EveryScreenFollowsTheChangeWithoutARestart) {
     driver.Start();
     driver.Until("Pipwick", 30);
     driver.Wait(1.5f);
-    ASSERT_TRUE(Shows(driver.LookNow(), "Main Street"));
+    ASSERT_TRUE(driver.LookNow().HasText("Main Street"));
 
     // A parent picks Spanish from the HUD's settings, by touch.
     driver.Tap("SettingsButton");
@@ -133,20 +129,20 @@ TEST(SettingsLanguage, EveryScreenFollowsTheChangeWithoutARestart) {
     driver.Wait(0.6f);
 
     drive::Look look = driver.LookNow();
-    EXPECT_TRUE(Shows(look, "Calle Mayor")) << "the town's signs change at once";
-    EXPECT_TRUE(Shows(look, "Calle de la Moda"));
-    EXPECT_FALSE(Shows(look, "Main Street"));
+    EXPECT_TRUE(look.HasText("Calle Mayor")) << "the town's signs change at once";
+    EXPECT_TRUE(look.HasText("Calle de la Moda"));
+    EXPECT_FALSE(look.HasText("Main Street"));
 
     // A panel built at the start, in English, opened after the change.
     driver.Tap("QuestsButton");
     driver.Until("TrophiesTab", 5);
     driver.Wait(0.5f);
     look = driver.LookNow();
-    EXPECT_TRUE(Shows(look, "Misiones")) << "its title and tabs";
-    EXPECT_TRUE(Shows(look, "Trofeos"));
-    EXPECT_TRUE(Shows(look, "Jugar")) << "and the words on its buttons";
-    EXPECT_FALSE(Shows(look, "Quests"));
-    EXPECT_FALSE(Shows(look, "Play"));
+    EXPECT_TRUE(look.HasText("Misiones")) << "its title and tabs";
+    EXPECT_TRUE(look.HasText("Trofeos"));
+    EXPECT_TRUE(look.HasText("Jugar")) << "and the words on its buttons";
+    EXPECT_FALSE(look.HasText("Quests"));
+    EXPECT_FALSE(look.HasText("Play"));
     ShotIfAsked(driver, "quests-Spanish");
     driver.Tap("Close");
     driver.Wait(0.6f);
@@ -154,8 +150,8 @@ TEST(SettingsLanguage, EveryScreenFollowsTheChangeWithoutARestart) {
     driver.Goto("MainStreet");
     driver.Wait(1.5f);
     look = driver.LookNow();
-    EXPECT_TRUE(Shows(look, "Tienda de dulces")) << "a street's shop signs";
-    EXPECT_FALSE(Shows(look, "Candy Shop"));
+    EXPECT_TRUE(look.HasText("Tienda de dulces")) << "a street's shop signs";
+    EXPECT_FALSE(look.HasText("Candy Shop"));
     ShotIfAsked(driver, "street-Spanish");
 
     // The round's HUD says go in Spanish, and its pause menu speaks it too.
@@ -172,8 +168,8 @@ TEST(SettingsLanguage, EveryScreenFollowsTheChangeWithoutARestart) {
     driver.Until("PausePanel", 3);
     driver.Wait(0.5f);
     look = driver.LookNow();
-    EXPECT_TRUE(Shows(look, "Un descanso"));
-    EXPECT_TRUE(Shows(look, "Seguir jugando"));
+    EXPECT_TRUE(look.HasText("Un descanso"));
+    EXPECT_TRUE(look.HasText("Seguir jugando"));
     ShotIfAsked(driver, "pause-Spanish");
     EXPECT_EQ(look.faults, 0);
     driver.Quit();

@@ -30,12 +30,9 @@ std::string Scratch() {
     return mkdtemp(pattern);
 }
 
+/// A button to tap or a panel up, by name.
 bool Shows(const drive::Look& look, const std::string& name) {
-    for (const auto& t : look.targets)
-        if (t.name == name) return true;
-    for (const auto& p : look.panels)
-        if (p == name) return true;
-    return false;
+    return look.CanTap(name) || look.HasPanel(name);
 }
 
 int PrefInt(drive::Driver& driver, const char* key) {
@@ -61,6 +58,30 @@ void AskToBuy(drive::Driver& driver, const std::string& tab, const std::string& 
     driver.Tap(product);
     PassGate(driver);
     driver.Until("Buy", 5);
+}
+
+/// Tapped again, an owned product says so, with no gate and no sheet.
+void ExpectOwned(drive::Driver& driver, const std::string& product) {
+    driver.Tap(product);
+    driver.Until("Tick", 5);
+    const drive::Look look = driver.LookNow();
+    EXPECT_TRUE(look.HasText("You already have this!"));
+    EXPECT_FALSE(Shows(look, "Answer0")) << "no gate and no sheet for what is owned";
+}
+
+/// The store sheet says yes, and the game is closed before it hears the answer.
+void BuyUnheard() {
+    auto* store = dynamic_cast<engine::TestStore*>(&engine::Store::Service());
+    ASSERT_NE(store, nullptr);
+    store->Buy();
+}
+
+/// The box being opened is the bakery's: three of the Bakery Bunch.
+void ExpectBakeryBox() {
+    auto openings = engine::FindObjectsOfType<knickets::BlindBoxOpenPanel>();
+    ASSERT_EQ(openings.size(), 1u);
+    ASSERT_EQ(openings[0]->Knickets().size(), 3u) << "the bakery box holds three";
+    for (const auto& figure : openings[0]->Knickets()) EXPECT_EQ(figure.Team, "Bakery Bunch");
 }
 
 /// A store and an advert service of their own, as a new process of the game would have: they read the
@@ -96,7 +117,7 @@ TEST(Store, GemsBoughtThroughTheGateAndTheSheetArriveOnceAndStay) {
         StartInTown(driver);
         AskToBuy(driver, "GemsTab", "gem_pack_1");
         const drive::Look sheet = driver.LookNow();
-        EXPECT_TRUE(std::ranges::find(sheet.texts, engine::TestStore::SHEET_TITLE) != sheet.texts.end());
+        EXPECT_TRUE(sheet.HasText(engine::TestStore::SHEET_TITLE));
         EXPECT_EQ(PrefInt(driver, GEMS), 0) << "nothing before the sheet says buy";
         driver.Tap("Buy");
         driver.Wait(1);
@@ -125,10 +146,7 @@ TEST(Store, APurchaseCutOffBeforeItsGrantArrivesAtTheNextStart) {
         drive::Driver driver(InTown(folder));
         StartInTown(driver);
         AskToBuy(driver, "KeysTab", "key_pack_2");
-        // The store says yes, and the game is closed before it hears the answer.
-        auto* store = dynamic_cast<engine::TestStore*>(&engine::Store::Service());
-        ASSERT_NE(store, nullptr);
-        store->Buy();
+        BuyUnheard();
         EXPECT_EQ(PrefInt(driver, KEYS), 0);
         driver.Quit();
     }
@@ -152,7 +170,7 @@ TEST(Store, ACancelledSheetGivesNothingAndSaysSo) {
     EXPECT_EQ(PrefInt(driver, KEYS), 0);
     const drive::Look look = driver.LookNow();
     EXPECT_TRUE(Shows(look, "DialogPanel"));
-    EXPECT_TRUE(std::ranges::find(look.texts, "The purchase was cancelled.") != look.texts.end());
+    EXPECT_TRUE(look.HasText("The purchase was cancelled."));
     driver.Quit();
 }
 
@@ -258,10 +276,7 @@ TEST(Store, ASpecialFromTheBackendIsSoldAndGivesWhatItSays) {
     driver.Until("Buy", 5);
     driver.Tap("Buy");
     driver.Until("BlindBoxOpenPanel", 5);
-    auto openings = engine::FindObjectsOfType<knickets::BlindBoxOpenPanel>();
-    ASSERT_EQ(openings.size(), 1u);
-    ASSERT_EQ(openings[0]->Knickets().size(), 3u) << "the bakery box holds three";
-    for (const auto& figure : openings[0]->Knickets()) EXPECT_EQ(figure.Team, "Bakery Bunch");
+    ExpectBakeryBox();
     EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }
@@ -276,19 +291,14 @@ TEST(Store, ABoxSpecialCutOffBeforeItsGrantStillOpensItsFiguresAtTheNextStart) {
         drive::Driver driver(launch);
         StartInTown(driver);
         AskToBuy(driver, "SpecialsTab", "special_03");
-        auto* store = dynamic_cast<engine::TestStore*>(&engine::Store::Service());
-        ASSERT_NE(store, nullptr);
-        store->Buy();  // paid, and the game closed before it heard so
+        BuyUnheard();
         driver.Quit();
     }
     // The next start has no backend, so no offer says what special_03 holds: the purchase itself does.
     drive::Driver driver(InTown(folder));
     StartInTown(driver);
     driver.Until("BlindBoxOpenPanel", 10);
-    auto openings = engine::FindObjectsOfType<knickets::BlindBoxOpenPanel>();
-    ASSERT_EQ(openings.size(), 1u);
-    ASSERT_EQ(openings[0]->Knickets().size(), 3u);
-    for (const auto& figure : openings[0]->Knickets()) EXPECT_EQ(figure.Team, "Bakery Bunch");
+    ExpectBakeryBox();
     driver.Quit();
     std::filesystem::remove_all(folder);
 }
@@ -299,16 +309,12 @@ TEST(Store, TheDoublerIsOwnedOnceBoughtAndCannotBeBoughtAgain) {
     AskToBuy(driver, "BoxesTab", "doubler");
     driver.Tap("Buy");
     driver.Wait(1);
-    drive::Look look = driver.LookNow();
+    const drive::Look look = driver.LookNow();
     EXPECT_TRUE(Shows(look, "FrostellaPanel")) << "Frostella comes to celebrate";
-    EXPECT_TRUE(std::ranges::find(look.texts, "Got it!") != look.texts.end());
+    EXPECT_TRUE(look.HasText("Got it!"));
     EXPECT_EQ(driver.Pref("QF_PurchaseItems"), "doubler");
     driver.Wait(4);
-    driver.Tap("doubler");
-    driver.Until("Tick", 5);
-    look = driver.LookNow();
-    EXPECT_TRUE(std::ranges::find(look.texts, "You already have this!") != look.texts.end());
-    EXPECT_FALSE(Shows(look, "Answer0")) << "no gate and no sheet for what is owned";
+    ExpectOwned(driver, "doubler");
     driver.Quit();
 }
 
@@ -321,7 +327,7 @@ TEST(Store, WithTheStarterOfferOverAndNoOffersTheSpecialsPageSaysSo) {
     driver.Tap("SpecialsTab");
     driver.Wait(0.6f);
     const drive::Look look = driver.LookNow();
-    EXPECT_TRUE(std::ranges::find(look.texts, "No specials today. Come back soon!") != look.texts.end());
+    EXPECT_TRUE(look.HasText("No specials today. Come back soon!"));
     EXPECT_FALSE(Shows(look, "starter_pack"));
     driver.Quit();
 }
@@ -373,7 +379,7 @@ TEST(Store, TheHudsGemsAndKeysShowTheBalancesAndOpenTheStoreOnTheirOwnPages) {
     driver.SetPref(GEMS, "int", "1234");
     StartInTown(driver);
     const drive::Look town = driver.LookNow();
-    EXPECT_TRUE(std::ranges::find(town.texts, "1,234") != town.texts.end());
+    EXPECT_TRUE(town.HasText("1,234"));
     for (auto [button, product, other] :
          {std::tuple{"GemButton", "gem_pack_1", "key_pack_1"}, std::tuple{"KeyButton", "key_pack_1", "gem_pack_1"}}) {
         driver.Tap(button);
@@ -397,12 +403,8 @@ TEST(Store, AShopBoughtWithMoneyIsOwnedAndCannotBeBoughtAgain) {
     EXPECT_EQ(driver.Pref("QF_PurchaseItems"), "mystery_store");
     EXPECT_FALSE(Shows(driver.LookNow(), "TapArea")) << "a shop shows no gift: it opens in its street";
     const drive::Look card = driver.LookNow();
-    EXPECT_TRUE(std::ranges::find(card.texts, "Got it!") != card.texts.end()) << "its card says it is owned";
-    driver.Tap("mystery_store");
-    driver.Until("Tick", 5);
-    const drive::Look look = driver.LookNow();
-    EXPECT_TRUE(std::ranges::find(look.texts, "You already have this!") != look.texts.end());
-    EXPECT_FALSE(Shows(look, "Answer0")) << "no gate and no sheet for what is owned";
+    EXPECT_TRUE(card.HasText("Got it!")) << "its card says it is owned";
+    ExpectOwned(driver, "mystery_store");
     EXPECT_EQ(driver.Faults(), 0);
     driver.Quit();
 }

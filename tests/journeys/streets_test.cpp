@@ -54,13 +54,10 @@ protected:
         driver->Until(scene, 15);
         driver->Wait(CURTAIN_SECONDS);
     }
-    bool Tappable(const std::string& name) {
-        const drive::Look look = driver->LookNow();
-        return std::ranges::any_of(look.targets, [&](const drive::Target& t) { return t.name == name; });
-    }
+    bool Tappable(const std::string& name) { return driver->LookNow().CanTap(name); }
     bool Showing(const std::string& panel) {
         const drive::Look look = driver->LookNow();
-        return std::ranges::find(look.panels, panel) != look.panels.end();
+        return look.HasPanel(panel);
     }
     void Swipe(int fromX, int fromY, int toX, int toY) {
         constexpr int STEPS = 12;

@@ -8,15 +8,6 @@
 
 namespace tutorial_follower {
 
-inline bool Has(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-inline bool CanTap(const drive::Look& look, const std::string& name) {
-    return std::any_of(look.targets.begin(), look.targets.end(),
-                       [&](const drive::Target& t) { return t.name == name; });
-}
-
 inline bool InAGame(const std::string& scene) {
     return scene.rfind("Knickets_", 0) == 0 && scene.find("Street") == std::string::npos && scene != "Knickets_Cafe" &&
            scene != "Knickets_MyCollection";
@@ -30,26 +21,26 @@ inline int StepNow(drive::Driver& driver) {
 inline bool DoWhatIsAsked(drive::Driver& driver) {
     const drive::Look look = driver.LookNow();
     const auto tap = [&](const std::string& name) {
-        if (!CanTap(look, name)) return false;
+        if (!look.CanTap(name)) return false;
         driver.Tap(name);
         driver.Wait(1.5f);
         return true;
     };
-    if (Has(look.panels, "SpeechBubblePanel")) return tap("SpeechBubblePanel");
-    if (Has(look.panels, "GiftOpenPanel")) return tap("TapArea");
-    if (Has(look.panels, "KnicketDetailsPanel")) return tap("Close");
-    if (Has(look.panels, "BlindBoxOpenPanel")) return tap("TapArea");
-    if (Has(look.panels, "LevelUpPanel")) return tap("Claim");
-    if (Has(look.panels, "EndGamePanel")) return tap("BackToTown");
-    if (Has(look.panels, "UnlockShopPanel")) return tap("Open");
-    if (Has(look.panels, "QuestPanel")) return tap("Claim") || tap("Close");
+    if (look.HasPanel("SpeechBubblePanel")) return tap("SpeechBubblePanel");
+    if (look.HasPanel("GiftOpenPanel")) return tap("TapArea");
+    if (look.HasPanel("KnicketDetailsPanel")) return tap("Close");
+    if (look.HasPanel("BlindBoxOpenPanel")) return tap("TapArea");
+    if (look.HasPanel("LevelUpPanel")) return tap("Claim");
+    if (look.HasPanel("EndGamePanel")) return tap("BackToTown");
+    if (look.HasPanel("UnlockShopPanel")) return tap("Open");
+    if (look.HasPanel("QuestPanel")) return tap("Claim") || tap("Close");
     // The cafe: a first piece of furniture bought (and the gems agreed to), then placed.
-    if (Has(look.panels, "DialogPanel")) return tap("Tick");
-    if (Has(look.panels, "CafeItemStorePanel")) {
+    if (look.HasPanel("DialogPanel")) return tap("Tick");
+    if (look.HasPanel("CafeItemStorePanel")) {
         const bool bought = std::stof(driver.Pref("Q_QuestSlot_Progress_0").value_or("0")) >= 1;
         return bought ? tap("CloseButton") : tap("Buy");
     }
-    if (Has(look.panels, "CafeCustomisationPanel")) return tap("CloseButton");
+    if (look.HasPanel("CafeCustomisationPanel")) return tap("CloseButton");
     if (InAGame(look.scene)) {
         driver.Play(drive::PlayStyle::Good);
         driver.Wait(5);  // the coins count up
@@ -88,9 +79,9 @@ inline bool FollowToTheEnd(drive::Driver& driver, int most = 200) {
         if (driver.Pref("TutorialVersionCompleted").value_or("") == "5") {
             // It ends on the quest screen, perhaps under what the last claim gave: each is taken and closed.
             constexpr int MOST_PANELS = 10;
-            for (int panel = 0; panel < MOST_PANELS && Has(driver.LookNow().panels, "QuestPanel"); ++panel)
+            for (int panel = 0; panel < MOST_PANELS && driver.LookNow().HasPanel("QuestPanel"); ++panel)
                 if (!DoWhatIsAsked(driver)) driver.Wait(1);
-            return !Has(driver.LookNow().panels, "QuestPanel");
+            return !driver.LookNow().HasPanel("QuestPanel");
         }
         if (DoWhatIsAsked(driver)) {
             idle = 0;

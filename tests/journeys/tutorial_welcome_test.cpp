@@ -11,10 +11,6 @@
 
 namespace {
 
-bool Shows(const drive::Look& look, const std::string& text) {
-    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
-}
-
 constexpr const char* WELCOME = "Hello! I'm Pippa. Welcome to Pipwick!";
 constexpr const char* GO_ON = "Let's go to Main Street. Tap it!";
 
@@ -34,8 +30,8 @@ TEST(TutorialWelcome, PippaSpeaksOneLineAtATimeAndSpeaksAgainAfterARestart) {
         driver.Until(knickets::SceneName(knickets::Scenes::Pipwick), 5);
         driver.Wait(1);
         drive::Look look = driver.LookNow();
-        EXPECT_TRUE(Shows(look, WELCOME)) << "the first line";
-        EXPECT_TRUE(Shows(look, "Pippa")) << "with her name";
+        EXPECT_TRUE(look.HasText(WELCOME)) << "the first line";
+        EXPECT_TRUE(look.HasText("Pippa")) << "with her name";
         const auto shot = std::filesystem::temp_directory_path() / "tutorial-welcome.png";
         driver.Shot(shot.string());
         EXPECT_GT(std::filesystem::file_size(shot), 20000u) << "a drawn screen, not an empty one";
@@ -44,8 +40,8 @@ TEST(TutorialWelcome, PippaSpeaksOneLineAtATimeAndSpeaksAgainAfterARestart) {
         driver.Tap(640, 600);  // anywhere on the bubble
         driver.Wait(1);
         look = driver.LookNow();
-        EXPECT_FALSE(Shows(look, WELCOME));
-        EXPECT_TRUE(Shows(look, GO_ON));
+        EXPECT_FALSE(look.HasText(WELCOME));
+        EXPECT_TRUE(look.HasText(GO_ON));
         EXPECT_EQ(driver.Pref("TutorialStateVersioned"), "1");
         EXPECT_EQ(driver.Faults(), 0);
         driver.Quit();  // the child closes the game in the middle of the welcome
@@ -57,13 +53,13 @@ TEST(TutorialWelcome, PippaSpeaksOneLineAtATimeAndSpeaksAgainAfterARestart) {
         driver.Start();
         driver.Until(knickets::SceneName(knickets::Scenes::Pipwick), 5);
         driver.Wait(1);
-        EXPECT_TRUE(Shows(driver.LookNow(), WELCOME)) << "the welcome again, from the start";
+        EXPECT_TRUE(driver.LookNow().HasText(WELCOME)) << "the welcome again, from the start";
         driver.Tap(640, 600);
         driver.Wait(1);
         driver.Tap(640, 600);
         driver.Wait(1);
         const drive::Look after = driver.LookNow();
-        EXPECT_FALSE(Shows(after, GO_ON)) << "the bubble has gone";
+        EXPECT_FALSE(after.HasText(GO_ON)) << "the bubble has gone";
         // The town pans to Main Street's marker and leaves only it to tap: the tutorial waits for the street.
         EXPECT_EQ(driver.Pref("TutorialStateVersioned"), "4") << "on the walk to Main Street";
         EXPECT_EQ(driver.Faults(), 0);

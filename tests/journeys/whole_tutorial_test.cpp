@@ -45,10 +45,10 @@ TEST(WholeTutorial, ANewPlayerFollowsThePointerToTheEndThoughTheGameIsClosedAtEv
             ++restarts;
             continue;
         }
-        if (const drive::Look look = driver->LookNow(); Has(look.panels, "QuestPanel") && step < 24) {
+        if (const drive::Look look = driver->LookNow(); look.HasPanel("QuestPanel") && step < 24) {
             // The tutorial's quest has the screen to itself: the daily quests wait until it is done.
-            EXPECT_FALSE(CanTap(look, "Play") && CanTap(look, "Claim")) << "at step " << step;
-            EXPECT_FALSE(CanTap(look, "MoreNow")) << "at step " << step;
+            EXPECT_FALSE(look.CanTap("Play") && look.CanTap("Claim")) << "at step " << step;
+            EXPECT_FALSE(look.CanTap("MoreNow")) << "at step " << step;
         }
         if (DoWhatIsAsked(*driver)) {
             idle = 0;

@@ -18,3 +18,16 @@ inline int ListenOnLoopback(int backlog, int& port) {
     port = ntohs(addr.sin_port);
     return listener;
 }
+
+/// A port on 127.0.0.1 on which nobody listens: bound, read and closed again.
+inline int ClosedLoopbackPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}

@@ -1,5 +1,6 @@
 #include "driver.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -385,6 +386,22 @@ RoundResult Driver::Play(PlayStyle style) {
     auto player = GamePlayers::For(scene);
     if (!player) throw DriveError("there is no game to play here ('" + scene + "' has no player)");
     return player->PlayRound(*this, style);
+}
+
+bool Look::HasText(const std::string& text) const {
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+bool Look::Says(const std::string& words) const {
+    return std::ranges::any_of(texts, [&](const std::string& t) { return t.find(words) != std::string::npos; });
+}
+
+bool Look::HasPanel(const std::string& panel) const {
+    return std::ranges::find(panels, panel) != panels.end();
+}
+
+bool Look::CanTap(const std::string& name) const {
+    return std::ranges::any_of(targets, [&](const Target& t) { return t.name == name; });
 }
 
 Look Driver::LookNow() {

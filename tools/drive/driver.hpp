@@ -46,6 +46,13 @@ struct Look {
     std::vector<std::string> texts;
     std::vector<Target> targets;
     int faults = 0;
+
+    /// A text on screen that is `text` whole.
+    bool HasText(const std::string& text) const;
+    /// A text on screen that holds `words` somewhere.
+    bool Says(const std::string& words) const;
+    bool HasPanel(const std::string& panel) const;
+    bool CanTap(const std::string& name) const;
 };
 
 class Driver {

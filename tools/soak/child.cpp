@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "advanced_save.hpp"
+#include "driver.hpp"
 #include "engine/core/log.hpp"
 
 namespace soak {
@@ -52,6 +54,22 @@ ChildEnd RunChild(const std::function<int()>& body, double seconds) {
     end.code = end.exited ? WEXITSTATUS(status) : 0;
     end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return end;
+}
+
+bool MakeAdvancedSaveIn(const std::string& folder, double seconds) {
+    const ChildEnd made = RunChild(
+        [&] {
+            drive::Launch launch;
+            launch.dataFolder = folder;
+            launch.skipTutorial = true;
+            drive::Driver driver(launch);
+            driver.Start();
+            drive::MakeAdvancedSave(driver);
+            driver.Quit();
+            return driver.Faults() > 0 ? 1 : 0;
+        },
+        seconds);
+    return made.exited && made.code == 0;
 }
 
 ErrorWatch::ErrorWatch() {

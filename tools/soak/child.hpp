@@ -17,6 +17,10 @@ struct ChildEnd {
 /// Runs `body` in a forked process and waits for it at most `seconds`; its return value is the exit code.
 ChildEnd RunChild(const std::function<int()>& body, double seconds);
 
+/// Plays a fresh game in `folder` until its save is an advanced player's, in a process of its own; false when
+/// that failed, raised a fault or took more than `seconds`.
+bool MakeAdvancedSaveIn(const std::string& folder, double seconds);
+
 /// The error lines of the game's log from now on in this process, kept as they are told.
 class ErrorWatch {
 public:

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "advanced_save.hpp"
 #include "child.hpp"
 #include "driver.hpp"
 #include "engine/storage/preferences.hpp"
@@ -101,19 +100,7 @@ int LaunchSpoilt(const std::string& good, const Case& c) {
 
 int RunNonsense(const NonsenseOptions& options) {
     const std::string good = TempFolder("nonsense-good");
-    const ChildEnd made = RunChild(
-        [&] {
-            drive::Launch launch;
-            launch.dataFolder = good;
-            launch.skipTutorial = true;
-            drive::Driver driver(launch);
-            driver.Start();
-            drive::MakeAdvancedSave(driver);
-            driver.Quit();
-            return 0;
-        },
-        MAKE_LIMIT_SECONDS);
-    if (!made.exited || made.code != 0) {
+    if (!MakeAdvancedSaveIn(good, MAKE_LIMIT_SECONDS)) {
         std::printf("the save to spoil could not be made\n");
         return 1;
     }

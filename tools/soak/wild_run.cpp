@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <set>
 
-#include "advanced_save.hpp"
 #include "child.hpp"
 #include "driver.hpp"
 #include "engine/core/log.hpp"
@@ -85,24 +84,10 @@ int RunWild(const WildOptions& options) {
     for (uint32_t seed : options.seeds) {
         const std::string folder = TempFolder("wild") + "/save";
         std::filesystem::create_directories(folder);
-        if (options.advanced) {
-            const ChildEnd made = RunChild(
-                [&] {
-                    drive::Launch launch;
-                    launch.dataFolder = folder;
-                    launch.skipTutorial = true;
-                    drive::Driver driver(launch);
-                    driver.Start();
-                    drive::MakeAdvancedSave(driver);
-                    driver.Quit();
-                    return driver.Faults() > 0 ? 1 : 0;
-                },
-                SAVE_REAL_LIMIT);
-            if (!made.exited || made.code != 0) {
-                std::printf("seed %u: the advanced save could not be made\n", seed);
-                ++failed;
-                continue;
-            }
+        if (options.advanced && !MakeAdvancedSaveIn(folder, SAVE_REAL_LIMIT)) {
+            std::printf("seed %u: the advanced save could not be made\n", seed);
+            ++failed;
+            continue;
         }
         const ChildEnd end = RunChild([&] { return WildChild(seed, options.minutes, folder); }, CHILD_REAL_LIMIT);
         if (!end.exited)

@@ -26,6 +26,9 @@ struct RequestRecord : QFRequestBody {
     void WriteMembers(JsonWriter& w) const override { const_cast<Self&>(static_cast<const Self&>(*this)).Visit(w); }
 };
 
+/// {"$type": `envelopeType`, "body": {...}}: a request in the envelope its service expects.
+std::string WriteEnvelope(const char* envelopeType, const QFRequestBody& body, JsonMode mode);
+
 /// The posted object: {"$type": ..., "body": {...}}.
 class QFNetMessage {
 public:

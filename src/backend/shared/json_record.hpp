@@ -147,13 +147,15 @@ public:
     }
     template <class T>
     void operator()(const char* name, std::vector<T>& list) {
-        BeginList(name, JsonTypeName<std::vector<T>>::Get());
-        for (auto& e : list) (*this)(nullptr, e);
-        EndList();
+        WriteList(name, JsonTypeName<std::vector<T>>::Get(), list);
     }
     template <class T>
     void operator()(const char* name, JsonArray<T>& list) {
-        BeginList(name, JsonTypeName<JsonArray<T>>::Get());
+        WriteList(name, JsonTypeName<JsonArray<T>>::Get(), list);
+    }
+    template <class T>
+    void WriteList(const char* name, const std::string& typeName, std::vector<T>& list) {
+        BeginList(name, typeName);
         for (auto& e : list) (*this)(nullptr, e);
         EndList();
     }

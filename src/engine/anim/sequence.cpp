@@ -1,7 +1,5 @@
 #include "engine/anim/sequence.hpp"
 
-#include <cmath>
-
 #include "engine/anim/tweens.hpp"
 
 namespace engine {
@@ -51,15 +49,7 @@ Sequence& Sequence::InsertCallback(float seconds, std::function<void()> fn) {
 
 void Sequence::Render(float time) {
     // Where on the time line: the loop and the point within it, backwards on the odd loops of a yoyo.
-    const float length = PlayLength();
-    int loop = 0;
-    float progress = 1;
-    if (duration_ > 0 && time < length) {
-        loop = static_cast<int>(std::floor(time / duration_));
-        progress = (time - static_cast<float>(loop) * duration_) / duration_;
-    } else if (loops_ > 0) {
-        loop = loops_ - 1;
-    }
+    auto [loop, progress] = LoopAt(time);
     const bool backwards = Backwards(loop);
     if (backwards) progress = 1 - progress;
 

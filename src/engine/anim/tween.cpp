@@ -63,6 +63,17 @@ float Tween::PlayLength() const {
     return duration_ * static_cast<float>(loops_);
 }
 
+Tween::LoopPoint Tween::LoopAt(float time) const {
+    LoopPoint at;
+    if (duration_ > 0 && time < PlayLength()) {
+        at.loop = static_cast<int>(std::floor(time / duration_));
+        at.progress = (time - static_cast<float>(at.loop) * duration_) / duration_;
+    } else if (loops_ > 0) {
+        at.loop = loops_ - 1;
+    }
+    return at;
+}
+
 float Tween::TotalLength() const {
     return delay_ + PlayLength();
 }
@@ -80,15 +91,7 @@ void Tween::NotifyUpdate() {
 void Tween::Render(float time) {
     EnsureStarted();
     if (!write_ || TargetGone()) return;
-    const float length = PlayLength();
-    int loop = 0;
-    float progress = 1;
-    if (duration_ > 0 && time < length) {
-        loop = static_cast<int>(std::floor(time / duration_));
-        progress = (time - static_cast<float>(loop) * duration_) / duration_;
-    } else if (loops_ > 0) {
-        loop = loops_ - 1;
-    }
+    auto [loop, progress] = LoopAt(time);
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) progress = 1 - progress;
     write_(Evaluate(ease_, progress));
 }

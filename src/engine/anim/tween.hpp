@@ -140,6 +140,12 @@ protected:
     void RenderInSequence(float time);
     bool TargetGone() const { return hasTarget_ && !targetLife_->alive; }
     float PlayLength() const;
+    struct LoopPoint {
+        int loop = 0;
+        float progress = 1;  // through that loop, 0..1, before a yoyo turns it round
+    };
+    /// Which loop `time` falls in and how far through it; past the end, the end of the last loop.
+    LoopPoint LoopAt(float time) const;
     void Finish(bool callComplete);
     void NotifyUpdate();
 

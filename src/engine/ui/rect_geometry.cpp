@@ -56,4 +56,15 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPosition
     return ScreenPointToLocalPointInRectangle(rect, screenPosition, camera, local) && rect.LocalRect().Contains(local);
 }
 
+bool ChildRectanglesContainScreenPoint(const Object& parent, Vec2 screenPosition) {
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        const Object& child = parent.Child(i);
+        const auto* rect = child.Get<RectTransform>();
+        if (child.ActiveInHierarchy() && rect &&
+            RectangleContainsScreenPoint(*rect, screenPosition, EventCameraFor(*rect)))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace engine

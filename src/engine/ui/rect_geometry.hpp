@@ -6,6 +6,7 @@
 namespace engine {
 
 class Camera;
+class Object;
 class RectTransform;
 
 /// The point in the rectangle's local space (pivot at the origin) that the screen point lands on.
@@ -19,5 +20,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screenPo
 const Camera* EventCameraFor(const RectTransform& rect);
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPosition, const Camera* camera = nullptr);
+/// Whether the screen point lands on an active child of `parent` that has a rectangle, each seen through the
+/// camera that shows it.
+bool ChildRectanglesContainScreenPoint(const Object& parent, Vec2 screenPosition);
 
 }  // namespace engine

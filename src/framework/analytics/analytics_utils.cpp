@@ -1,44 +1,9 @@
 #include "framework/analytics/analytics_utils.hpp"
 
-#include <fmt/format.h>
-
 #include "engine/device/device_facts.hpp"
+#include "framework/util/json_text.hpp"
 
 namespace knickets {
-
-namespace {
-
-std::string JsonEscaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20)
-                    out += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
-                else
-                    out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string AnalyticsUtils::AppInfoJsonString() {
     const auto& device = engine::DeviceFacts::Get();
@@ -56,7 +21,7 @@ std::string AnalyticsUtils::DictionaryToJsonString(const EventDetails& dictionar
     for (const auto& [key, value] : dictionary) {
         if (!first) json += ",";
         first = false;
-        json += "\"" + JsonEscaped(key) + "\":\"" + JsonEscaped(EventValueText(value)) + "\"";
+        json += JsonQuoted(key) + ":" + JsonQuoted(EventValueText(value));
     }
     return json + "}";
 }

@@ -32,7 +32,7 @@ public:
 class QualitySelector : public engine::Component {
 public:
     static constexpr int LARGE_SCREEN = 1280;  // pixels along the longer side
-    /// The level of detail asked for; the renderer draws every level alike for now.
+    /// The level of detail asked for. The renderer reads none: every level draws at full detail.
     static int QualityLevel() { return level_; }
     static void SetQualityLevel(int level) { level_ = level; }
     void Wake() override;

@@ -11,6 +11,7 @@
 #include "framework/localization/localization.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/util/json_text.hpp"
 #include "progression/account/account_dialogs.hpp"
 #include "progression/account/enter_email_panel.hpp"
 #include "progression/account/enter_verification_code_panel.hpp"
@@ -39,45 +40,6 @@ T* PanelOf() {
 
 void ShowPanelOf(Panel* panel) {
     if (panel) panel->Show();
-}
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    static constexpr char HEX[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += HEX[c >> 4];
-                    out += HEX[c & 0xF];
-                } else {
-                    out += char(c);
-                }
-        }
-    }
-    return out + "\"";
 }
 }  // namespace
 
@@ -113,7 +75,7 @@ std::string EmailController::BaseUrl() {
 std::string EmailController::RequestBody(RequestAction action, const std::string& email, const std::string& code) {
     return "{\"$type\":\"QFShared.Core.QFNetMessage, QFShared\",\"Body\": {\"$type\": "
            "\"QFShared.EmailRegistration.QFRequestEmailRegistration, QFShared\",\"Action\": " +
-           Quoted(ActionName(action)) + ",\"Code\": " + Quoted(code) + ",\"Email\": " + Quoted(email) +
+           JsonQuoted(ActionName(action)) + ",\"Code\": " + JsonQuoted(code) + ",\"Email\": " + JsonQuoted(email) +
            ",\"FirstName\": \"\",\"LastName\": \"\"}}";
 }
 

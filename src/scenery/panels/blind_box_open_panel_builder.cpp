@@ -78,16 +78,7 @@ std::shared_ptr<AnimationClip> Gone() {
 
 std::shared_ptr<const AnimatorController> BagController() {
     static const std::shared_ptr<const AnimatorController> shared = [] {
-        auto c = std::make_shared<AnimatorController>();
-        c->AddTrigger("ForceOpen").AddTrigger("OpenBag");
-        auto& base = c->AddLayer("Base");
-        base.AddState("Waiting", Wiggle());
-        base.AddState("Shaking", Shake());
-        base.AddState("Bursting", Burst()).AddTransition("Gone").ExitTime(1);
-        base.AddState("Gone", Gone());
-        base.AddAnyStateTransition("Shaking").When("ForceOpen");
-        base.AddAnyStateTransition("Bursting").When("OpenBag");
-        return c;
+        return RevealController({Wiggle(), Shake(), "Bursting", Burst(), Gone()});
     }();
     return shared;
 }

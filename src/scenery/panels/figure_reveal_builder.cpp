@@ -20,6 +20,19 @@ constexpr float REVEAL_DIM = 0.78f;
 const char* const REVEAL_RAYS = "Rays";  // the clips switch them on at the burst
 }  // namespace
 
+std::shared_ptr<const AnimatorController> RevealController(const RevealClips& clips) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("ForceOpen").AddTrigger("OpenBag");
+    auto& base = c->AddLayer("Base");
+    base.AddState("Waiting", clips.waiting);
+    base.AddState("Shaking", clips.shaking);
+    base.AddState(clips.openingState, clips.opening).AddTransition("Gone").ExitTime(1);
+    base.AddState("Gone", clips.gone);
+    base.AddAnyStateTransition("Shaking").When("ForceOpen");
+    base.AddAnyStateTransition(clips.openingState).When("OpenBag");
+    return c;
+}
+
 RevealParts RevealScreen(Object& canvas, const RevealLook& look) {
     Object& host = kit::Element(canvas, look.name, {0, 0}).Host();
     host.Get<RectTransform>()->Stretch();

@@ -3,6 +3,7 @@
 // in the middle, the whole screen as its tap area, and the animator whose shake opens it.
 #include <memory>
 
+#include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "scenery/kit/palette.hpp"
 
@@ -32,6 +33,16 @@ struct RevealParts {
     engine::UiImage& bag;
     engine::Object& tapArea;
 };
+
+/// The clips of one bag's opening, by the state each plays in.
+struct RevealClips {
+    std::shared_ptr<const engine::AnimationClip> waiting, shaking;
+    const char* openingState;  // named after how the bag comes open
+    std::shared_ptr<const engine::AnimationClip> opening, gone;
+};
+
+/// Waits, shakes on "ForceOpen", comes open on "OpenBag" and stays gone.
+std::shared_ptr<const engine::AnimatorController> RevealController(const RevealClips& clips);
 
 /// The panel's object and what it shows, before the panel itself is added to `host`.
 RevealParts RevealScreen(engine::Object& canvas, const RevealLook& look);

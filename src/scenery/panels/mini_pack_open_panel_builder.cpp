@@ -49,16 +49,7 @@ std::shared_ptr<const AnimatorController> PackController() {
         gone->Scale(PACK, {{0, {0, 0, 1}}});
         gone->Active(RAYS, {{0, true}});
 
-        auto c = std::make_shared<AnimatorController>();
-        c->AddTrigger("ForceOpen").AddTrigger("OpenBag");
-        auto& base = c->AddLayer("Base");
-        base.AddState("Waiting", bob);
-        base.AddState("Shaking", shake);
-        base.AddState("Tearing", tear).AddTransition("Gone").ExitTime(1);
-        base.AddState("Gone", gone);
-        base.AddAnyStateTransition("Shaking").When("ForceOpen");
-        base.AddAnyStateTransition("Tearing").When("OpenBag");
-        return c;
+        return RevealController({bob, shake, "Tearing", tear, gone});
     }();
     return shared;
 }

@@ -111,11 +111,7 @@ void TrophyShelf(Object& room, CafeController& cafe) {
     Object& shelf = room.AddChild(CafeController::TROPHIES);
     shelf.transform.SetLocalPosition(SHELF_AT);
     auto mesh = [&](const char* name, std::shared_ptr<Mesh> m, Color c, Vec3 at) {
-        Object& o = shelf.AddChild(name);
-        o.transform.SetLocalPosition(at);
-        auto& r = o.Add<MeshRenderer>();
-        r.mesh = std::move(m);
-        r.material = Material::Create(c);
+        kit::Block(shelf, name, std::move(m), c, at);
     };
     mesh("Board", Mesh::RoundedBox({SHELF_WIDTH + 1, 4.4f, 0.2f}, 0.4f), kit::Colours(kit::Tone::Grape).tint,
          {0, 1.2f, 0});

@@ -38,12 +38,8 @@ std::string PortraitPath(ObjectiveCharacter giver) {
 }
 
 Object& Disc(Object& parent, const char* name, float radius, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
+    Object& o = kit::Block(parent, name, Mesh::Cylinder(radius, 0.06f), colour, at);
     o.transform.SetLocalEuler({90, 0, 0});  // a flat disc stood up to face the camera
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = Mesh::Cylinder(radius, 0.06f);
-    r.material = Material::Create(colour);
     return o;
 }
 

@@ -106,23 +106,6 @@ private:
     std::string raw_;
 };
 
-namespace {
-
-/// A port on which nobody listens: bound by us, then closed.
-int UnusedLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
-}  // namespace
-
 class HttpTransfers : public EngineTest {
 protected:
     void SetUp() override {
@@ -220,7 +203,7 @@ TEST_F(HttpTransfers, NetworkFailuresHaveNoStatusAndAText) {
         int timeout;
     };
     const std::vector<Case> cases = {
-        {"refused", fmt::format("http://{}:{}/x", HTTP_TEST_HOST, UnusedLoopbackPort()), 0},
+        {"refused", fmt::format("http://{}:{}/x", HTTP_TEST_HOST, ClosedLoopbackPort()), 0},
         {"bare endpoint, never looked up", "users", 0},
         {"not http", "file:///etc/passwd", 0},
         {"time-out", server.Url("/slow"), 1},

@@ -1,7 +1,4 @@
 // The preference store through a real file in a scratch folder.
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -15,36 +12,12 @@
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine_fixture.hpp"
+#include "support/read_only_folder.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder nobody may write in. Root writes anywhere, so the test also lowers its own right to
-// override file permissions for as long as the folder is read-only (this thread only, and undone after).
-class ReadOnly {
-public:
-    explicit ReadOnly(const fs::path& folder) : folder_(folder) {
-        ::chmod(folder_.c_str(), 0555);
-        if (::geteuid() == 0) SetOverride(false);
-    }
-    ~ReadOnly() {
-        if (::geteuid() == 0) SetOverride(true);
-        ::chmod(folder_.c_str(), 0755);
-    }
-
-private:
-    static void SetOverride(bool on) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[2]{};
-        ::syscall(SYS_capget, &header, data);
-        const unsigned bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-        data[0].effective = on ? (data[0].effective | (bits & data[0].permitted)) : (data[0].effective & ~bits);
-        ::syscall(SYS_capset, &header, data);
-    }
-    fs::path folder_;
-};
 
 class PreferencesTest : public EngineTest {
 protected:
@@ -161,7 +134,7 @@ TEST_F(PreferencesTest, FailedWriteIsReportedKeptAndRetried) {
     Preferences::SetInt("Coins", 1);
     ASSERT_TRUE(Preferences::Flush());
     {
-        ReadOnly lock(folder_);
+        ReadOnlyFolder lock(folder_);
         Preferences::SetInt("Coins", 5);
         Preferences::SetString("Name", "Pip");
         EXPECT_FALSE(Preferences::Flush());
@@ -203,7 +176,7 @@ TEST_F(PreferencesTest, DataFolderIsMadeWhenMissingAndRefusedWhenNotWritable) {
     EXPECT_TRUE(fs::is_directory(nested));
     EXPECT_EQ(DataFolder::File("x.txt"), (nested / "x.txt").string());
 
-    ReadOnly lock(nested);
+    ReadOnlyFolder lock(nested);
     EXPECT_FALSE(DataFolder::Use(nested, &error));
     EXPECT_NE(error.find(nested.string()), std::string::npos) << error;
     EXPECT_FALSE(DataFolder::Use((nested / "c").string(), &error));

@@ -17,6 +17,7 @@
 #include "minigames/arcade/bone_toss/bone_toss_set.hpp"
 #include "minigames/arcade/bone_toss/catch_burst.hpp"
 #include "minigames/common/round_look.hpp"
+#include "minigames/common/stage_camera.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
@@ -88,16 +89,9 @@ void Round(BoneTossController& c) {
 }  // namespace
 
 void BuildBoneTossScene(Scene& scene) {
-    Object& cameraObject = scene.CreateRoot("Camera");
-    cameraObject.tag = "MainCamera";
-    auto& camera = cameraObject.Add<Camera>();
+    Camera& camera = StageCamera(scene, CAMERA_AT, CAMERA_LOOK, kit::SkyBlue());
     camera.fieldOfView = CAMERA_FOV;
-    camera.backgroundColor = kit::SkyBlue();
-    cameraObject.transform.SetPosition(CAMERA_AT);
-    cameraObject.transform.LookAt(CAMERA_LOOK);
-    Object& sun = scene.CreateRoot("Sun");
-    sun.Add<Light>();
-    sun.transform.SetEuler({45, 160, 0});
+    StageSun(scene, {45, 160, 0});
 
     BuildGardenSet(scene.CreateRoot("Set"), RAIL_Z, RAIL_HALF, THROW_FROM.z);
     // The floor under the whole stage: every toss ends on something.

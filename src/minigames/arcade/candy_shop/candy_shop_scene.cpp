@@ -24,6 +24,7 @@
 #include "minigames/arcade/candy_shop/candy_shop_set.hpp"
 #include "minigames/arcade/candy_shop/candy_triggers.hpp"
 #include "minigames/common/round_look.hpp"
+#include "minigames/common/stage_camera.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
@@ -211,16 +212,9 @@ void Round(CandyShopController& c) {
 }  // namespace
 
 void BuildCandyShopScene(Scene& scene) {
-    Object& cameraObject = scene.CreateRoot("Camera");
-    cameraObject.tag = "MainCamera";
-    auto& camera = cameraObject.Add<Camera>();
+    Camera& camera = StageCamera(scene, CAMERA_AT, {0, CAMERA_AT.y, 0}, kit::Colours(kit::Tone::Pink).tint);
     camera.fieldOfView = CAMERA_FOV;
-    camera.backgroundColor = kit::Colours(kit::Tone::Pink).tint;
-    cameraObject.transform.SetPosition(CAMERA_AT);
-    cameraObject.transform.LookAt({0, CAMERA_AT.y, 0});
-    Object& sun = scene.CreateRoot("Sun");
-    sun.Add<Light>();
-    sun.transform.SetEuler({40, 160, 0});
+    StageSun(scene, {40, 160, 0});
 
     BuildShopSet(scene.CreateRoot("Set"));
 

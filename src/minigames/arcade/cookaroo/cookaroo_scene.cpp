@@ -27,6 +27,7 @@
 #include "minigames/arcade/cookaroo/tap_circle.hpp"
 #include "minigames/arcade/cookaroo/thrown_pie.hpp"
 #include "minigames/common/round_look.hpp"
+#include "minigames/common/stage_camera.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
@@ -189,16 +190,9 @@ void Round(CookarooController& c) {
 }  // namespace
 
 void BuildCookarooScene(Scene& scene) {
-    Object& cameraObject = scene.CreateRoot("Camera");
-    cameraObject.tag = "MainCamera";
-    auto& camera = cameraObject.Add<Camera>();
+    Camera& camera = StageCamera(scene, CAMERA_AT, {0, 1.2f, STAGE_Z}, kit::Colours(Tone::Peach).tint);
     camera.fieldOfView = CAMERA_FOV;
-    camera.backgroundColor = kit::Colours(Tone::Peach).tint;
-    cameraObject.transform.SetPosition(CAMERA_AT);
-    cameraObject.transform.LookAt({0, 1.2f, STAGE_Z});
-    Object& sun = scene.CreateRoot("Sun");
-    sun.Add<Light>();
-    sun.transform.SetEuler({40, 20, 0});
+    StageSun(scene, {40, 20, 0});
 
     BuildKitchenSet(scene.CreateRoot("Set"));
 

@@ -15,6 +15,7 @@
 #include "minigames/arcade/cookaroo/cookaroo_knicket.hpp"
 #include "minigames/arcade/cookaroo/pie_splat.hpp"
 #include "minigames/common/rig_clip.hpp"
+#include "minigames/common/swaying_bunting.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/motion.hpp"
 #include "scenery/kit/palette.hpp"
@@ -75,17 +76,7 @@ void Stage(Object& set) {
         Sticker(set, "Bake", bake, {x, 1.55f, BACK_Z - 0.75f}, 0.7f);
         x += 1.44f;
     }
-    // Bunting across the top, gently swaying.
-    Object& bunting = set.AddChild("Bunting");
-    bunting.transform.SetLocalPosition({0, 4.3f, BACK_Z - 1.5f});
-    constexpr Tone tones[] = {Tone::Pink, Tone::Mint, Tone::Sky, Tone::Lemon, Tone::Grape, Tone::Peach};
-    int i = 0;
-    for (float bx = -6; bx <= 6; bx += 0.75f, ++i) {
-        Object& flag = Block(bunting, "Flag", Mesh::Cylinder(0.3f, 0.05f, 3), kit::Colours(tones[i % 6]).main,
-                             {bx, -0.06f * (bx * bx) / 6, 0});
-        flag.transform.SetLocalEuler({90, 0, 180});
-    }
-    bunting.Add<kit::Bob>(0.05f, 0.5f, 0.f);
+    SwayingBunting(set, {0, 4.3f, BACK_Z - 1.5f}, {.halfSpan = 6, .spacing = 0.75f, .flagRadius = 0.3f, .sag = 0.01f});
 }
 
 std::shared_ptr<const AnimationClip> Clip(const char* name, float length, bool loop, RigKeys rise, RigKeys squash,

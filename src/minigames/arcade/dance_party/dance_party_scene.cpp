@@ -12,6 +12,7 @@
 #include "minigames/arcade/dance_party/dance_party_lanes.hpp"
 #include "minigames/arcade/dance_party/dance_party_set.hpp"
 #include "minigames/common/keep_width_in_view.hpp"
+#include "minigames/common/stage_camera.hpp"
 #include "scenery/kit/palette.hpp"
 
 namespace knickets::dance_party {
@@ -43,17 +44,10 @@ void Round(DancePartyController& c) {
 }  // namespace
 
 void BuildDancePartyScene(Scene& scene) {
-    Object& cameraObject = scene.CreateRoot("Camera");
-    cameraObject.tag = "MainCamera";
-    auto& camera = cameraObject.Add<Camera>();
+    Camera& camera = StageCamera(scene, CAMERA_AT, {0, CAMERA_AT.y, 0}, kit::Colours(kit::Tone::Grape).shade);
     camera.fieldOfView = CAMERA_FOV;
-    camera.backgroundColor = kit::Colours(kit::Tone::Grape).shade;
-    cameraObject.transform.SetPosition(CAMERA_AT);
-    cameraObject.transform.LookAt({0, CAMERA_AT.y, 0});
-    cameraObject.Add<KeepWidthInView>();
-    Object& sun = scene.CreateRoot("Sun");
-    sun.Add<Light>();
-    sun.transform.SetEuler({35, 160, 0});
+    camera.Host().Add<KeepWidthInView>();
+    StageSun(scene, {35, 160, 0});
 
     Object& set = scene.CreateRoot("Set");
     BuildPartyRoom(set);

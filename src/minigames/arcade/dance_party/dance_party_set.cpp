@@ -13,6 +13,7 @@
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
+#include "scenery/kit/set_pieces.hpp"
 
 namespace knickets::dance_party {
 
@@ -33,23 +34,14 @@ constexpr float GUEST_HEIGHT = 1.3f;
 
 const Tone TILE_TONES[] = {Tone::Pink, Tone::Sky, Tone::Lemon, Tone::Mint, Tone::Grape, Tone::Peach};
 
-Object& PartyBlock(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
-
 void Wall(Object& set) {
-    PartyBlock(set, "Wall", Mesh::Box({WALL_WIDTH, 10, 0.2f}), kit::Colours(Tone::Grape).shade, {0, 1, WALL_Z});
+    kit::Block(set, "Wall", Mesh::Box({WALL_WIDTH, 10, 0.2f}), kit::Colours(Tone::Grape).shade, {0, 1, WALL_Z});
     // Rows of little lights, in the six tones, as on a stage's back cloth.
     int i = 0;
     for (float y = -0.6f; y < 3.4f; y += 0.8f)
         for (float x = -WALL_WIDTH / 2 + (i % 2 ? 0.4f : 0); x < WALL_WIDTH / 2; x += 0.8f, ++i) {
             const Color c = kit::Colours(TILE_TONES[i % 6]).main;
-            PartyBlock(set, "Light", Mesh::Sphere(0.07f, 10), c, {x, y, WALL_Z + 0.14f});
+            kit::Block(set, "Light", Mesh::Sphere(0.07f, 10), c, {x, y, WALL_Z + 0.14f});
         }
 }
 
@@ -59,19 +51,19 @@ void Floor(Object& set) {
             const float x = (static_cast<float>(column) - TILE_COLUMNS / 2.f + 0.5f) * TILE;
             const float z = WALL_Z + 0.5f + static_cast<float>(row) * TILE;
             const Color c = kit::Colours(TILE_TONES[(row * 2 + column) % 6]).tint;
-            PartyBlock(set, "Tile", Mesh::Box({TILE * 0.96f, 0.1f, TILE * 0.96f}), c, {x, FLOOR_Y, z});
+            kit::Block(set, "Tile", Mesh::Box({TILE * 0.96f, 0.1f, TILE * 0.96f}), c, {x, FLOOR_Y, z});
         }
 }
 
 void MirrorBall(Object& set) {
-    PartyBlock(set, "String", Mesh::Box({0.03f, 1.6f, 0.03f}), kit::Ink(), {BALL_AT.x, BALL_AT.y + 1.1f, BALL_AT.z});
+    kit::Block(set, "String", Mesh::Box({0.03f, 1.6f, 0.03f}), kit::Ink(), {BALL_AT.x, BALL_AT.y + 1.1f, BALL_AT.z});
     Object& ball = set.AddChild("MirrorBall");
     ball.transform.SetLocalPosition(BALL_AT);
     // Facets: a ring of small boxes round a silver core, in two shades so that it glints as it turns.
-    PartyBlock(ball, "Core", Mesh::Sphere(0.5f, 16), kit::Paper(), {0, 0, 0});
+    kit::Block(ball, "Core", Mesh::Sphere(0.5f, 16), kit::Paper(), {0, 0, 0});
     for (int band = -2; band <= 2; ++band)
         for (int f = 0; f < 12; ++f) {
-            Object& facet = PartyBlock(ball, "Facet", Mesh::Box({0.16f, 0.14f, 0.04f}),
+            Object& facet = kit::Block(ball, "Facet", Mesh::Box({0.16f, 0.14f, 0.04f}),
                                        (f + band) % 2 ? kit::Colours(Tone::Sky).tint : kit::Paper(), {0, 0, 0});
             const float yaw = static_cast<float>(f) * 30, pitch = static_cast<float>(band) * 28;
             facet.transform.SetLocalEuler({pitch, yaw, 0});

@@ -21,6 +21,7 @@
 #include "minigames/arcade/glazelle/glazelle_set.hpp"
 #include "minigames/arcade/glazelle/rolling_donut.hpp"
 #include "minigames/common/round_look.hpp"
+#include "minigames/common/stage_camera.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
 #include "scenery/kit/palette.hpp"
@@ -149,16 +150,9 @@ void Round(GlazelleController& c) {
 }  // namespace
 
 void BuildGlazelleScene(Scene& scene) {
-    Object& cameraObject = scene.CreateRoot("Camera");
-    cameraObject.tag = "MainCamera";
-    auto& camera = cameraObject.Add<Camera>();
+    Camera& camera = StageCamera(scene, CAMERA_AT, CAMERA_LOOK, kit::Colours(Tone::Peach).tint);
     camera.fieldOfView = CAMERA_FOV;
-    camera.backgroundColor = kit::Colours(Tone::Peach).tint;
-    cameraObject.transform.SetPosition(CAMERA_AT);
-    cameraObject.transform.LookAt(CAMERA_LOOK);
-    Object& sun = scene.CreateRoot("Sun");
-    sun.Add<Light>();
-    sun.transform.SetEuler({40, -20, 0});
+    StageSun(scene, {40, -20, 0});
 
     BuildBakerySet(scene.CreateRoot("Set"), RUNNER_X + SPAWN_AHEAD);
 

@@ -16,6 +16,7 @@
 #include "framework/round/ui_in_game_effects.hpp"
 #include "minigames/arcade/glazelle/point_pop_up.hpp"
 #include "minigames/common/rig_clip.hpp"
+#include "minigames/common/swaying_bunting.hpp"
 #include "scenery/kit/motion.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/set_pieces.hpp"
@@ -116,19 +117,6 @@ void Machine(Object& set, float x) {
     Sticker(set, "Topper", "Goods/glazelle-topper.png", {x + 1, 4.6f, 1}, 1.9f).Add<kit::Bob>(0.08f, 0.4f, 0.3f);
 }
 
-void Bunting(Object& set) {
-    Object& bunting = set.AddChild("Bunting");
-    bunting.transform.SetLocalPosition({1, 7.2f, WALL_Z - 1});
-    constexpr Tone tones[] = {Tone::Pink, Tone::Mint, Tone::Sky, Tone::Lemon, Tone::Grape, Tone::Peach};
-    int i = 0;
-    for (float bx = -9; bx <= 9; bx += 0.8f, ++i) {
-        Object& flag = Block(bunting, "Flag", Mesh::Cylinder(0.32f, 0.05f, 3), kit::Colours(tones[i % 6]).main,
-                             {bx, -0.03f * (bx * bx) / 4, 0});
-        flag.transform.SetLocalEuler({90, 0, 180});
-    }
-    bunting.Add<kit::Bob>(0.05f, 0.5f, 0.f);
-}
-
 std::shared_ptr<const AnimatorController> BuildRunnerController() {
     auto idle = RigClip("Idle", 1.2f, true, {}, {{0, Vec3{1}}, {0.6f, Vec3{0.96f, 1.05f, 1}}, {1.2f, Vec3{1}}}, {},
                         {{0, Vec3{0}}, {0.6f, Vec3{0, 0, 10}}, {1.2f, Vec3{0}}});
@@ -217,7 +205,7 @@ void BuildBakerySet(Object& set, float machineX) {
     Floor(set);
     Counter(set);
     Machine(set, machineX);
-    Bunting(set);
+    SwayingBunting(set, {1, 7.2f, WALL_Z - 1}, {.halfSpan = 9, .spacing = 0.8f, .flagRadius = 0.32f, .sag = 0.0075f});
 }
 
 std::shared_ptr<const AnimatorController> RunnerController() {

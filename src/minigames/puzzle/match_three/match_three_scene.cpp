@@ -14,10 +14,12 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "minigames/common/keep_width_in_view.hpp"
+#include "minigames/common/stage_camera.hpp"
 #include "minigames/common/still_set.hpp"
 #include "minigames/puzzle/match_three/match_three_controller.hpp"
 #include "minigames/puzzle/match_three/match_three_pieces.hpp"
 #include "scenery/kit/palette.hpp"
+#include "scenery/kit/set_pieces.hpp"
 
 namespace knickets::match_three {
 
@@ -36,40 +38,31 @@ constexpr float FRIEND_HEIGHT = 2.2f, FRIEND_Y = -2.3f;
 constexpr float FRIEND_SWAY = 6;  // degrees either way
 constexpr float FRIEND_SWAY_SECONDS = 1.1f;
 
-Object& BoutiqueBlock(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.transform.SetLocalPosition(at);
-    auto& r = o.Add<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.material = Material::Create(colour);
-    return o;
-}
-
 void Boutique(Object& set) {
-    BoutiqueBlock(set, "Wall", Mesh::Box({20, 10, 0.2f}), kit::Colours(Tone::Peach).tint, {0, 0, WALL_Z});
+    kit::Block(set, "Wall", Mesh::Box({20, 10, 0.2f}), kit::Colours(Tone::Peach).tint, {0, 0, WALL_Z});
     for (int i = 0; i < 14; ++i)
         if (i % 2 == 0)
-            BoutiqueBlock(set, "Stripe", Mesh::Box({0.7f, 10, 0.05f}), kit::Paper(),
-                          {-9.1f + static_cast<float>(i) * 1.4f, 0, WALL_Z - 0.12f});
+            kit::Block(set, "Stripe", Mesh::Box({0.7f, 10, 0.05f}), kit::Paper(),
+                       {-9.1f + static_cast<float>(i) * 1.4f, 0, WALL_Z - 0.12f});
     // The board: a rounded frame and a checker of soft cells.
     const Vec2 centre = GRID_ORIGIN + Vec2{CELL * 3, CELL * 3};
-    BoutiqueBlock(set, "Frame", Mesh::RoundedBox({CELL * 7 + 0.5f, CELL * 7 + 0.5f, 0.2f}, 0.3f, 6),
-                  kit::Colours(Tone::Grape).main, {centre.x, centre.y, BOARD_Z + 0.2f});
+    kit::Block(set, "Frame", Mesh::RoundedBox({CELL * 7 + 0.5f, CELL * 7 + 0.5f, 0.2f}, 0.3f, 6),
+               kit::Colours(Tone::Grape).main, {centre.x, centre.y, BOARD_Z + 0.2f});
     for (int column = 0; column < BOARD_COLUMNS; ++column)
         for (int row = 0; row < BOARD_ROWS; ++row) {
             const Color c = (column + row) % 2 ? kit::Colours(Tone::Pink).tint : kit::Paper();
-            BoutiqueBlock(set, "Cell", Mesh::RoundedBox({CELL * 0.94f, CELL * 0.94f, 0.1f}, 0.12f, 4), c,
-                          {GRID_ORIGIN.x + CELL * column, GRID_ORIGIN.y + CELL * row, BOARD_Z});
+            kit::Block(set, "Cell", Mesh::RoundedBox({CELL * 0.94f, CELL * 0.94f, 0.1f}, 0.12f, 4), c,
+                       {GRID_ORIGIN.x + CELL * column, GRID_ORIGIN.y + CELL * row, BOARD_Z});
         }
     // New pieces drop in from behind the shop's awning. It reaches far up, so that on tall screens too the
     // waiting pieces stay out of sight.
     const float top = GRID_ORIGIN.y + CELL * 6.5f + 0.3f;
-    BoutiqueBlock(set, "Awning", Mesh::RoundedBox({20, 2.4f, 0.3f}, 0.12f, 4), kit::Colours(Tone::Pink).main,
-                  {0, top + 1.3f, AWNING_Z});
+    kit::Block(set, "Awning", Mesh::RoundedBox({20, 2.4f, 0.3f}, 0.12f, 4), kit::Colours(Tone::Pink).main,
+               {0, top + 1.3f, AWNING_Z});
     for (int i = 0; i < 26; ++i) {
         const Color c = i % 2 ? kit::Paper() : kit::Colours(Tone::Pink).shade;
-        Object& scallop = BoutiqueBlock(set, "Scallop", Mesh::Sphere(0.4f, 16), c,
-                                        {-10 + static_cast<float>(i) * 0.8f, top + 0.1f, AWNING_Z - 0.05f});
+        Object& scallop = kit::Block(set, "Scallop", Mesh::Sphere(0.4f, 16), c,
+                                     {-10 + static_cast<float>(i) * 0.8f, top + 0.1f, AWNING_Z - 0.05f});
         scallop.transform.SetLocalScale({1, 0.6f, 0.4f});
     }
 }
@@ -123,18 +116,11 @@ void Round(MatchThreeController& c) {
 }  // namespace
 
 void BuildMatchThreeScene(Scene& scene) {
-    Object& cameraObject = scene.CreateRoot("Camera");
-    cameraObject.tag = "MainCamera";
-    auto& camera = cameraObject.Add<Camera>();
+    Camera& camera = StageCamera(scene, CAMERA_AT, {CAMERA_AT.x, CAMERA_AT.y, 0}, kit::Colours(Tone::Peach).tint);
     camera.orthographic = true;
     camera.orthographicSize = VIEW_HALF_HEIGHT;
-    camera.backgroundColor = kit::Colours(Tone::Peach).tint;
-    cameraObject.transform.SetPosition(CAMERA_AT);
-    cameraObject.transform.LookAt({CAMERA_AT.x, CAMERA_AT.y, 0});
-    cameraObject.Add<KeepWidthInView>();
-    Object& sun = scene.CreateRoot("Sun");
-    sun.Add<Light>();
-    sun.transform.SetEuler({30, 20, 0});
+    camera.Host().Add<KeepWidthInView>();
+    StageSun(scene, {30, 20, 0});
 
     Object& set = scene.CreateRoot("Set");
     Boutique(set);

@@ -118,14 +118,7 @@ void EffectListManager::OnDisable() {
 }
 
 bool EffectListManager::ButtonsContainScreenPoint(Vec2 point) const {
-    if (!buttonsParent) return false;
-    for (int i = 0; i < buttonsParent->ChildCount(); ++i) {
-        const Object& button = buttonsParent->Child(i);
-        const auto* rect = button.Get<RectTransform>();
-        if (button.ActiveInHierarchy() && rect && RectangleContainsScreenPoint(*rect, point, EventCameraFor(*rect)))
-            return true;
-    }
-    return false;
+    return buttonsParent && ChildRectanglesContainScreenPoint(*buttonsParent.Get(), point);
 }
 
 void EffectListManager::Update() {

@@ -49,6 +49,35 @@ UiImage& Shown(Object& parent, const std::string& name, Vec2 size) {
     return image;
 }
 
+/// The sliced card under an item or a button, `size` across.
+UiImage& SlicedCard(Object& root, Vec2 size, const std::string& sprite, Color tint) {
+    root.GetOrAdd<RectTransform>().sizeDelta = size;
+    UiImage& card = root.Add<UiImage>();
+    card.sprite = kit::InterfaceSprite(sprite);
+    card.type = UiImage::Type::Sliced;
+    card.color = tint;
+    return card;
+}
+
+/// A sticker on the page, `scale` times its box, with the cross shown while it lies where it cannot stay.
+template <class Sticker>
+TemplateBuilder StickerOnPage(float scale) {
+    return [scale](Object& root) {
+        auto& rect = root.Add<RectTransform>();
+        rect.sizeDelta = Vec2{STICKER_SIZE};
+        if (scale != 1) root.transform.SetLocalScale(Vec3{scale});
+        auto& image = root.Add<UiImage>();
+        image.preserveAspect = true;
+        auto& sticker = root.Add<Sticker>();
+        sticker.image = &image;
+        sticker.onCreateSound = AudioClip::Load("Audio/Effects/pop-in");
+        UiImage& cross = kit::Picture(root, "Invalid", "cross", Color{1, 1, 1, 1}, Vec2{STICKER_SIZE * 0.5f});
+        cross.raycastTarget = false;
+        cross.Host().SetActive(false);
+        sticker.invalidImage = &cross.Host();
+    };
+}
+
 /// The dimmed lock over an item (or over its picture, `at` from its middle) with its gem price; the item's
 /// greyed graphics are added by the caller.
 ListItemLock& Lock(Object& item, Vec2 size, Vec2 at = {0, 0}) {
@@ -68,12 +97,7 @@ ListItemLock& Lock(Object& item, Vec2 size, Vec2 at = {0, 0}) {
 }
 
 void ItemBase(Object& root, Vec2 size, GenericListItem& item, Color tint, ListItemLock*& lock, bool nameRow) {
-    RectTransform& rect = root.GetOrAdd<RectTransform>();
-    rect.sizeDelta = size;
-    UiImage& card = root.Add<UiImage>();
-    card.sprite = kit::InterfaceSprite("card");
-    card.type = UiImage::Type::Sliced;
-    card.color = tint;
+    UiImage& card = SlicedCard(root, size, "card", tint);
     Object& holder = kit::Element(root, "Holder", Vec2{size.x}).Host();
     holder.transform.SetLocalScale(Vec3{LIST_PICTURE_SCALE});
     if (nameRow) kit::Place(holder, {0, size.y * 0.08f});
@@ -87,36 +111,11 @@ void ItemBase(Object& root, Vec2 size, GenericListItem& item, Color tint, ListIt
 }  // namespace
 
 TemplateBuilder KnicketStickerTemplate() {
-    return [](Object& root) {
-        auto& rect = root.Add<RectTransform>();
-        rect.sizeDelta = Vec2{STICKER_SIZE};
-        auto& image = root.Add<UiImage>();
-        image.preserveAspect = true;
-        auto& sticker = root.Add<KnicketSticker>();
-        sticker.image = &image;
-        sticker.onCreateSound = AudioClip::Load("Audio/Effects/pop-in");
-        UiImage& cross = kit::Picture(root, "Invalid", "cross", Color{1, 1, 1, 1}, Vec2{STICKER_SIZE * 0.5f});
-        cross.raycastTarget = false;
-        cross.Host().SetActive(false);
-        sticker.invalidImage = &cross.Host();
-    };
+    return StickerOnPage<KnicketSticker>(1);
 }
 
 TemplateBuilder EmoteStickerTemplate() {
-    return [](Object& root) {
-        auto& rect = root.Add<RectTransform>();
-        rect.sizeDelta = Vec2{STICKER_SIZE};
-        root.transform.SetLocalScale(Vec3{EMOTE_STICKER_SCALE});
-        auto& image = root.Add<UiImage>();
-        image.preserveAspect = true;
-        auto& sticker = root.Add<EmoteSticker>();
-        sticker.image = &image;
-        sticker.onCreateSound = AudioClip::Load("Audio/Effects/pop-in");
-        UiImage& cross = kit::Picture(root, "Invalid", "cross", Color{1, 1, 1, 1}, Vec2{STICKER_SIZE * 0.5f});
-        cross.raycastTarget = false;
-        cross.Host().SetActive(false);
-        sticker.invalidImage = &cross.Host();
-    };
+    return StickerOnPage<EmoteSticker>(EMOTE_STICKER_SCALE);
 }
 
 TemplateBuilder DraggedIconTemplate() {
@@ -161,11 +160,7 @@ ListTemplate EmoteItemTemplate(const TemplateBuilder& icon, bool textPack) {
 
 TemplateBuilder ListButtonTemplate(bool withPackIcon) {
     return [withPackIcon](Object& root) {
-        root.Add<RectTransform>().sizeDelta = LIST_BUTTON_SIZE;
-        UiImage& card = root.Add<UiImage>();
-        card.sprite = kit::InterfaceSprite("pill-button");
-        card.type = UiImage::Type::Sliced;
-        card.color = kit::Colours(withPackIcon ? Tone::Sky : Tone::Mint).main;
+        SlicedCard(root, LIST_BUTTON_SIZE, "pill-button", kit::Colours(withPackIcon ? Tone::Sky : Tone::Mint).main);
         auto& button = root.Add<DelegateListButton>();
         button.onClickSound = TapSound();
         root.Add<PressSquash>();
@@ -194,11 +189,7 @@ TemplateBuilder ListButtonTemplate(bool withPackIcon) {
 
 TemplateBuilder BrushButtonTemplate() {
     return [](Object& root) {
-        root.Add<RectTransform>().sizeDelta = EMOTE_ITEM_SIZE;
-        UiImage& card = root.Add<UiImage>();
-        card.sprite = kit::InterfaceSprite("card");
-        card.type = UiImage::Type::Sliced;
-        card.color = kit::Paper();
+        UiImage& card = SlicedCard(root, EMOTE_ITEM_SIZE, "card", kit::Paper());
         auto& item = root.Add<EffectListItem>();
         item.onClickSound = TapSound();
         item.buttonImage = &card;
@@ -219,11 +210,7 @@ TemplateBuilder BrushButtonTemplate() {
 
 TemplateBuilder BackgroundCardTemplate(Vec2 size) {
     return [size](Object& root) {
-        root.Add<RectTransform>().sizeDelta = size;
-        UiImage& card = root.Add<UiImage>();
-        card.sprite = kit::InterfaceSprite("card");
-        card.type = UiImage::Type::Sliced;
-        card.color = kit::Paper();
+        SlicedCard(root, size, "card", kit::Paper());
         auto& button = root.Add<BetterButton>();
         button.clickSound = TapSound();
         root.Add<PressSquash>();
@@ -234,11 +221,7 @@ TemplateBuilder BackgroundCardTemplate(Vec2 size) {
 
 TemplateBuilder GalleryCardTemplate(Vec2 size) {
     return [size](Object& root) {
-        root.Add<RectTransform>().sizeDelta = size;
-        UiImage& card = root.Add<UiImage>();
-        card.sprite = kit::InterfaceSprite("card");
-        card.type = UiImage::Type::Sliced;
-        card.color = kit::Colours(Tone::Grape).main;
+        SlicedCard(root, size, "card", kit::Colours(Tone::Grape).main);
         auto& button = root.Add<BetterButton>();
         button.clickSound = TapSound();
         root.Add<PressSquash>();
@@ -254,12 +237,8 @@ TemplateBuilder GalleryCardTemplate(Vec2 size) {
 
 Object& MenuButton(Object& parent, const std::string& name, const std::string& term, const std::string& picture,
                    Color tone) {
-    RectTransform& rect = kit::Element(parent, name, MENU_BUTTON_SIZE);
-    Object& root = rect.Host();
-    UiImage& card = root.Add<UiImage>();
-    card.sprite = kit::InterfaceSprite("card");
-    card.type = UiImage::Type::Sliced;
-    card.color = tone;
+    Object& root = kit::Element(parent, name, MENU_BUTTON_SIZE).Host();
+    SlicedCard(root, MENU_BUTTON_SIZE, "card", tone);
     auto& button = root.Add<DelegateListButton>();
     button.onClickSound = TapSound();
     root.Add<PressSquash>();

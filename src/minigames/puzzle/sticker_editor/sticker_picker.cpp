@@ -87,14 +87,7 @@ KnicketSticker* StickerPicker::GetClosestSticker(Vec2 touchPoint) const {
 }
 
 bool StickerPicker::ButtonsContainScreenPoint(Vec2 point) const {
-    if (!buttonsParent) return false;
-    for (int i = 0; i < buttonsParent->ChildCount(); ++i) {
-        const Object& button = buttonsParent->Child(i);
-        const auto* rect = button.Get<RectTransform>();
-        if (button.ActiveInHierarchy() && rect && RectangleContainsScreenPoint(*rect, point, EventCameraFor(*rect)))
-            return true;
-    }
-    return false;
+    return buttonsParent && ChildRectanglesContainScreenPoint(*buttonsParent.Get(), point);
 }
 
 bool StickerPicker::TouchIsValid(const Touch& touch) const {

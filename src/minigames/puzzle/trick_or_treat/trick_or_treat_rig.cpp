@@ -70,6 +70,23 @@ std::shared_ptr<const AnimationClip> Swing(const char* name, float from, float t
     return clip;
 }
 
+using DoorwayClip = std::shared_ptr<const AnimationClip>;
+
+/// Idles in its doorway; "Scare" and `reaction` each play once, then it idles again until the door shuts.
+std::shared_ptr<const AnimatorController> DoorwayController(const char* idleName, DoorwayClip idle, DoorwayClip scare,
+                                                            const char* reaction, DoorwayClip reacting) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("Scare");
+    c->AddTrigger(reaction);
+    auto& base = c->AddLayer("Base");
+    base.AddState(idleName, std::move(idle));
+    base.AddState("Scare", std::move(scare)).AddTransition(idleName).ExitTime(1);
+    base.AddState(reaction, std::move(reacting)).AddTransition(idleName).ExitTime(1);
+    base.AddAnyStateTransition("Scare").When("Scare");
+    base.AddAnyStateTransition(reaction).When(reaction);
+    return c;
+}
+
 Object& Piece(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Color colour, Vec3 at) {
     return kit::Block(parent, name, std::move(mesh), colour, at);
 }
@@ -141,16 +158,7 @@ std::shared_ptr<const AnimatorController> FriendController() {
              {0.6f, Vec3{1.12f, 0.88f, 1}},
              {0.7f, Vec3{1}}},
             {}, {{0, Deg(60)}, {0.2f, Deg(160)}, {0.55f, Deg(160)}, {0.7f, Deg(90)}});
-        auto c = std::make_shared<AnimatorController>();
-        c->AddTrigger("Scare");
-        c->AddTrigger("Success");
-        auto& base = c->AddLayer("Base");
-        base.AddState("Wave", wave);
-        base.AddState("Scare", scare).AddTransition("Wave").ExitTime(1);
-        base.AddState("Success", joy).AddTransition("Wave").ExitTime(1);
-        base.AddAnyStateTransition("Scare").When("Scare");
-        base.AddAnyStateTransition("Success").When("Success");
-        return std::shared_ptr<const AnimatorController>(c);
+        return DoorwayController("Wave", wave, scare, "Success", joy);
     }();
     return controller;
 }
@@ -170,16 +178,7 @@ std::shared_ptr<const AnimatorController> PranksterController() {
         auto giggle = RigClip(
             "Fail", 0.8f, false, {{0, Vec3{0}}, {0.2f, Vec3{0, 0.25f, 0}}, {0.8f, Vec3{0}}},
             {{0, Vec3{1}}, {0.2f, Vec3{1.25f, 0.85f, 1}}, {0.5f, Vec3{0.9f, 1.1f, 1}}, {0.8f, Vec3{1}}}, shake, {});
-        auto c = std::make_shared<AnimatorController>();
-        c->AddTrigger("Scare");
-        c->AddTrigger("Fail");
-        auto& base = c->AddLayer("Base");
-        base.AddState("Lurk", lurk);
-        base.AddState("Scare", scare).AddTransition("Lurk").ExitTime(1);
-        base.AddState("Fail", giggle).AddTransition("Lurk").ExitTime(1);
-        base.AddAnyStateTransition("Scare").When("Scare");
-        base.AddAnyStateTransition("Fail").When("Fail");
-        return std::shared_ptr<const AnimatorController>(c);
+        return DoorwayController("Lurk", lurk, scare, "Fail", giggle);
     }();
     return controller;
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "minigames/common/keep_width_in_view.hpp"
 #include "minigames/common/round_look.hpp"
+#include "minigames/common/stage_camera.hpp"
 #include "minigames/common/still_set.hpp"
 #include "minigames/puzzle/trick_or_treat/trick_or_treat_coin.hpp"
 #include "minigames/puzzle/trick_or_treat/trick_or_treat_controller.hpp"
@@ -151,18 +152,11 @@ void Round(TrickOrTreatController& c) {
 }  // namespace
 
 void BuildTrickOrTreatScene(Scene& scene) {
-    Object& cameraObject = scene.CreateRoot("Camera");
-    cameraObject.tag = "MainCamera";
-    auto& camera = cameraObject.Add<Camera>();
+    Camera& camera = StageCamera(scene, CAMERA_AT, {CAMERA_AT.x, CAMERA_AT.y, 0}, EVENING_SKY);
     camera.orthographic = true;
     camera.orthographicSize = VIEW_HALF_HEIGHT;
-    camera.backgroundColor = EVENING_SKY;
-    cameraObject.transform.SetPosition(CAMERA_AT);
-    cameraObject.transform.LookAt({CAMERA_AT.x, CAMERA_AT.y, 0});
-    cameraObject.Add<KeepWidthInView>();
-    Object& sun = scene.CreateRoot("Sun");
-    sun.Add<Light>();
-    sun.transform.SetEuler({35, 160, 0});
+    camera.Host().Add<KeepWidthInView>();
+    StageSun(scene, {35, 160, 0});
 
     Object& set = scene.CreateRoot("House");
     BuildHouse(set, HOUSE_WIDTH);

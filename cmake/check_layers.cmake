@@ -1,0 +1,63 @@
+# Fails when a source file includes against the layers:
+#   cmake -DSOURCES=<dir holding engine/, backend/, ...> -P check_layers.cmake
+# Includes point one way, app -> minigames -> scenery -> the four rule layers -> backend -> engine. The rule
+# layers may include one another (their headers form no cycle); a game includes only itself and
+# minigames/common; outside the engine no third-party header shows but GLM and fmt, and JSON only in .cpp files.
+if(NOT SOURCES OR NOT IS_DIRECTORY "${SOURCES}")
+  message(FATAL_ERROR "check_layers: SOURCES must name the source folder")
+endif()
+
+set(rank_engine 0)
+set(rank_backend 1)
+set(rank_framework 2)
+set(rank_economy 2)
+set(rank_progression 2)
+set(rank_hub 2)
+set(rank_scenery 3)
+set(rank_minigames 4)
+set(rank_app 5)
+
+# The libraries the engine wraps, by the first part of their header's path.
+set(wrapped_headers "SDL[^/]*\\.h|SDL2/|GLES[0-9]*/|GL/|EGL/|AL/|box2d/|bt[A-Za-z]+\\.h|Bullet[A-Za-z]*/|recastnavigation/"
+    "|Recast|Detour|ft2build\\.h|freetype|curl/|zlib\\.h|openssl/|pugixml|sqlite3\\.h|vorbis/|linebreak|httplib")
+string(JOIN "" wrapped_headers ${wrapped_headers})
+
+set(faults 0)
+file(GLOB_RECURSE files RELATIVE "${SOURCES}" "${SOURCES}/*.hpp" "${SOURCES}/*.cpp" "${SOURCES}/*.h")
+foreach(file ${files})
+  string(REGEX MATCH "^[^/]+" layer "${file}")
+  if(NOT DEFINED rank_${layer})
+    continue()
+  endif()
+  set(game "")
+  if(layer STREQUAL "minigames")
+    string(REGEX MATCH "^minigames/[^/]+/[^/]+/" game "${file}")
+  endif()
+  file(STRINGS "${SOURCES}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" target "${line}")
+    string(REGEX MATCH "^[^/]+" target_layer "${target}")
+    set(why "")
+    if(DEFINED rank_${target_layer} AND rank_${target_layer} GREATER rank_${layer})
+      set(why "${layer} sits below ${target_layer}")
+    elseif(game AND target MATCHES "^minigames/" AND NOT target MATCHES "^minigames/common/")
+      string(FIND "${target}" "${game}" at)
+      if(NOT at EQUAL 0)
+        set(why "a game includes another")
+      endif()
+    elseif(NOT layer STREQUAL "engine" AND line MATCHES "<" AND target MATCHES "^(${wrapped_headers})")
+      set(why "the engine wraps this library")
+    elseif(file MATCHES "\\.h(pp)?$" AND target MATCHES "^nlohmann/")
+      set(why "JSON stays in .cpp files")
+    endif()
+    if(why)
+      message("${file}: includes ${target}: ${why}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "found ${faults} includes against the layers")
+endif()
+message("no include against the layers")
