@@ -48,7 +48,8 @@ Page& Place(int w, int h, int& outX, int& outY) {
     page->x += w;
     page->shelfHeight = std::max(page->shelfHeight, h);
     page->dirtyTop = std::min(page->dirtyTop, outY);
-    page->dirtyBottom = std::max(page->dirtyBottom, outY + h);
+    // The padding below a glyph on the last shelf may lie past the page's edge: it holds nothing.
+    page->dirtyBottom = std::min(kPageSize, std::max(page->dirtyBottom, outY + h));
     return *page;
 }
 
