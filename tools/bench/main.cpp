@@ -40,7 +40,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int PLAY_FRAMES = 300;         // five seconds of play per place
-constexpr int EDITOR_PLAY_FRAMES = 450;  // each of the sticker editor's three lists once
+constexpr int EDITOR_PLAY_FRAMES = 600;  // each of the sticker editor's four lists once
 // The yardstick: LAYER_PAIRS frames with a stack of LAYER_STACK full-screen layers, each against one without.
 constexpr int LAYER_STACK = 32;
 constexpr int LAYER_PAIRS = 61;
@@ -87,16 +87,21 @@ struct PlaceResult {
     double peakMib = 0;
     // The book only: its pages turned forward and back, apart from its scrolling.
     int pageTurns = -1;  // the turns that took, of 2 x BookPages::TURNS
-    double turnFrameMs = 0, turnMaxMs = 0;
+    double turnFrameMs = 0, turnMaxMs = 0, turnLogicMaxMs = 0;
 };
 
-/// One frame of play, stepped and drawn and waited for; its time in ms.
-double PlayFrame(drive::Driver& driver) {
+struct FrameTimes {
+    double logicMs = 0, frameMs = 0;
+};
+
+/// One frame of play, stepped and drawn and waited for.
+FrameTimes PlayFrame(drive::Driver& driver) {
     const auto a = Clock::now();
     driver.Step(false);
+    const auto b = Clock::now();
     engine::Renderer::DrawFrame();
     engine::Renderer::WaitForGpu();
-    return Ms(Clock::now() - a);
+    return {Ms(b - a), Ms(Clock::now() - a)};
 }
 
 int BookPage() {
@@ -111,9 +116,10 @@ void TurnPages(drive::Driver& driver, PlaceResult& r) {
     int turns = 0, page = BookPage();
     for (int i = 0; i < bench::BookPages::FRAMES; ++i) {
         pages.Play(i);
-        const double ms = PlayFrame(driver);
-        total += ms;
-        r.turnMaxMs = std::max(r.turnMaxMs, ms);
+        const FrameTimes t = PlayFrame(driver);
+        total += t.frameMs;
+        r.turnMaxMs = std::max(r.turnMaxMs, t.frameMs);
+        r.turnLogicMaxMs = std::max(r.turnLogicMaxMs, t.logicMs);
         if (const int now = BookPage(); now != page) {
             ++turns;
             page = now;
@@ -318,6 +324,7 @@ int main(int argc, char** argv) {
                     out["places"][i]["page_turns"] = r.pageTurns;
                     out["places"][i]["turn_frame_ms"] = r.turnFrameMs;
                     out["places"][i]["turn_max_ms"] = r.turnMaxMs;
+                    out["places"][i]["turn_logic_max_ms"] = r.turnLogicMaxMs;
                 }
             if (window)
                 out["window"] = {{"bare_window_ms", w.bareWindowMs},
@@ -342,9 +349,9 @@ int main(int argc, char** argv) {
                             Bar(r.peakMib, PEAK_BAR_MIB));
             for (const auto& r : results)
                 if (r.pageTurns >= 0)
-                    std::printf("%s page turns: %d of %d, frame %.2f ms, slowest %.2f ms (%s)\n", r.place.c_str(),
-                                r.pageTurns, 2 * bench::BookPages::TURNS, r.turnFrameMs, r.turnMaxMs,
-                                Bar(r.turnMaxMs, FRAME_BUDGET_MS));
+                    std::printf("%s page turns: %d of %d, frame %.2f ms, slowest %.2f ms (%s), logic at most %.2f ms\n",
+                                r.place.c_str(), r.pageTurns, 2 * bench::BookPages::TURNS, r.turnFrameMs, r.turnMaxMs,
+                                Bar(r.turnMaxMs, FRAME_BUDGET_MS), r.turnLogicMaxMs);
             if (window) {
                 std::printf("first picture %.0f ms against a bare window's %.0f ms: %s\n", w.firstPictureMs,
                             w.bareWindowMs, Bar(w.firstPictureMs, FIRST_PICTURE_BAR * w.bareWindowMs));
