@@ -129,7 +129,8 @@ void AnimatedPicturePlayer::Update() {
 
 void AnimatedPicturePlayer::Show(int frame) {
     frame_ = frame;
-    // A frame that nobody will see (a frame run without drawing, a minimised window) is not unpacked.
+    // A frame that nobody will see (a frame run without drawing, a minimised window) is not sent to the
+    // card; the next one shown is decoded on from it all the same.
     if (!texture_ || Engine::Drawing()) Upload();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Animated pictures (GIFs): the how-to pages, the advert's pictures, the cross-promotion clip. The
-// player shows one on the RawImage of its object and runs in real time, so it plays while the game
-// is paused.
+// Animated pictures (GIFs): the how-to pages, the advert's pictures, the cross-promotion clip, the shops'
+// previews. The player shows one on the RawImage of its object and runs in real time, so it plays while
+// the game is paused.
 #include <memory>
 #include <string>
 #include <vector>
