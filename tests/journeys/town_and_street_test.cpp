@@ -8,13 +8,9 @@
 #include "driver.hpp"
 #include "economy/profile/player_currency.hpp"
 #include "economy/store/unlock_shop_panel.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/image.hpp"
 #include "engine/scene/object.hpp"
-#include "engine/scene/scene.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "framework/core/scenes.hpp"
 #include "framework/panels/panel_manager.hpp"
 
 namespace {
@@ -26,14 +22,6 @@ protected:
         launch.skipTutorial = true;
         driver = std::make_unique<drive::Driver>(launch);
         driver->Start();
-        // Until the shops' own games are in the build, empty places stand in for them.
-        for (knickets::Scenes shop : {knickets::Scenes::CandyShop, knickets::Scenes::Glazelle}) {
-            const std::string game = knickets::SceneName(shop);
-            if (!engine::SceneManager::Exists(game))
-                engine::SceneManager::Register(game, [](engine::Scene& scene) {
-                    scene.CreateRoot("Camera").Add<engine::Camera>().Host().tag = "MainCamera";
-                });
-        }
         Enter("Pipwick");
     }
     /// Waits for a place and for the curtain over it to lift.
