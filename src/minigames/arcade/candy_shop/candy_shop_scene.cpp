@@ -206,7 +206,6 @@ void Round(CandyShopController& c) {
     c.candySpawnRangeX = {-FIELD_HALF_WIDTH, FIELD_HALF_WIDTH};
     c.candyRespawnTime = 0.5f;
     c.inGameCharacters = {RendererCharacter::Sucrette, RendererCharacter::Taffy, RendererCharacter::Lolly};
-    PrepareCharacters(c.inGameCharacters);  // one of them steps in when the how-to ends
     c.collectCandySfx = AudioClip::Load("Audio/Effects/candy-yum");
 }
 
