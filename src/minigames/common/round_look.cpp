@@ -1,6 +1,7 @@
 #include "minigames/common/round_look.hpp"
 
 #include "engine/audio/audio_clip.hpp"
+#include "framework/render_view/knicket_renderer_controller.hpp"
 
 namespace knickets {
 
@@ -16,6 +17,15 @@ void DressRound(GameController& round, const RoundLook& look) {
     round.onCoinSounds = {round.coinCollectSound};
     round.timeRunningOutSound = engine::AudioClip::Load("Audio/Effects/count-tick");
     if (look.whistle) round.timeUpSound = engine::AudioClip::Load("Audio/Effects/time-up");
+}
+
+void PrepareCharacters(const std::vector<RendererCharacter>& characters) {
+    KnicketRendererController* view = KnicketRendererController::Instance();
+    if (!view) return;
+    // Showing a character builds its figure once; showing the previous one again puts the view back.
+    const RendererCharacter shown = view->Shown();
+    for (RendererCharacter character : characters) view->SetCharacter(character);
+    view->SetCharacter(shown);
 }
 
 }  // namespace knickets

@@ -25,4 +25,8 @@ struct RoundLook {
 
 void DressRound(GameController& round, const RoundLook& look);
 
+/// Builds these characters' figures in the character view now, while the scene loads, and leaves the view
+/// showing what it showed: one that first appears mid-round then costs no frame its pictures.
+void PrepareCharacters(const std::vector<RendererCharacter>& characters);
+
 }  // namespace knickets

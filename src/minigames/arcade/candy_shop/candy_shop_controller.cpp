@@ -12,6 +12,7 @@
 #include "minigames/arcade/candy_shop/candy_bag.hpp"
 #include "minigames/arcade/candy_shop/candy_constants.hpp"
 #include "minigames/arcade/candy_shop/candy_shop_ui.hpp"
+#include "minigames/common/round_look.hpp"
 #include "progression/quests/quest_controller.hpp"
 #include "progression/tutorial/tutorial_hand.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
@@ -41,8 +42,9 @@ CandyShopController* CandyShopController::Instance() {
 
 void CandyShopController::Initialize() {
     GameController::Initialize();
-    if (!inGameCharacters.empty())
-        inGameCharacter = inGameCharacters[Random::Range(0, static_cast<int>(inGameCharacters.size()))];
+    if (inGameCharacters.empty()) return;
+    inGameCharacter = inGameCharacters[Random::Range(0, static_cast<int>(inGameCharacters.size()))];
+    PrepareCharacters({inGameCharacter});  // it steps in when the how-to ends, mid-round
 }
 
 void CandyShopController::InitGame() {

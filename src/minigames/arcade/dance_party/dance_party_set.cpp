@@ -1,6 +1,11 @@
 #include "minigames/arcade/dance_party/dance_party_set.hpp"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tween.hpp"
@@ -59,16 +64,19 @@ void MirrorBall(Object& set) {
     kit::Block(set, "String", Mesh::Box({0.03f, 1.6f, 0.03f}), kit::Ink(), {BALL_AT.x, BALL_AT.y + 1.1f, BALL_AT.z});
     Object& ball = set.AddChild("MirrorBall");
     ball.transform.SetLocalPosition(BALL_AT);
-    // Facets: a ring of small boxes round a silver core, in two shades so that it glints as it turns.
+    // Facets: a ring of small boxes round a silver core, in two shades so that it glints as it turns. They
+    // turn as one, so they are one mesh: one draw instead of sixty.
     kit::Block(ball, "Core", Mesh::Sphere(0.5f, 16), kit::Paper(), {0, 0, 0});
+    const std::shared_ptr<Mesh> facet = Mesh::Box({0.16f, 0.14f, 0.04f});
+    std::vector<Mesh::Piece> facets;
     for (int band = -2; band <= 2; ++band)
         for (int f = 0; f < 12; ++f) {
-            Object& facet = kit::Block(ball, "Facet", Mesh::Box({0.16f, 0.14f, 0.04f}),
-                                       (f + band) % 2 ? kit::Colours(Tone::Sky).tint : kit::Paper(), {0, 0, 0});
             const float yaw = static_cast<float>(f) * 30, pitch = static_cast<float>(band) * 28;
-            facet.transform.SetLocalEuler({pitch, yaw, 0});
-            facet.transform.SetLocalPosition(facet.transform.LocalRotation() * Vec3{0, 0, 0.5f});
+            const Quat turn = FromEuler({pitch, yaw, 0});
+            const Mat4 place = glm::translate(Mat4{1}, turn * Vec3{0, 0, 0.5f}) * glm::mat4_cast(turn);
+            facets.push_back({facet.get(), place, (f + band) % 2 ? kit::Colours(Tone::Sky).tint : kit::Paper()});
         }
+    kit::Block(ball, "Facets", Mesh::Merge(facets), Color{1, 1, 1, 1}, {0, 0, 0});
     Tween::LocalRotate(ball, {0, 360, 0}, BALL_TURN_SECONDS, Ease::Linear).SetLoops(-1);
     kit::Sparkles(ball, {0, 0, 0.6f}, 0.9f, 0);
 }
