@@ -7,11 +7,15 @@
 
 #include "driver.hpp"
 #include "economy/profile/player_currency.hpp"
+#include "economy/store/unlock_shop_panel.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/image.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/core/scenes.hpp"
+#include "framework/panels/panel_manager.hpp"
 
 namespace {
 
@@ -104,6 +108,31 @@ TEST_F(TownJourney, ALockedShopComesToTheMiddleAndOffersItselfForKeys) {
     EXPECT_EQ(after.scene, "Knickets_MainStreet") << "a locked shop does not open";
     EXPECT_NE(std::ranges::find(after.panels, "UnlockShopPanel"), after.panels.end()) << "it offers itself";
     driver->Shot((std::filesystem::temp_directory_path() / "unlock_offer.png").string());
+
+    // Its game plays in the preview: the clip, not the still, and what shows there moves on.
+    const auto* offer = knickets::PanelManager::Instance()->GetPanel<knickets::UnlockShopPanel>();
+    ASSERT_TRUE(offer && offer->preview);
+    const engine::AnimatedPicturePlayer& clip = *offer->preview;
+    EXPECT_TRUE(clip.IsPlaying());
+    EXPECT_FALSE(offer->previewFallback->ActiveSelf()) << "the topper is only for a clip that fails";
+    const auto seen = [&](const char* name) {
+        const std::string file = (std::filesystem::temp_directory_path() / name).string();
+        driver->Shot(file);
+        return engine::Image::Load(file).value_or(engine::Image{});
+    };
+    const int frameBefore = clip.Frame();
+    const engine::Image first = seen("unlock_clip_a.png");
+    driver->Wait(0.5f);
+    const engine::Image later = seen("unlock_clip_b.png");
+    EXPECT_NE(clip.Frame(), frameBefore);
+    engine::Vec3 corners[4];
+    clip.Host().Get<engine::RectTransform>()->WorldCorners(corners);  // screen pixels, from the bottom left
+    int changed = 0, all = 0;
+    for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); y += 2)
+        for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); x += 2, ++all)
+            changed += first.At(x, first.height - 1 - y) != later.At(x, later.height - 1 - y);
+    ASSERT_GT(all, 0);
+    EXPECT_GT(changed, all / 50) << changed << " of " << all << " pixels of the preview changed in half a second";
 }
 
 TEST_F(TownJourney, AShopBoughtWithKeysOpensByItself) {

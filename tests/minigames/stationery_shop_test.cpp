@@ -19,6 +19,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/permissions/camera_roll_picker.hpp"
@@ -27,6 +28,7 @@
 #include "minigames/puzzle/sticker_editor/generic_list_item.hpp"
 #include "minigames/puzzle/sticker_editor/knicket_sticker.hpp"
 #include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
+#include "minigames/puzzle/sticker_editor/sticker_list_populators.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_picker.hpp"
 #include "minigames/puzzle/sticker_editor/undo_stack.hpp"
 #include "progression/quests/quest_controller.hpp"
@@ -472,6 +474,43 @@ TEST_F(StickerEditor, TheBackKeyWalksUpTheMenus) {
     driver.Key("Escape");
     driver.Until("Knickets_MainStreet", 10);
     EXPECT_EQ(driver.LookNow().scene, "Knickets_MainStreet");
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
+TEST_F(StickerEditor, AFigureListCutOffWhileFillingIsFilledWholeNextTime) {
+    const auto managers = engine::FindObjectsOfType<StationeryShopKnicketManager>(true);
+    ASSERT_EQ(managers.size(), 1u);
+    StationeryShopKnicketManager& figures = *managers.front();
+    figures.frameBudgetSeconds = 0;  // a figure a frame, so that hiding the list surely cuts the fill off
+    knickets::KnicketManager& catalogue = knickets::MasterController::Instance()->GetKnicketManager();
+    const int size = static_cast<int>(catalogue.GetKnicketsForTeam(team).size());
+    ASSERT_GT(size, 8);
+    auto listed = [&] {
+        int live = 0;
+        for (int i = 0; i < figures.list->ChildCount(); ++i) live += figures.list->Child(i).IsDestroyed() ? 0 : 1;
+        return live;
+    };
+
+    TapList("Knickets by Team");
+    driver.Tap(team);
+    driver.Wait(0.5f + 3 * FRAME);  // the team button acts half a second after the tap
+    EXPECT_GE(listed(), 1) << "the list shows at once";
+    Back();
+    ASSERT_EQ(editor->State(), States::TeamPicking);
+    ASSERT_LT(listed(), size) << "the fill was cut off";
+
+    TapList(team);
+    driver.Wait(static_cast<float>(size) * FRAME + 0.2f);
+    EXPECT_EQ(listed(), size) << "the same team again lists every figure";
+
+    // A season's list has its title in the child's language.
+    auto lists = engine::FindObjectsOfType<StationeryShopGenericStickerListManager>(true);
+    ASSERT_EQ(lists.size(), 1u);
+    figures.frameBudgetSeconds = LIST_FRAME_BUDGET_SECONDS;
+    lists.front()->FillListForSeason(1);
+    driver.Wait(2);
+    EXPECT_EQ(figures.listTitle->text, "Season 1");
+    EXPECT_EQ(listed(), static_cast<int>(catalogue.GetKnicketsForSeason(1).size()));
     EXPECT_EQ(driver.Faults(), 0);
 }
 

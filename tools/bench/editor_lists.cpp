@@ -16,7 +16,7 @@ constexpr int GREETING_TAPS = 12;  // at most, for the shopkeeper's lines before
 constexpr int OPEN_AT = 0, ENTRY_AT = 30, DRAG_AT = 70, DRAG_FRAMES = 20, BACK_AT = 120, BACK_AGAIN_AT = 135;
 constexpr int ROUND = 150;
 // The lists by the buttons that open them; where the list is of groups, its first entry opens a group.
-constexpr std::array<const char*, 3> LISTS{"Knickets by Team", "Emotes", "Brushes"};
+constexpr std::array<const char*, 4> LISTS{"Knickets by Team", "Emotes", "Brushes", "Backgrounds"};
 constexpr int LIST_X = 162, DRAG_FROM_Y = 600, DRAG_TO_Y = 150;  // the list column, in screen pixels
 
 std::optional<drive::Target> FindTarget(drive::Driver& driver, const std::string& name) {
@@ -63,7 +63,8 @@ void EditorLists::Play(int frame) {
     const int at = frame % ROUND;
     const std::string list = LISTS[(frame / ROUND) % LISTS.size()];
     if (at == OPEN_AT) Press(list);
-    if (at == ENTRY_AT && list != "Brushes") PressFirstEntry();
+    // Brushes and backgrounds are no groups (and the first background opens the photo gallery).
+    if (at == ENTRY_AT && list != "Brushes" && list != "Backgrounds") PressFirstEntry();
     // Back until the first menu shows again.
     if ((at == BACK_AT || at == BACK_AGAIN_AT) && !FindTarget(driver_, LISTS[0])) Press("Back");
     // Up the list and back down, half the drag each way.

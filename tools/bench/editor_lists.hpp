@@ -1,6 +1,7 @@
 #pragma once
 // The sticker editor as a child plays it: a picture picked, then every list opened, filled and scrolled
-// (the figures of a team, a sticker pack, the brushes). The bench measures its frames as those of a place.
+// (the figures of a team, a sticker pack, the brushes, the backgrounds). The bench measures its frames as those of a
+// place.
 #include <string>
 
 namespace drive {

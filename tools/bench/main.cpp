@@ -3,9 +3,10 @@
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
 // place (and the store, a panel over the town, and the sticker editor's lists as a child fills and drags
-// them), it launches the game in its real window loop: the first picture against a bare window, the frame
-// rate and the sleep between frames, and a minimised window. max_ms over 1/60 s is a dropped frame, and
-// cpu_ms is the CPU time of a frame over every thread. --gl-window only opens that bare window, once;
+// them, and the book's pages turned forward and back, timed apart), it launches the game in its real window loop: the
+// first picture against a bare window, the frame rate and the sleep between frames, and a minimised window. max_ms over
+// 1/60 s is a dropped frame, and cpu_ms is the CPU time of a frame over every thread. --gl-window only opens that bare
+// window, once;
 // --shots keeps a picture of each place as its play ends.
 #include <algorithm>
 #include <chrono>
@@ -18,7 +19,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "book_pages.hpp"
 #include "driver.hpp"
+#include "economy/book/my_collection_panel.hpp"
 #include "economy/collection/knicket_manager.hpp"
 #include "economy/store/iap_panel.hpp"
 #include "editor_lists.hpp"
@@ -37,7 +40,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int PLAY_FRAMES = 300;         // five seconds of play per place
-constexpr int EDITOR_PLAY_FRAMES = 450;  // each of the sticker editor's three lists once
+constexpr int EDITOR_PLAY_FRAMES = 600;  // each of the sticker editor's four lists once
 // The yardstick: LAYER_PAIRS frames with a stack of LAYER_STACK full-screen layers, each against one without.
 constexpr int LAYER_STACK = 32;
 constexpr int LAYER_PAIRS = 61;
@@ -82,7 +85,49 @@ struct PlaceResult {
     double loadMs = 0, logicMs = 0, frameMs = 0, frameP99Ms = 0, frameMaxMs = 0, cpuMs = 0;
     int drawCalls = 0, triangles = 0;
     double peakMib = 0;
+    // The book only: its pages turned forward and back, apart from its scrolling.
+    int pageTurns = -1;  // the turns that took, of 2 x BookPages::TURNS
+    double turnFrameMs = 0, turnMaxMs = 0, turnLogicMaxMs = 0;
 };
+
+struct FrameTimes {
+    double logicMs = 0, frameMs = 0;
+};
+
+/// One frame of play, stepped and drawn and waited for.
+FrameTimes PlayFrame(drive::Driver& driver) {
+    const auto a = Clock::now();
+    driver.Step(false);
+    const auto b = Clock::now();
+    engine::Renderer::DrawFrame();
+    engine::Renderer::WaitForGpu();
+    return {Ms(b - a), Ms(Clock::now() - a)};
+}
+
+int BookPage() {
+    const auto* book = engine::FindObjectOfType<knickets::MyCollectionPanel>();
+    return book ? book->PageIndex() : -1;
+}
+
+/// Pages through the book and back as a child would, timing each frame.
+void TurnPages(drive::Driver& driver, PlaceResult& r) {
+    bench::BookPages pages(driver);
+    double total = 0;
+    int turns = 0, page = BookPage();
+    for (int i = 0; i < bench::BookPages::FRAMES; ++i) {
+        pages.Play(i);
+        const FrameTimes t = PlayFrame(driver);
+        total += t.frameMs;
+        r.turnMaxMs = std::max(r.turnMaxMs, t.frameMs);
+        r.turnLogicMaxMs = std::max(r.turnLogicMaxMs, t.logicMs);
+        if (const int now = BookPage(); now != page) {
+            ++turns;
+            page = now;
+        }
+    }
+    r.pageTurns = turns;
+    r.turnFrameMs = total / bench::BookPages::FRAMES;
+}
 
 double DrawMs(drive::Driver& driver) {
     driver.Step(false);
@@ -185,6 +230,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
     r.frameMaxMs = frames.back();
     r.drawCalls = drawCalls / playFrames;
     r.triangles = triangles / playFrames;
+    if (place == bench::BOOK) TurnPages(driver, r);
     r.peakMib = PeakMib();
     return r;
 }
@@ -273,6 +319,13 @@ int main(int argc, char** argv) {
                                          {"draw_calls", r.drawCalls},
                                          {"triangles", r.triangles},
                                          {"peak_mib", r.peakMib}});
+            for (size_t i = 0; i < results.size(); ++i)
+                if (const PlaceResult& r = results[i]; r.pageTurns >= 0) {
+                    out["places"][i]["page_turns"] = r.pageTurns;
+                    out["places"][i]["turn_frame_ms"] = r.turnFrameMs;
+                    out["places"][i]["turn_max_ms"] = r.turnMaxMs;
+                    out["places"][i]["turn_logic_max_ms"] = r.turnLogicMaxMs;
+                }
             if (window)
                 out["window"] = {{"bare_window_ms", w.bareWindowMs},
                                  {"first_picture_ms", w.firstPictureMs},
@@ -294,6 +347,11 @@ int main(int argc, char** argv) {
                             r.frameP99Ms, Bar(r.frameP99Ms, FRAME_P99_BAR * layerMs), r.frameMaxMs,
                             Bar(r.frameMaxMs, FRAME_BUDGET_MS), r.cpuMs, r.drawCalls, r.triangles, r.peakMib,
                             Bar(r.peakMib, PEAK_BAR_MIB));
+            for (const auto& r : results)
+                if (r.pageTurns >= 0)
+                    std::printf("%s page turns: %d of %d, frame %.2f ms, slowest %.2f ms (%s), logic at most %.2f ms\n",
+                                r.place.c_str(), r.pageTurns, 2 * bench::BookPages::TURNS, r.turnFrameMs, r.turnMaxMs,
+                                Bar(r.turnMaxMs, FRAME_BUDGET_MS), r.turnLogicMaxMs);
             if (window) {
                 std::printf("first picture %.0f ms against a bare window's %.0f ms: %s\n", w.firstPictureMs,
                             w.bareWindowMs, Bar(w.firstPictureMs, FIRST_PICTURE_BAR * w.bareWindowMs));

@@ -34,6 +34,7 @@
 #include "framework/localization/localization.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
+#include "framework/round/game_controller.hpp"
 #include "framework/services/master_controller.hpp"
 #include "scenery/places/start_scene.hpp"
 
@@ -129,7 +130,31 @@ void Driver::RequireStarted() const {
 }
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count && !game_->WantsToQuit(); ++i) game_->Frame(false);
+    for (int i = 0; i < count && !game_->WantsToQuit(); ++i) {
+        game_->Frame(false);
+        if (film_) FilmFrame();
+    }
+}
+
+void Driver::Film(const std::string& folder, int everyFrames) {
+    RequireStarted();
+    if (folder.empty()) {
+        film_.reset();
+        return;
+    }
+    if (everyFrames < 1) throw DriveError("a film takes a shot every 1 frame or more");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw DriveError("cannot make the folder '" + folder + "': " + ec.message());
+    film_ = Filming{folder, everyFrames};
+}
+
+void Driver::FilmFrame() {
+    // Only the round itself: not its how-to, its countdown's lead-in or its end panel.
+    const knickets::GameController* round = knickets::GameController::Instance();
+    if (!round || !round->IsGameRunning()) return;
+    if (film_->roundFrames++ % film_->everyFrames != 0) return;
+    Shot(fmt::format("{}/{:05d}.png", film_->folder, film_->shots++));
 }
 
 engine::Vec2 Driver::ToScreen(int x, int y) const {
@@ -604,6 +629,13 @@ std::string Driver::Run(const std::string& line) {
             if (kind == engine::PreferenceKind::Text) answer["value"] = engine::Preferences::GetString(w[1]);
         } else if (c == "shot") {
             need(1), Shot(w[1]);
+        } else if (c == "film") {
+            if (w.size() == 2 && w[1] == "off")
+                Film("", 1);
+            else if (w.size() == 3)
+                Film(w[1], ToInt(w[2], "frames"));
+            else
+                throw DriveError("'film' takes FOLDER EVERY_FRAMES, or off");
         } else {
             throw DriveError("unknown command '" + c + "'");
         }

@@ -90,6 +90,9 @@ public:
     Look LookNow();
     std::optional<std::string> Pref(const std::string& key);
     void Shot(const std::string& file);
+    /// From now on, while a game's round runs, writes a shot every `everyFrames` frames into `folder`,
+    /// numbered from 00000.png on; the shop previews are recorded so. An empty folder stops it.
+    void Film(const std::string& folder, int everyFrames);
     /// Faults counted since the start, each term the game looked up and lacks among them.
     int Faults() const;
     /// Terms the game looked up since the start that no sheet has.
@@ -111,6 +114,15 @@ private:
     void Frames(int count);
     engine::Vec2 ToScreen(int x, int y) const;
 
+    void FilmFrame();
+
+    struct Filming {
+        std::string folder;
+        int everyFrames = 1;
+        int roundFrames = 0;  // frames of round play seen so far
+        int shots = 0;
+    };
+    std::optional<Filming> film_;
     struct PendingPref {
         std::string key, kind, value;
     };

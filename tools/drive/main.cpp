@@ -9,7 +9,11 @@
 namespace {
 const char* USAGE =
     "Usage: knickets-drive [--data DIR] [--seed N] [--now 2026-03-02T15:00:00] [--size WxH] [--backend URL] "
-    "[--skip-tutorial]\n";
+    "[--skip-tutorial]\n"
+    "Reads one command a line: set KEY int|float|text VALUE, start, quit, wait SECONDS, until NAME [SECONDS],\n"
+    "tap NAME | tap X Y, down|move|up FINGER X Y, key NAME, type TEXT, tilt X, pause, resume, clock SECONDS,\n"
+    "goto PLACE, play good|clumsy|idle, monkey SECONDS, look, pref KEY, shot FILE,\n"
+    "film FOLDER EVERY_FRAMES (a numbered shot every so many frames while a round runs) | film off.\n";
 }
 
 int main(int argc, char** argv) {

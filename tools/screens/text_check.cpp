@@ -93,26 +93,21 @@ std::optional<Vec2> OnScreen(const RectTransform& rect, Vec2 local) {
     return Vec2(screen);
 }
 
-/// The English words of every term whose words differ in `language`: one of them on the screen was
-/// never translated.
-const std::set<std::string>& EnglishOnly(const std::string& language) {
-    static std::string cachedFor;
-    static std::set<std::string> words;
-    if (cachedFor == language) return words;
-    cachedFor = language;
-    words.clear();
-    const auto& table = knickets::Localization::Table();
+/// The English words of every term whose words differ in the language at `column`: one of them on the
+/// screen was never translated.
+std::set<std::string> EnglishOnlyIn(const knickets::TermTable& table, size_t column) {
+    std::set<std::string> words;
     const auto& languages = table.Languages();
     const auto english = std::find(languages.begin(), languages.end(), "English");
-    const auto current = std::find(languages.begin(), languages.end(), language);
-    if (english == languages.end() || current == languages.end() || english == current) return words;
-    const size_t en = english - languages.begin(), cur = current - languages.begin();
+    if (english == languages.end()) return words;
+    const size_t en = english - languages.begin();
+    if (en == column) return words;
     for (const std::string& key : table.Keys()) {
         const std::vector<std::string>* row = table.Find(key);
-        if (!row || row->size() <= std::max(en, cur)) continue;
+        if (!row || row->size() <= std::max(en, column)) continue;
         const std::string& e = (*row)[en];
         const bool hasLetters = std::count_if(e.begin(), e.end(), [](unsigned char c) { return std::isalpha(c); }) > 1;
-        if (hasLetters && e != (*row)[cur]) words.insert(e);
+        if (hasLetters && e != (*row)[column]) words.insert(e);
     }
     return words;
 }
@@ -135,22 +130,46 @@ std::vector<std::string> LatinWords(const std::string& text) {
     return words;
 }
 
-/// Every Latin word that the language's own terms use: names that stay as they are, "VIP", brands.
-const std::set<std::string>& OwnLatinWords(const std::string& language) {
-    static std::string cachedFor;
-    static std::set<std::string> words;
-    if (cachedFor == language) return words;
-    cachedFor = language;
-    words.clear();
-    const auto& table = knickets::Localization::Table();
-    const auto& languages = table.Languages();
-    const auto current = std::find(languages.begin(), languages.end(), language);
-    if (current == languages.end()) return words;
-    const size_t cur = current - languages.begin();
+/// Every Latin word that the terms of the language at `column` use: names that stay as they are, "VIP", brands.
+std::set<std::string> OwnLatinWordsIn(const knickets::TermTable& table, size_t column) {
+    std::set<std::string> words;
     for (const std::string& key : table.Keys())
-        if (const std::vector<std::string>* row = table.Find(key); row && row->size() > cur)
-            for (const std::string& w : LatinWords((*row)[cur])) words.insert(w);
+        if (const std::vector<std::string>* row = table.Find(key); row && row->size() > column)
+            for (const std::string& w : LatinWords((*row)[column])) words.insert(w);
     return words;
+}
+
+/// A set of words worked out from the term table for one language, and kept while the screens stay in it.
+class WordsForLanguage {
+public:
+    using Build = std::set<std::string> (*)(const knickets::TermTable&, size_t column);
+    explicit WordsForLanguage(Build build) : build_(build) {}
+
+    const std::set<std::string>& For(const std::string& language) {
+        if (cachedFor_ == language) return words_;
+        cachedFor_ = language;
+        words_.clear();
+        const auto& table = knickets::Localization::Table();
+        const auto& languages = table.Languages();
+        const auto current = std::find(languages.begin(), languages.end(), language);
+        if (current != languages.end()) words_ = build_(table, static_cast<size_t>(current - languages.begin()));
+        return words_;
+    }
+
+private:
+    Build build_;
+    std::string cachedFor_;
+    std::set<std::string> words_;
+};
+
+const std::set<std::string>& EnglishOnly(const std::string& language) {
+    static WordsForLanguage words(EnglishOnlyIn);
+    return words.For(language);
+}
+
+const std::set<std::string>& OwnLatinWords(const std::string& language) {
+    static WordsForLanguage words(OwnLatinWordsIn);
+    return words.For(language);
 }
 
 /// On a Japanese or Chinese screen, a Latin word that none of the language's terms use was never translated.

@@ -4,7 +4,6 @@
 #include "economy/book/selected_dot.hpp"
 #include "economy/collection/knicket_details_panel.hpp"
 #include "economy/collection/knicket_manager.hpp"
-#include "engine/core/time.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
@@ -21,19 +20,6 @@ namespace {
 KnicketManager* CellCatalogue() {
     MasterController* master = MasterController::Instance();
     return master ? &master->GetKnicketManager() : nullptr;
-}
-
-/// Counts the pictures loaded in the current frame.
-bool CellTakeLoadSlot() {
-    static int64_t frame = -1;
-    static int loads = 0;
-    if (frame != engine::Time::FrameCount()) {
-        frame = engine::Time::FrameCount();
-        loads = 0;
-    }
-    if (loads >= MyCollectionKnicket::LOADS_PER_FRAME) return false;
-    ++loads;
-    return true;
 }
 
 std::string CellName(const Knicket& knicket) {
@@ -90,8 +76,15 @@ engine::Routine MyCollectionKnicket::LoadPicture() {
     const bool owned = unlockCount_ > 0;
     const std::string path =
         owned ? knicket_.DiscoveredImagePath(Knicket::ImageSize::Small) : knicket_.UndiscoveredImagePath();
-    while (!CellTakeLoadSlot()) co_await engine::wait::NextFrame{};
-    imageTexture_ = engine::Sprites::Find(path);
+    // The book has most pictures loaded ahead; the rest wait for their share of a frame.
+    MyCollectionPanel* book = Host().GetInParent<MyCollectionPanel>();
+    std::optional<engine::SpriteRef> picture = book ? book->Picture(path) : engine::Sprites::Find(path);
+    while (!picture) {
+        co_await engine::wait::NextFrame{};
+        if (!book) co_return;
+        picture = book->Picture(path);
+    }
+    imageTexture_ = *picture;
     engine::UiImage* shown = owned ? discoveredImage.Get() : undiscoveredImage.Get();
     if (shown) shown->SetSprite(imageTexture_ ? imageTexture_ : transparentTexture);
 }

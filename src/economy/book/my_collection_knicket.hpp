@@ -18,9 +18,6 @@ class SelectedDot;
 
 class MyCollectionKnicket : public engine::Component {
 public:
-    /// Pictures loaded by all cells in one frame, at most: a page of 75 arrives over a few frames, not in one.
-    static constexpr int LOADS_PER_FRAME = 12;
-
     engine::Ref<engine::Text> knicketNameText;
     engine::Ref<engine::UiImage> undiscoveredImage;
     engine::Ref<engine::UiImage> discoveredImage;

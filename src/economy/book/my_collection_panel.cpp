@@ -162,6 +162,7 @@ void MyCollectionPanel::LoadCollectionWithFilter(const std::vector<Knicket>& fil
 
 void MyCollectionPanel::DrawPage() {
     collectionIsLoading_ = true;
+    KeepNearbyPictures();
     if (pageControls) pageControls->SelectPage(pageIndex_);
     if (scrollRect) {
         scrollRect->SetVerticalNormalizedPosition(1);
@@ -213,6 +214,30 @@ void MyCollectionPanel::DrawPage() {
     QFLog::Log("Knickets leftover : " + std::to_string(pooledKnickets_.size()));
     collectionIsLoading_ = false;
     if (content) engine::LayoutRebuilder::ForceRebuild(*content);
+}
+
+/// The shown page first, then the next (where a child mostly goes), then the previous.
+void MyCollectionPanel::KeepNearbyPictures() {
+    const KnicketManager* catalogue = BookCatalogue();
+    std::vector<std::string> paths;
+    for (const int page : {pageIndex_, pageIndex_ + 1, pageIndex_ - 1}) {
+        if (page < 0 || page >= PageCount() || !catalogue) continue;
+        for (const CollectionTeam& group : pages_[page].Teams)
+            for (const Knicket& k : group.Knickets)
+                paths.push_back(catalogue->GetUnlockCountForKnicket(k) > 0
+                                    ? k.DiscoveredImagePath(Knicket::ImageSize::Small)
+                                    : k.UndiscoveredImagePath());
+    }
+    pictures_.Keep(std::move(paths));
+}
+
+engine::SpriteRef MyCollectionPanel::ReadyPicture(const std::string& path) const {
+    return pictures_.Ready(path);
+}
+
+void MyCollectionPanel::LateUpdate() {
+    // After the cells' own loads this frame: what is left of the slice goes to the pages beside.
+    if (!collectionIsLoading_) pictures_.LoadSome();
 }
 
 // Quick views.
@@ -361,6 +386,7 @@ void MyCollectionPanel::UnloadList() {
 
 void MyCollectionPanel::Close() {
     UnloadList();
+    pictures_.Keep({});
     Hide(true);
 }
 

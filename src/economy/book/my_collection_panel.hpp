@@ -1,12 +1,14 @@
 #pragma once
 // The collection book: every figure of the catalogue by team, the child's own in colour and the rest as
 // silhouettes still to find, in pages of at most 75 that scroll. Only the shown page's cells exist, and
-// they are reused from page to page, so even a full book of 816 stays light.
+// they are reused from page to page, so even a full book of 816 stays light. The pictures of the pages
+// either side are loaded ahead, a few a frame, so that turning a page finds them ready.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "economy/book/collection_page.hpp"
+#include "economy/book/page_pictures.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/render/sprite.hpp"
@@ -77,16 +79,24 @@ public:
     const std::vector<CollectionPage>& Pages() const { return pages_; }
     const std::vector<engine::Ref<MyCollectionTeam>>& Teams() const { return teams_; }
     bool CollectionIsLoading() const { return collectionIsLoading_; }
+    /// A picture of the shown page or one beside it that is loaded already; null when it is not (yet).
+    engine::SpriteRef ReadyPicture(const std::string& path) const;
+    /// A cell's picture: held ready, or loaded now within this frame's share; nothing when it must wait.
+    std::optional<engine::SpriteRef> Picture(const std::string& path) { return pictures_.Get(path); }
+    /// Pictures the book holds ready beyond its cells' own: those of the shown page and its neighbours.
+    size_t PicturesAhead() const { return pictures_.Held(); }
 
     void Wake() override;
     void Start() override;
     void Close() override;
+    void LateUpdate() override;
 
 private:
     engine::Routine UpdateCollection(bool reloadCollection);
     void LoadCollection();
     void LoadCollectionWithFilter(const std::vector<Knicket>& filtered);
     void DrawPage();
+    void KeepNearbyPictures();
     void UnloadList();
     void ScrollToRect(float y);
     void ScrollToTeam(int direction);
@@ -104,6 +114,7 @@ private:
     bool isDefault_ = true;
     bool collectionIsLoading_ = false;
     engine::RoutineHandle scrolling_;
+    PagePictures pictures_;
 };
 
 }  // namespace knickets

@@ -48,7 +48,7 @@ void UnlockShopPanel::OnShow() {
     player->loop = true;
     player->frameTimeFactor = gameToUnlock_ == Scenes::ShelfRunner ? SHELF_RUNNER_FRAME_FACTOR : PREVIEW_FRAME_FACTOR;
     const bool playable = engine::Assets::Exists(player->path) && player->Prepare();
-    // A shop whose clip is not recorded yet shows its still picture rather than an empty frame.
+    // A clip that is missing or will not load leaves the shop's still picture rather than an empty frame.
     player->Host().SetActive(playable);
     if (engine::Object* still = previewFallback.Get()) still->SetActive(!playable);
     if (!playable && showStill) showStill(gameToUnlock_);

@@ -17,7 +17,8 @@ class UnlockShopPanel : public Panel {
 public:
     static constexpr const char* MISSING_TITLE = "Title Unknown";
     static constexpr const char* DESCRIPTION_STYLE = "<line-height=85%>";
-    /// Seconds per preview frame are multiplied by this; the shelf runner's clip was recorded slower.
+    /// Seconds per preview frame are multiplied by this: a clip's file gives each frame ten times the time it
+    /// was recorded at (the shelf runner's 25 times), so the panel plays it at the speed of the game.
     static constexpr float PREVIEW_FRAME_FACTOR = 0.1f;
     static constexpr float SHELF_RUNNER_FRAME_FACTOR = 0.04f;
 
@@ -26,7 +27,7 @@ public:
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> descriptionText;
     engine::Ref<engine::Slider> difficultySlider;
-    /// Shown where a shop has no preview clip, dressed for the shop by `showStill`.
+    /// Shown where a shop's preview clip cannot be played, dressed for the shop by `showStill`.
     engine::Ref<engine::Object> previewFallback;
     std::function<void(Scenes)> showStill;
     /// What to show when the keys fall short; the key shop where there is one.

@@ -1,80 +1,75 @@
 #include "engine/render/animated_picture.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <cstring>
 #include <numeric>
 
 #include "engine/core/assets.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
-#include "engine/net/compression.hpp"
+#include "engine/render/gif_frames.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/raw_image.hpp"
 
 namespace engine {
 
 namespace {
-// GIFs often say 0 ms for "as fast as you like"; browsers show those at about ten frames a second.
-constexpr float DEFAULT_FRAME_SECONDS = 0.1f;
+constexpr float STILL_FRAME_SECONDS = 0.1f;  // a still picture's one frame, so a loop of it is not a busy loop
 
-/// Packs a decoded frame and frees it at once, so that only one unpacked copy exists beside SDL's.
-std::vector<uint8_t> PackFrame(SDL_Surface*& frame) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(frame);
-    frame = nullptr;
-    std::vector<uint8_t> rows(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&rows[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return Compression::Pack(rows);
+bool IsGif(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), "GIF8", 4) == 0;
 }
 }  // namespace
 
+AnimatedPicture::AnimatedPicture() = default;
+AnimatedPicture::~AnimatedPicture() = default;
+
 Image AnimatedPicture::FrameImage(int frame) const {
-    if (frame < 0 || frame >= FrameCount()) return {};
-    Image image(width, height);
-    if (!Compression::Unpack(packedFrames[frame], image.rgba)) return {};
-    return image;
+    const Image* pixels = DecodedFrame(frame);
+    return pixels ? *pixels : Image{};
 }
 
-std::shared_ptr<AnimatedPicture> AnimatedPicture::Decode(const std::vector<uint8_t>& bytes, std::string* error) {
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_Animation* animation = in ? IMG_LoadAnimation_RW(in, 1) : nullptr;
-    if (!animation || animation->count <= 0) {
-        if (animation) IMG_FreeAnimation(animation);
-        // Not animated: a still picture is a picture of one frame.
-        auto still = Image::Decode(bytes, error);
-        if (!still) return nullptr;
-        auto picture = std::make_shared<AnimatedPicture>();
-        picture->width = still->width;
-        picture->height = still->height;
-        picture->packedFrames.push_back(Compression::Pack(still->rgba));
-        picture->seconds.push_back(DEFAULT_FRAME_SECONDS);
+const Image* AnimatedPicture::DecodedFrame(int frame) const {
+    if (frames_) return frames_->Frame(frame);
+    return frame == 0 && !still_.Empty() ? &still_ : nullptr;
+}
+
+size_t AnimatedPicture::BytesHeld() const {
+    return (frames_ ? frames_->BytesHeld() : 0) + still_.rgba.capacity() + seconds.capacity() * sizeof(float);
+}
+
+std::shared_ptr<AnimatedPicture> AnimatedPicture::FromBytes(std::vector<uint8_t> bytes, std::string* error) {
+    auto picture = std::make_shared<AnimatedPicture>();
+    if (IsGif(bytes)) {
+        auto frames = GifFrames::Open(std::move(bytes), error);
+        if (!frames) return nullptr;
+        picture->width = frames->Width();
+        picture->height = frames->Height();
+        picture->seconds = frames->Seconds();
+        picture->frames_ = std::move(frames);
         return picture;
     }
-    auto picture = std::make_shared<AnimatedPicture>();
-    picture->width = animation->w;
-    picture->height = animation->h;
-    for (int i = 0; i < animation->count; ++i) {
-        picture->packedFrames.push_back(PackFrame(animation->frames[i]));
-        const int ms = animation->delays ? animation->delays[i] : 0;
-        picture->seconds.push_back(ms > 0 ? ms / 1000.f : DEFAULT_FRAME_SECONDS);
-    }
-    IMG_FreeAnimation(animation);
+    // Not a GIF: a still picture is a picture of one frame.
+    auto still = Image::Decode(bytes, error);
+    if (!still) return nullptr;
+    picture->width = still->width;
+    picture->height = still->height;
+    picture->still_ = std::move(*still);
+    picture->seconds.push_back(STILL_FRAME_SECONDS);
     return picture;
 }
 
+std::shared_ptr<AnimatedPicture> AnimatedPicture::Decode(const std::vector<uint8_t>& bytes, std::string* error) {
+    return FromBytes(bytes, error);
+}
+
 std::shared_ptr<AnimatedPicture> AnimatedPicture::Load(const std::string& path, std::string* error) {
-    const auto bytes = Assets::Bytes(path);
+    auto bytes = Assets::Bytes(path);
     if (!bytes) {
         if (error) *error = "no picture at '" + path + "'";
         return nullptr;
     }
-    return Decode(*bytes, error);
+    return FromBytes(std::move(*bytes), error);
 }
 
 float AnimatedPicture::Length() const {
@@ -134,7 +129,8 @@ void AnimatedPicturePlayer::Update() {
 
 void AnimatedPicturePlayer::Show(int frame) {
     frame_ = frame;
-    // A frame that nobody will see (a frame run without drawing, a minimised window) is not unpacked.
+    // A frame that nobody will see (a frame run without drawing, a minimised window) is not sent to the
+    // card; the next one shown is decoded on from it all the same.
     if (!texture_ || Engine::Drawing()) Upload();
 }
 
@@ -142,12 +138,12 @@ void AnimatedPicturePlayer::Upload() {
     auto* image = Host().Get<RawImage>();
     if (!image) return;
     uploaded_ = frame_;
-    const Image pixels = picture_->FrameImage(frame_);
-    if (pixels.Empty()) return;
+    const Image* pixels = picture_->DecodedFrame(frame_);
+    if (!pixels) return;
     if (texture_)
-        texture_->Update(pixels);
+        texture_->Update(*pixels);
     else
-        texture_ = Texture::Create(pixels);
+        texture_ = Texture::Create(*pixels);
     image->texture = texture_;
     image->SetDirty();
 }

@@ -39,7 +39,7 @@ constexpr float UNLOCK_NAME_SIZE = 44;
 constexpr float UNLOCK_DESCRIPTION_SIZE = 28;
 constexpr float UNLOCK_OPEN_BUTTON_WIDTH = 300;
 
-/// A shop's topper from the goods, standing in for a preview not yet recorded.
+/// A shop's topper from the goods, shown where its recorded clip cannot be played.
 void ShowShopStill(Scenes game, Object& still) {
     std::string name = EnumText(game);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -22,6 +22,41 @@ using namespace engine;
 
 namespace {
 constexpr float SET_WIDTH = 24;
+constexpr float SPLASH_SHOP_WIDTH = 3.6f;
+
+/// A shop front of the splash set, its sign in the player's language.
+struct SplashShop {
+    kit::ShopFrontLook look;
+    Vec3 at;
+    const char* titleTerm;
+};
+
+/// The two shops the town opens with, side by side across the street.
+void SplashShopFronts(Object& set) {
+    const SplashShop shops[] = {
+        {{"Bakery",
+          "Cake Drop",
+          kit::Tone::Pink,
+          SPLASH_SHOP_WIDTH,
+          {"Goods/cake-slice.png", "Goods/birthday-cake.png", "Goods/cookie.png"},
+          "Goods/cakedrop-topper.png"},
+         {3.4f, 0, 0},
+         "Store/Title/CakeDrop"},
+        {{"Sweets",
+          "Candy Shop",
+          kit::Tone::Lemon,
+          SPLASH_SHOP_WIDTH,
+          {"Goods/wrapped-sweet.png", "Goods/choc-bar.png", "Goods/swirl-pop.png"},
+          "Goods/candyshop-topper.png"},
+         {-3.4f, 0, 0},
+         "Store/Title/CandyShop"},
+    };
+    for (const SplashShop& shop : shops) {
+        Object& front = kit::ShopFront(set, shop.look, shop.at);
+        if (Object* sign = front.Find("SignWords/Title"))
+            if (auto* words = sign->Get<Text>()) kit::ShowAndFollowTerm(*words, shop.titleTerm);
+    }
+}
 
 void Label(Object& canvas, const char* name, Vec2 anchor, Vec2 size, const char* words, float fontSize) {
     Object& o = canvas.AddChild(name);
@@ -65,26 +100,7 @@ Object& BuildSplashSet(Scene& scene) {
     kit::Tree(set, {6.6f, 0, -0.4f}, 2.6f);
     kit::Tree(set, {0, 0, -0.6f}, 2.2f);
     kit::Tree(set, {-6.6f, 0, -0.4f}, 2.6f);
-    Object& bakery = kit::ShopFront(set,
-                                    {"Bakery",
-                                     "Cake Drop",
-                                     kit::Tone::Pink,
-                                     3.6f,
-                                     {"Goods/cake-slice.png", "Goods/birthday-cake.png", "Goods/cookie.png"},
-                                     "Goods/cakedrop-topper.png"},
-                                    {3.4f, 0, 0});
-    if (Object* sign = bakery.Find("SignWords/Title"))
-        if (auto* words = sign->Get<Text>()) kit::ShowAndFollowTerm(*words, "Store/Title/CakeDrop");
-    Object& sweets = kit::ShopFront(set,
-                                    {"Sweets",
-                                     "Candy Shop",
-                                     kit::Tone::Lemon,
-                                     3.6f,
-                                     {"Goods/wrapped-sweet.png", "Goods/choc-bar.png", "Goods/swirl-pop.png"},
-                                     "Goods/candyshop-topper.png"},
-                                    {-3.4f, 0, 0});
-    if (Object* sign = sweets.Find("SignWords/Title"))
-        if (auto* words = sign->Get<Text>()) kit::ShowAndFollowTerm(*words, "Store/Title/CandyShop");
+    SplashShopFronts(set);
     kit::Figure(set, "1-023", {4.6f, 0, 1.8f}, 1.3f);
     kit::Figure(set, "3-001", {0.2f, 0, 2.0f}, 1.3f);
     kit::Figure(set, "3-005", {-2.4f, 0, 1.7f}, 1.3f);

@@ -139,3 +139,47 @@ TEST_F(CollectionBookTest, ANewFigureShowsItsBadgeOnItsFirstDrawOnly) {
     ASSERT_NE(cellFor(), nullptr);
     EXPECT_FALSE(cellFor()->newDot->Selected()) << "seen once, no longer new";
 }
+
+namespace {
+
+std::vector<std::string> PagePaths(const CollectionPage& page) {
+    std::vector<std::string> paths;
+    for (const CollectionTeam& team : page.Teams)
+        for (const Knicket& k : team.Knickets) paths.push_back(k.DiscoveredImagePath(Knicket::ImageSize::Small));
+    return paths;
+}
+
+int ReadyOf(const MyCollectionPanel& book, const std::vector<std::string>& paths) {
+    int ready = 0;
+    for (const std::string& path : paths) ready += book.ReadyPicture(path) ? 1 : 0;
+    return ready;
+}
+
+}  // namespace
+
+TEST_F(CollectionBookTest, PagesBesideTheShownOneAreLoadedAheadAndFarOnesLetGo) {
+    for (const Knicket& k : Figures().GetKnickets()) Figures().AddUnlockToKnicket(k);
+    Open();
+    ASSERT_GE(book->PageCount(), 4);
+    const std::vector<CollectionPage> pages = book->Pages();
+    RunFrames(240);  // the child looks at the first page a while
+    EXPECT_EQ(ReadyOf(*book, PagePaths(pages[1])), static_cast<int>(PagePaths(pages[1]).size()))
+        << "the next page is ready before it is turned to";
+
+    book->NextPage();
+    RunFrames(2);  // the turn happens at the end of the frame it is asked in
+    ASSERT_EQ(book->PageIndex(), 1);
+    EXPECT_EQ(PicturesHeld(), CellsShown()) << "every cell of the turned-to page has its picture at once";
+
+    for (int page = 2; page <= 3; ++page) {
+        RunFrames(240);
+        book->NextPage();
+        RunFrames(2);
+    }
+    ASSERT_EQ(book->PageIndex(), 3);
+    EXPECT_EQ(ReadyOf(*book, PagePaths(pages[0])), 0) << "pages far away are let go";
+    EXPECT_EQ(ReadyOf(*book, PagePaths(pages[2])), static_cast<int>(PagePaths(pages[2]).size()));
+    size_t nearby = PagePaths(pages[2]).size() + PagePaths(pages[3]).size();
+    if (pages.size() > 4) nearby += PagePaths(pages[4]).size();
+    EXPECT_LE(book->PicturesAhead(), nearby) << "no more than the shown page and one either side";
+}

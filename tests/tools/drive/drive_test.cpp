@@ -44,11 +44,12 @@ TEST(Drive, TheSameSeedAndCommandsGiveTheSameAnswers) {
 
 TEST(Drive, EveryBadCommandSaysWhyAndTheRunFails) {
     const DriveRun run =
-        Drive("look\nstart\nbogus\nwait soon\ntap\ntap Nowhere\nset x int 1\nuntil Nowhere 0.1\nquit\n");
+        Drive("look\nstart\nbogus\nwait soon\ntap\ntap Nowhere\nset x int 1\nuntil Nowhere 0.1\nfilm /tmp\nquit\n");
     EXPECT_EQ(run.status, 1);
     for (const char* expected :
          {"send 'start' first", "unknown command 'bogus'", "seconds must be a number", "'tap' takes NAME or X Y",
-          "nothing called 'Nowhere' can be tapped", "'set' comes before 'start'", "'Nowhere' did not show"})
+          "nothing called 'Nowhere' can be tapped", "'set' comes before 'start'", "'Nowhere' did not show",
+          "'film' takes FOLDER EVERY_FRAMES"})
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
 }
 
@@ -71,5 +72,23 @@ TEST(Drive, AShotIsARealPicture) {
     EXPECT_EQ(run.status, 0) << run.out;
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 10000u) << "a drawn screen, not an empty one";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Drive, AFilmShootsTheRoundAtASteadyRateAndNothingElse) {
+    char pattern[] = "/tmp/knickets-drive-film-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    constexpr int EVERY = 60;  // a shot a second
+    const DriveRun run = Drive("start\nfilm " + folder.string() + " " + std::to_string(EVERY) +
+                                   "\nuntil Pipwick\nwait 2\ngoto CandyShop\nplay idle\nfilm off\nwait 2\nquit\n",
+                               "--skip-tutorial --size 320x180");
+    EXPECT_EQ(run.status, 0) << run.out;
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) shots += entry.path().extension() == ".png";
+    // The candy shop's round runs half a minute, and a little over as it ends; the town, the how-to and the
+    // end panel are not filmed.
+    EXPECT_GE(shots, 28);
+    EXPECT_LE(shots, 36);
+    EXPECT_TRUE(std::filesystem::exists(folder / "00000.png"));
     std::filesystem::remove_all(folder);
 }

@@ -51,12 +51,12 @@ std::vector<TermRow> ReadAllTerms(const fs::path& content, const std::vector<Fig
     return terms;
 }
 
-// Each sheet of a content folder, copied whole into a folder of the assets.
-void CopySheets(const fs::path& folder, const fs::path& targetFolder, const std::string& stage,
-                std::vector<Job>& jobs) {
+// Each file of a content folder with that extension (sheets unless said), copied whole into a folder of the assets.
+void CopyFolder(const fs::path& folder, const fs::path& targetFolder, const std::string& stage, std::vector<Job>& jobs,
+                const char* extension = ".tsv") {
     if (!fs::is_directory(folder)) return;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() != ".tsv") continue;
+        if (entry.path().extension() != extension) continue;
         const fs::path target = targetFolder / entry.path().filename();
         const std::string text = ReadFile(entry.path());
         jobs.push_back({stage + "-" + entry.path().stem().string(),
@@ -130,19 +130,19 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
     }
 
     // Sound banks, shop records and the levelling sheet are sheets the game reads as they are.
-    CopySheets(options.content / "banks", out / "Banks", "bank", plan.pictures);
-    CopySheets(options.content / "stores", out / "StoreSettings", "stores", plan.pictures);
-    CopySheets(options.content / "levels", out / "Sheets", "levels", plan.pictures);
+    CopyFolder(options.content / "banks", out / "Banks", "bank", plan.pictures);
+    CopyFolder(options.content / "stores", out / "StoreSettings", "stores", plan.pictures);
+    CopyFolder(options.content / "levels", out / "Sheets", "levels", plan.pictures);
 
     // The sticker editor's packs, brushes and backgrounds, and their pictures, which load with the shop.
     if (const fs::path sheet = options.content / "stationery/pictures.tsv"; fs::exists(sheet))
         for (Job& job :
              LoosePictureJobs(ReadInterfaceSheet(sheet, options.content / "stationery/svg", known), icons, out))
             plan.pictures.push_back(std::move(job));
-    CopySheets(options.content / "stationery", out / "Stationery", "stationery", plan.pictures);
+    CopyFolder(options.content / "stationery", out / "Stationery", "stationery", plan.pictures);
 
     // Quests and trophies, likewise.
-    CopySheets(options.content / "sheets", out / "Sheets", "sheet", plan.pictures);
+    CopyFolder(options.content / "sheets", out / "Sheets", "sheet", plan.pictures);
 
     // The promotion's clip, small and large, from one of our dolls.
     if (const fs::path doll = options.content / "svg/doll-posy.svg"; fs::exists(doll)) {
@@ -159,6 +159,9 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
                                      }});
         }
     }
+
+    // The shops' previews, recorded from their games and committed; the game plays them as they are.
+    CopyFolder(options.content / "previews", out / "GIFs", "preview", plan.pictures, ".gif");
 
     // The words a name may not hold, with their digit spellings, from the pinned package.
     const std::string blocked = BlockedWordsText(options.packages);
@@ -201,7 +204,8 @@ Plan MakePlan(const BakeOptions& options, const IconSet& icons) {
 void Prune(const fs::path& out, const std::vector<fs::path>& outputs) {
     std::set<fs::path> keep(outputs.begin(), outputs.end());
     std::error_code ec;
-    for (const char* folder : {"Knickets", "Interface", "Goods", "Audio", "Backgrounds", "Stickers", "Brushes"}) {
+    for (const char* folder :
+         {"Knickets", "Interface", "Goods", "Audio", "Backgrounds", "Stickers", "Brushes", "GIFs"}) {
         std::vector<fs::path> stale;
         for (const auto& entry : fs::recursive_directory_iterator(out / folder, ec))
             if (entry.is_regular_file() && !keep.count(entry.path())) stale.push_back(entry.path());

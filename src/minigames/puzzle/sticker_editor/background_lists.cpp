@@ -1,5 +1,7 @@
 #include "minigames/puzzle/sticker_editor/background_lists.hpp"
 
+#include <memory>
+
 #include "economy/profile/player_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/sprites.hpp"
@@ -11,6 +13,7 @@
 #include "framework/panels/panel_manager.hpp"
 #include "framework/permissions/camera_roll_picker.hpp"
 #include "minigames/puzzle/sticker_editor/editor_dialog.hpp"
+#include "minigames/puzzle/sticker_editor/list_fill.hpp"
 #include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
 
 namespace knickets::stationery_shop {
@@ -34,7 +37,7 @@ Object& BackgroundListBase::ListParent() const {
     return backgroundList ? *backgroundList : Host();
 }
 
-void BackgroundListBase::FillList() {
+std::vector<BackgroundDef> BackgroundListBase::BeginFill() {
     Object& list = ListParent();
     if (ClearsBeforeFilling())
         for (int i = list.ChildCount() - 1; i >= 0; --i) Destroy(list.Child(i));
@@ -49,19 +52,39 @@ void BackgroundListBase::FillList() {
             });
     }
     const PlayerController* player = PlayerController::Instance();
+    std::vector<BackgroundDef> shown;
     for (const BackgroundDef& def : backgroundDefinitions.backgrounds) {
         if (def.imageName.empty()) continue;
         if (!def.unlockID.empty() && (!player || !player->HasUnlockedBackground(def.unlockID))) continue;
-        Object& item = Instantiate(backgroundListItem, &list, def.id);
-        item.name = def.id;
-        SpriteRef picture = Sprites::Find(def.Path());
-        if (!picture) Log::Error("No background " + def.Path());
-        WireBackgroundItem(item, picture, [self = Ref<BackgroundListBase>(this), picture] {
-            if (self) self->Choose(picture);
-        });
-        if (auto* manager = dynamic_cast<StationeryShopBackgroundsManager*>(this))
-            manager->backGrounds.emplace_back(&item);
+        shown.push_back(def);
     }
+    return shown;
+}
+
+void BackgroundListBase::AddBackground(const BackgroundDef& def) {
+    Object& item = Instantiate(backgroundListItem, &ListParent(), def.id);
+    item.name = def.id;
+    SpriteRef picture = Sprites::Find(def.Path());
+    if (!picture) Log::Error("No background " + def.Path());
+    WireBackgroundItem(item, picture, [self = Ref<BackgroundListBase>(this), picture] {
+        if (self) self->Choose(picture);
+    });
+    if (auto* manager = dynamic_cast<StationeryShopBackgroundsManager*>(this)) manager->backGrounds.emplace_back(&item);
+}
+
+void BackgroundListBase::FillList() {
+    for (const BackgroundDef& def : BeginFill()) AddBackground(def);
+}
+
+engine::RoutineHandle BackgroundListBase::FillListOverFrames(std::function<void()> done) {
+    auto shown = std::make_shared<std::vector<BackgroundDef>>(BeginFill());
+    const Ref<BackgroundListBase> self = this;
+    return StartRoutine(FillOverFrames(
+        shown->size(),
+        [self, shown](size_t i) {
+            if (self) self->AddBackground((*shown)[i]);
+        },
+        std::move(done)));
 }
 
 void BackgroundListBase::ListenToPicker() {
@@ -138,8 +161,12 @@ void StationeryShopBackgroundsPopulator::Wake() {
 
 void StationeryShopBackgroundsPopulator::OnEnable() {
     if (filled_) return;
-    filled_ = true;
-    FillList();
+    // Each background is a large picture to load: they arrive over a few frames. A fill cut off by hiding
+    // the list starts again the next time it shows.
+    fill_.Stop();
+    fill_ = FillListOverFrames([self = Ref<StationeryShopBackgroundsPopulator>(this)] {
+        if (self) self->filled_ = true;
+    });
     if (cameraRollPicker) cameraRollPicker->CheckForPreviousImage();
 }
 

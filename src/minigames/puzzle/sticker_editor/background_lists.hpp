@@ -2,9 +2,11 @@
 // The two lists of backgrounds: the full-screen picker the editor opens on, where a choice starts the
 // picture, and the list inside the editor, where a choice changes the picture's background. Both start
 // with a button to the photo gallery, and list the gallery photo picked last, second.
+#include <functional>
 #include <vector>
 
 #include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/scene.hpp"
@@ -30,7 +32,10 @@ public:
     engine::Ref<engine::Object> backgroundList;  // receives the items
     engine::Ref<CameraRollPicker> cameraRollPicker;
 
+    /// Makes the whole list at once.
     void FillList();
+    /// Makes the list a frame's budget at a time; `done` once the last background is in.
+    engine::RoutineHandle FillListOverFrames(std::function<void()> done);
     /// Hears the gallery picker's pictures; the scene calls it once the picker is set.
     void ListenToPicker();
     void OpenCameraRoll();
@@ -49,6 +54,10 @@ protected:
     engine::Object& ListParent() const;
 
 private:
+    /// Clears what is to be cleared, puts the gallery button first, and gives the backgrounds to list.
+    std::vector<BackgroundDef> BeginFill();
+    void AddBackground(const BackgroundDef& def);
+
     engine::Ref<engine::Object> cameraRollPickerListItemInstance_;
     bool waitingForPermission_ = false;
 };
@@ -90,6 +99,7 @@ protected:
 
 private:
     bool filled_ = false;
+    engine::RoutineHandle fill_;
 };
 
 }  // namespace knickets::stationery_shop

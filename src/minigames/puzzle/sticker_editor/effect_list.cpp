@@ -15,6 +15,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "framework/purchases/qf_iap_manager.hpp"
 #include "minigames/puzzle/sticker_editor/brush_stroke.hpp"
+#include "minigames/puzzle/sticker_editor/list_fill.hpp"
 #include "minigames/puzzle/sticker_editor/list_item_lock.hpp"
 #include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_picker.hpp"
@@ -80,19 +81,31 @@ const TemplateBuilder* EffectListManager::EffectOf(const std::string& brushId) c
 
 void EffectListManager::FillList() {
     if (listHasBeenCreated_ || !effectButtonPrefab) return;
-    listHasBeenCreated_ = true;
-    const BrushesCollection collection = BrushesCollection::Load();
-    const bool purchased = QFIAPManager::HasPurchasedItem(collection.iapId);
-    std::vector<BrushDef> brushes = collection.brushes;
-    std::stable_sort(brushes.begin(), brushes.end(), [](const BrushDef& a, const BrushDef& b) {
+    fill_.Stop();
+    // What a fill cut off by hiding the list left behind.
+    for (int i = Host().ChildCount() - 1; i >= 0; --i)
+        if (Host().Child(i).Get<EffectListItem>()) Destroy(Host().Child(i));
+    auto collection = std::make_shared<BrushesCollection>(BrushesCollection::Load());
+    const bool purchased = QFIAPManager::HasPurchasedItem(collection->iapId);
+    std::stable_sort(collection->brushes.begin(), collection->brushes.end(), [](const BrushDef& a, const BrushDef& b) {
         if (a.alwaysUnlocked != b.alwaysUnlocked) return a.alwaysUnlocked;
         return a.id < b.id;
     });
-    for (const BrushDef& brush : brushes) {
-        Object& button = Instantiate(effectButtonPrefab, &Host(), "EffectButton");
-        if (auto* item = button.Get<EffectListItem>())
-            item->SetEffectItem(collection, brush, brush.alwaysUnlocked || purchased);
-    }
+    const Ref<EffectListManager> self = this;
+    fill_ = StartRoutine(FillOverFrames(
+        collection->brushes.size(),
+        [self, collection, purchased](size_t i) {
+            if (!self) return;
+            const BrushDef& brush = collection->brushes[i];
+            Object& button = Instantiate(self->effectButtonPrefab, &self->Host(), "EffectButton");
+            if (auto* item = button.Get<EffectListItem>()) {
+                item->SetEffectItem(*collection, brush, brush.alwaysUnlocked || purchased);
+                item->SetSelected(brush.id == self->currentBrush_);
+            }
+        },
+        [self] {
+            if (self) self->listHasBeenCreated_ = true;
+        }));
 }
 
 void EffectListManager::SetCurrentEffect(const std::string& brushId) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/scene.hpp"
@@ -77,6 +78,7 @@ private:
     int currentEffectCount_ = 0;
     bool touchesDisabled_ = false;
     bool listHasBeenCreated_ = false;
+    engine::RoutineHandle fill_;
     bool holdsPickerCount_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "minigames/puzzle/sticker_editor/sticker_image_manager.hpp"
 
+#include "economy/collection/small_picture.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -32,7 +33,10 @@ void StickerImageManager::ApplyEmoteListImage(const std::string& path, GenericLi
 }
 
 void StickerImageManager::ApplyKnicketListImage(const std::string& path, GenericListItem& listItem) {
-    if (SpriteRef picture = Picture(knicketStickers_, path)) listItem.SetImage(picture);
+    // The list draws its small pictures near their size, so they load without mipmaps: a third of the time.
+    auto found = knicketListImages_.find(path);
+    if (found == knicketListImages_.end()) found = knicketListImages_.emplace(path, LoadSmallPicture(path)).first;
+    if (found->second) listItem.SetImage(found->second);
 }
 
 void StickerImageManager::ApplyKnicketSticker(const std::string& path, KnicketSticker& sticker) {
@@ -41,6 +45,7 @@ void StickerImageManager::ApplyKnicketSticker(const std::string& path, KnicketSt
 
 void StickerImageManager::OnDestroy() {
     knicketStickers_.clear();
+    knicketListImages_.clear();
     emoteStickers_.clear();
 }
 

@@ -29,6 +29,7 @@ private:
 
     static inline engine::Ref<StickerImageManager> instance_;
     std::map<std::string, engine::SpriteRef> knicketStickers_;
+    std::map<std::string, engine::SpriteRef> knicketListImages_;  // null for a missing picture: not tried again
     std::map<std::string, engine::SpriteRef> emoteStickers_;
 };
 

@@ -1,8 +1,8 @@
 #include "minigames/puzzle/sticker_editor/sticker_list_populators.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -15,9 +15,11 @@
 #include "engine/ui/grid_layout_group.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/localization/term_format.hpp"
 #include "framework/purchases/qf_iap_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "minigames/puzzle/sticker_editor/generic_list_button.hpp"
+#include "minigames/puzzle/sticker_editor/list_fill.hpp"
 #include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_list_items.hpp"
 
@@ -26,7 +28,6 @@ namespace knickets::stationery_shop {
 using namespace engine;
 
 namespace {
-using FillClock = std::chrono::steady_clock;
 
 KnicketManager* Catalogue() {
     MasterController* master = MasterController::Instance();
@@ -86,7 +87,12 @@ void StationeryShopKnicketManager::AddItem(const Knicket& figure) {
 void StationeryShopKnicketManager::FillListForTeam(const std::string& team) {
     SetCellSize(list.Get(), knicketItemPrefab.size);
     fill_.Stop();
-    fill_ = StartRoutine(TeamFill(team));
+    ClearList();
+    const KnicketManager* catalogue = Catalogue();
+    const std::vector<Knicket> figures = catalogue ? catalogue->GetKnicketsForTeam(team) : std::vector<Knicket>{};
+    SetTitle(listTitle, TeamName(team));
+    SetTitle(listSize, OwnedOfTotal(figures));
+    FillFigures(figures);
 }
 
 void StationeryShopKnicketManager::FillListForRarity(const std::string& rarity) {
@@ -100,39 +106,28 @@ void StationeryShopKnicketManager::FillListForRarity(const std::string& rarity) 
 
 void StationeryShopKnicketManager::FillListForSeason(int season) {
     fill_.Stop();
-    fill_ = StartRoutine(SeasonFill(season));
-}
-
-Routine StationeryShopKnicketManager::TeamFill(std::string team) {
-    ClearList();
-    const KnicketManager* catalogue = Catalogue();
-    const std::vector<Knicket> figures = catalogue ? catalogue->GetKnicketsForTeam(team) : std::vector<Knicket>{};
-    SetTitle(listTitle, TeamName(team));
-    SetTitle(listSize, OwnedOfTotal(figures));
-    auto since = FillClock::now();
-    for (const Knicket& figure : InListOrder(figures)) {
-        AddItem(figure);
-        if (std::chrono::duration<double>(FillClock::now() - since).count() >= FRAME_BUDGET_SECONDS) {
-            co_await wait::NextFrame{};
-            since = FillClock::now();
-        }
-    }
-}
-
-Routine StationeryShopKnicketManager::SeasonFill(int season) {
     ClearList();
     const KnicketManager* catalogue = Catalogue();
     const std::vector<Knicket> figures = catalogue ? catalogue->GetKnicketsForSeason(season) : std::vector<Knicket>{};
-    SetTitle(listTitle, fmt::format("Season {}", season));
+    SetTitle(listTitle,
+             FormatTerm(Localization::Get("StationeryShop/Season").value_or("{0}"), {std::to_string(season)}));
     SetTitle(listSize, OwnedOfTotal(figures));
-    auto since = FillClock::now();
-    for (const Knicket& figure : InListOrder(figures)) {
-        AddItem(figure);
-        if (std::chrono::duration<double>(FillClock::now() - since).count() >= FRAME_BUDGET_SECONDS) {
-            co_await wait::NextFrame{};
-            since = FillClock::now();
-        }
-    }
+    FillFigures(figures);
+}
+
+void StationeryShopKnicketManager::FillFigures(std::vector<Knicket> figures) {
+    auto ordered = std::make_shared<std::vector<Knicket>>(InListOrder(std::move(figures)));
+    const Ref<StationeryShopKnicketManager> self = this;
+    unfinished_ = true;
+    fill_ = StartRoutine(FillOverFrames(
+        ordered->size(),
+        [self, ordered](size_t i) {
+            if (self) self->AddItem((*ordered)[i]);
+        },
+        [self] {
+            if (self) self->unfinished_ = false;
+        },
+        frameBudgetSeconds));
 }
 
 Routine StationeryShopKnicketManager::RarityFill(std::string rarity) {
@@ -164,25 +159,37 @@ void StationeryShopEmojiPopulator::FillList(const std::string& type) {
     const bool textPack = lower == StickerCollection::TEXT_PACK;
     const ListTemplate& prefab = textPack ? textEmoteStickerItem : genericStickerItem;
     SetCellSize(list.Get(), prefab.size);
+    fill_.Stop();
     if (list) ClearChildren(*list);
     std::optional<StickerCollection> pack = StickerCollection::Load(type);
     if (!pack || !list || !prefab.build) return;
     SetTitle(listTitle, pack->id);
     const bool purchased = pack->iapId.empty() || QFIAPManager::HasPurchasedItem(pack->iapId);
-    std::vector<StickerDef> stickers = pack->stickers;
-    std::stable_sort(stickers.begin(), stickers.end(),
+    auto shown = std::make_shared<StickerCollection>(std::move(*pack));
+    std::stable_sort(shown->stickers.begin(), shown->stickers.end(),
                      [](const StickerDef& a, const StickerDef& b) { return a.category < b.category; });
-    for (const StickerDef& sticker : stickers) {
-        Object& item = Instantiate(prefab.build, list.Get(), "EmoteListItem");
-        if (auto* emote = item.Get<EmoteListItem>())
-            emote->SetEmoteItem(*pack, sticker, purchased || sticker.alwaysUnlocked, !textPack);
-    }
-    currentEmoteCollection_ = std::move(*pack);
+    currentEmoteCollection_ = *shown;
+    const Ref<StationeryShopEmojiPopulator> self = this;
+    unfinished_ = true;
+    fill_ = StartRoutine(FillOverFrames(
+        shown->stickers.size(),
+        [self, shown, purchased, textPack](size_t i) {
+            if (!self || !self->list) return;
+            const ListTemplate& item = textPack ? self->textEmoteStickerItem : self->genericStickerItem;
+            const StickerDef& sticker = shown->stickers[i];
+            Object& made = Instantiate(item.build, self->list.Get(), "EmoteListItem");
+            if (auto* emote = made.Get<EmoteListItem>())
+                emote->SetEmoteItem(*shown, sticker, purchased || sticker.alwaysUnlocked, !textPack);
+        },
+        [self] {
+            if (self) self->unfinished_ = false;
+        }));
 }
 
 void StationeryShopGenericStickerListManager::FillListForTeam(const std::string& team) {
     if (team == currentListType_) return;
     currentListType_ = team;
+    if (emojiPopulator) emojiPopulator->StopFilling();
     if (knicketPopulator) knicketPopulator->FillListForTeam(team);
     if (listItemCount) listItemCount->SetActive(true);
 }
@@ -196,20 +203,25 @@ void StationeryShopGenericStickerListManager::FillListForEmotes(const std::strin
 }
 
 void StationeryShopGenericStickerListManager::FillListForRarity(const std::string& rarity) {
+    if (emojiPopulator) emojiPopulator->StopFilling();
     if (knicketPopulator) knicketPopulator->FillListForRarity(rarity);
     if (listItemCount) listItemCount->SetActive(true);
 }
 
 void StationeryShopGenericStickerListManager::FillListForSeason(int season) {
+    if (emojiPopulator) emojiPopulator->StopFilling();
     if (knicketPopulator) knicketPopulator->FillListForSeason(season);
     if (listItemCount) listItemCount->SetActive(true);
 }
 
 void StationeryShopGenericStickerListManager::OnDisable() {
-    if (knicketPopulator && knicketPopulator->Filling()) {
-        knicketPopulator->StopFilling();
-        currentListType_.clear();
-    }
+    // Going inactive may already have ended the fills' routines, so ask what they left, not whether they run.
+    const bool figures = knicketPopulator && knicketPopulator->Unfinished();
+    const bool emotes = emojiPopulator && emojiPopulator->Unfinished();
+    if (!figures && !emotes) return;
+    if (knicketPopulator) knicketPopulator->StopFilling();
+    if (emojiPopulator) emojiPopulator->StopFilling();
+    currentListType_.clear();
 }
 
 void StationeryShopTeamPopulator::OnEnable() {
@@ -217,22 +229,38 @@ void StationeryShopTeamPopulator::OnEnable() {
 }
 
 void StationeryShopTeamPopulator::FillList() {
-    filled_ = true;
     ClearChildren(Host());
     const KnicketManager* catalogue = Catalogue();
-    if (!catalogue || !teamButtonPrefab) return;
-    for (const std::string& team : catalogue->GetTeams()) {
-        Object& button = Instantiate(teamButtonPrefab, &Host(), team);
-        button.name = team;
-        button.transform.SetLocalScale(Vec3{1});
-        if (Text* label = LabelOf(button)) label->SetText(TeamName(team));
-        if (Object* count = button.Find(COUNT_TEXT))
-            if (auto* text = count->Get<Text>()) text->SetText(OwnedOfTotal(catalogue->GetKnicketsForTeam(team)));
-        if (auto* delegate = button.Get<DelegateListButton>())
-            delegate->onClickEvent.push_back([self = Ref<StationeryShopTeamPopulator>(this), team] {
-                if (self) self->OnTeamClick(team);
-            });
+    if (!catalogue || !teamButtonPrefab) {
+        filled_ = true;
+        return;
     }
+    // Filled once a visit; a fill cut off by hiding the list starts again the next time it shows.
+    auto teams = std::make_shared<std::vector<std::string>>(catalogue->GetTeams());
+    const Ref<StationeryShopTeamPopulator> self = this;
+    fill_ = StartRoutine(FillOverFrames(
+        teams->size(),
+        [self, teams](size_t i) {
+            if (self) self->AddTeamButton((*teams)[i]);
+        },
+        [self] {
+            if (self) self->filled_ = true;
+        }));
+}
+
+void StationeryShopTeamPopulator::AddTeamButton(const std::string& team) {
+    const KnicketManager* catalogue = Catalogue();
+    if (!catalogue) return;
+    Object& button = Instantiate(teamButtonPrefab, &Host(), team);
+    button.name = team;
+    button.transform.SetLocalScale(Vec3{1});
+    if (Text* label = LabelOf(button)) label->SetText(TeamName(team));
+    if (Object* count = button.Find(COUNT_TEXT))
+        if (auto* text = count->Get<Text>()) text->SetText(OwnedOfTotal(catalogue->GetKnicketsForTeam(team)));
+    if (auto* delegate = button.Get<DelegateListButton>())
+        delegate->onClickEvent.push_back([self = Ref<StationeryShopTeamPopulator>(this), team] {
+            if (self) self->OnTeamClick(team);
+        });
 }
 
 void StationeryShopTeamPopulator::OnTeamClick(const std::string& team) {
@@ -246,27 +274,39 @@ void StationeryShopEmotePopulator::OnEnable() {
 }
 
 void StationeryShopEmotePopulator::FillList() {
-    filled_ = true;
     ClearChildren(Host());
-    if (!emoteTypeButtonPrefab) return;
-    std::vector<StickerCollection> packs = StickerCollection::LoadAll();
-    std::stable_sort(packs.begin(), packs.end(), [](const StickerCollection& a, const StickerCollection& b) {
+    if (!emoteTypeButtonPrefab) {
+        filled_ = true;
+        return;
+    }
+    auto packs = std::make_shared<std::vector<StickerCollection>>(StickerCollection::LoadAll());
+    std::stable_sort(packs->begin(), packs->end(), [](const StickerCollection& a, const StickerCollection& b) {
         return a.orderInList < b.orderInList;
     });
-    for (const StickerCollection& pack : packs) {
-        Object& button = Instantiate(emoteTypeButtonPrefab, &Host(), pack.id);
-        button.name = pack.id;
-        if (Text* label = LabelOf(button)) label->SetText(pack.id);
-        if (Object* icon = button.Find(PACK_ICON); icon && !pack.packIcon.empty())
-            if (auto* image = icon->Get<UiImage>()) {
-                image->SetSprite(Sprites::Find(pack.packIcon));
-                icon->SetActive(true);
-            }
-        if (auto* delegate = button.Get<DelegateListButton>())
-            delegate->onClickEvent.push_back([self = Ref<StationeryShopEmotePopulator>(this), name = pack.assetName] {
-                if (self) self->OnEmoteClick(name);
-            });
-    }
+    const Ref<StationeryShopEmotePopulator> self = this;
+    fill_ = StartRoutine(FillOverFrames(
+        packs->size(),
+        [self, packs](size_t i) {
+            if (self) self->AddPackButton((*packs)[i]);
+        },
+        [self] {
+            if (self) self->filled_ = true;
+        }));
+}
+
+void StationeryShopEmotePopulator::AddPackButton(const StickerCollection& pack) {
+    Object& button = Instantiate(emoteTypeButtonPrefab, &Host(), pack.id);
+    button.name = pack.id;
+    if (Text* label = LabelOf(button)) label->SetText(pack.id);
+    if (Object* icon = button.Find(PACK_ICON); icon && !pack.packIcon.empty())
+        if (auto* image = icon->Get<UiImage>()) {
+            image->SetSprite(Sprites::Find(pack.packIcon));
+            icon->SetActive(true);
+        }
+    if (auto* delegate = button.Get<DelegateListButton>())
+        delegate->onClickEvent.push_back([self = Ref<StationeryShopEmotePopulator>(this), name = pack.assetName] {
+            if (self) self->OnEmoteClick(name);
+        });
 }
 
 void StationeryShopEmotePopulator::OnEmoteClick(const std::string& emoteType) {

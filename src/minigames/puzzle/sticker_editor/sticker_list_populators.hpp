@@ -1,7 +1,7 @@
 #pragma once
 // What fills the side list: the team buttons, the pack buttons, and the stickers of the team or pack
-// chosen. A team's figures are listed owned first, each group by id, a few at a time per frame so that
-// a long list never stalls the picture; the player can scroll and use the part already there.
+// chosen. A team's figures are listed owned first, each group by id. Every list is made a frame's budget at a
+// time, so that a long one never stalls the picture; the player can scroll and use the part already there.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/scene.hpp"
+#include "minigames/puzzle/sticker_editor/list_fill.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_data.hpp"
 
 namespace engine {
@@ -35,11 +36,10 @@ std::string OwnedOfTotal(const std::vector<Knicket>& figures);
 
 class StationeryShopKnicketManager : public engine::Component {
 public:
-    /// Seconds of work a frame before the fill waits for the next one.
-    static constexpr double FRAME_BUDGET_SECONDS = 0.006;
     static constexpr float WIDE_CELL = 280, NARROW_CELL = 245;
 
     ListTemplate knicketItemPrefab;
+    double frameBudgetSeconds = LIST_FRAME_BUDGET_SECONDS;
     engine::Ref<engine::Object> list;
     engine::Ref<engine::Text> listTitle;
     engine::Ref<engine::Text> listSize;
@@ -48,16 +48,22 @@ public:
     void FillListForRarity(const std::string& rarity);
     void FillListForSeason(int season);
     bool Filling() const { return fill_.Running(); }
-    void StopFilling() { fill_.Stop(); }
+    /// A fill was begun and cut off before its last figure; a fill handed over to the emotes is not.
+    bool Unfinished() const { return unfinished_; }
+    void StopFilling() {
+        fill_.Stop();
+        unfinished_ = false;
+    }
 
 private:
-    engine::Routine TeamFill(std::string team);
-    engine::Routine SeasonFill(int season);
+    /// Lists `figures` in list order, a frame's budget at a time.
+    void FillFigures(std::vector<Knicket> figures);
     engine::Routine RarityFill(std::string rarity);
     void ClearList();
     void AddItem(const Knicket& figure);
 
     engine::RoutineHandle fill_;
+    bool unfinished_ = false;
 };
 
 class StationeryShopEmojiPopulator : public engine::Component {
@@ -69,9 +75,17 @@ public:
 
     void FillList(const std::string& type);
     const StickerCollection& CurrentEmoteCollection() const { return currentEmoteCollection_; }
+    bool Filling() const { return fill_.Running(); }
+    bool Unfinished() const { return unfinished_; }
+    void StopFilling() {
+        fill_.Stop();
+        unfinished_ = false;
+    }
 
 private:
     StickerCollection currentEmoteCollection_;
+    engine::RoutineHandle fill_;
+    bool unfinished_ = false;
 };
 
 class StationeryShopGenericStickerListManager : public engine::Component {
@@ -109,7 +123,10 @@ public:
     void OnEnable() override;
 
 private:
+    void AddTeamButton(const std::string& team);
+
     bool filled_ = false;
+    engine::RoutineHandle fill_;
 };
 
 class StationeryShopEmotePopulator : public engine::Component {
@@ -128,7 +145,10 @@ public:
     void OnEnable() override;
 
 private:
+    void AddPackButton(const StickerCollection& pack);
+
     bool filled_ = false;
+    engine::RoutineHandle fill_;
 };
 
 }  // namespace knickets::stationery_shop
