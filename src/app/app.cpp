@@ -7,7 +7,6 @@
 #include "app/game.hpp"
 #include "app/options.hpp"
 #include "engine/core/time.hpp"
-#include "engine/device/platform.hpp"
 
 namespace knickets {
 
@@ -49,8 +48,7 @@ int RunApp(int argc, char** argv) {
             continue;
         }
         for (int i = 1; i < owed; ++i) game.Frame(false);
-        // A minimised window shows nothing: the frames go on, the drawing does not.
-        game.Frame(!engine::Platform::Minimised());
+        game.Frame(true);
     }
     game.Close();
     return 0;

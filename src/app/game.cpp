@@ -128,7 +128,9 @@ bool Game::Boot(std::string& error) {
 
 void Game::Frame(bool draw) {
     engine::Platform::PumpEvents();
-    engine::Engine::RunFrame(draw);
+    // A minimised window shows nothing: the frames go on, the drawing does not. Asked after the events,
+    // so the frame that hears of the minimising draws nothing either.
+    engine::Engine::RunFrame(draw && !engine::Platform::Minimised());
 }
 
 bool Game::WantsToQuit() const {

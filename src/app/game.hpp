@@ -22,7 +22,7 @@ public:
     /// Opens the save, the display and sound, installs the engine's systems and loads the first scene.
     /// False, with a reason a person can act on, when the game cannot start.
     bool Boot(std::string& error);
-    /// Window and device events, then one frame.
+    /// Window and device events, then one frame, drawn when `draw` and the window is not minimised.
     void Frame(bool draw);
     /// True once the player or the window asked to close.
     bool WantsToQuit() const;

@@ -156,12 +156,21 @@ bool Audio::Bind(AudioSource& source, bool steal) {
         }
     }
     if (free == owners.end()) return false;
-    const unsigned buffer = source.clip_->DeviceBuffer();
-    if (!buffer) return false;
     const int voice = int(free - owners.begin());
+    AudioClip& clip = *source.clip_;
+    if (clip.Streamed()) {
+        if (!AudioDevice::IsOpen() || !clip.EnsureLoaded()) return false;
+        if (!AudioDevice::StartStream(voice, clip.Encoded(), clip.Rate(), clip.Frames(), int64_t(source.position_),
+                                      source.loop_, source.EffectiveGain(), source.pitch_))
+            return false;
+    } else {
+        const unsigned buffer = clip.DeviceBuffer();
+        if (!buffer) return false;
+        AudioDevice::Start(voice, buffer, int64_t(source.position_), source.loop_, source.EffectiveGain(),
+                           source.pitch_);
+    }
     *free = &source;
     source.voice_ = voice;
-    AudioDevice::Start(voice, buffer, int64_t(source.position_), source.loop_, source.EffectiveGain(), source.pitch_);
     return true;
 }
 

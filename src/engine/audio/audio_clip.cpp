@@ -1,6 +1,5 @@
 #include "engine/audio/audio_clip.hpp"
 
-#include <chrono>
 #include <unordered_map>
 
 #include "engine/audio/audio_device.hpp"
@@ -71,15 +70,14 @@ bool AudioClip::Decode() {
     rate_ = info.rate;
     channels_ = info.channels;
     frames_ = info.frames;
-    // A long piece (music) decodes beside the game; until it is done its sources keep time unheard.
+    // A tune decoded whole would take ten times its file; its voice decodes it as it plays instead.
     if (double(info.frames) > LONG_CLIP_SECONDS * info.rate) {
-        pending_ = std::async(std::launch::async, DecodeOgg, std::move(*bytes));
+        streamed_ = true;
+        encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+        loaded_ = true;
         return true;
     }
-    return Accept(DecodeOgg(*bytes));
-}
-
-bool AudioClip::Accept(OggDecoded decoded) {
+    OggDecoded decoded = DecodeOgg(std::move(*bytes));
     if (!decoded.error.empty()) {
         Log::Error(fmt::format("Sound '{}' {}; it plays as silence", path_, decoded.error));
         failed_ = true;
@@ -92,32 +90,24 @@ bool AudioClip::Accept(OggDecoded decoded) {
 }
 
 bool AudioClip::Loaded() {
-    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        Accept(pending_.get());
     return loaded_;
 }
 
-void AudioClip::WaitUntilLoaded() {
-    if (pending_.valid()) Accept(pending_.get());
-}
-
 void AudioClip::Release() {
-    WaitUntilLoaded();
     if (path_.empty() || !loaded_) return;
     DropDeviceBuffer();
     samples_.clear();
     samples_.shrink_to_fit();
+    encoded_.reset();  // voices still playing it keep their own share to the end
     loaded_ = false;
 }
 
 void AudioClip::ReleaseUnused() {
     for (auto& [path, clip] : ClipCache())
-        if (clip && clip.use_count() == 1 && !clip->pending_.valid() && clip->Length() > LONG_CLIP_SECONDS)
-            clip->Release();
+        if (clip && clip.use_count() == 1 && clip->Length() > LONG_CLIP_SECONDS) clip->Release();
 }
 
 bool AudioClip::EnsureLoaded() {
-    if (pending_.valid()) return Loaded();
     // A file that failed once is not read again at every frame that wants it.
     return loaded_ || (!failed_ && Decode());
 }
@@ -128,7 +118,7 @@ unsigned AudioClip::DeviceBuffer() {
         buffer_ = 0;
         if (samples_.empty()) loaded_ = false;
     }
-    if (buffer_ || !AudioDevice::IsOpen() || !EnsureLoaded()) return buffer_;
+    if (buffer_ || streamed_ || !AudioDevice::IsOpen() || !EnsureLoaded()) return buffer_;
     buffer_ = AudioDevice::MakeBuffer(samples_, channels_, rate_);
     bufferDevice_ = AudioDevice::Generation();
     // The device keeps a copy of its own; a clip from a file can read it again should it ever need to.
@@ -141,7 +131,7 @@ unsigned AudioClip::DeviceBuffer() {
 
 void AudioClip::DropDeviceBuffer() {
     if (buffer_ && bufferDevice_ == AudioDevice::Generation()) AudioDevice::DropBuffer(buffer_);
-    if (buffer_ && samples_.empty() && !path_.empty()) loaded_ = false;  // that was the only copy
+    if (buffer_ && samples_.empty() && !path_.empty() && !streamed_) loaded_ = false;  // that was the only copy
     buffer_ = 0;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // A sound: 16-bit samples, mono or stereo, decoded from an .ogg asset. Its data can be released to
 // save memory and comes back the next time it is played. A clip that cannot be found is null, and
-// playing null is silence.
+// playing null is silence. Music is never decoded whole: it stays compressed and plays as a stream.
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,24 +31,27 @@ public:
     /// Seconds.
     float Length() const { return rate_ > 0 ? float(double(frames_) / rate_) : 0.f; }
 
-    /// Longer than this, a clip decodes beside the game, and plays (unheard, keeping time) meanwhile.
+    /// Longer than this, a clip from a file is streamed: its voice decodes it a few buffers ahead.
     static constexpr double LONG_CLIP_SECONDS = 4.0;
 
-    /// Whether the sound can play: its samples are in memory, or on the device (which then holds the only copy).
+    /// Whether the sound can play: its samples (or, streamed, its file) are in memory, or on the device.
     bool Loaded();
-    /// Blocks until a clip that decodes beside the game is done.
-    void WaitUntilLoaded();
+    /// Kept for callers that wait for a clip to be ready: loading a clip no longer happens beside the game.
+    void WaitUntilLoaded() {}
+    bool Streamed() const { return streamed_; }
+    /// A streamed clip's file, shared with the voices that play it; null once released.
+    const std::shared_ptr<const std::vector<uint8_t>>& Encoded() const { return encoded_; }
     /// Drops the samples and the device's copy; sources that play it again load it again.
     void Release();
     /// Releases every long clip (music) that nobody but the cache holds: a place's tunes would
     /// otherwise stay in memory, decoded, for the rest of the run.
     static void ReleaseUnused();
-    /// Decodes again if released. False when the file has gone or is damaged, or is still decoding.
+    /// Decodes again if released. False when the file has gone or is damaged.
     bool EnsureLoaded();
-    /// Empty once a clip from a file is on the device.
+    /// Empty once a clip from a file is on the device, and always for a streamed one.
     const std::vector<int16_t>& Samples() const { return samples_; }
 
-    /// The device's buffer for this clip, made on first use (0 with no device). Audio only.
+    /// The device's buffer for this clip, made on first use (0 with no device, or streamed). Audio only.
     unsigned DeviceBuffer();
     void DropDeviceBuffer();
     /// The buffer made so far, without making one.
@@ -58,7 +60,6 @@ public:
 private:
     AudioClip() = default;
     bool Decode();
-    bool Accept(OggDecoded decoded);
 
     std::string name_;
     std::string path_;  // empty for clips made in code
@@ -67,10 +68,11 @@ private:
     int64_t frames_ = 0;
     bool loaded_ = false;
     bool failed_ = false;
+    bool streamed_ = false;
     std::vector<int16_t> samples_;
+    std::shared_ptr<const std::vector<uint8_t>> encoded_;
     unsigned buffer_ = 0;
-    unsigned bufferDevice_ = 0;
-    std::future<OggDecoded> pending_;  // which opening of the device made buffer_
+    unsigned bufferDevice_ = 0;  // which opening of the device made buffer_
 };
 
 using ClipPtr = std::shared_ptr<AudioClip>;

@@ -6,8 +6,14 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/voice_stream.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -22,12 +28,55 @@ struct AlDeviceState {
     unsigned generation = 0;
     std::vector<ALuint> voices;
     LPALCRENDERSAMPLESSOFT render = nullptr;
+    std::vector<std::unique_ptr<VoiceStream>> streams;  // per voice; null while it plays a whole buffer
 };
 
 AlDeviceState& Al() {
     // Never destroyed, like the sources that may still stop their voices during exit.
     static auto* state = new AlDeviceState;
     return *state;
+}
+
+// Streams are refilled beside the game, so a long load or a slow frame never lets the music run dry.
+struct StreamPump {
+    std::mutex lock;  // over every voice's stream, taken by the game's calls and by the pump
+    std::thread thread;
+    std::atomic<bool> stop{false};
+};
+
+StreamPump& Pump() {
+    static auto* pump = new StreamPump;
+    return *pump;
+}
+
+constexpr auto PUMP_INTERVAL = std::chrono::milliseconds(20);
+// A loopback device mixes no more than this at once between refills, so that its streams never run dry.
+constexpr int LOOPBACK_CHUNK_FRAMES = int(VoiceStream::BUFFER_FRAMES / 2);
+
+void PumpStreams() {
+    std::lock_guard guard(Pump().lock);
+    for (auto& stream : Al().streams)
+        if (stream) stream->Pump();
+}
+
+void StartPumpThread() {
+    Pump().stop = false;
+    Pump().thread = std::thread([] {
+        while (!Pump().stop) {
+            PumpStreams();
+            std::this_thread::sleep_for(PUMP_INTERVAL);
+        }
+    });
+}
+
+void StopPumpThread() {
+    Pump().stop = true;
+    if (Pump().thread.joinable()) Pump().thread.join();
+}
+
+VoiceStream* StreamOn(int voice) {
+    auto& streams = Al().streams;
+    return size_t(voice) < streams.size() ? streams[size_t(voice)].get() : nullptr;
 }
 
 // OpenAL refuses a pitch of 0 or below; this is inaudibly slow already.
@@ -39,7 +88,7 @@ bool MakeAlContext(const ALCint* attributes, int maxVoices) {
     if (!d.context || !alcMakeContextCurrent(d.context)) {
         if (d.context) alcDestroyContext(d.context);
         alcCloseDevice(d.device);
-        d = AlDeviceState{nullptr, nullptr, false, 0, d.generation, {}, nullptr};
+        d = AlDeviceState{nullptr, nullptr, false, 0, d.generation, {}, nullptr, {}};
         return false;
     }
     // Sources are not placed in space: every sound is heard as recorded.
@@ -53,6 +102,7 @@ bool MakeAlContext(const ALCint* attributes, int maxVoices) {
         alSource3f(voice, AL_POSITION, 0, 0, 0);
         d.voices.push_back(voice);
     }
+    d.streams.resize(d.voices.size());
     ++d.generation;
     return true;
 }
@@ -83,7 +133,9 @@ bool AudioDevice::OpenDefault(int maxVoices) {
     ALCint rate = 0;
     alcGetIntegerv(d.device, ALC_FREQUENCY, 1, &rate);
     d.rate = rate;
-    return MakeAlContext(nullptr, maxVoices);
+    if (!MakeAlContext(nullptr, maxVoices)) return false;
+    StartPumpThread();
+    return true;
 }
 
 bool AudioDevice::OpenLoopback(int rate, int maxVoices) {
@@ -117,12 +169,14 @@ void AudioDevice::Close() {
     auto& d = Al();
     if (!d.device) return;
     Audio::ForgetVoices();
+    StopPumpThread();
+    d.streams.clear();
     if (!d.voices.empty()) alDeleteSources(ALsizei(d.voices.size()), d.voices.data());
     alcMakeContextCurrent(nullptr);
     if (d.context) alcDestroyContext(d.context);
     alcCloseDevice(d.device);
     // Buffers went with the device; clips notice by the generation.
-    d = AlDeviceState{nullptr, nullptr, false, 0, d.generation + 1, {}, nullptr};
+    d = AlDeviceState{nullptr, nullptr, false, 0, d.generation + 1, {}, nullptr, {}};
 }
 
 bool AudioDevice::IsOpen() {
@@ -141,7 +195,13 @@ int AudioDevice::Rate() {
 std::vector<float> AudioDevice::Render(int frames) {
     auto& d = Al();
     std::vector<float> out(size_t(std::max(frames, 0)) * 2, 0.f);
-    if (d.loopback && d.render && frames > 0) d.render(d.device, out.data(), frames);
+    if (!d.loopback || !d.render) return out;
+    for (int done = 0; done < frames;) {
+        PumpStreams();
+        const int chunk = std::min(frames - done, LOOPBACK_CHUNK_FRAMES);
+        d.render(d.device, out.data() + size_t(done) * 2, chunk);
+        done += chunk;
+    }
     return out;
 }
 
@@ -173,6 +233,10 @@ int AudioDevice::VoiceCount() {
 
 void AudioDevice::Start(int voice, unsigned buffer, int64_t offset, bool loop, float gain, float pitch) {
     const ALuint v = Al().voices[size_t(voice)];
+    {
+        std::lock_guard guard(Pump().lock);
+        Al().streams[size_t(voice)].reset();
+    }
     alSourceStop(v);
     alSourcei(v, AL_BUFFER, ALint(buffer));
     alSourcei(v, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
@@ -183,7 +247,28 @@ void AudioDevice::Start(int voice, unsigned buffer, int64_t offset, bool loop, f
     alSourcePlay(v);
 }
 
+bool AudioDevice::StartStream(int voice, std::shared_ptr<const std::vector<uint8_t>> bytes, int rate, int64_t frames,
+                              int64_t offset, bool loop, float gain, float pitch) {
+    const ALuint v = Al().voices[size_t(voice)];
+    std::lock_guard guard(Pump().lock);
+    auto& stream = Al().streams[size_t(voice)];
+    stream = std::make_unique<VoiceStream>(v, std::move(bytes), rate, frames);
+    alSourcef(v, AL_GAIN, gain);
+    alSourcef(v, AL_PITCH, std::max(pitch, MIN_AL_PITCH));
+    if (stream->Play(offset, loop)) return true;
+    stream.reset();
+    return false;
+}
+
 int64_t AudioDevice::Halt(int voice) {
+    {
+        std::lock_guard guard(Pump().lock);
+        if (auto& stream = Al().streams[size_t(voice)]) {
+            const int64_t at = stream->Halt();
+            stream.reset();
+            return at;
+        }
+    }
     const ALuint v = Al().voices[size_t(voice)];
     alSourcePause(v);
     ALint offset = 0;
@@ -194,12 +279,20 @@ int64_t AudioDevice::Halt(int voice) {
 }
 
 int64_t AudioDevice::Offset(int voice) {
+    {
+        std::lock_guard guard(Pump().lock);
+        if (VoiceStream* stream = StreamOn(voice)) return stream->Offset();
+    }
     ALint offset = 0;
     alGetSourcei(Al().voices[size_t(voice)], AL_SAMPLE_OFFSET, &offset);
     return offset;
 }
 
 bool AudioDevice::Finished(int voice) {
+    {
+        std::lock_guard guard(Pump().lock);
+        if (VoiceStream* stream = StreamOn(voice)) return stream->Finished();
+    }
     ALint state = 0;
     alGetSourcei(Al().voices[size_t(voice)], AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
@@ -212,9 +305,13 @@ void AudioDevice::SetPitch(int voice, float pitch) {
     alSourcef(Al().voices[size_t(voice)], AL_PITCH, std::max(pitch, MIN_AL_PITCH));
 }
 void AudioDevice::SetLoop(int voice, bool loop) {
+    std::lock_guard guard(Pump().lock);
+    if (VoiceStream* stream = StreamOn(voice)) return stream->SetLoop(loop);
     alSourcei(Al().voices[size_t(voice)], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 void AudioDevice::SetOffset(int voice, int64_t offset) {
+    std::lock_guard guard(Pump().lock);
+    if (VoiceStream* stream = StreamOn(voice)) return stream->SetOffset(offset);
     alSourcei(Al().voices[size_t(voice)], AL_SAMPLE_OFFSET, ALint(offset));
 }
 

@@ -2,6 +2,7 @@
 // The sound device and its voices, over OpenAL. Private to the audio folder: game code talks to
 // AudioSource and Audio. Voices are numbered 0..VoiceCount()-1; offsets are frames of the clip.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
 
     static int VoiceCount();
     static void Start(int voice, unsigned buffer, int64_t offset, bool loop, float gain, float pitch);
+    /// Plays a compressed file a few buffers ahead instead of a whole buffer; false when it cannot be read.
+    static bool StartStream(int voice, std::shared_ptr<const std::vector<uint8_t>> bytes, int rate, int64_t frames,
+                            int64_t offset, bool loop, float gain, float pitch);
     /// Stops the voice and lets go of its buffer; returns where it was.
     static int64_t Halt(int voice);
     static int64_t Offset(int voice);

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-namespace {
+// Named rather than anonymous: the stream's file, declared in the header, is made of these.
+namespace ogg_memory {
 
 // libvorbisfile reads through these from the asset's bytes in memory.
 struct OggMemoryFile {
@@ -51,9 +52,51 @@ struct OggFile {
     ~OggFile() {
         if (open) ov_clear(&vf);
     }
+    OggFile(const OggFile&) = delete;
+    OggFile& operator=(const OggFile&) = delete;
 };
 
-}  // namespace
+// 16-bit signed words in the machine's order, so they can be copied straight into samples.
+constexpr int OGG_BIG_ENDIAN = std::endian::native == std::endian::big;
+
+}  // namespace ogg_memory
+
+using ogg_memory::OGG_BIG_ENDIAN;
+using ogg_memory::OggFile;
+
+struct OggStream::File : OggFile {
+    using OggFile::OggFile;
+};
+
+OggStream::OggStream(std::shared_ptr<const std::vector<uint8_t>> bytes) : bytes_(std::move(bytes)) {
+    if (!bytes_) return;
+    file_ = std::make_unique<File>(*bytes_);
+    if (file_->open) channels_ = ov_info(&file_->vf, -1)->channels;
+}
+
+OggStream::~OggStream() = default;
+
+bool OggStream::Open() const {
+    return file_ && file_->open && (channels_ == 1 || channels_ == 2);
+}
+
+int64_t OggStream::Read(int16_t* out, int64_t frames) {
+    if (!Open()) return 0;
+    const size_t wanted = size_t(frames) * size_t(channels_) * sizeof(int16_t);
+    size_t got = 0;
+    int section = 0;
+    auto* bytes = reinterpret_cast<char*>(out);
+    while (got < wanted) {
+        const long n = ov_read(&file_->vf, bytes + got, int(wanted - got), OGG_BIG_ENDIAN, 2, 1, &section);
+        if (n <= 0) break;  // the end, or a damaged page: the tune stops there
+        got += size_t(n);
+    }
+    return int64_t(got / (size_t(channels_) * sizeof(int16_t)));
+}
+
+bool OggStream::Seek(int64_t frame) {
+    return Open() && ov_pcm_seek(&file_->vf, frame) == 0;
+}
 
 OggInfo ProbeOgg(const std::vector<uint8_t>& bytes) {
     OggFile file(bytes);
@@ -74,9 +117,7 @@ OggDecoded DecodeOgg(std::vector<uint8_t> bytes) {
     char chunk[16384];
     int section = 0;
     for (;;) {
-        // 16-bit signed words in the machine's order, so they can be copied straight into samples.
-        const int bigEndian = std::endian::native == std::endian::big;
-        const long got = ov_read(&file.vf, chunk, sizeof chunk, bigEndian, 2, 1, &section);
+        const long got = ov_read(&file.vf, chunk, sizeof chunk, OGG_BIG_ENDIAN, 2, 1, &section);
         if (got == 0) break;
         if (got < 0) return {"is damaged"};
         const size_t first = decoded.samples.size();

@@ -2,6 +2,7 @@
 // Ogg Vorbis files in memory to 16-bit samples. Private to the audio folder. Both calls touch nothing
 // but their own bytes, so long pieces decode on a worker thread.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,29 @@ struct OggDecoded {
 
 OggInfo ProbeOgg(const std::vector<uint8_t>& bytes);
 OggDecoded DecodeOgg(std::vector<uint8_t> bytes);
+
+/// Reads a file's samples a piece at a time, for music that is never decoded whole. It shares the file's
+/// bytes with the clip, so a clip let go while it plays still plays to its end.
+class OggStream {
+public:
+    explicit OggStream(std::shared_ptr<const std::vector<uint8_t>> bytes);
+    ~OggStream();
+    OggStream(const OggStream&) = delete;
+    OggStream& operator=(const OggStream&) = delete;
+
+    bool Open() const;
+    int Channels() const { return channels_; }
+    /// Up to `frames` frames into `out` (room for frames * Channels() samples); fewer only at the end, 0 after it
+    /// or when the file is damaged there.
+    int64_t Read(int16_t* out, int64_t frames);
+    /// The next Read starts at this frame.
+    bool Seek(int64_t frame);
+
+private:
+    struct File;
+    std::shared_ptr<const std::vector<uint8_t>> bytes_;
+    std::unique_ptr<File> file_;
+    int channels_ = 0;
+};
 
 }  // namespace engine

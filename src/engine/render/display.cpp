@@ -16,6 +16,15 @@ namespace engine {
 namespace {
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+GLsync lastFrame = nullptr;  // the fence after the frame shown last
+
+// How long a frame may keep the next one waiting before the game gives up on pacing it.
+constexpr GLuint64 FRAME_WAIT_NS = 1'000'000'000;
+
+void ForgetLastFrame() {
+    if (lastFrame) glDeleteSync(lastFrame);
+    lastFrame = nullptr;
+}
 
 bool Fail(std::string* error, std::string text) {
     Log::Error(text);
@@ -75,6 +84,7 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
 void Display::Close() {
     // Every texture, buffer and program dies with the context: forget them while it is current.
     if (context) {
+        ForgetLastFrame();
         Renderer::ReleaseGpu();
         Sprites::Clear();
         Font::ReleaseAll();
@@ -98,7 +108,14 @@ Vec2 Display::Size() {
 }
 
 void Display::Present() {
-    if (window) SDL_GL_SwapWindow(window);
+    if (!window) return;
+    SDL_GL_SwapWindow(window);
+    // A swap need not wait for the picture: a software rasteriser then queues frame after frame behind it,
+    // shows each one later than the last, and goes on drawing the queue long after the window is minimised.
+    // At most one frame waits to be drawn while the game works on the next.
+    if (lastFrame) glClientWaitSync(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NS);
+    ForgetLastFrame();
+    lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 Image Display::ReadPixels() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/device/adverts.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -18,7 +19,7 @@ engine::TestAdverts* AdvertPlayer::Adverts() {
 void AdvertPlayer::ShowSlide(int index) {
     if (pictures.empty() || !picture) return;
     slide_ = index;
-    picture->sprite = pictures[static_cast<size_t>(index) % pictures.size()];
+    picture->sprite = engine::Sprites::Get(pictures[static_cast<size_t>(index) % pictures.size()]);
 }
 
 void AdvertPlayer::Poll() {
@@ -26,6 +27,7 @@ void AdvertPlayer::Poll() {
     const bool showing = adverts && adverts->Showing();
     if (!showing) {
         if (up_) Hide(true);
+        if (up_ && picture) picture->sprite = nullptr;  // the kept panel holds no picture while it waits
         up_ = false;
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's rewarded advert: a few seconds of the game's own pictures over everything, the seconds
 // left, and a close button. Closed before the end it is an advert cut short, which pays nothing.
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -20,9 +21,9 @@ public:
     static constexpr float SLIDE_SECONDS = 1.2f;  // real time per picture
 
     engine::Ref<engine::UiImage> picture;
-    std::vector<engine::SpriteRef> pictures;  // what the advert shows, in turn
-    engine::Ref<engine::Text> secondsText;    // seconds left; empty once the advert has run to its end
-    engine::Ref<engine::Object> doneMark;     // shown once it has run to its end
+    std::vector<std::string> pictures;      // what the advert shows, in turn: loaded only while it plays
+    engine::Ref<engine::Text> secondsText;  // seconds left; empty once the advert has run to its end
+    engine::Ref<engine::Object> doneMark;   // shown once it has run to its end
 
     /// Comes up while the advert service shows a video, and goes when it has closed.
     void Poll();

@@ -54,11 +54,9 @@ void QuestSubPanel::Refresh() {
 }
 
 engine::SpriteRef QuestSubPanel::GetQuestGiverSprite(ObjectiveCharacter giver) const {
-    const std::string name = EnumText(giver);
-    for (const engine::SpriteRef& sprite : questGivers)
-        if (sprite && sprite->name == name) return sprite;
-    engine::Log::Error("No portrait for the quest giver " + name);
-    return questGivers.empty() ? nullptr : questGivers.front();
+    if (questGiverPortrait) return questGiverPortrait(giver);
+    engine::Log::Error("No portrait for the quest giver " + EnumText(giver));
+    return nullptr;
 }
 
 const QuestSubPanel* QuestSubPanel::Find() {

@@ -19,7 +19,8 @@ public:
     static constexpr int CELL_COUNT = 3;
 
     // Set when the page is built.
-    std::vector<engine::SpriteRef> questGivers;  // one portrait per giver, named after it
+    /// A giver's portrait. Loaded when a card asks, so that the screen kept loaded holds only those it shows.
+    std::function<engine::SpriteRef(ObjectiveCharacter)> questGiverPortrait;
     /// Builds another card like the first under the same parent.
     std::function<QuestCell&(engine::Object& parent)> makeCell;
 
@@ -31,7 +32,7 @@ public:
     void Initialize() override;
     void OnShow() override;
     void Refresh();
-    /// The giver's portrait; the first one, with an error, when it has none.
+    /// The giver's portrait; null, with an error, when the page was built without them.
     engine::SpriteRef GetQuestGiverSprite(ObjectiveCharacter giver) const;
     /// The quest screen's page, for the portraits of quests shown elsewhere; null without the screen.
     static const QuestSubPanel* Find();

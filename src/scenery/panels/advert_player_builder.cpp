@@ -66,8 +66,7 @@ AdvertPlayer& BuildAdvertPlayer(Object& canvas) {
     player.secondsText = seconds;
     player.doneMark = done.Host();
     for (const char* id : ADVERT_SHOWN_FIGURES)
-        if (SpriteRef sprite = Sprites::Get(std::string("Knickets/Discovered/") + id + ".png"))
-            player.pictures.push_back(sprite);
+        player.pictures.push_back(std::string("Knickets/Discovered/") + id + ".png");
     player.HideWithAnimation = false;
     host.SetActive(false);
     ApplyPanelFlags(player);

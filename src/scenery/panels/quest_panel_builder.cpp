@@ -78,7 +78,7 @@ void BuildQuestPanel(Object& canvas) {
     Object& questPage = quest_panel_parts::Page(pages, "Quests");
     questPage.transform.SetLocalScale({quest_panel_parts::QUEST_PAGE_SCALE, quest_panel_parts::QUEST_PAGE_SCALE, 1});
     auto& quests = questPage.Add<QuestSubPanel>();
-    quests.questGivers = QuestGiverPortraits();
+    quests.questGiverPortrait = QuestGiverPortrait;
     Object& questList = kit::Grid(questPage, quest_panel_parts::QUEST_PAGE, 1, quest_panel_parts::QUEST_CELL);
     BuildQuestCell(questList);
     quests.makeCell = [](Object& parent) -> QuestCell& { return BuildQuestCell(parent); };

@@ -86,17 +86,8 @@ const std::string& QuestGiverFigure(ObjectiveCharacter giver) {
     return figures[static_cast<size_t>(index >= 0 && index < OBJECTIVE_CHARACTER_COUNT ? index : 0)];
 }
 
-std::vector<SpriteRef> QuestGiverPortraits() {
-    std::vector<SpriteRef> portraits;
-    for (int i = 0; i < OBJECTIVE_CHARACTER_COUNT; ++i) {
-        const auto giver = static_cast<ObjectiveCharacter>(i);
-        SpriteRef picture = Sprites::Get(quest_giver_parts::PortraitPath(giver));
-        if (!picture) continue;
-        auto named = std::make_shared<Sprite>(*picture);
-        named->name = EnumText(giver);
-        portraits.push_back(std::move(named));
-    }
-    return portraits;
+SpriteRef QuestGiverPortrait(ObjectiveCharacter giver) {
+    return Sprites::Get(quest_giver_parts::PortraitPath(giver));
 }
 
 void RegisterQuestGivers() {

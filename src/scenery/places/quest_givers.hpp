@@ -15,8 +15,8 @@ namespace knickets::scenery {
 
 /// The figure that plays a giver.
 const std::string& QuestGiverFigure(ObjectiveCharacter giver);
-/// One portrait per giver, each named after it.
-std::vector<engine::SpriteRef> QuestGiverPortraits();
+/// A giver's portrait, loaded when first asked for and let go when its last holder does.
+engine::SpriteRef QuestGiverPortrait(ObjectiveCharacter giver);
 /// The giver figures as street walkers, under "HubKnickets/QuestGiverKnickets/" + the giver's name.
 void RegisterQuestGivers();
 /// The template of a street giver's bubble: portrait, the under-way and done icons, and its tap.

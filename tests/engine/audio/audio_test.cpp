@@ -280,24 +280,38 @@ TEST_F(AudioTest, WithNoDeviceTheClockRunsAndSourcesStillFinish) {
     EXPECT_NEAR(Audio::Clock() - start, 16.0 / 60, 1e-9);
 }
 
-TEST_F(AudioTest, LongClipDecodesBesideTheGameAndJoinsInAtItsPlace) {
+TEST_F(AudioTest, LongClipStreamsFromItsFileThroughItsLoopAndToItsEnd) {
     const auto root = Assets::Root();
     Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
     auto clip = AudioClip::Load("long_tone.ogg");
     Assets::SetRoot(root);
     ASSERT_TRUE(clip);
-    EXPECT_NEAR(clip->Length(), 5.f, 0.01f);  // known from the header at once
+    EXPECT_NEAR(clip->Length(), 5.f, 0.01f);
+    EXPECT_TRUE(clip->Streamed());
+    EXPECT_TRUE(clip->Samples().empty()) << "a tune is never decoded whole";
 
     auto& source = NewSource();
     source.Play(clip, 1, true);
-    EXPECT_TRUE(source.IsPlaying());
-    clip->WaitUntilLoaded();
-    for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_TRUE(clip->Loaded());
     EXPECT_EQ(Audio::VoicesInUse(), 1);
-    const auto heard = Listen(RATE / 2);
+    // Longer than all the buffers a stream holds at once, so the pieces must be refilled on the way.
+    const auto heard = Listen(2 * RATE);
     EXPECT_GT(PeakOf(heard), 0.2f);
-    EXPECT_NEAR(UpwardCrossings(heard), 165, 2);
+    EXPECT_NEAR(UpwardCrossings(heard), 4 * 165, 4);
+    EXPECT_NEAR(double(source.TimeSamples()), 2.0 * RATE, 2);
+
+    // Across the loop's seam the tone goes on, and the place wraps to the start.
+    source.SetTime(4.9f);
+    const auto seam = Listen(RATE / 5);
+    EXPECT_GT(PeakOf(std::vector<float>(seam.end() - RATE / 20, seam.end())), 0.2f);
+    EXPECT_NEAR(double(source.TimeSamples()), 0.1 * RATE, 2);
+
+    // Not looping, it plays to its end and stops.
+    source.SetLoop(false);
+    source.SetTime(4.9f);
+    Listen(RATE / 5);
+    Frame();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Audio::VoicesInUse(), 0);
 }
 
 TEST_F(AudioTest, OggClipLoadsReleasesAndReloadsOnUse) {
