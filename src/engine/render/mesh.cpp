@@ -1,5 +1,6 @@
 #include "engine/render/mesh.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/batch.hpp"
@@ -47,6 +48,15 @@ Bounds Mesh::DrawnBounds() const {
         boundsVersion_ = version_;
     }
     return bounds_;
+}
+
+bool Mesh::HasColours() const {
+    if (coloursVersion_ != version_) {
+        const Color white{1, 1, 1, 1};
+        hasColours_ = std::any_of(colors.begin(), colors.end(), [&](const Color& c) { return c != white; });
+        coloursVersion_ = version_;
+    }
+    return hasColours_;
 }
 
 void Mesh::Bind() {

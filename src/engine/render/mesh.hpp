@@ -35,6 +35,9 @@ public:
     /// only what was there at that call.
     Bounds DrawnBounds() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    /// Whether any vertex colour is other than white, as of the last MarkChanged: the shaders skip
+    /// them when none is.
+    bool HasColours() const;
 
     // Shapes, centred on the origin, counter-clockwise seen from outside.
     static std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments = 4);
@@ -63,6 +66,8 @@ private:
     uint64_t uploaded_ = 0;
     mutable uint64_t boundsVersion_ = 0;
     mutable Bounds bounds_;
+    mutable uint64_t coloursVersion_ = 0;
+    mutable bool hasColours_ = false;
     uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
     uint32_t generation_ = 0;  // of the GL context its buffers live in
 };

@@ -51,7 +51,7 @@ void MeshRenderer::Draw(const DrawView& view) {
     const Material& m = material ? *material : fallback;
     if (m.Alpha() <= 0) return;
     Batch::Get().Flush();  // sprites sorted before this mesh must reach the screen first
-    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit);
+    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit, mesh->HasColours());
     glUseProgram(p.id);
     const Mat4& model = Xform().LocalToWorld();
     const Vec3 c0(model[0]), c1(model[1]), c2(model[2]);
@@ -66,11 +66,15 @@ void MeshRenderer::Draw(const DrawView& view) {
     const Vec3 direction = sun ? sun->Xform().Forward() : lighting.defaultDirection;
     const Color light = sun ? sun->color : Color::Hex("#fff3e6");
     const float intensity = sun ? sun->intensity : 0.65f;
-    glUniform3f(p.lightDirection, direction.x, direction.y, direction.z);
+    const Vec3 toLight = -Normalized(direction);
+    glUniform3f(p.toLight, toLight.x, toLight.y, toLight.z);
     glUniform3f(p.lightColor, light.r * intensity, light.g * intensity, light.b * intensity);
     const float ambient = lighting.ambientIntensity;
-    glUniform3f(p.skyColor, lighting.sky.r * ambient, lighting.sky.g * ambient, lighting.sky.b * ambient);
-    glUniform3f(p.groundColor, lighting.ground.r * ambient, lighting.ground.g * ambient, lighting.ground.b * ambient);
+    const Vec3 sky = Vec3{lighting.sky.r, lighting.sky.g, lighting.sky.b} * ambient;
+    const Vec3 ground = Vec3{lighting.ground.r, lighting.ground.g, lighting.ground.b} * ambient;
+    const Vec3 middle = (sky + ground) * 0.5f, slope = (sky - ground) * 0.5f;
+    glUniform3f(p.ambientMiddle, middle.x, middle.y, middle.z);
+    glUniform3f(p.ambientSlope, slope.x, slope.y, slope.z);
     glUniform3f(p.viewPosition, view.position.x, view.position.y, view.position.z);
     glUniform1i(p.texture, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -193,6 +193,28 @@ TEST_F(WorldDraw, StaticBatchMergesPropsIntoOneDrawThatLooksTheSame) {
     }
 }
 
+// Meshes without vertex colours are drawn by a build of the shader that reads none: both must agree.
+TEST_F(WorldDraw, VertexColoursTintALitMeshAsTheMaterialColourDoes) {
+    Camera& camera = LookingAlongZ(Root("Camera"), false);
+    camera.Xform().SetPosition({0, 0, -6});
+    Root("Sun").Add<Light>().Xform().SetEuler({30, 60, 0});
+    Object& ball = Root("Ball");
+    MeshRenderer& renderer = Shape(ball, Mesh::Sphere(1.5f), kPink);
+    const Image plain = Draw();
+    auto tinted = Mesh::Sphere(1.5f);
+    tinted->colors.assign(tinted->positions.size(), kPink);
+    renderer.mesh = tinted;
+    renderer.material = Material::Create(Color{1, 1, 1, 1});
+    const Image coloured = Draw();
+    const Vec3 centre = camera.WorldToScreen({0, 0, 0});
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{-20, 16}, Vec2{24, -14}, Vec2{0, 30}}) {
+        const int x = int(centre.x + offset.x), y = int(centre.y + offset.y);
+        EXPECT_TRUE(Near(Pixel(plain, x, y), Pixel(coloured, x, y), 0.01f))
+            << Pixel(plain, x, y) << " vs " << Pixel(coloured, x, y);
+        EXPECT_GT(Pixel(coloured, x, y).r, Pixel(coloured, x, y).b) << "pink, lit";
+    }
+}
+
 TEST_F(WorldDraw, LineDrawsAlongItsPointsAtItsWidth) {
     LookingAlongZ(Root("Camera"));
     auto& line = Root("Line").Add<LineRenderer>();
