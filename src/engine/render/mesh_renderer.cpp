@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/render/batch.hpp"
@@ -39,6 +40,25 @@ bool MeshRenderer::WorldBox(Vec3& min, Vec3& max) const {
     min = b.min;
     max = b.max;
     return true;
+}
+
+// How many pixels one mesh unit of the curve spans where the mesh comes nearest the camera.
+float MeshRenderer::CurvePixels(const DrawView& view) const {
+    const Mat4& model = Xform().LocalToWorld();
+    const float scale =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const float halfHeight = view.camera.PixelRect().height / 2;
+    float perUnit = std::abs(view.projection[1][1]) * halfHeight;
+    if (view.projection[3][3] == 0) {  // perspective: nearer is bigger
+        const Bounds b = WorldBounds();
+        float nearest = 1e30f;
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+            nearest = std::min(nearest, glm::dot(corner - view.position, view.forward));
+        }
+        perUnit /= std::max(nearest, view.camera.nearClip);
+    }
+    return mesh->CurveRadius() * scale * perUnit;
 }
 
 bool MeshRenderer::Opaque() const {
@@ -95,12 +115,14 @@ void MeshRenderer::Draw(const DrawView& view) {
     } else {
         glDisable(GL_BLEND);
     }
-    mesh->Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+    // A shape far away is drawn from a build with fewer pieces, where they would not show.
+    Mesh& drawn = mesh->CurveRadius() > 0 ? mesh->ForCurvePixels(CurvePixels(view)) : *mesh;
+    drawn.Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn.indices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
-    gpu::CountDraw(mesh->TriangleCount());
+    gpu::CountDraw(drawn.TriangleCount());
 }
 
 int StaticBatch::Combine(Object& root) {
