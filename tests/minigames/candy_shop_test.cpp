@@ -84,6 +84,16 @@ TEST_F(CandyShopRound, SweetsInTheBagScoreThreeForTheOneAskedForAndOneForTheRest
     EXPECT_EQ(shop->score, 5) << "a coin is a point as well as a coin";
 }
 
+TEST_F(CandyShopRound, TwoSweetsFallingSideBySideBothDropIn) {
+    // Together they are wider than the basket's mouth: they would wedge on its rim for the rest of the round.
+    Candy& left = Drop(Unwanted(), -0.3f);
+    Candy& right = Drop(Unwanted(), 0.3f);
+    driver.Wait(2.5f);
+    EXPECT_EQ(shop->score, 2);
+    EXPECT_FALSE(left.Host().ActiveSelf());
+    EXPECT_FALSE(right.Host().ActiveSelf());
+}
+
 TEST_F(CandyShopRound, ASweetThatMissesTheMouthIsNeitherScoredNorKept) {
     // Beside the bag, level with its bottom: it never passes the mouth on its way down.
     Candy& candy = Drop(Unwanted(), 0.6f, 0.1f);

@@ -88,6 +88,12 @@ void Collider2D::SetMaterial(float friction, float bounciness) {
     Rebuild();
 }
 
+void Collider2D::SetCollisionGroup(int group) {
+    if (group == group_) return;
+    group_ = group;
+    Rebuild();
+}
+
 void Collider2D::Rebuild() {
     state_->dirty = true;
 }

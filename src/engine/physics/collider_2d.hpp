@@ -29,6 +29,10 @@ public:
     float Friction() const { return friction_; }
     float Bounciness() const { return bounciness_; }
     void SetMaterial(float friction, float bounciness);
+    /// Colliders sharing one negative group never touch one another (they still touch everything else);
+    /// 0, the default, is no group.
+    int CollisionGroup() const { return group_; }
+    void SetCollisionGroup(int group);
 
     Rigidbody2D* AttachedRigidbody() const;
     /// Whether a world point lies inside; edges contain nothing.
@@ -54,6 +58,7 @@ private:
     Vec2 offset_{0};
     float friction_ = 0.4f;
     float bounciness_ = 0;
+    int group_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {

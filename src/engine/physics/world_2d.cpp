@@ -190,6 +190,7 @@ void World2D::BuildFixtures(Collider2DState& s) {
     def.restitution = c.bounciness_;
     def.isSensor = c.isTrigger_;
     if (c.isTrigger_) def.filter.maskBits = 0;  // sensors are tested by hand, between any kinds of body
+    def.filter.groupIndex = static_cast<int16_t>(c.group_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     auto add = [&](const b2Shape& shape) {
         def.shape = &shape;

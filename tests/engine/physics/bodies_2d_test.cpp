@@ -227,3 +227,29 @@ TEST_F(Physics2DTest, AColliderOfNoSizeHasNoShapeUntilItGrows) {
     EXPECT_EQ(near[0]->Host().name, "Ball");
     EXPECT_NEAR(ball.transform.Position().y, 1, 0.1f) << "and rolls on the ground";
 }
+
+TEST_F(Physics2DTest, ACollisionGroupPassesThroughItselfAndStillLandsOnTheRest) {
+    Ground();
+    // Three balls stacked at one spot: the two of a group fall through each other, the third rests on top.
+    auto ball = [&](const char* name, float y, int group) -> Object& {
+        Object& o = Root(name);
+        o.transform.SetPosition({0, y, 0});
+        o.Add<Rigidbody2D>().SetConstraints(FREEZE_2D_ROTATION);
+        o.Add<CircleCollider2D>().SetRadius(0.5f);
+        o.Get<CircleCollider2D>()->SetCollisionGroup(group);
+        return o;
+    };
+    Object& low = ball("Low", 0.5f, -1);
+    Object& high = ball("High", 1.5f, -1);
+    Object& apart = ball("Apart", 2.5f, 0);
+    RunSteps(150);
+    EXPECT_NEAR(low.transform.Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(high.transform.Position().y, 0.5f, 0.05f) << "through its own group, onto the ground";
+    EXPECT_NEAR(apart.transform.Position().y, 1.5f, 0.05f) << "a collider outside the group still lands on it";
+    high.Get<CircleCollider2D>()->SetCollisionGroup(0);
+    RunSteps(100);
+    EXPECT_GT(std::abs(high.transform.Position().x - low.transform.Position().x) +
+                  std::abs(high.transform.Position().y - low.transform.Position().y),
+              0.9f)
+        << "out of the group, the two push apart again";
+}

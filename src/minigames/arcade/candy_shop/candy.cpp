@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/random.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/scene/object.hpp"
 #include "minigames/arcade/candy_shop/candy_constants.hpp"
@@ -10,6 +11,10 @@
 namespace knickets::candy_shop {
 
 using namespace engine;
+
+namespace {
+constexpr int IN_BAG_GROUP = -1;  // a collision group: sweets in it pass through one another
+}
 
 void Candy::Wake() {
     Body();
@@ -28,10 +33,16 @@ void Candy::Initialize(bool isWanted, Vec3 startPos, float spinSpeed, float drag
     body.SetAngularVelocity(spinSpeed);
     body.SetLinearDrag(drag);
     isInBag = false;
+    if (auto* collider = Host().Get<Collider2D>()) collider->SetCollisionGroup(0);
     if (candyGlow) {
         const bool glow = isWanted || group == CandyGroup::Coin || group == CandyGroup::Fish;
         candyGlow->SetActive(glow);
     }
+}
+
+void Candy::EnterBag() {
+    isInBag = true;
+    if (auto* collider = Host().Get<Collider2D>()) collider->SetCollisionGroup(IN_BAG_GROUP);
 }
 
 void Candy::FixedUpdate() {

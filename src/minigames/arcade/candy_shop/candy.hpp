@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::Object> candyGlow;
     /// Passed the bag's mouth, so the bag may keep it.
     bool isInBag = false;
+    /// Past the mouth, sweets fall through one another: two side by side would otherwise wedge across
+    /// the basket's rim and never drop in.
+    void EnterBag();
 
     /// Drops the candy from `startPos`, spinning at `spinSpeed` degrees per second, slowed by `drag`.
     void Initialize(bool isWanted, engine::Vec3 startPos, float spinSpeed, float drag);

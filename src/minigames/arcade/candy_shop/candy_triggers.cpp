@@ -19,7 +19,7 @@ Candy* CandyOf(Collider2D& collider) {
 
 void BagEntryTrigger::OnTriggerEnter2D(Collider2D& other) {
     Candy* candy = CandyOf(other);
-    if (candy && candy->ActiveAndEnabled()) candy->isInBag = true;
+    if (candy && candy->ActiveAndEnabled()) candy->EnterBag();
 }
 
 void OnCandyHit::OnTriggerEnter2D(Collider2D& other) {
