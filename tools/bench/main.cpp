@@ -3,11 +3,12 @@
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
 // place (and the store, a panel over the town, and the sticker editor's lists as a child fills and drags
-// them, and the book's pages turned forward and back, timed apart), it launches the game in its real window loop: the
-// first picture against a bare window, the frame rate and the sleep between frames, and a minimised window. max_ms over
-// 1/60 s is a dropped frame, and cpu_ms is the CPU time of a frame over every thread. --gl-window only opens that bare
-// window, once;
-// --shots keeps a picture of each place as its play ends.
+// them, and the book's pages turned forward and back, timed apart), it launches the game in its real window
+// loop: the first picture against a bare window, the frame rate and the sleep between frames, and a minimised
+// window. max_ms over 1/60 s is a dropped frame, cpu_ms is the CPU time of a frame over every thread and
+// main_ms that of the thread that runs the game and hands the drawing over. A place named with "Dragged" after
+// it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window only opens that bare
+// window, once; --shots keeps a picture of each place as its play ends.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,6 +49,13 @@ constexpr int LAYER_WARM_FRAMES = 4;
 constexpr const char* LAYER_PLACE = "Pipwick";
 constexpr int SWIPE_EVERY = 40;         // frames between the swipes that play an idle place
 constexpr const char* STORE = "Store";  // the in-app store: a panel over the town, not a scene
+// A place followed by this is played by a finger that keeps dragging it to and fro, letting go to fling it now
+// and then: the frames a child sees while moving along a street or over the town.
+constexpr const char* DRAGGED = "Dragged";
+constexpr int DRAG_LEG_FRAMES = 50;  // one way, then back
+constexpr int DRAG_STEP_PX = 9;      // a steady finger: 540 px a second
+constexpr int DRAG_LETGO_EVERY = 4;  // legs; the fourth ends in a fling
+constexpr int DRAG_Y = 420;
 constexpr int STORE_SHOW_FRAMES = 120;
 // The bars, in layer_ms (frames, logic, loads) or as they stand.
 constexpr double FRAME_BAR = 8, FRAME_P99_BAR = 16, LOGIC_BAR = 1, LOAD_BAR = 150;
@@ -61,6 +69,14 @@ constexpr double FPS_BAR = 59;                   // of 60, allowing for the odd 
 double CpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+/// CPU time of this thread alone: the game's logic, and the rasteriser's vertex work and setup, which run
+/// on the thread that draws; its pixels are shaded on threads of its own.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -82,7 +98,7 @@ double PeakMib() {
 
 struct PlaceResult {
     std::string place;
-    double loadMs = 0, logicMs = 0, frameMs = 0, frameP99Ms = 0, frameMaxMs = 0, cpuMs = 0;
+    double loadMs = 0, logicMs = 0, frameMs = 0, frameP99Ms = 0, frameMaxMs = 0, cpuMs = 0, mainMs = 0;
     int drawCalls = 0, triangles = 0;
     double peakMib = 0;
     // The book only: its pages turned forward and back, apart from its scrolling.
@@ -176,9 +192,31 @@ double MeasureLayer(drive::Driver& driver) {
     return std::max(0.0, perLayer[LAYER_PAIRS / 2]);
 }
 
-PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+/// The finger of a dragged place in frame i: to and fro across the middle of the screen, lifted at the end of
+/// every few legs while still moving, so that the place flies on, and put down again at the next leg.
+void DragFrame(drive::Driver& driver, int i) {
+    const int leg = i / DRAG_LEG_FRAMES, step = i % DRAG_LEG_FRAMES;
+    const int way = leg % 2 ? 1 : -1;
+    const int x = 640 - way * DRAG_STEP_PX * DRAG_LEG_FRAMES / 2 + way * DRAG_STEP_PX * step;
+    const int round = leg % DRAG_LETGO_EVERY;
+    if (step == 0 && round == 0) {
+        driver.Down(0, x, DRAG_Y);
+    } else if (step == DRAG_LEG_FRAMES - 1 && round == DRAG_LETGO_EVERY - 1) {
+        driver.Up(0, x, DRAG_Y);
+    } else {
+        driver.Move(0, x, DRAG_Y);
+    }
+}
+
+PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
     PlaceResult r;
-    r.place = place;
+    r.place = name;
+    const bool dragged = EndsWith(name, DRAGGED);
+    const std::string place = dragged ? name.substr(0, name.size() - std::string(DRAGGED).size()) : name;
     ResetPeak();
     const auto t0 = Clock::now();
     bench::EditorLists editor(driver);
@@ -200,10 +238,12 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
     std::vector<double> frames;
     double logic = 0;
     int drawCalls = 0, triangles = 0;
-    const double cpu0 = CpuMs();
+    const double cpu0 = CpuMs(), main0 = ThreadCpuMs();
     for (int i = 0; i < playFrames; ++i) {
         if (place == bench::STICKER_EDITOR) {
             editor.Play(i);
+        } else if (dragged) {
+            DragFrame(driver, i);
         } else {
             // Play: a swipe across the middle now and then, as a child would.
             const int phase = i % SWIPE_EVERY;
@@ -223,6 +263,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& place) {
         triangles += engine::Renderer::LastFrame().triangles;
     }
     r.cpuMs = (CpuMs() - cpu0) / playFrames;
+    r.mainMs = (ThreadCpuMs() - main0) / playFrames;
     r.logicMs = logic / playFrames;
     r.frameMs = std::accumulate(frames.begin(), frames.end(), 0.0) / playFrames;
     std::sort(frames.begin(), frames.end());
@@ -297,6 +338,8 @@ int main(int argc, char** argv) {
             places = drive::Driver::Places();
             places.emplace_back(STORE);
             places.emplace_back(bench::STICKER_EDITOR);
+            places.emplace_back(std::string("MainStreet") + DRAGGED);
+            places.emplace_back(std::string("Pipwick") + DRAGGED);
         }
         const double layerMs = MeasureLayer(driver);
         std::vector<PlaceResult> results;
@@ -316,6 +359,7 @@ int main(int argc, char** argv) {
                                          {"frame_p99_ms", r.frameP99Ms},
                                          {"frame_max_ms", r.frameMaxMs},
                                          {"cpu_ms", r.cpuMs},
+                                         {"main_ms", r.mainMs},
                                          {"draw_calls", r.drawCalls},
                                          {"triangles", r.triangles},
                                          {"peak_mib", r.peakMib}});
@@ -338,14 +382,14 @@ int main(int argc, char** argv) {
             std::printf("layer_ms %.2f: bars frame %.1f, p99 %.1f, logic %.2f, load %.0f ms; peak %.0f MiB\n", layerMs,
                         FRAME_BAR * layerMs, FRAME_P99_BAR * layerMs, LOGIC_BAR * layerMs, LOAD_BAR * layerMs,
                         PEAK_BAR_MIB);
-            std::printf("%-18s %8s     %8s     %8s     %8s     %8s     %7s %6s %7s %8s\n", "place", "load_ms",
-                        "logic_ms", "frame_ms", "p99_ms", "max_ms", "cpu_ms", "draws", "tris", "peak_mib");
+            std::printf("%-18s %8s     %8s     %8s     %8s     %8s     %7s %7s %6s %7s %8s\n", "place", "load_ms",
+                        "logic_ms", "frame_ms", "p99_ms", "max_ms", "cpu_ms", "main_ms", "draws", "tris", "peak_mib");
             for (const auto& r : results)
-                std::printf("%-18s %8.1f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %7.1f %6d %7d %8.1f%-4s\n",
+                std::printf("%-18s %8.1f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %8.2f%-4s %7.1f %7.1f %6d %7d %8.1f%-4s\n",
                             r.place.c_str(), r.loadMs, Bar(r.loadMs, LOAD_BAR * layerMs), r.logicMs,
                             Bar(r.logicMs, LOGIC_BAR * layerMs), r.frameMs, Bar(r.frameMs, FRAME_BAR * layerMs),
                             r.frameP99Ms, Bar(r.frameP99Ms, FRAME_P99_BAR * layerMs), r.frameMaxMs,
-                            Bar(r.frameMaxMs, FRAME_BUDGET_MS), r.cpuMs, r.drawCalls, r.triangles, r.peakMib,
+                            Bar(r.frameMaxMs, FRAME_BUDGET_MS), r.cpuMs, r.mainMs, r.drawCalls, r.triangles, r.peakMib,
                             Bar(r.peakMib, PEAK_BAR_MIB));
             for (const auto& r : results)
                 if (r.pageTurns >= 0)

@@ -51,13 +51,15 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uTilingOffset;
+uniform vec3 uViewPosition;
 out vec3 vNormal;
-out vec3 vWorld;
+out vec3 vToEye;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    // The eye minus the point is linear across a triangle, so interpolating it loses nothing.
+    vToEye = uViewPosition - world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uTilingOffset.xy + uTilingOffset.zw;
     vColor = aColor;
@@ -66,38 +68,46 @@ void main() {
 
 // Half-Lambert keeps the shadow side from going dark; a faint rim and a soft highlight make
 // shapes read as glossy toys rather than flat cards. Each kind of mesh gets its own build of it, with
-// only the work it needs: an untextured mesh samples no texture, an unlit one computes no light.
+// only the work it needs: an untextured mesh samples no texture, one without vertex colours
+// interpolates none, an unlit one computes no light.
+// A software rasteriser runs this for every pixel, so what is the same for a whole draw (the light's
+// direction, the ambient's ends) comes ready from the CPU.
 constexpr const char* kLitFragment = R"(
 precision mediump float;
 in vec3 vNormal;
-in vec3 vWorld;
+in vec3 vToEye;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform vec3 uLightDirection;
+uniform vec3 uToLight;       // unit length
 uniform vec3 uLightColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
-uniform vec3 uViewPosition;
+uniform vec3 uAmbientMiddle;  // halfway from the ground colour to the sky's
+uniform vec3 uAmbientSlope;   // half the way from the ground colour to the sky's
 out vec4 fragColor;
 void main() {
 #if TEXTURED
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec4 base = texture(uTexture, vUv) * uColor;
 #else
-    vec4 base = uColor * vColor;
+    vec4 base = uColor;
+#endif
+#if COLOURED
+    base *= vColor;
 #endif
 #if LIT
     vec3 n = normalize(vNormal);
-    vec3 toLight = -normalize(uLightDirection);
-    float wrap = dot(n, toLight) * 0.5 + 0.5;
-    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-    vec3 toEye = normalize(uViewPosition - vWorld);
+    vec3 toEye = normalize(vToEye);
+    float toLightness = dot(n, uToLight);
+    float facing = dot(n, toEye);
+    float wrap = toLightness * 0.5 + 0.5;
+    // The ground colour below, the sky's above: a mix by n.y * 0.5 + 0.5, written as one step.
+    vec3 ambient = uAmbientMiddle + uAmbientSlope * n.y;
+    // The cosine to the half-way vector without building it: |l + e|^2 = 2 + 2 l.e for unit l and e.
+    float h = clamp((toLightness + facing) * inversesqrt(max(2.0 + 2.0 * dot(uToLight, toEye), 1e-6)), 0.0, 1.0);
     // Whole powers by multiplying: a software rasteriser turns pow into a log and an exp per pixel.
-    float h = clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0);
     float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
     float highlight = h8 * h8 * h8 * 0.18;  // h to the 24th
-    float r = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float r = 1.0 - clamp(facing, 0.0, 1.0);
     float rim = r * r * r * 0.12;
     vec3 light = ambient + uLightColor * wrap * wrap;
     fragColor = vec4(base.rgb * light + vec3(highlight + rim), base.a);
@@ -141,7 +151,7 @@ GLuint Link(const char* vertex, const char* fragment) {
 
 struct State {
     std::array<FlatProgram, FLAT_EFFECTS> flat;
-    std::array<std::array<LitProgram, 2>, 2> lit;  // by textured, then by lit
+    std::array<std::array<std::array<LitProgram, 2>, 2>, 2> lit;  // by textured, lit, coloured
     std::shared_ptr<Texture> white, softDot;
     int drawCalls = 0, triangles = 0;
 };
@@ -163,11 +173,12 @@ const FlatProgram& Flat(int effect) {
     return p;
 }
 
-const LitProgram& Lit(bool textured, bool lit) {
-    LitProgram& p = S().lit[textured][lit];
+const LitProgram& Lit(bool textured, bool lit, bool coloured) {
+    LitProgram& p = S().lit[textured][lit][coloured];
     if (!p.id) {
-        const std::string fragment = fmt::format("#version 300 es\n#define TEXTURED {}\n#define LIT {}\n{}",
-                                                 textured ? 1 : 0, lit ? 1 : 0, kLitFragment);
+        const std::string fragment =
+            fmt::format("#version 300 es\n#define TEXTURED {}\n#define LIT {}\n#define COLOURED {}\n{}",
+                        textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, kLitFragment);
         p.id = Link(kLitVertex, fragment.c_str());
         p.model = glGetUniformLocation(p.id, "uModel");
         p.viewProj = glGetUniformLocation(p.id, "uViewProj");
@@ -175,10 +186,10 @@ const LitProgram& Lit(bool textured, bool lit) {
         p.color = glGetUniformLocation(p.id, "uColor");
         p.texture = glGetUniformLocation(p.id, "uTexture");
         p.tilingOffset = glGetUniformLocation(p.id, "uTilingOffset");
-        p.lightDirection = glGetUniformLocation(p.id, "uLightDirection");
+        p.toLight = glGetUniformLocation(p.id, "uToLight");
         p.lightColor = glGetUniformLocation(p.id, "uLightColor");
-        p.skyColor = glGetUniformLocation(p.id, "uSkyColor");
-        p.groundColor = glGetUniformLocation(p.id, "uGroundColor");
+        p.ambientMiddle = glGetUniformLocation(p.id, "uAmbientMiddle");
+        p.ambientSlope = glGetUniformLocation(p.id, "uAmbientSlope");
         p.viewPosition = glGetUniformLocation(p.id, "uViewPosition");
     }
     return p;

@@ -21,13 +21,13 @@ constexpr int FLAT_EFFECTS = 3;
 struct LitProgram {
     GLuint id = 0;
     GLint model = -1, viewProj = -1, normalMatrix = -1, color = -1, texture = -1, tilingOffset = -1;
-    GLint lightDirection = -1, lightColor = -1, skyColor = -1, groundColor = -1, viewPosition = -1;
+    GLint toLight = -1, lightColor = -1, ambientMiddle = -1, ambientSlope = -1, viewPosition = -1;
 };
 
 /// The build for one effect.
 const FlatProgram& Flat(int effect);
-/// The build for textured or plain meshes, lit or unlit.
-const LitProgram& Lit(bool textured, bool lit);
+/// The build for textured or plain meshes, lit or unlit, with vertex colours or without.
+const LitProgram& Lit(bool textured, bool lit, bool coloured);
 /// A 1x1 white texture for untextured drawing.
 const std::shared_ptr<Texture>& White();
 /// A soft round blot, white with falling alpha, for blob shadows and default particles.

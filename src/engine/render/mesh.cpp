@@ -1,5 +1,7 @@
 #include "engine/render/mesh.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/batch.hpp"
@@ -47,6 +49,51 @@ Bounds Mesh::DrawnBounds() const {
         boundsVersion_ = version_;
     }
     return bounds_;
+}
+
+namespace {
+// How far a coarser shape's outline may lie inside the true curve, in pixels: a quarter of one cannot be seen.
+constexpr float CURVE_ERROR_PIXELS = 0.25f;
+}  // namespace
+
+void Mesh::AddDetail(Mesh& mesh, float curve, float arc, int pieces, std::initializer_list<int> fewer,
+                     std::function<std::shared_ptr<Mesh>(int)> build) {
+    if (curve <= 0) return;
+    auto detail = std::make_unique<Detail>();
+    detail->curve = curve;
+    detail->version = mesh.version_;
+    detail->vertices = mesh.positions.size();
+    for (int n : fewer) {
+        if (n >= pieces) continue;
+        // A chord across an angle a lies r (1 - cos(a / 2)) inside its arc.
+        const float sag = 1 - std::cos(arc / static_cast<float>(n) / 2);
+        detail->pieces.emplace_back(n, CURVE_ERROR_PIXELS / sag);
+    }
+    if (detail->pieces.empty()) return;
+    detail->build = std::move(build);
+    detail->built.resize(detail->pieces.size());
+    mesh.detail_ = std::move(detail);
+}
+
+Mesh& Mesh::ForCurvePixels(float pixels) {
+    // Tinted or reshaped since it was made, the mesh is no longer the plain shape the coarser builds repeat.
+    if (!detail_ || detail_->version != version_ || !colors.empty() || positions.size() != detail_->vertices)
+        return *this;
+    for (size_t i = 0; i < detail_->pieces.size(); ++i) {
+        if (pixels > detail_->pieces[i].second) continue;
+        if (!detail_->built[i]) detail_->built[i] = detail_->build(detail_->pieces[i].first);
+        return *detail_->built[i];
+    }
+    return *this;
+}
+
+bool Mesh::HasColours() const {
+    if (coloursVersion_ != version_) {
+        const Color white{1, 1, 1, 1};
+        hasColours_ = std::any_of(colors.begin(), colors.end(), [&](const Color& c) { return c != white; });
+        coloursVersion_ = version_;
+    }
+    return hasColours_;
 }
 
 void Mesh::Bind() {

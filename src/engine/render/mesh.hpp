@@ -2,6 +2,8 @@
 // Triangles with normals, texture coordinates and vertex colours, kept on the graphics card once drawn.
 // The shapes that the scenery is built from are made here, and many static props merge into one mesh.
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,9 @@ public:
     /// only what was there at that call.
     Bounds DrawnBounds() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    /// Whether any vertex colour is other than white, as of the last MarkChanged: the shaders skip
+    /// them when none is.
+    bool HasColours() const;
 
     // Shapes, centred on the origin, counter-clockwise seen from outside.
     static std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments = 4);
@@ -58,11 +63,35 @@ public:
     /// Engine-internal: binds the vertex arrays, uploading them first when they changed.
     void Bind();
 
+    /// A shape drawn small needs fewer pieces to look the same: the build to draw when its tightest curve
+    /// spans `pixels` on screen. Itself for meshes that are not shapes, or that were changed since made.
+    Mesh& ForCurvePixels(float pixels);
+    /// The radius of the tightest curve of a shape, in mesh units; 0 when it is no shape.
+    float CurveRadius() const { return detail_ ? detail_->curve : 0; }
+
 private:
+    /// How a shape is built again with fewer pieces: `build(pieces[i].first)` suits a curve of up to
+    /// `pieces[i].second` pixels; fewest pieces first.
+    struct Detail {
+        float curve = 0;
+        uint64_t version = 0;  // the mesh's own, when it was made
+        size_t vertices = 0;
+        std::vector<std::pair<int, float>> pieces;
+        std::function<std::shared_ptr<Mesh>(int)> build;
+        std::vector<std::shared_ptr<Mesh>> built;  // by entry of `pieces`, made when first drawn
+    };
+    /// `arc` (radians) is what the shape's `pieces` split each curve into; each of `fewer` that is below
+    /// `pieces` becomes a coarser build.
+    static void AddDetail(Mesh& mesh, float curve, float arc, int pieces, std::initializer_list<int> fewer,
+                          std::function<std::shared_ptr<Mesh>(int)> build);
+
+    std::unique_ptr<Detail> detail_;
     uint64_t version_ = 1;
     uint64_t uploaded_ = 0;
     mutable uint64_t boundsVersion_ = 0;
     mutable Bounds bounds_;
+    mutable uint64_t coloursVersion_ = 0;
+    mutable bool hasColours_ = false;
     uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
     uint32_t generation_ = 0;  // of the GL context its buffers live in
 };

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/render/batch.hpp"
@@ -41,6 +42,25 @@ bool MeshRenderer::WorldBox(Vec3& min, Vec3& max) const {
     return true;
 }
 
+// How many pixels one mesh unit of the curve spans where the mesh comes nearest the camera.
+float MeshRenderer::CurvePixels(const DrawView& view) const {
+    const Mat4& model = Xform().LocalToWorld();
+    const float scale =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const float halfHeight = view.camera.PixelRect().height / 2;
+    float perUnit = std::abs(view.projection[1][1]) * halfHeight;
+    if (view.projection[3][3] == 0) {  // perspective: nearer is bigger
+        const Bounds b = WorldBounds();
+        float nearest = 1e30f;
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+            nearest = std::min(nearest, glm::dot(corner - view.position, view.forward));
+        }
+        perUnit /= std::max(nearest, view.camera.nearClip);
+    }
+    return mesh->CurveRadius() * scale * perUnit;
+}
+
 bool MeshRenderer::Opaque() const {
     return !material || !material->Blended();
 }
@@ -51,7 +71,7 @@ void MeshRenderer::Draw(const DrawView& view) {
     const Material& m = material ? *material : fallback;
     if (m.Alpha() <= 0) return;
     Batch::Get().Flush();  // sprites sorted before this mesh must reach the screen first
-    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit);
+    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit, mesh->HasColours());
     glUseProgram(p.id);
     const Mat4& model = Xform().LocalToWorld();
     const Vec3 c0(model[0]), c1(model[1]), c2(model[2]);
@@ -66,11 +86,15 @@ void MeshRenderer::Draw(const DrawView& view) {
     const Vec3 direction = sun ? sun->Xform().Forward() : lighting.defaultDirection;
     const Color light = sun ? sun->color : Color::Hex("#fff3e6");
     const float intensity = sun ? sun->intensity : 0.65f;
-    glUniform3f(p.lightDirection, direction.x, direction.y, direction.z);
+    const Vec3 toLight = -Normalized(direction);
+    glUniform3f(p.toLight, toLight.x, toLight.y, toLight.z);
     glUniform3f(p.lightColor, light.r * intensity, light.g * intensity, light.b * intensity);
     const float ambient = lighting.ambientIntensity;
-    glUniform3f(p.skyColor, lighting.sky.r * ambient, lighting.sky.g * ambient, lighting.sky.b * ambient);
-    glUniform3f(p.groundColor, lighting.ground.r * ambient, lighting.ground.g * ambient, lighting.ground.b * ambient);
+    const Vec3 sky = Vec3{lighting.sky.r, lighting.sky.g, lighting.sky.b} * ambient;
+    const Vec3 ground = Vec3{lighting.ground.r, lighting.ground.g, lighting.ground.b} * ambient;
+    const Vec3 middle = (sky + ground) * 0.5f, slope = (sky - ground) * 0.5f;
+    glUniform3f(p.ambientMiddle, middle.x, middle.y, middle.z);
+    glUniform3f(p.ambientSlope, slope.x, slope.y, slope.z);
     glUniform3f(p.viewPosition, view.position.x, view.position.y, view.position.z);
     glUniform1i(p.texture, 0);
     glActiveTexture(GL_TEXTURE0);
@@ -91,12 +115,14 @@ void MeshRenderer::Draw(const DrawView& view) {
     } else {
         glDisable(GL_BLEND);
     }
-    mesh->Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+    // A shape far away is drawn from a build with fewer pieces, where they would not show.
+    Mesh& drawn = mesh->CurveRadius() > 0 ? mesh->ForCurvePixels(CurvePixels(view)) : *mesh;
+    drawn.Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn.indices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
-    gpu::CountDraw(mesh->TriangleCount());
+    gpu::CountDraw(drawn.TriangleCount());
 }
 
 int StaticBatch::Combine(Object& root) {

@@ -23,6 +23,8 @@ public:
     void Draw(const DrawView& view) override;
 
 private:
+    float CurvePixels(const DrawView& view) const;
+
     bool ownsMaterial_ = false;
 };
 

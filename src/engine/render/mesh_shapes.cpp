@@ -45,12 +45,8 @@ std::vector<float> EdgeSpacedCoordinates(float half, float radius, int segments)
     return c;
 }
 
-}  // namespace
-
-std::shared_ptr<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
+std::shared_ptr<Mesh> BuildRoundedBox(Vec3 size, float radius, int segments) {
     const Vec3 half = glm::abs(size) * 0.5f;
-    radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}));
-    segments = std::max(1, segments);
     const Vec3 inner = half - Vec3{radius};
     Builder b;
     for (int axis = 0; axis < 3; ++axis)
@@ -84,8 +80,7 @@ std::shared_ptr<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
     return b.mesh;
 }
 
-std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
-    sides = std::max(3, sides);
+std::shared_ptr<Mesh> BuildCylinder(float radius, float height, int sides) {
     const float h = height / 2;
     Builder b;
     for (int i = 0; i <= sides; ++i) {
@@ -110,10 +105,8 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
     return b.mesh;
 }
 
-namespace {
 /// A sphere split at its equator and pulled apart by `stretch`; a capsule when stretch > 0.
 std::shared_ptr<Mesh> StretchedSphere(float radius, float stretch, int sides) {
-    sides = std::max(4, sides);
     const int rings = std::max(2, sides / 2) & ~1;  // even, so the equator is a ring
     Builder b;
     const int columns = sides + 1;
@@ -144,14 +137,40 @@ std::shared_ptr<Mesh> StretchedSphere(float radius, float stretch, int sides) {
         }
     return b.mesh;
 }
+
 }  // namespace
 
+// Each shape also says how to build it with fewer pieces, for when it is drawn too small for them to show.
+// A rounded box's edge turns through a quarter circle, an eighth of it on each face, in `segments` steps.
+std::shared_ptr<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
+    const Vec3 half = glm::abs(size) * 0.5f;
+    radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}));
+    segments = std::max(1, segments);
+    std::shared_ptr<Mesh> mesh = BuildRoundedBox(size, radius, segments);
+    AddDetail(*mesh, radius, kPi / 4, segments, {1, 2, 3, 4},
+              [size, radius](int fewer) { return BuildRoundedBox(size, radius, fewer); });
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
+    sides = std::max(3, sides);
+    std::shared_ptr<Mesh> mesh = BuildCylinder(radius, height, sides);
+    AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16, 24},
+              [radius, height](int fewer) { return BuildCylinder(radius, height, fewer); });
+    return mesh;
+}
+
 std::shared_ptr<Mesh> Mesh::Sphere(float radius, int sides) {
-    return StretchedSphere(radius, 0, sides);
+    return Capsule(radius, 2 * radius, sides);
 }
 
 std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int sides) {
-    return StretchedSphere(radius, std::max(0.f, height - 2 * radius), sides);
+    sides = std::max(4, sides);
+    const float stretch = std::max(0.f, height - 2 * radius);
+    std::shared_ptr<Mesh> mesh = StretchedSphere(radius, stretch, sides);
+    AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16},
+              [radius, stretch](int fewer) { return StretchedSphere(radius, stretch, fewer); });
+    return mesh;
 }
 
 std::shared_ptr<Mesh> Mesh::Plane(Vec2 size) {

@@ -30,6 +30,8 @@ SpriteRef Text::FindSprite(const std::string& name) {
 }
 
 void Text::SetText(std::string value) {
+    // Counters and clocks set their words every frame; the same words need no new mesh.
+    if (value == text) return;
     text = std::move(value);
     SetDirty();
 }

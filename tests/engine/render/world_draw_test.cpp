@@ -1,4 +1,6 @@
 // The world's drawing: sprite sorting, soft lighting, render textures, merged props and lines.
+#include <functional>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -191,6 +193,68 @@ TEST_F(WorldDraw, StaticBatchMergesPropsIntoOneDrawThatLooksTheSame) {
         EXPECT_TRUE(Near(Pixel(after, x, kHeight / 2), colours[i])) << i;
         EXPECT_TRUE(Near(Pixel(before, x, kHeight / 2), Pixel(after, x, kHeight / 2)));
     }
+}
+
+// Meshes without vertex colours are drawn by a build of the shader that reads none: both must agree.
+TEST_F(WorldDraw, VertexColoursTintALitMeshAsTheMaterialColourDoes) {
+    Camera& camera = LookingAlongZ(Root("Camera"), false);
+    camera.Xform().SetPosition({0, 0, -6});
+    Root("Sun").Add<Light>().Xform().SetEuler({30, 60, 0});
+    Object& ball = Root("Ball");
+    MeshRenderer& renderer = Shape(ball, Mesh::Sphere(1.5f), kPink);
+    const Image plain = Draw();
+    auto tinted = Mesh::Sphere(1.5f);
+    tinted->colors.assign(tinted->positions.size(), kPink);
+    renderer.mesh = tinted;
+    renderer.material = Material::Create(Color{1, 1, 1, 1});
+    const Image coloured = Draw();
+    const Vec3 centre = camera.WorldToScreen({0, 0, 0});
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{-20, 16}, Vec2{24, -14}, Vec2{0, 30}}) {
+        const int x = int(centre.x + offset.x), y = int(centre.y + offset.y);
+        EXPECT_TRUE(Near(Pixel(plain, x, y), Pixel(coloured, x, y), 0.01f))
+            << Pixel(plain, x, y) << " vs " << Pixel(coloured, x, y);
+        EXPECT_GT(Pixel(coloured, x, y).r, Pixel(coloured, x, y).b) << "pink, lit";
+    }
+}
+
+// Far off, a rounded shape's edges span a pixel or two, and a coarser build of it draws the same picture.
+TEST_F(WorldDraw, ShapesFarAwayDrawFewerPiecesAndLookTheSame) {
+    Camera& camera = LookingAlongZ(Root("Camera"), false);
+    camera.Xform().SetPosition({0, 0, -6});
+    Root("Sun").Add<Light>().Xform().SetEuler({30, 60, 0});
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Mesh>()> make;
+    };
+    const Case cases[] = {{"rounded box",
+                           [] {
+                               return Mesh::RoundedBox({2, 1, 1}, 0.2f, 6);
+                           }},
+                          {"sphere", [] { return Mesh::Sphere(0.8f, 32); }},
+                          {"cylinder", [] { return Mesh::Cylinder(0.2f, 1.5f, 32); }}};
+    for (const Case& c : cases) {
+        Object& shape = Root(c.name);
+        shape.transform.SetPosition({0, 0, 30});
+        MeshRenderer& renderer = Shape(shape, c.make(), kPink);
+        const Image coarse = Draw();
+        const int drawn = Renderer::LastFrame().triangles;
+        renderer.mesh = c.make();
+        renderer.mesh->MarkChanged();  // a changed mesh is always drawn as it stands
+        const Image full = Draw();
+        EXPECT_LT(drawn, renderer.mesh->TriangleCount() / 2) << c.name;
+        EXPECT_EQ(Renderer::LastFrame().triangles, renderer.mesh->TriangleCount()) << c.name;
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) differing += !Near(Pixel(coarse, x, y), Pixel(full, x, y), 0.03f);
+        EXPECT_LE(differing, 6) << c.name << ": at most a few pixels of its outline";
+        shape.SetActive(false);
+    }
+    Object& near = Root("Near");
+    near.transform.SetPosition({0, 0, -3});
+    const std::shared_ptr<Mesh> ball = Mesh::Sphere(0.8f, 32);
+    Shape(near, ball, kPink);
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().triangles, ball->TriangleCount()) << "near, it keeps every piece";
 }
 
 TEST_F(WorldDraw, LineDrawsAlongItsPointsAtItsWidth) {
