@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <string>
@@ -321,6 +322,15 @@ int main(int argc, char** argv) {
             return 2;
         } else {
             places.push_back(a);
+        }
+    }
+    if (!shots.empty()) {
+        // Made now, so that a folder that cannot be made is said before minutes of measuring.
+        std::error_code error;
+        std::filesystem::create_directories(shots, error);
+        if (error) {
+            std::fprintf(stderr, "knickets-bench: cannot make '%s': %s\n", shots.c_str(), error.message().c_str());
+            return 2;
         }
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

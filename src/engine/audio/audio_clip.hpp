@@ -36,8 +36,6 @@ public:
 
     /// Whether the sound can play: its samples (or, streamed, its file) are in memory, or on the device.
     bool Loaded();
-    /// Kept for callers that wait for a clip to be ready: loading a clip no longer happens beside the game.
-    void WaitUntilLoaded() {}
     bool Streamed() const { return streamed_; }
     /// A streamed clip's file, shared with the voices that play it; null once released.
     const std::shared_ptr<const std::vector<uint8_t>>& Encoded() const { return encoded_; }

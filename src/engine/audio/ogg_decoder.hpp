@@ -1,6 +1,6 @@
 #pragma once
 // Ogg Vorbis files in memory to 16-bit samples. Private to the audio folder. Both calls touch nothing
-// but their own bytes, so long pieces decode on a worker thread.
+// but their own bytes, so a stream may be refilled beside the game.
 #include <cstdint>
 #include <memory>
 #include <string>

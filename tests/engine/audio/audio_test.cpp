@@ -351,7 +351,6 @@ TEST_F(AudioTest, APlacesTuneIsLetGoWhenThePlaceUnloadsUnlessSomeoneHoldsIt) {
     auto tune = AudioClip::Load("long_tone.ogg");
     ASSERT_TRUE(tune);
     tune->EnsureLoaded();  // an earlier test may have let it go
-    tune->WaitUntilLoaded();
     Assets::SetRoot(root);
     SceneManager::Register("TunePlace", [](Scene& scene) { scene.CreateRoot("Nothing"); });
     auto visit = [] { SceneManager::Unload(SceneManager::Load("TunePlace", LoadMode::Additive)); };
@@ -364,7 +363,6 @@ TEST_F(AudioTest, APlacesTuneIsLetGoWhenThePlaceUnloadsUnlessSomeoneHoldsIt) {
     EXPECT_FALSE(cached.Loaded()) << "the cache alone keeps no tune decoded";
     Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
     cached.EnsureLoaded();
-    cached.WaitUntilLoaded();
     Assets::SetRoot(root);
     EXPECT_TRUE(cached.Loaded()) << "and it decodes again when asked";
 }
