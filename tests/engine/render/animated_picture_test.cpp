@@ -136,7 +136,8 @@ TEST_F(AnimatedPictures, ALongClipHoldsItsFileAndOneFrameNotEveryFrame) {
 TEST_F(AnimatedPictures, AClipThatBreaksOffKeepsItsWholeFrames) {
     std::vector<uint8_t> file =
         WriteClip(8, 8, {Fill(0, 0, 8, 8, RED), Fill(0, 0, 8, 8, GREEN), Fill(0, 0, 8, 8, BLUE)});
-    file.resize(file.size() - 6);  // into the last frame's pixels
+    ASSERT_GT(file.size(), 6u);
+    file.erase(file.end() - 6, file.end());  // into the last frame's pixels
     const auto picture = AnimatedPicture::Decode(file);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->FrameCount(), 2);
