@@ -92,6 +92,8 @@ protected:
 
 }  // namespace
 
+constexpr int PICTURE_FRAMES_AT_MOST = 240;
+
 TEST_F(CollectionBookTest, AFullBookPagesThroughEveryFigureHoldingOnlyThePageItShows) {
     for (const Knicket& k : Figures().GetKnickets()) Figures().AddUnlockToKnicket(k);
     Open();
@@ -101,7 +103,8 @@ TEST_F(CollectionBookTest, AFullBookPagesThroughEveryFigureHoldingOnlyThePageItS
 
     int seen = 0;
     for (int page = 0; page < book->PageCount(); ++page) {
-        RunFrames(12);  // pictures arrive a few a frame
+        // Pictures arrive a few a frame, within a slice of time: a slower build takes more frames.
+        for (int frame = 0; frame < PICTURE_FRAMES_AT_MOST && PicturesHeld() < CellsShown(); ++frame) RunFrames(1);
         EXPECT_LE(CellsShown(), KNICKETS_PER_PAGE) << page;
         EXPECT_EQ(PicturesHeld(), CellsShown()) << "every shown figure has its picture, page " << page;
         seen += CellsShown();
