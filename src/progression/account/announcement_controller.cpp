@@ -1,6 +1,7 @@
 #include "progression/account/announcement_controller.hpp"
 
 #include "backend/net_settings.hpp"
+#include "backend/user_id.hpp"
 #include "engine/core/date_time.hpp"
 #include "engine/net/http.hpp"
 #include "framework/core/qf_log.hpp"
@@ -24,6 +25,8 @@ void AnnouncementController::Start() {
     current = this;
     if (MasterController* master = MasterController::Instance())
         master->OnQFNetReadyEvent.Add(*this, &AnnouncementController::GetAnnouncements);
+    // The identity may have come before this started (a quick start, a slow frame): ask now, or it never is.
+    if (Quillfen::Networking::UserIdentification::QFUserID::Initialized()) GetAnnouncements();
     Localization::SheetUpdated().Add(*this, &AnnouncementController::OnSheetUpdated);
 }
 
