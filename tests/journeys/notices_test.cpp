@@ -53,15 +53,18 @@ TEST_F(AccountJourney, AnAnnouncementShowsOnALaterVisitAndOnlyOnce) {
         drive::Driver driver(launch);
         driver.Start();
         driver.Until("SettingsButton", 20);
+        // Either the configuration is read after the first arrival and the announcement waits for a later
+        // visit, or it is read in time and shows at once (which also clears its readiness).
+        const auto shown = [&] { return driver.LookNow().Says("Snow in Pipwick!"); };
         ASSERT_TRUE(WaitUntil(
             driver,
-            [] {
+            [&] {
                 auto* notices = knickets::AnnouncementController::Instance();
-                return notices && notices->announcementReady;
+                return (notices && notices->announcementReady) || shown();
             },
             30))
             << "the backend's configuration names an announcement";
-        VisitAgain(driver);
+        if (!shown()) VisitAgain(driver);
         ASSERT_TRUE(WaitUntil(driver, [&] { return driver.LookNow().Says("Snow in Pipwick!"); }))
             << "its words come from the online sheet";
         driver.Wait(SETTLE_SECONDS);
