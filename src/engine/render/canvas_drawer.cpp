@@ -118,6 +118,15 @@ void DrawGraphic(Walk& walk, Graphic& graphic, float groupAlpha) {
     }
 }
 
+/// True when an element's rectangle, widened by its own size on every side for what spills over it (a
+/// name wider than its cell), lies wholly outside its mask: a list's rows scrolled away are not even built.
+bool OutsideClip(const Walk& walk, Object& object, Vec4 clip) {
+    if (!object.Get<RectTransform>()) return false;
+    const Vec4 box = MaskPixels(walk, object);
+    const float x0 = box.x - box.z, x1 = box.x + 2 * box.z, y0 = box.y - box.w, y1 = box.y + 2 * box.w;
+    return x1 <= clip.x || x0 >= clip.x + clip.z || y1 <= clip.y || y0 >= clip.y + clip.w;
+}
+
 void DrawTree(Walk& walk, Object& object, float alpha, std::optional<Vec4> clip) {
     if (!object.ActiveInHierarchy()) return;
     if (auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
@@ -127,11 +136,12 @@ void DrawTree(Walk& walk, Object& object, float alpha, std::optional<Vec4> clip)
         if (clip->z <= 0 || clip->w <= 0) return;
     }
     Batch::Get().SetScissor(clip);
+    const bool clippedAway = clip && OutsideClip(walk, object, *clip);
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& c = object.ComponentAt(i);
         if (c.IsDestroyed() || !c.Enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
-            DrawGraphic(walk, *graphic, alpha);
+            if (!clippedAway) DrawGraphic(walk, *graphic, alpha);
         } else if (auto* drawn = dynamic_cast<CanvasDrawn*>(&c)) {
             Batch::Get().SetEffect(0);
             drawn->DrawInCanvas(walk.targetFromWorld * object.transform.LocalToWorld(), alpha);

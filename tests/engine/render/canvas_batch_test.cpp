@@ -117,8 +117,9 @@ TEST_F(CanvasBatch, MaskedAndFadedPiecesLookTheSame) {
     EXPECT_LT(f.batchedCalls, f.orderedCalls);
     EXPECT_TRUE(f.batched.rgba == f.ordered.rgba);
     EXPECT_TRUE(Near(Pixel(f.batched, 190, 60), kPaper)) << "the mask still clips the cards";
-    // Six whole cards, and the badges of the second row, which stick out of the window.
-    EXPECT_EQ(f.orderedTriangles - f.batchedTriangles, (6 * 4 + 3) * 2) << "what lies wholly outside is not sent";
+    // 57 pieces of two triangles (twelve cards in the window, two faded, one outside); not sent: six whole
+    // cards outside the window, and the badges of the second row, which stick out of it.
+    EXPECT_EQ(f.batchedTriangles, (12 * 4 + 2 * 4 + 1 - (6 * 4 + 3)) * 2) << "what lies wholly outside is not sent";
     EXPECT_TRUE(Near(Pixel(f.batched, 220, 120), kSky));
 }
 

@@ -65,6 +65,29 @@ TEST_F(CanvasDraw, RectMaskClipsItsDescendants) {
     EXPECT_TRUE(Near(Pixel(frame, 10, 10), kPink)) << "clipping ends with the masked subtree";
 }
 
+// A long list in a small window: rows scrolled far out of it are not built or sent, and draw again once
+// scrolled back in; a row cut by the window's edge still shows its part.
+TEST_F(CanvasDraw, RowsFarOutsideTheirMaskAreLeftOutUntilScrolledIn) {
+    Object& canvas = ScreenCanvas(Root("Canvas"));
+    Object& viewport = Element(canvas, "Viewport", {50, 50, 100, 60});
+    viewport.Add<RectMask>();
+    Object& content = Element(viewport, "Content", {0, 0, 100, 800});
+    constexpr int kRows = 40;
+    for (int i = 0; i < kRows; ++i) AddPanel(content, "Row", {0, float(i * 20), 100, 20}, i % 2 ? kSky : kPink);
+    Image frame = Draw();
+    EXPECT_LT(Renderer::LastFrame().triangles, 2 * 8) << "only the rows in or next to the window";
+    EXPECT_TRUE(Near(Pixel(frame, 100, 55), kPink)) << "the first row";
+    EXPECT_TRUE(Near(Pixel(frame, 100, 75), kSky)) << "the second row";
+
+    auto& rt = *content.Get<RectTransform>();
+    rt.anchoredPosition = {0, -590};  // rows 29 and 30 meet 10 pixels into the window
+    rt.Apply();
+    frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, 100, 55), kSky)) << "row 29, cut by the window's lower edge";
+    EXPECT_TRUE(Near(Pixel(frame, 100, 65), kPink)) << "row 30";
+    EXPECT_LT(Renderer::LastFrame().triangles, 2 * 8);
+}
+
 TEST_F(CanvasDraw, PanelsSharingATextureBatchIntoOneDraw) {
     Object& canvas = ScreenCanvas(Root("Canvas"));
     for (int i = 0; i < 20; ++i) AddPanel(canvas, "P", {float(i * 10), 0, 8, 8}, kPink);
