@@ -22,4 +22,19 @@ void BookPages::Play(int frame) {
         }
 }
 
+void BookScroll::Play(int frame) {
+    constexpr int leg = DRAG_FRAMES + FLY_FRAMES;
+    const int step = frame % leg;
+    if (step > DRAG_FRAMES) return;
+    // Up the page first (the content moves up, showing what is below), then back down.
+    const int way = frame < DRAGS * leg ? -1 : 1;
+    const int y = MIDDLE_Y - way * DRAG_PX / 2 + way * DRAG_PX * step / DRAG_FRAMES;
+    if (step == 0)
+        driver_.Down(0, X, y);
+    else if (step == DRAG_FRAMES)
+        driver_.Up(0, X, y);
+    else
+        driver_.Move(0, X, y);
+}
+
 }  // namespace bench

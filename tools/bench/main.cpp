@@ -3,12 +3,12 @@
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
 // place (and the store, a panel over the town, and the sticker editor's lists as a child fills and drags
-// them, and the book's pages turned forward and back, timed apart), it launches the game in its real window
-// loop: the first picture against a bare window, the frame rate and the sleep between frames, and a minimised
-// window. max_ms over 1/60 s is a dropped frame, cpu_ms is the CPU time of a frame over every thread and
-// main_ms that of the thread that runs the game and hands the drawing over. A place named with "Dragged" after
-// it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window only opens that bare
-// window, once; --shots keeps a picture of each place as its play ends.
+// them, and the book's pages turned forward and back, its page scrolled and its opening, each timed apart), it launches
+// the game in its real window loop: the first picture against a bare window, the frame rate and the sleep between
+// frames, and a minimised window. max_ms over 1/60 s is a dropped frame, cpu_ms is the CPU time of a frame over every
+// thread and main_ms that of the thread that runs the game and hands the drawing over. A place named with "Dragged"
+// after it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window only opens that bare window,
+// once; --shots keeps a picture of each place as its play ends.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -58,6 +58,7 @@ constexpr int DRAG_STEP_PX = 9;      // a steady finger: 540 px a second
 constexpr int DRAG_LETGO_EVERY = 4;  // legs; the fourth ends in a fling
 constexpr int DRAG_Y = 420;
 constexpr int STORE_SHOW_FRAMES = 120;
+constexpr int BOOK_OPEN_FRAMES = 60;  // the curtain going and the first pictures arriving
 // The bars, in layer_ms (frames, logic, loads) or as they stand.
 constexpr double FRAME_BAR = 8, FRAME_P99_BAR = 16, LOGIC_BAR = 1, LOAD_BAR = 150;
 constexpr double FIRST_PICTURE_BAR = 1.5;  // times the bare window
@@ -105,6 +106,8 @@ struct PlaceResult {
     // The book only: its pages turned forward and back, apart from its scrolling.
     int pageTurns = -1;  // the turns that took, of 2 x BookPages::TURNS
     double turnFrameMs = 0, turnMaxMs = 0, turnLogicMaxMs = 0;
+    double scrollFrameMs = 0, scrollMaxMs = 0, scrollLogicMaxMs = 0;
+    double openMaxMs = 0, openLogicMaxMs = 0;  // the first frames once the book is there
 };
 
 struct FrameTimes {
@@ -144,6 +147,35 @@ void TurnPages(drive::Driver& driver, PlaceResult& r) {
     }
     r.pageTurns = turns;
     r.turnFrameMs = total / bench::BookPages::FRAMES;
+}
+
+/// Scrolls the shown page up and back down as a child would, timing each frame.
+void ScrollBook(drive::Driver& driver, PlaceResult& r) {
+    bench::BookScroll scroll(driver);
+    double total = 0;
+    for (int i = 0; i < bench::BookScroll::FRAMES; ++i) {
+        scroll.Play(i);
+        const FrameTimes t = PlayFrame(driver);
+        total += t.frameMs;
+        r.scrollMaxMs = std::max(r.scrollMaxMs, t.frameMs);
+        r.scrollLogicMaxMs = std::max(r.scrollLogicMaxMs, t.logicMs);
+    }
+    r.scrollFrameMs = total / bench::BookScroll::FRAMES;
+}
+
+/// Opens the book again from the town and times its first frames, from the one in which it is there.
+void OpenBook(drive::Driver& driver, PlaceResult& r) {
+    driver.Goto("Pipwick");
+    knickets::MasterController::Instance()->LoadMyCollection(knickets::Scenes::MyCollection);
+    for (int frame = 0; !engine::FindObjectOfType<knickets::MyCollectionPanel>(); ++frame) {
+        if (frame > 60 * 60) throw std::runtime_error("the book did not open within a minute");
+        PlayFrame(driver);
+    }
+    for (int i = 0; i < BOOK_OPEN_FRAMES; ++i) {
+        const FrameTimes t = PlayFrame(driver);
+        r.openMaxMs = std::max(r.openMaxMs, t.frameMs);
+        r.openLogicMaxMs = std::max(r.openLogicMaxMs, t.logicMs);
+    }
 }
 
 double DrawMs(drive::Driver& driver) {
@@ -272,7 +304,11 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
     r.frameMaxMs = frames.back();
     r.drawCalls = drawCalls / playFrames;
     r.triangles = triangles / playFrames;
-    if (place == bench::BOOK) TurnPages(driver, r);
+    if (place == bench::BOOK) {
+        TurnPages(driver, r);
+        ScrollBook(driver, r);
+        OpenBook(driver, r);
+    }
     r.peakMib = PeakMib();
     return r;
 }
@@ -379,6 +415,11 @@ int main(int argc, char** argv) {
                     out["places"][i]["turn_frame_ms"] = r.turnFrameMs;
                     out["places"][i]["turn_max_ms"] = r.turnMaxMs;
                     out["places"][i]["turn_logic_max_ms"] = r.turnLogicMaxMs;
+                    out["places"][i]["scroll_frame_ms"] = r.scrollFrameMs;
+                    out["places"][i]["scroll_max_ms"] = r.scrollMaxMs;
+                    out["places"][i]["scroll_logic_max_ms"] = r.scrollLogicMaxMs;
+                    out["places"][i]["open_max_ms"] = r.openMaxMs;
+                    out["places"][i]["open_logic_max_ms"] = r.openLogicMaxMs;
                 }
             if (window)
                 out["window"] = {{"bare_window_ms", w.bareWindowMs},
@@ -406,6 +447,15 @@ int main(int argc, char** argv) {
                     std::printf("%s page turns: %d of %d, frame %.2f ms, slowest %.2f ms (%s), logic at most %.2f ms\n",
                                 r.place.c_str(), r.pageTurns, 2 * bench::BookPages::TURNS, r.turnFrameMs, r.turnMaxMs,
                                 Bar(r.turnMaxMs, FRAME_BUDGET_MS), r.turnLogicMaxMs);
+            for (const auto& r : results)
+                if (r.pageTurns >= 0) {
+                    std::printf("%s scrolling: frame %.2f ms, slowest %.2f ms (%s), logic at most %.2f ms\n",
+                                r.place.c_str(), r.scrollFrameMs, r.scrollMaxMs, Bar(r.scrollMaxMs, FRAME_BUDGET_MS),
+                                r.scrollLogicMaxMs);
+                    std::printf("%s opening: slowest of the first %d frames %.2f ms (%s), logic at most %.2f ms\n",
+                                r.place.c_str(), BOOK_OPEN_FRAMES, r.openMaxMs, Bar(r.openMaxMs, FRAME_BUDGET_MS),
+                                r.openLogicMaxMs);
+                }
             if (window) {
                 std::printf("first picture %.0f ms against a bare window's %.0f ms: %s\n", w.firstPictureMs,
                             w.bareWindowMs, Bar(w.firstPictureMs, FIRST_PICTURE_BAR * w.bareWindowMs));

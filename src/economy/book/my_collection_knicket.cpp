@@ -51,7 +51,9 @@ void MyCollectionKnicket::ShowKnicket() {
     if (nameBadge) {
         // The book this cell stands in: the panel list is not reloaded for the book's place.
         const MyCollectionPanel* book = Host().GetInParent<MyCollectionPanel>();
-        nameBadge->SetSprite(book ? book->GetKnicketRarityBadgeImage(knicket_.Rarity) : nullptr);
+        engine::SpriteRef badge = book ? book->GetKnicketRarityBadgeImage(knicket_.Rarity) : nullptr;
+        // Most neighbours share a rarity: the same badge again needs no new mesh when a page is turned.
+        if (badge != nameBadge->sprite) nameBadge->SetSprite(std::move(badge));
         nameBadge->SetEnabled(static_cast<bool>(nameBadge->sprite));
     }
     if (knicketNameText) knicketNameText->SetText(CellName(knicket_));

@@ -15,6 +15,11 @@ struct BookFrameSpend {
     double ms = 0;
 };
 
+// What a load costs, as a running mean: most pictures cost about the same, so the next is judged by it.
+constexpr double BOOK_LOAD_GUESS_MS = 0.5;
+constexpr double BOOK_LOAD_WEIGHT = 0.1;  // of the newest load in the mean
+double bookLoadMs = BOOK_LOAD_GUESS_MS;
+
 BookFrameSpend& BookThisFrame() {
     static BookFrameSpend spend;
     if (spend.frame != engine::Time::FrameCount()) spend = {engine::Time::FrameCount(), 0};
@@ -24,13 +29,16 @@ BookFrameSpend& BookThisFrame() {
 }  // namespace
 
 bool BookPictureBudget::Left() {
-    return BookThisFrame().ms < FRAME_MS;
+    const double spent = BookThisFrame().ms;
+    return spent == 0 || spent + bookLoadMs <= FRAME_MS;
 }
 
 engine::SpriteRef BookPictureBudget::Load(const std::string& path) {
     const auto t0 = std::chrono::steady_clock::now();
     engine::SpriteRef picture = LoadSmallPicture(path);
-    BookThisFrame().ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    BookThisFrame().ms += ms;
+    bookLoadMs += BOOK_LOAD_WEIGHT * (ms - bookLoadMs);
     return picture;
 }
 

@@ -16,7 +16,8 @@ namespace knickets {
 class BookPictureBudget {
 public:
     static constexpr double FRAME_MS = 2;
-    /// True while this frame has time left for another load; a frame's first load always has.
+    /// True while this frame has time left for another load, judged by what loads have cost so far: one
+    /// that would run past the slice waits for the next frame. A frame's first load always has time.
     static bool Left();
     /// Loads the picture at `path` ("Knickets/..." without ".png"), charging its time to this frame; null when
     /// there is none.
