@@ -102,13 +102,16 @@ void main() {
     float wrap = toLightness * 0.5 + 0.5;
     // The ground colour below, the sky's above: a mix by n.y * 0.5 + 0.5, written as one step.
     vec3 ambient = uAmbientMiddle + uAmbientSlope * n.y;
-    // The cosine to the half-way vector without building it: |l + e|^2 = 2 + 2 l.e for unit l and e.
-    float h = clamp((toLightness + facing) * inversesqrt(max(2.0 + 2.0 * dot(uToLight, toEye), 1e-6)), 0.0, 1.0);
+    // The cosine to the half-way vector without building it: |l + e|^2 = 2 + 2 l.e for unit l and e. The
+    // highlight's strength rides in as a factor k on that cosine, (k h)^24 = 0.18 h^24, so 2 / k^2 stands for 2.
+    // Unit vectors keep h at most 1, so only its lower end is clamped: every step is a pass over each pixel.
+    float h = max((toLightness + facing) * inversesqrt(max(2.3072286 + 2.3072286 * dot(uToLight, toEye), 1e-6)), 0.0);
     // Whole powers by multiplying: a software rasteriser turns pow into a log and an exp per pixel.
     float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
-    float highlight = h8 * h8 * h8 * 0.18;  // h to the 24th
-    float r = 1.0 - clamp(facing, 0.0, 1.0);
-    float rim = r * r * r * 0.12;
+    float highlight = h8 * h8 * h8;  // 0.18 h^24
+    // The rim's strength the same way: (c (1 - f))^3 = 0.12 (1 - f)^3.
+    float r = 0.4932424 - 0.4932424 * max(facing, 0.0);
+    float rim = r * r * r;
     vec3 light = ambient + uLightColor * wrap * wrap;
     fragColor = vec4(base.rgb * light + vec3(highlight + rim), base.a);
 #else
