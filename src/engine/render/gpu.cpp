@@ -42,7 +42,7 @@ void main() {
     fragColor = t * vColor;
 })";
 
-constexpr const char* kLitVertex = R"(#version 300 es
+constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -60,7 +60,12 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     // The eye minus the point is linear across a triangle, so interpolating it loses nothing.
     vToEye = uViewPosition - world.xyz;
+#if FACETED
+    // Made unit here, the one normal of a flat face stays unit across it, and the pixels need not do it.
+    vNormal = normalize(uNormalMatrix * aNormal);
+#else
     vNormal = uNormalMatrix * aNormal;
+#endif
     vUv = aUv * uTilingOffset.xy + uTilingOffset.zw;
     vColor = aColor;
     gl_Position = uViewProj * world;
@@ -95,7 +100,11 @@ void main() {
     base *= vColor;
 #endif
 #if LIT
+#if FACETED
+    vec3 n = vNormal;
+#else
     vec3 n = normalize(vNormal);
+#endif
     vec3 toEye = normalize(vToEye);
     float toLightness = dot(n, uToLight);
     float facing = dot(n, toEye);
@@ -154,7 +163,7 @@ GLuint Link(const char* vertex, const char* fragment) {
 
 struct State {
     std::array<FlatProgram, FLAT_EFFECTS> flat;
-    std::array<std::array<std::array<LitProgram, 2>, 2>, 2> lit;  // by textured, lit, coloured
+    std::array<std::array<std::array<std::array<LitProgram, 2>, 2>, 2>, 2> lit;  // by textured, lit, coloured, faceted
     std::shared_ptr<Texture> white, softDot;
     int drawCalls = 0, triangles = 0;
 };
@@ -176,13 +185,15 @@ const FlatProgram& Flat(int effect) {
     return p;
 }
 
-const LitProgram& Lit(bool textured, bool lit, bool coloured) {
-    LitProgram& p = S().lit[textured][lit][coloured];
+const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted) {
+    faceted = faceted && lit;  // an unlit mesh has no use for its normals
+    LitProgram& p = S().lit[textured][lit][coloured][faceted];
     if (!p.id) {
-        const std::string fragment =
-            fmt::format("#version 300 es\n#define TEXTURED {}\n#define LIT {}\n#define COLOURED {}\n{}",
-                        textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, kLitFragment);
-        p.id = Link(kLitVertex, fragment.c_str());
+        const std::string defines = fmt::format(
+            "#version 300 es\n#define TEXTURED {}\n#define LIT {}\n#define COLOURED {}\n#define FACETED {}\n",
+            textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, faceted ? 1 : 0);
+        const std::string vertex = defines + kLitVertex, fragment = defines + kLitFragment;
+        p.id = Link(vertex.c_str(), fragment.c_str());
         p.model = glGetUniformLocation(p.id, "uModel");
         p.viewProj = glGetUniformLocation(p.id, "uViewProj");
         p.normalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");
