@@ -42,7 +42,7 @@ void main() {
     fragColor = t * vColor;
 })";
 
-constexpr const char* kLitVertex = R"(#version 300 es
+constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -60,7 +60,12 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     // The eye minus the point is linear across a triangle, so interpolating it loses nothing.
     vToEye = uViewPosition - world.xyz;
+#if FACETED
+    // Made unit here, the one normal of a flat face stays unit across it, and the pixels need not do it.
+    vNormal = normalize(uNormalMatrix * aNormal);
+#else
     vNormal = uNormalMatrix * aNormal;
+#endif
     vUv = aUv * uTilingOffset.xy + uTilingOffset.zw;
     vColor = aColor;
     gl_Position = uViewProj * world;
@@ -95,20 +100,27 @@ void main() {
     base *= vColor;
 #endif
 #if LIT
+#if FACETED
+    vec3 n = vNormal;
+#else
     vec3 n = normalize(vNormal);
+#endif
     vec3 toEye = normalize(vToEye);
     float toLightness = dot(n, uToLight);
     float facing = dot(n, toEye);
     float wrap = toLightness * 0.5 + 0.5;
     // The ground colour below, the sky's above: a mix by n.y * 0.5 + 0.5, written as one step.
     vec3 ambient = uAmbientMiddle + uAmbientSlope * n.y;
-    // The cosine to the half-way vector without building it: |l + e|^2 = 2 + 2 l.e for unit l and e.
-    float h = clamp((toLightness + facing) * inversesqrt(max(2.0 + 2.0 * dot(uToLight, toEye), 1e-6)), 0.0, 1.0);
+    // The cosine to the half-way vector without building it: |l + e|^2 = 2 + 2 l.e for unit l and e. The
+    // highlight's strength rides in as a factor k on that cosine, (k h)^24 = 0.18 h^24, so 2 / k^2 stands for 2.
+    // Unit vectors keep h at most 1, so only its lower end is clamped: every step is a pass over each pixel.
+    float h = max((toLightness + facing) * inversesqrt(max(2.3072286 + 2.3072286 * dot(uToLight, toEye), 1e-6)), 0.0);
     // Whole powers by multiplying: a software rasteriser turns pow into a log and an exp per pixel.
     float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
-    float highlight = h8 * h8 * h8 * 0.18;  // h to the 24th
-    float r = 1.0 - clamp(facing, 0.0, 1.0);
-    float rim = r * r * r * 0.12;
+    float highlight = h8 * h8 * h8;  // 0.18 h^24
+    // The rim's strength the same way: (c (1 - f))^3 = 0.12 (1 - f)^3.
+    float r = 0.4932424 - 0.4932424 * max(facing, 0.0);
+    float rim = r * r * r;
     vec3 light = ambient + uLightColor * wrap * wrap;
     fragColor = vec4(base.rgb * light + vec3(highlight + rim), base.a);
 #else
@@ -151,7 +163,7 @@ GLuint Link(const char* vertex, const char* fragment) {
 
 struct State {
     std::array<FlatProgram, FLAT_EFFECTS> flat;
-    std::array<std::array<std::array<LitProgram, 2>, 2>, 2> lit;  // by textured, lit, coloured
+    std::array<std::array<std::array<std::array<LitProgram, 2>, 2>, 2>, 2> lit;  // by textured, lit, coloured, faceted
     std::shared_ptr<Texture> white, softDot;
     int drawCalls = 0, triangles = 0;
 };
@@ -173,13 +185,15 @@ const FlatProgram& Flat(int effect) {
     return p;
 }
 
-const LitProgram& Lit(bool textured, bool lit, bool coloured) {
-    LitProgram& p = S().lit[textured][lit][coloured];
+const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted) {
+    faceted = faceted && lit;  // an unlit mesh has no use for its normals
+    LitProgram& p = S().lit[textured][lit][coloured][faceted];
     if (!p.id) {
-        const std::string fragment =
-            fmt::format("#version 300 es\n#define TEXTURED {}\n#define LIT {}\n#define COLOURED {}\n{}",
-                        textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, kLitFragment);
-        p.id = Link(kLitVertex, fragment.c_str());
+        const std::string defines = fmt::format(
+            "#version 300 es\n#define TEXTURED {}\n#define LIT {}\n#define COLOURED {}\n#define FACETED {}\n",
+            textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, faceted ? 1 : 0);
+        const std::string vertex = defines + kLitVertex, fragment = defines + kLitFragment;
+        p.id = Link(vertex.c_str(), fragment.c_str());
         p.model = glGetUniformLocation(p.id, "uModel");
         p.viewProj = glGetUniformLocation(p.id, "uViewProj");
         p.normalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");

@@ -26,8 +26,9 @@ struct LitProgram {
 
 /// The build for one effect.
 const FlatProgram& Flat(int effect);
-/// The build for textured or plain meshes, lit or unlit, with vertex colours or without.
-const LitProgram& Lit(bool textured, bool lit, bool coloured);
+/// The build for textured or plain meshes, lit or unlit, with vertex colours or without, and for meshes
+/// whose faces are flat (Mesh::Faceted) or curved.
+const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted = false);
 /// A 1x1 white texture for untextured drawing.
 const std::shared_ptr<Texture>& White();
 /// A soft round blot, white with falling alpha, for blob shadows and default particles.

@@ -96,6 +96,18 @@ bool Mesh::HasColours() const {
     return hasColours_;
 }
 
+bool Mesh::Faceted() const {
+    if (facetsVersion_ != version_) {
+        faceted_ = normals.size() == positions.size() && !indices.empty();
+        for (size_t i = 0; faceted_ && i + 2 < indices.size(); i += 3) {
+            const Vec3& a = normals[indices[i]];
+            faceted_ = a == normals[indices[i + 1]] && a == normals[indices[i + 2]];
+        }
+        facetsVersion_ = version_;
+    }
+    return faceted_;
+}
+
 void Mesh::Bind() {
     if (vao_ && generation_ != gpu::Generation()) {  // made for a context that is gone: upload again
         vao_ = buffer_ = indexBuffer_ = 0;

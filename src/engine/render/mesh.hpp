@@ -40,6 +40,9 @@ public:
     /// Whether any vertex colour is other than white, as of the last MarkChanged: the shaders skip
     /// them when none is.
     bool HasColours() const;
+    /// Whether every triangle is flat, its three normals alike, as of the last MarkChanged: the light over
+    /// such a face needs no normal made unit again at each pixel.
+    bool Faceted() const;
 
     // Shapes, centred on the origin, counter-clockwise seen from outside.
     static std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments = 4);
@@ -92,6 +95,8 @@ private:
     mutable Bounds bounds_;
     mutable uint64_t coloursVersion_ = 0;
     mutable bool hasColours_ = false;
+    mutable uint64_t facetsVersion_ = 0;
+    mutable bool faceted_ = false;
     uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;
     uint32_t generation_ = 0;  // of the GL context its buffers live in
 };

@@ -71,7 +71,9 @@ void MeshRenderer::Draw(const DrawView& view) {
     const Material& m = material ? *material : fallback;
     if (m.Alpha() <= 0) return;
     Batch::Get().Flush();  // sprites sorted before this mesh must reach the screen first
-    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit, mesh->HasColours());
+    // A shape far away is drawn from a build with fewer pieces, where they would not show.
+    Mesh& drawn = mesh->CurveRadius() > 0 ? mesh->ForCurvePixels(CurvePixels(view)) : *mesh;
+    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit, drawn.HasColours(), drawn.Faceted());
     glUseProgram(p.id);
     const Mat4& model = Xform().LocalToWorld();
     const Vec3 c0(model[0]), c1(model[1]), c2(model[2]);
@@ -115,8 +117,6 @@ void MeshRenderer::Draw(const DrawView& view) {
     } else {
         glDisable(GL_BLEND);
     }
-    // A shape far away is drawn from a build with fewer pieces, where they would not show.
-    Mesh& drawn = mesh->CurveRadius() > 0 ? mesh->ForCurvePixels(CurvePixels(view)) : *mesh;
     drawn.Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn.indices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

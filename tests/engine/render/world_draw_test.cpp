@@ -257,6 +257,40 @@ TEST_F(WorldDraw, ShapesFarAwayDrawFewerPiecesAndLookTheSame) {
     EXPECT_EQ(Renderer::LastFrame().triangles, ball->TriangleCount()) << "near, it keeps every piece";
 }
 
+// Flat faces are lit by a build that makes the normal unit once per corner, not at every pixel: the picture
+// must be the one the curved build draws, under a stretch that scales the normals too.
+TEST_F(WorldDraw, FlatFacesLightAsCurvedOnesWouldUnderAStretch) {
+    EXPECT_TRUE(Mesh::Box({1, 1, 1})->Faceted());
+    EXPECT_TRUE(Mesh::Plane({2, 2})->Faceted());
+    EXPECT_FALSE(Mesh::Sphere(1)->Faceted());
+    EXPECT_FALSE(Mesh::RoundedBox({1, 1, 1}, 0.2f)->Faceted());
+    EXPECT_TRUE(Mesh::Merge({{Mesh::Box({1, 1, 1}).get(), Mat4(1)}, {Mesh::Quad({1, 1}).get(), Mat4(1)}})->Faceted());
+
+    Camera& camera = LookingAlongZ(Root("Camera"), false);
+    camera.Xform().SetPosition({0, 1.5f, -6});
+    camera.Xform().SetEuler({15, 0, 0});
+    Root("Sun").Add<Light>().Xform().SetEuler({40, 120, 0});
+    Object& box = Root("Box");
+    box.transform.SetEuler({0, 35, 0});
+    box.transform.SetLocalScale({2.5f, 0.6f, 1.2f});
+    const std::shared_ptr<Mesh> flat = Mesh::Box({1.5f, 1.5f, 1.5f});
+    Shape(box, flat, kSky);
+    const Image faceted = Draw();
+    // One corner's normal off by a hair makes the mesh curved to the renderer, and its light no different.
+    flat->normals[flat->indices[0]].x += 1e-5f;
+    flat->MarkChanged();
+    ASSERT_FALSE(flat->Faceted());
+    const Image curved = Draw();
+    int differing = 0, drawn = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            drawn += !Near(Pixel(curved, x, y), kPaper, 0.01f);
+            differing += !Near(Pixel(faceted, x, y), Pixel(curved, x, y), 1.5f / 255);
+        }
+    EXPECT_GT(drawn, kWidth * kHeight / 20) << "the box fills a good part of the picture";
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(WorldDraw, LineDrawsAlongItsPointsAtItsWidth) {
     LookingAlongZ(Root("Camera"));
     auto& line = Root("Line").Add<LineRenderer>();
