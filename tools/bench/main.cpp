@@ -6,16 +6,18 @@
 // them, and the book's pages turned forward and back, timed apart), it launches the game in its real window
 // loop: the first picture against a bare window, the frame rate and the sleep between frames, and a minimised
 // window. max_ms over 1/60 s is a dropped frame, cpu_ms is the CPU time of a frame over every thread and
-// main_ms that of the thread that runs the game and hands the drawing over. A place named with "Dragged" after
-// it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window only opens that bare
-// window, once; --shots keeps a picture of each place as its play ends; --memory-trace says on standard error
-// where each place's peak memory came from, step by step, and which pictures outlive each place.
+// main_ms that of the thread that runs the game and hands the drawing over. peak_mib is the most resident from
+// the moment the place before it is gone (or from the start, when nothing goes) to the end of its play. A place named
+// with "Dragged" after it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window only opens that
+// bare window, once; --shots keeps a picture of each place as its play ends; --memory-trace says on standard error
+// where each place's memory went, step by step from the moment the change began, and which pictures it holds.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -98,6 +100,16 @@ double Ms(Clock::duration d) {
 /// Resets the peak resident memory to what is resident now, so that each place has its own peak.
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A place's peak starts again once the place before it is gone: while it is still there, what is resident
+// is that place's own, already counted in its peak.
+bool peakFromUnload = false;
+
+void ResetPeakOnceLeft() {
+    if (!peakFromUnload) return;
+    peakFromUnload = false;
+    ResetPeak();
 }
 
 double PeakMib() {
@@ -229,6 +241,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
     const bool dragged = EndsWith(name, DRAGGED);
     const std::string place = dragged ? name.substr(0, name.size() - std::string(DRAGGED).size()) : name;
     ResetPeak();
+    peakFromUnload = true;
     TraceStep("leave the old place");
     const auto t0 = Clock::now();
     bench::EditorLists editor(driver);
@@ -251,6 +264,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
     double logic = 0;
     int drawCalls = 0, triangles = 0;
     const double cpu0 = CpuMs(), main0 = ThreadCpuMs();
+    peakFromUnload = false;
     TraceStep("first frames");
     for (int i = 0; i < playFrames; ++i) {
         if (i == FIRST_FRAMES) TraceStep("play");
@@ -289,6 +303,11 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
     r.peakMib = PeakMib();
     if (memoryTrace) {
         std::fprintf(stderr, "%s, peak %.1f MiB:\n%s", name.c_str(), r.peakMib, memoryTrace->Report().c_str());
+        std::map<std::string, double> kiB;  // by folder
+        for (const std::string& file : engine::Sprites::HeldPictures())
+            if (const engine::SpriteRef s = engine::Sprites::Find(file))
+                kiB[file.substr(0, file.find_last_of('/'))] += s->texture->Width() * s->texture->Height() * 4 / 1024.0;
+        for (const auto& [folder, k] : kiB) std::fprintf(stderr, "  pictures in %s: %.0f KiB\n", folder.c_str(), k);
     }
     return r;
 }
@@ -365,6 +384,7 @@ int main(int argc, char** argv) {
         driver.Start();
         if (allOwned) OwnEveryFigure(driver);
         engine::SceneManager::OnUnloaded().Add([](engine::Scene& s) {
+            ResetPeakOnceLeft();
             TraceStep("build after " + s.Name());
             if (!memoryTrace) return;
             std::string held;
