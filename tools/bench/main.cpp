@@ -11,6 +11,8 @@
 // with "Dragged" after it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window only opens that
 // bare window, once; --shots keeps a picture of each place as its play ends; --memory-trace says on standard error
 // where each place's memory went, step by step from the moment the change began, and which pictures it holds.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -109,6 +111,9 @@ bool peakFromUnload = false;
 void ResetPeakOnceLeft() {
     if (!peakFromUnload) return;
     peakFromUnload = false;
+    // The scene manager trims the heap right after telling of the unload; trimmed first, the reset starts
+    // from what the new place finds.
+    malloc_trim(0);
     ResetPeak();
 }
 
