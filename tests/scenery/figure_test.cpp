@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/tween.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
@@ -214,7 +216,7 @@ TEST_F(FigureRig, ACheerBringsConfettiAndSparklesThatGoAgain) {
     RunSeconds(4);
     EXPECT_EQ(street.ChildCount(), 1);  // only the figure is left
     EXPECT_EQ(panelFigure.Parent()->ChildCount(), 1);
-    EXPECT_EQ(kit::FigureAnimator(figure)->CurrentStateName(), "Idle");
+    EXPECT_EQ(kit::FigureAnimator(figure)->CurrentStateName(), kit::IDLE);
 }
 
 TEST_F(FigureRig, AShadowLiesUnderItsFigureWhereverTheFigureStands) {
@@ -225,4 +227,31 @@ TEST_F(FigureRig, AShadowLiesUnderItsFigureWhereverTheFigureStands) {
     Object& figure = kit::Figure(stage, RIGGED, {2, 1, 0}, 1.5f);
     const auto* shadow = figure.Find("Shadow")->Get<BlobShadow>();
     EXPECT_NEAR(shadow->SortPoint().y, -499, 0.01f);
+}
+
+TEST_F(FigureRig, AFigureForAKeptPanelHoldsItsPicturesOnlyWhileItShows) {
+    auto holdsRig = [] {
+        const std::vector<std::string> held = Sprites::HeldPictures();
+        return std::find(held.begin(), held.end(), std::string("Knickets/Rig/") + RIGGED + "/body.png") != held.end();
+    };
+    Object& panel = Screen().AddChild("Panel");
+    panel.Add<RectTransform>();
+    panel.SetActive(false);
+    Object& figure = kit::PanelFigureOnShow(panel, RIGGED, {0, -100}, 300);
+    RunFrames(1);
+    EXPECT_FALSE(holdsRig()) << "built before it ever shows";
+
+    panel.SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(holdsRig());
+    ASSERT_NE(figure.Find("Stage/Rig/Art/Body"), nullptr);
+    EXPECT_EQ(kit::FigureAnimator(figure)->CurrentStateName(), kit::IDLE);
+
+    panel.SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(holdsRig()) << "kept while hidden";
+    panel.SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(holdsRig());
+    EXPECT_EQ(figure.ChildCount(), 1) << "one rig, not one per showing";
 }

@@ -1,20 +1,26 @@
 // knickets-bench: measures each place while it is played, drawing every frame and waiting for it.
-//   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [PLACE...]
+//   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [--memory-trace] [PLACE...]
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
 // place (and the store, a panel over the town, and the sticker editor's lists as a child fills and drags
-// them, and the book's pages turned forward and back, its page scrolled and its opening, each timed apart), it launches
-// the game in its real window loop: the first picture against a bare window, the frame rate and the sleep between
-// frames, and a minimised window. max_ms over 1/60 s is a dropped frame, cpu_ms is the CPU time of a frame over every
-// thread and main_ms that of the thread that runs the game and hands the drawing over. A place named with "Dragged"
-// after it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window only opens that bare window,
-// once; --shots keeps a picture of each place as its play ends.
+// them, and the book's pages turned forward and back, its page scrolled and its opening, each timed apart), it
+// launches the game in its real window loop: the first picture against a bare window, the frame rate and the sleep
+// between frames, and a minimised window. max_ms over 1/60 s is a dropped frame, cpu_ms is the CPU time of a frame
+// over every thread and main_ms that of the thread that runs the game and hands the drawing over. peak_mib is the most
+// resident from the moment the place before it is gone (or from the start, when nothing goes) to the end of its play.
+// A place named with "Dragged" after it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window
+// only opens that bare window, once; --shots keeps a picture of each place as its play ends; --memory-trace says on
+// standard error where each place's memory went, step by step from the moment the change began, and which pictures
+// it holds.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -30,12 +36,14 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/services/master_controller.hpp"
+#include "memory_trace.hpp"
 #include "window_check.hpp"
 
 namespace {
@@ -65,6 +73,13 @@ constexpr double FIRST_PICTURE_BAR = 1.5;  // times the bare window
 constexpr double PEAK_BAR_MIB = 200;
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60;  // the longest frame that drops none
 constexpr double FPS_BAR = 59;                   // of 60, allowing for the odd late frame
+constexpr int FIRST_FRAMES = 30;                 // a place's first frames, apart in the memory trace
+
+std::unique_ptr<bench::MemoryTrace> memoryTrace;  // with --memory-trace only
+
+void TraceStep(const std::string& name) {
+    if (memoryTrace) memoryTrace->Step(name);
+}
 
 /// CPU time of the whole process, every thread: the software rasteriser's too. Less shaken by a busy machine
 /// than the wall clock.
@@ -89,6 +104,19 @@ double Ms(Clock::duration d) {
 /// Resets the peak resident memory to what is resident now, so that each place has its own peak.
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A place's peak starts again once the place before it is gone: while it is still there, what is resident
+// is that place's own, already counted in its peak.
+bool peakFromUnload = false;
+
+void ResetPeakOnceLeft() {
+    if (!peakFromUnload) return;
+    peakFromUnload = false;
+    // The scene manager trims the heap right after telling of the unload; trimmed first, the reset starts
+    // from what the new place finds.
+    malloc_trim(0);
+    ResetPeak();
 }
 
 double PeakMib() {
@@ -251,6 +279,8 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
     const bool dragged = EndsWith(name, DRAGGED);
     const std::string place = dragged ? name.substr(0, name.size() - std::string(DRAGGED).size()) : name;
     ResetPeak();
+    peakFromUnload = true;
+    TraceStep("leave the old place");
     const auto t0 = Clock::now();
     bench::EditorLists editor(driver);
     int playFrames = PLAY_FRAMES;
@@ -272,7 +302,10 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
     double logic = 0;
     int drawCalls = 0, triangles = 0;
     const double cpu0 = CpuMs(), main0 = ThreadCpuMs();
+    peakFromUnload = false;
+    TraceStep("first frames");
     for (int i = 0; i < playFrames; ++i) {
+        if (i == FIRST_FRAMES) TraceStep("play");
         if (place == bench::STICKER_EDITOR) {
             editor.Play(i);
         } else if (dragged) {
@@ -310,6 +343,14 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
         OpenBook(driver, r);
     }
     r.peakMib = PeakMib();
+    if (memoryTrace) {
+        std::fprintf(stderr, "%s, peak %.1f MiB:\n%s", name.c_str(), r.peakMib, memoryTrace->Report().c_str());
+        std::map<std::string, double> kiB;  // by folder
+        for (const std::string& file : engine::Sprites::HeldPictures())
+            if (const engine::SpriteRef s = engine::Sprites::Find(file))
+                kiB[file.substr(0, file.find_last_of('/'))] += s->texture->Width() * s->texture->Height() * 4 / 1024.0;
+        for (const auto& [folder, k] : kiB) std::fprintf(stderr, "  pictures in %s: %.0f KiB\n", folder.c_str(), k);
+    }
     return r;
 }
 
@@ -345,13 +386,17 @@ int main(int argc, char** argv) {
             allOwned = true;
         } else if (a == "--shots" && i + 1 < argc) {
             shots = argv[++i];
+        } else if (a == "--memory-trace") {
+            memoryTrace = std::make_unique<bench::MemoryTrace>();
         } else if (a == "--no-window") {
             window = false;
         } else if (a == "--gl-window") {
             return bench::OpenBareWindow();
         } else if (a == "--help" || a == "-h") {
             std::puts(
-                "Usage: knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [PLACE...]");
+                "Usage: knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] "
+                "[--memory-trace] "
+                "[PLACE...]");
             return 0;
         } else if (a.rfind("--", 0) == 0) {
             std::fprintf(stderr, "knickets-bench: unknown option '%s'\n", a.c_str());
@@ -380,6 +425,15 @@ int main(int argc, char** argv) {
         drive::Driver driver(launch);
         driver.Start();
         if (allOwned) OwnEveryFigure(driver);
+        engine::SceneManager::OnUnloaded().Add([](engine::Scene& s) {
+            ResetPeakOnceLeft();
+            TraceStep("build after " + s.Name());
+            if (!memoryTrace) return;
+            std::string held;
+            for (const std::string& file : engine::Sprites::HeldPictures()) held += " " + file;
+            std::fprintf(stderr, "  pictures held after %s:%s\n", s.Name().c_str(), held.c_str());
+        });
+        engine::SceneManager::OnLoaded().Add([](engine::Scene& s) { TraceStep("settle " + s.Name()); });
         if (places.empty()) {
             places = drive::Driver::Places();
             places.emplace_back(STORE);

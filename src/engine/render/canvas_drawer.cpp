@@ -193,6 +193,10 @@ Mat4 ScreenFromRoot(const Canvas& canvas) {
 
 }  // namespace
 
+void CanvasDrawer::ForgetGone() {
+    PruneCache();
+}
+
 void CanvasDrawer::DrawScreenCanvases() {
     PruneCache();
     const Vec2 size = Display::Size();

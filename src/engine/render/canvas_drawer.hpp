@@ -12,6 +12,8 @@ class CanvasDrawer {
 public:
     static void DrawScreenCanvases();
     static void DrawForCamera(const DrawView& view);
+    /// Lets go of the meshes kept for graphics that are gone, and of the pictures those meshes hold.
+    static void ForgetGone();
 };
 
 /// Something other than a Graphic that draws inside an interface canvas, in hierarchy order

@@ -10,6 +10,7 @@
 #include "engine/render/gl.hpp"
 #include "engine/render/gpu.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ void Renderer::Install() {
     Engine::AddSystem(
         Phase::Layout, "particles", [] { ParticleSystem::StepAll(); }, 100);
     Engine::AddSystem(Phase::Draw, "renderer", [] { DrawFrame(); });
+    // A place's interface meshes hold its pictures until the next drawn frame, and a load draws none: the
+    // old place's pictures would stay through the new one's load, the moment memory peaks.
+    SceneManager::OnUnloaded().Add([](Scene&) { CanvasDrawer::ForgetGone(); });
 }
 
 void Renderer::DrawFrame() {

@@ -17,8 +17,15 @@ struct Atlas {
     std::map<std::string, SpriteRef> sprites;
 };
 
+/// A picture loaded from its own file. Callers often keep a renamed copy of the sprite and drop the original;
+/// the texture then lives on in the copy, and a later look-up must find it there instead of decoding again.
+struct LoadedPicture {
+    std::weak_ptr<const Sprite> sprite;
+    std::weak_ptr<Texture> texture;
+};
+
 struct SpriteCache {
-    std::map<std::string, std::weak_ptr<const Sprite>> loaded;
+    std::map<std::string, LoadedPicture> loaded;
     std::map<std::string, Atlas> atlases;
     std::set<std::string> reportedMissing;
     SpriteRef fallback;
@@ -58,8 +65,15 @@ SpriteRef Sprites::FromTexture(std::shared_ptr<Texture> texture, float pixelsPer
 SpriteRef Sprites::Find(const std::string& path) {
     if (SpriteRef s = FromAtlases(path)) return s;
     const std::string file = WithExtension(path);
-    if (auto it = Cache().loaded.find(file); it != Cache().loaded.end())
-        if (SpriteRef s = it->second.lock()) return s;
+    if (auto it = Cache().loaded.find(file); it != Cache().loaded.end()) {
+        if (SpriteRef s = it->second.sprite.lock()) return s;
+        if (std::shared_ptr<Texture> texture = it->second.texture.lock()) {
+            auto sprite = std::const_pointer_cast<Sprite>(FromTexture(std::move(texture)));
+            sprite->name = path;
+            it->second.sprite = sprite;
+            return sprite;
+        }
+    }
     const auto bytes = Assets::Bytes(file);
     if (!bytes) return nullptr;
     std::string why;
@@ -71,7 +85,7 @@ SpriteRef Sprites::Find(const std::string& path) {
     }
     auto sprite = std::const_pointer_cast<Sprite>(FromTexture(Texture::Create(*image, true, true)));
     sprite->name = path;
-    Cache().loaded[file] = sprite;
+    Cache().loaded[file] = {sprite, sprite->texture};
     return sprite;
 }
 
@@ -153,6 +167,13 @@ std::vector<std::string> Sprites::AtlasSprites(const std::string& path) {
     if (auto it = Cache().atlases.find(path); it != Cache().atlases.end())
         for (const auto& [name, sprite] : it->second.sprites) names.push_back(name);
     return names;
+}
+
+std::vector<std::string> Sprites::HeldPictures() {
+    std::vector<std::string> files;
+    for (const auto& [file, picture] : Cache().loaded)
+        if (!picture.texture.expired()) files.push_back(file);
+    return files;
 }
 
 void Sprites::Clear() {

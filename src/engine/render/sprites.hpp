@@ -24,6 +24,8 @@ public:
     static bool LoadAtlas(const std::string& path);
     static void UnloadAtlas(const std::string& path);
     static std::vector<std::string> AtlasSprites(const std::string& path);
+    /// The pictures loaded from their own files that something still holds: for measuring what a place keeps.
+    static std::vector<std::string> HeldPictures();
 
     /// A sprite over a whole texture.
     static SpriteRef FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100);

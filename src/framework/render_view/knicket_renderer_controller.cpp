@@ -1,6 +1,7 @@
 #include "framework/render_view/knicket_renderer_controller.hpp"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
@@ -28,6 +29,24 @@ void KnicketRendererController::OnDestroy() {
 
 void KnicketRendererController::Start() {
     Load(DEFAULT_CHARACTER);
+    engine::SceneManager::OnUnloaded().Add(*this, &KnicketRendererController::ForgetHidden);
+}
+
+void KnicketRendererController::ForgetHidden(engine::Scene& /*leaving*/) {
+    if (!renderParent) return;
+    const std::string shown = EnumText(shown_), narrator = EnumText(DEFAULT_CHARACTER);
+    std::vector<engine::Object*> hidden;
+    for (int i = 0; i < renderParent->ChildCount(); ++i) {
+        engine::Object& child = renderParent->Child(i);
+        if (child.name != shown && child.name != narrator) hidden.push_back(&child);
+    }
+    for (engine::Object* child : hidden) {
+        // Gone only at the frame's end: renamed now, so that the next place builds its own rather than
+        // showing one that is about to go.
+        child->name.clear();
+        child->SetActive(false);
+        engine::Destroy(*child);
+    }
 }
 
 engine::Object* KnicketRendererController::Load(RendererCharacter character) {

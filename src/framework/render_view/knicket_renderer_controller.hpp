@@ -1,6 +1,6 @@
 #pragma once
 // The character view that panels, bubbles and rounds show: one character at a time, loaded by name on
-// first use and kept, hidden, for the next time.
+// first use and kept, hidden, for the next time within the same place.
 #include "engine/anim/animator.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/render_view/renderer_character.hpp"
@@ -32,6 +32,9 @@ public:
 
 private:
     void Fire(const char* trigger);
+    /// A figure is some 4 MiB of pictures, and each place brings characters of its own: when a place goes,
+    /// only the narrator and the character on show stay built.
+    void ForgetHidden(engine::Scene& leaving);
     engine::Object* Load(RendererCharacter character);
 
     engine::Ref<engine::Animator> selectedCharAnimator;

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "scenery/kit/figure_blink.hpp"
+#include "scenery/kit/figure_on_show.hpp"
 
 namespace knickets::kit {
 
@@ -154,16 +155,36 @@ Object& Figure(Object& parent, const std::string& id, Vec3 at, float height) {
     return figure;
 }
 
-Object& PanelFigure(Object& parent, const std::string& id, Vec2 at, float height) {
+namespace {
+Object& PanelFigureFrame(Object& parent, const std::string& id, Vec2 at, float height) {
     Object& figure = parent.AddChild("Figure " + id);
     auto& rect = figure.Add<RectTransform>();
     rect.anchoredPosition = at;
     rect.pivot = {0.5f, 0};
     rect.sizeDelta = {height, height};
+    return figure;
+}
+}  // namespace
+
+Object& PanelStage(Object& figure, const std::string& id, float height) {
     // The motions are made in world units; the stage turns them into interface units.
     Object& stage = figure.AddChild("Stage");
     stage.transform.SetLocalScale(Vec3{height / PANEL_STAGE_HEIGHT});
     Assemble(stage, id, PANEL_STAGE_HEIGHT, true);
+    return stage;
+}
+
+Object& PanelFigure(Object& parent, const std::string& id, Vec2 at, float height) {
+    Object& figure = PanelFigureFrame(parent, id, at, height);
+    PanelStage(figure, id, height);
+    return figure;
+}
+
+Object& PanelFigureOnShow(Object& parent, const std::string& id, Vec2 at, float height) {
+    Object& figure = PanelFigureFrame(parent, id, at, height);
+    auto& onShow = figure.Add<FigureOnShow>();
+    onShow.id = id;
+    onShow.height = height;
     return figure;
 }
 

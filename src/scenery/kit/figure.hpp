@@ -37,6 +37,11 @@ engine::Object& Figure(engine::Object& parent, const std::string& id, engine::Ve
 /// The same figure on the interface, for panels: `height` interface units tall, its feet's middle at `at`
 /// (anchored position). It moves on real time, so it cheers over a paused game.
 engine::Object& PanelFigure(engine::Object& parent, const std::string& id, engine::Vec2 at, float height);
+/// The same, for a panel kept all game long: its rig is put together each time the figure shows, and let go
+/// when it hides, so that its pictures (some 4 MiB) are not held in every place.
+engine::Object& PanelFigureOnShow(engine::Object& parent, const std::string& id, engine::Vec2 at, float height);
+/// The rig of a panel figure, `height` interface units tall, under `figure`; what the two above build.
+engine::Object& PanelStage(engine::Object& figure, const std::string& id, float height);
 
 /// The animator of a figure made by either of the above.
 engine::Animator* FigureAnimator(engine::Object& figure);

@@ -64,7 +64,7 @@ void BuildFrostellaPanel(Object& canvas) {
 
     RectTransform& holder = kit::Element(stage, "Frostella", {FROSTELLA_HEIGHT, FROSTELLA_HEIGHT});
     Object& body = kit::Element(holder.Host(), "Body", {FROSTELLA_HEIGHT, FROSTELLA_HEIGHT}).Host();
-    Object& figure = kit::PanelFigure(body, FROSTELLA_DOLL, {0, -FROSTELLA_HEIGHT / 2}, FROSTELLA_HEIGHT);
+    Object& figure = kit::PanelFigureOnShow(body, FROSTELLA_DOLL, {0, -FROSTELLA_HEIGHT / 2}, FROSTELLA_HEIGHT);
     Text& sign =
         kit::Words(holder.Host(), "Sign", "x2", FROSTELLA_SIGN_SIZE, kit::Paper(), FROSTELLA_SIGN_SIZE * 0.12f);
     sign.outlineColor = kit::Colours(kit::Tone::Sky).shade;

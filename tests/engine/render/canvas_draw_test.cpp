@@ -1,6 +1,8 @@
 // The interface draws over the world in canvas order, in hierarchy order within a canvas, faded by
 // canvas groups and clipped by rect masks.
 #include "engine/render/camera.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "ui_fixture.hpp"
 
 using namespace engine;
@@ -172,4 +174,19 @@ TEST_F(CanvasDraw, GreyscaleAndSilhouetteEffectsRecolourAPicture) {
     EXPECT_NEAR(grey.g, grey.b, 0.01f);
     EXPECT_NEAR(grey.r, 0.299f + 0.587f * 0x6f / 255.f + 0.114f * 0xae / 255.f, 0.02f);
     EXPECT_TRUE(Near(Pixel(frame, 250, 50), kInk));
+}
+
+TEST_F(CanvasDraw, APlaceThatGoesLetsGoOfItsPicturesBeforeTheNextFrameIsDrawn) {
+    if (!SceneManager::Exists("Shop")) SceneManager::Register("Shop", [](Scene&) {});
+    Scene& shop = SceneManager::Load("Shop", LoadMode::Additive);
+    const size_t before = Texture::BytesInUse();
+    {
+        Object& canvas = ScreenCanvas(shop.CreateRoot("Canvas"));
+        auto& picture = Element(canvas, "Picture", {0, 0, 64, 64}).Add<RawImage>();
+        picture.texture = Texture::Create(Image(256, 256, kPink));
+    }
+    Draw();
+    ASSERT_EQ(Texture::BytesInUse(), before + 256 * 256 * 4);
+    SceneManager::Unload(shop);
+    EXPECT_EQ(Texture::BytesInUse(), before) << "held by the drawn mesh until a later frame";
 }

@@ -80,6 +80,27 @@ TEST_F(SpriteFiles, LoadedOnceSharedAndFreedWithTheLastHolder) {
     EXPECT_TRUE(watch.expired()) << "nothing else keeps the picture alive";
 }
 
+TEST_F(SpriteFiles, ARenamedCopyKeepsThePictureSharedAfterTheOriginalGoes) {
+    // The cafe's trophy cells each keep renamed copies of the shop toppers: every cell decoded them again.
+    Write("topper.png", Image(8, 8, kPink).EncodePng());
+    std::weak_ptr<Texture> texture;
+    std::shared_ptr<Sprite> copy;
+    {
+        SpriteRef original = Sprites::Get("topper");
+        texture = original->texture;
+        copy = std::make_shared<Sprite>(*original);
+        copy->name = "CandyShop";
+    }
+    const size_t bytes = Texture::BytesInUse();
+    SpriteRef again = Sprites::Get("topper");
+    EXPECT_EQ(again->texture, texture.lock()) << "decoded a second time";
+    EXPECT_EQ(Texture::BytesInUse(), bytes);
+    EXPECT_EQ(again->size, Vec2(8, 8));
+    copy.reset();
+    again.reset();
+    EXPECT_TRUE(texture.expired()) << "the cache keeps nothing alive by itself";
+}
+
 TEST_F(SpriteFiles, MissingOrDamagedPictureLogsOnceAndShowsTheFallback) {
     Write("broken.png", std::string("\x89PNG\r\n\x1a\n garbage"));
     std::vector<std::string> errors;

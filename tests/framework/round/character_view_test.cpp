@@ -1,4 +1,4 @@
-// The character view keeps each character it has loaded and shows one at a time.
+// The character view keeps each character it has loaded within a place and shows one at a time.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.hpp"
@@ -62,4 +62,23 @@ TEST_F(CharacterView, LoadsEachCharacterOnceAndShowsOneAtATime) {
     view->SetCharacter(RendererCharacter::Wren);  // no template: nothing shows, nothing breaks
     EXPECT_EQ(ActiveModels(), 0);
     EXPECT_TRUE(camera->ActiveSelf());
+}
+
+TEST_F(CharacterView, APlaceThatGoesTakesItsHiddenCharactersWithIt) {
+    if (!engine::SceneManager::Exists("Street")) engine::SceneManager::Register("Street", [](engine::Scene&) {});
+    engine::SceneManager::Load("Street", engine::LoadMode::Additive);
+    view->SetCharacter(RendererCharacter::Trunko);
+    view->SetCharacter(RendererCharacter::Bramble);
+    ASSERT_EQ(built, 3);
+    engine::SceneManager::Unload(*engine::SceneManager::Find("Street"));
+    // The next place asks for one that was let go in the same frame: it is built anew, not the doomed copy.
+    view->SetCharacter(RendererCharacter::Trunko);
+    EXPECT_EQ(built, 4);
+    RunFrames(1);
+    std::vector<std::string> kept;
+    for (int i = 0; i < models->ChildCount(); ++i) kept.push_back(models->Child(i).name);
+    EXPECT_EQ(kept, (std::vector<std::string>{"Pippa", "Bramble", "Trunko"}))
+        << "the narrator, the one on show when the place went, and the one shown now";
+    EXPECT_EQ(ActiveModels(), 1);
+    EXPECT_TRUE(models->Child(2).ActiveSelf());
 }
