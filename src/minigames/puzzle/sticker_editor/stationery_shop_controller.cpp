@@ -80,8 +80,18 @@ void StationeryShopController::SetGemsShown(bool active) {
 }
 
 void StationeryShopController::Initialize() {
+    WarmListLetters();
     ShowScenePickingMenu();
     StartRoutine(StartGameWithDelay(InitialDelay));
+}
+
+void StationeryShopController::WarmListLetters() {
+    if (Object* teams = teamButtons.Get())
+        if (auto* populator = teams->Get<StationeryShopTeamPopulator>()) populator->WarmTexts();
+    if (Object* packs = emoteButtons.Get())
+        if (auto* populator = packs->Get<StationeryShopEmotePopulator>()) populator->WarmTexts();
+    if (StationeryShopGenericStickerListManager* stickers = genericStickerList.Get())
+        if (StationeryShopKnicketManager* figures = stickers->knicketPopulator.Get()) figures->WarmTexts();
 }
 
 void StationeryShopController::Deinitialize() {

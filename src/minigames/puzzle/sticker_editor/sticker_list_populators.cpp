@@ -20,6 +20,7 @@
 #include "framework/services/master_controller.hpp"
 #include "minigames/puzzle/sticker_editor/generic_list_button.hpp"
 #include "minigames/puzzle/sticker_editor/list_fill.hpp"
+#include "minigames/puzzle/sticker_editor/list_text_warm.hpp"
 #include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_list_items.hpp"
 
@@ -54,6 +55,9 @@ void SetTitle(const Ref<Text>& text, const std::string& words) {
 std::string TeamName(const std::string& team) {
     return Localization::Get("Team/" + team).value_or(team);
 }
+
+/// The gem prices on the locks.
+const std::vector<std::string> PRICE_DIGITS{"0123456789"};
 
 /// The first text below a button: its label.
 Text* LabelOf(Object& button) {
@@ -113,6 +117,18 @@ void StationeryShopKnicketManager::FillListForSeason(int season) {
              FormatTerm(Localization::Get("StationeryShop/Season").value_or("{0}"), {std::to_string(season)}));
     SetTitle(listSize, OwnedOfTotal(figures));
     FillFigures(figures);
+}
+
+void StationeryShopKnicketManager::WarmTexts() {
+    const KnicketManager* catalogue = Catalogue();
+    if (!catalogue || !list) return;
+    std::vector<std::string> names = PRICE_DIGITS;
+    for (const Knicket& figure : catalogue->GetKnickets()) names.push_back(figure.Name);
+    WarmListTexts(*list, knicketItemPrefab.build, names);
+    std::vector<std::string> titles;
+    for (const std::string& team : catalogue->GetTeams()) titles.push_back(TeamName(team));
+    if (Text* title = listTitle.Get()) WarmText(*title, titles);
+    if (Text* size = listSize.Get()) WarmText(*size, {"0123456789/"});
 }
 
 void StationeryShopKnicketManager::FillFigures(std::vector<Knicket> figures) {
@@ -248,6 +264,17 @@ void StationeryShopTeamPopulator::FillList() {
         }));
 }
 
+void StationeryShopTeamPopulator::WarmTexts() {
+    const KnicketManager* catalogue = Catalogue();
+    if (!catalogue) return;
+    std::vector<std::string> words;
+    for (const std::string& team : catalogue->GetTeams()) {
+        words.push_back(TeamName(team));
+        words.push_back(OwnedOfTotal(catalogue->GetKnicketsForTeam(team)));
+    }
+    WarmListTexts(Host(), teamButtonPrefab, words);
+}
+
 void StationeryShopTeamPopulator::AddTeamButton(const std::string& team) {
     const KnicketManager* catalogue = Catalogue();
     if (!catalogue) return;
@@ -292,6 +319,12 @@ void StationeryShopEmotePopulator::FillList() {
         [self] {
             if (self) self->filled_ = true;
         }));
+}
+
+void StationeryShopEmotePopulator::WarmTexts() {
+    std::vector<std::string> ids;
+    for (const StickerCollection& pack : StickerCollection::LoadAll()) ids.push_back(pack.id);
+    WarmListTexts(Host(), emoteTypeButtonPrefab, ids);
 }
 
 void StationeryShopEmotePopulator::AddPackButton(const StickerCollection& pack) {

@@ -47,6 +47,8 @@ public:
     void FillListForTeam(const std::string& team);
     void FillListForRarity(const std::string& rarity);
     void FillListForSeason(int season);
+    /// Draws the letters of every figure's name, and of every team's title, while the editor loads.
+    void WarmTexts();
     bool Filling() const { return fill_.Running(); }
     /// A fill was begun and cut off before its last figure; a fill handed over to the emotes is not.
     bool Unfinished() const { return unfinished_; }
@@ -119,6 +121,8 @@ public:
     void FillList();
     void OnTeamClick(const std::string& team);
     bool Filled() const { return filled_; }
+    /// Draws the letters of the team buttons while the editor loads.
+    void WarmTexts();
 
     void OnEnable() override;
 
@@ -139,6 +143,8 @@ public:
 
     void FillList();
     void OnEmoteClick(const std::string& emoteType);
+    /// Draws the letters of the pack buttons while the editor loads.
+    void WarmTexts();
     /// Logs every sticker whose picture is missing.
     static void CheckKnicketNames();
 
