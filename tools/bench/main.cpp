@@ -218,6 +218,7 @@ void DragFrame(drive::Driver& driver, int i) {
 struct SlowFrameTimes {
     double logicMs = 0, frameMs = 0, mainCpuMs = 0, cpuMs = 0;
 };
+constexpr size_t SLOW_FRAMES_LISTED = 40;  // a busy machine drops many
 constexpr size_t HEAVIEST_FRAMES = 12;  // listed by the game thread's processor time, which a busy machine shakes less
 
 /// Every frame of a place's play over the budget, in the order played, then the heaviest by processor time.
@@ -229,8 +230,11 @@ void PrintSlowFrames(const std::string& place, const std::vector<SlowFrameTimes>
                      place.c_str(), why, i, t.frameMs, t.logicMs, t.frameMs - t.logicMs, t.cpuMs, t.mainCpuMs,
                      editor ? ": " : "", editor ? editor->Doing(static_cast<int>(i)).c_str() : "");
     };
+    size_t slow = 0;
     for (size_t i = 0; i < times.size(); ++i)
-        if (times[i].frameMs > FRAME_BUDGET_MS) print("slow", i);
+        if (times[i].frameMs > FRAME_BUDGET_MS && ++slow <= SLOW_FRAMES_LISTED) print("slow", i);
+    if (slow > SLOW_FRAMES_LISTED)
+        std::fprintf(stderr, "%s: %zu more slow frames\n", place.c_str(), slow - SLOW_FRAMES_LISTED);
     std::vector<size_t> order(times.size());
     std::iota(order.begin(), order.end(), size_t{0});
     const size_t n = std::min(HEAVIEST_FRAMES, order.size());
