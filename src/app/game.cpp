@@ -144,6 +144,8 @@ void Game::Close() {
     engine::Engine::SendAppPause(true);
     engine::Engine::SendAppQuit();
     engine::Engine::Shutdown();
+    // Tweens outlive scenes by design; at the close none may be left to run in a game started after it.
+    engine::Tweens::KillAll();
     engine::Storage::Finish();
     engine::Audio::CloseDevice();
     engine::Display::Close();

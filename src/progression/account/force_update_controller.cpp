@@ -1,6 +1,7 @@
 #include "progression/account/force_update_controller.hpp"
 
 #include "backend/qf_config.hpp"
+#include "backend/user_id.hpp"
 #include "engine/device/device_facts.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/core/qf_log.hpp"
@@ -20,6 +21,8 @@ void ForceUpdateController::Start() {
     engine::SceneManager::OnLoaded().Add(*this, &ForceUpdateController::CheckUpdate);
     if (MasterController* master = MasterController::Instance())
         master->OnQFNetReadyEvent.Add(*this, &ForceUpdateController::QFNetForceUpdateCheck);
+    // The identity may have come before this started: check now, or the check never runs this launch.
+    if (Quillfen::Networking::UserIdentification::QFUserID::Initialized()) QFNetForceUpdateCheck();
 }
 
 void ForceUpdateController::OnDestroy() {
