@@ -20,7 +20,6 @@
 #include "framework/services/master_controller.hpp"
 #include "minigames/puzzle/sticker_editor/generic_list_button.hpp"
 #include "minigames/puzzle/sticker_editor/list_fill.hpp"
-#include "minigames/puzzle/sticker_editor/list_text_warm.hpp"
 #include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_list_items.hpp"
 
@@ -56,8 +55,8 @@ std::string TeamName(const std::string& team) {
     return Localization::Get("Team/" + team).value_or(team);
 }
 
-/// The gem prices on the locks.
-const std::vector<std::string> PRICE_DIGITS{"0123456789"};
+/// The gem prices on the locks, and the counts of the owned.
+const std::vector<std::string> DIGITS{"0123456789/"};
 
 /// The first text below a button: its label.
 Text* LabelOf(Object& button) {
@@ -119,16 +118,16 @@ void StationeryShopKnicketManager::FillListForSeason(int season) {
     FillFigures(figures);
 }
 
-void StationeryShopKnicketManager::WarmTexts() {
+void StationeryShopKnicketManager::WarmTexts(LetterWarmUp& warmUp) {
     const KnicketManager* catalogue = Catalogue();
     if (!catalogue || !list) return;
-    std::vector<std::string> names = PRICE_DIGITS;
+    std::vector<std::string> names;
     for (const Knicket& figure : catalogue->GetKnickets()) names.push_back(figure.Name);
-    WarmListTexts(*list, knicketItemPrefab.build, names);
+    warmUp.AddEntry(*list, knicketItemPrefab.build, {{"Name", names}, {"Price", DIGITS}});
     std::vector<std::string> titles;
     for (const std::string& team : catalogue->GetTeams()) titles.push_back(TeamName(team));
-    if (Text* title = listTitle.Get()) WarmText(*title, titles);
-    if (Text* size = listSize.Get()) WarmText(*size, {"0123456789/"});
+    if (Text* title = listTitle.Get()) warmUp.AddText(*title, titles);
+    if (Text* size = listSize.Get()) warmUp.AddText(*size, DIGITS);
 }
 
 void StationeryShopKnicketManager::FillFigures(std::vector<Knicket> figures) {
@@ -264,15 +263,12 @@ void StationeryShopTeamPopulator::FillList() {
         }));
 }
 
-void StationeryShopTeamPopulator::WarmTexts() {
+void StationeryShopTeamPopulator::WarmTexts(LetterWarmUp& warmUp) {
     const KnicketManager* catalogue = Catalogue();
     if (!catalogue) return;
-    std::vector<std::string> words;
-    for (const std::string& team : catalogue->GetTeams()) {
-        words.push_back(TeamName(team));
-        words.push_back(OwnedOfTotal(catalogue->GetKnicketsForTeam(team)));
-    }
-    WarmListTexts(Host(), teamButtonPrefab, words);
+    std::vector<std::string> names;
+    for (const std::string& team : catalogue->GetTeams()) names.push_back(TeamName(team));
+    warmUp.AddEntry(Host(), teamButtonPrefab, {{"Label", names}, {"UI_Col_Child_CountText", DIGITS}});
 }
 
 void StationeryShopTeamPopulator::AddTeamButton(const std::string& team) {
@@ -321,10 +317,10 @@ void StationeryShopEmotePopulator::FillList() {
         }));
 }
 
-void StationeryShopEmotePopulator::WarmTexts() {
+void StationeryShopEmotePopulator::WarmTexts(LetterWarmUp& warmUp) {
     std::vector<std::string> ids;
     for (const StickerCollection& pack : StickerCollection::LoadAll()) ids.push_back(pack.id);
-    WarmListTexts(Host(), emoteTypeButtonPrefab, ids);
+    warmUp.AddEntry(Host(), emoteTypeButtonPrefab, {{"Label", ids}});
 }
 
 void StationeryShopEmotePopulator::AddPackButton(const StickerCollection& pack) {
