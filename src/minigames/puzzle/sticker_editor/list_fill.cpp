@@ -15,8 +15,9 @@ double FillSeconds(FillClock::duration d) {
 
 engine::Routine FillOverFrames(size_t count, std::function<void(size_t)> add, std::function<void()> done,
                                double budgetSeconds) {
-    // A frame stops before an entry that would take it past the budget, judged by the slowest entry so far:
-    // stopping only once past it let one picture's load run a frame several milliseconds over.
+    // A frame stops before an entry that would take it past the budget, judged by the slowest entry lately:
+    // stopping only once past it let one picture's load run a frame several milliseconds over. The judgement
+    // halves each frame, so that a first entry's one-off cost does not slow the whole fill.
     double slowest = 0;
     auto since = FillClock::now();
     for (size_t i = 0; i < count; ++i) {
@@ -26,6 +27,7 @@ engine::Routine FillOverFrames(size_t count, std::function<void(size_t)> add, st
         slowest = std::max(slowest, FillSeconds(end - start));
         if (i + 1 < count && FillSeconds(end - since) + slowest >= budgetSeconds) {
             co_await engine::wait::NextFrame{};
+            slowest /= 2;
             since = FillClock::now();
         }
     }
