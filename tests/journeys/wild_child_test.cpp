@@ -8,23 +8,13 @@
 #include "advanced_save.hpp"
 #include "driver.hpp"
 #include "engine/core/log.hpp"
+#include "error_watch.hpp"
 #include "way_home.hpp"
 
 namespace {
 
-/// The error lines of the game's log while it lives.
-struct Errors {
-    std::vector<std::string> lines;
-    Errors() {
-        engine::Log::SetListener([this](const engine::LogLine& line) {
-            if (line.level == engine::LogLevel::Error) lines.push_back(line.where + ": " + line.text);
-        });
-    }
-    ~Errors() { engine::Log::SetListener(nullptr); }
-};
-
-void ExpectNone(const Errors& errors) {
-    for (const auto& line : errors.lines) ADD_FAILURE() << line;
+void ExpectNone(const drive::ErrorWatch& errors) {
+    for (const auto& line : errors.Errors()) ADD_FAILURE() << line;
 }
 
 void RunWild(drive::Driver& driver, float seconds) {
@@ -37,7 +27,7 @@ void RunWild(drive::Driver& driver, float seconds) {
 }  // namespace
 
 TEST(WildChild, TapsDragsAndBackKeysBreakNothing) {
-    Errors errors;
+    drive::ErrorWatch errors;
     drive::Launch launch;
     launch.seed = 2024;
     drive::Driver driver(launch);
@@ -49,7 +39,7 @@ TEST(WildChild, TapsDragsAndBackKeysBreakNothing) {
 }
 
 TEST(WildChild, OnAnAdvancedSaveEveryPlaceSurvivesIt) {
-    Errors errors;
+    drive::ErrorWatch errors;
     drive::Launch launch;
     launch.seed = 77;
     launch.skipTutorial = true;
@@ -65,8 +55,23 @@ TEST(WildChild, OnAnAdvancedSaveEveryPlaceSurvivesIt) {
     driver.Quit();
 }
 
+// The trick-or-treat doors name the script they chose at error level on purpose: that is no fault, while any
+// other error line still counts.
+TEST(WildChild, TheDoorsNamingTheirScriptIsNoErrorButARealOneIs) {
+    drive::ErrorWatch errors;
+    drive::Driver driver{drive::Launch{.seed = 5, .skipTutorial = true}};
+    driver.Start();
+    driver.Goto("TrickOrTreat");
+    driver.Wait(2);
+    EXPECT_TRUE(errors.Errors().empty()) << errors.Errors().front();
+    engine::Log::Error("the street lost its sky");
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_NE(errors.Errors().front().find("the street lost its sky"), std::string::npos);
+    driver.Quit();
+}
+
 TEST(WildChild, BackFromTheBookTheTownMissesNoStreet) {
-    Errors errors;
+    drive::ErrorWatch errors;
     drive::Launch launch;
     launch.skipTutorial = true;
     drive::Driver driver(launch);

@@ -11,17 +11,12 @@
 
 #include "advanced_save.hpp"
 #include "driver.hpp"
-#include "engine/core/log.hpp"
 
 namespace soak {
 
 namespace {
 constexpr auto CHILD_POLL = std::chrono::milliseconds(20);
 
-std::vector<std::string>& WatchedErrors() {
-    static std::vector<std::string> errors;
-    return errors;
-}
 }  // namespace
 
 ChildEnd RunChild(const std::function<int()>& body, double seconds) {
@@ -70,21 +65,6 @@ bool MakeAdvancedSaveIn(const std::string& folder, double seconds) {
         },
         seconds);
     return made.exited && made.code == 0;
-}
-
-ErrorWatch::ErrorWatch() {
-    WatchedErrors().clear();
-    engine::Log::SetListener([](const engine::LogLine& line) {
-        if (line.level == engine::LogLevel::Error) WatchedErrors().push_back(line.where + ": " + line.text);
-    });
-}
-
-ErrorWatch::~ErrorWatch() {
-    engine::Log::SetListener(nullptr);
-}
-
-const std::vector<std::string>& ErrorWatch::Errors() const {
-    return WatchedErrors();
 }
 
 std::string TempFolder(const std::string& what) {

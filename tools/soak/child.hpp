@@ -3,7 +3,6 @@
 // per launch and watches it from outside.
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace soak {
 
@@ -20,14 +19,6 @@ ChildEnd RunChild(const std::function<int()>& body, double seconds);
 /// Plays a fresh game in `folder` until its save is an advanced player's, in a process of its own; false when
 /// that failed, raised a fault or took more than `seconds`.
 bool MakeAdvancedSaveIn(const std::string& folder, double seconds);
-
-/// The error lines of the game's log from now on in this process, kept as they are told.
-class ErrorWatch {
-public:
-    ErrorWatch();
-    ~ErrorWatch();
-    const std::vector<std::string>& Errors() const;
-};
 
 /// A fresh empty folder under the temporary one.
 std::string TempFolder(const std::string& what);

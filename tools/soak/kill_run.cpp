@@ -15,6 +15,7 @@
 #include "child.hpp"
 #include "driver.hpp"
 #include "engine/storage/preferences.hpp"
+#include "error_watch.hpp"
 #include "way_home.hpp"
 
 namespace soak {
@@ -92,7 +93,7 @@ enum class Verdict { Same, Newer, Lost, Unreadable, NoStart };
 
 /// A fresh launch after the kill: the store as found on disk, then the game started on it.
 int CheckAfterKill(const std::string& folder, const std::string& snapshot, uint32_t seed) {
-    ErrorWatch errors;
+    drive::ErrorWatch errors;
     const Values expected = ReadSnapshot(snapshot);
     std::string why;
     if (!engine::Preferences::Open(folder, &why)) {

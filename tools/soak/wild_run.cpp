@@ -8,6 +8,7 @@
 #include "child.hpp"
 #include "driver.hpp"
 #include "engine/core/log.hpp"
+#include "error_watch.hpp"
 #include "progression/tutorial/tutorial_manager.hpp"
 #include "way_home.hpp"
 
@@ -24,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 /// One seed's run inside its own process. Its exit code counts what went wrong.
 int WildChild(uint32_t seed, double minutes, const std::string& folder) {
-    ErrorWatch errors;
+    drive::ErrorWatch errors;
     drive::Launch launch;
     launch.seed = seed;
     launch.dataFolder = folder;
