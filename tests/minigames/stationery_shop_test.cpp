@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +14,14 @@
 #include "driver.hpp"
 #include "economy/collection/knicket_manager.hpp"
 #include "economy/profile/player_currency.hpp"
+#include "engine/core/time.hpp"
 #include "engine/device/gallery.hpp"
 #include "engine/device/permissions.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/text/font.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -27,6 +30,7 @@
 #include "framework/services/master_controller.hpp"
 #include "minigames/puzzle/sticker_editor/generic_list_item.hpp"
 #include "minigames/puzzle/sticker_editor/knicket_sticker.hpp"
+#include "minigames/puzzle/sticker_editor/list_fill.hpp"
 #include "minigames/puzzle/sticker_editor/stationery_shop_controller.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_list_populators.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_picker.hpp"
@@ -512,6 +516,44 @@ TEST_F(StickerEditor, AFigureListCutOffWhileFillingIsFilledWholeNextTime) {
     EXPECT_EQ(figures.listTitle->text, "Season 1");
     EXPECT_EQ(listed(), static_cast<int>(catalogue.GetKnicketsForSeason(1).size()));
     EXPECT_EQ(driver.Faults(), 0);
+}
+
+TEST_F(StickerEditor, TheTeamButtonsAndAFigureListOpenWithTheirLettersAlreadyDrawn) {
+    // Letters are drawn when a text is first drawn on screen, so these frames are drawn.
+    auto drawn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) driver.Step(true);
+    };
+    drawn(2);
+    const uint64_t before = engine::Font::GlyphsDrawn();
+    TapList("Knickets by Team");
+    ASSERT_EQ(editor->State(), States::TeamPicking);
+    drawn(30);
+    EXPECT_EQ(engine::Font::GlyphsDrawn(), before) << "the team buttons drew letters as they opened";
+    TapList(team);
+    drawn(60);
+    EXPECT_EQ(engine::Font::GlyphsDrawn(), before) << "the figure list drew letters as it filled";
+}
+
+TEST_F(StickerEditor, AListFillStopsBeforeAnEntryThatWouldTakeTheFramePastItsBudget) {
+    // Entries of about 2 ms against a budget of 5: two fit a frame, and the third would end past it.
+    constexpr int ENTRIES = 9, FIT = 2;
+    constexpr auto ENTRY_TIME = std::chrono::milliseconds(2);
+    std::vector<int64_t> frameOf;
+    auto busy = [&](size_t) {
+        frameOf.push_back(engine::Time::FrameCount());
+        const auto until = std::chrono::steady_clock::now() + ENTRY_TIME;
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    };
+    bool done = false;
+    editor->StartRoutine(FillOverFrames(
+        ENTRIES, busy, [&] { done = true; }, 0.005));
+    driver.Wait(0.5f);
+    ASSERT_TRUE(done);
+    ASSERT_EQ(frameOf.size(), static_cast<size_t>(ENTRIES));
+    auto most = std::ptrdiff_t{0};
+    for (const int64_t frame : frameOf) most = std::max(most, std::count(frameOf.begin(), frameOf.end(), frame));
+    EXPECT_LE(most, FIT) << "entries made in one frame";
 }
 
 }  // namespace

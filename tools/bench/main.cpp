@@ -1,5 +1,6 @@
 // knickets-bench: measures each place while it is played, drawing every frame and waiting for it.
-//   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [--memory-trace] [PLACE...]
+//   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [--memory-trace] [--slow]
+//                  [PLACE...]
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
 // place (and the store, a panel over the town, and the sticker editor's lists as a child fills and drags
@@ -11,7 +12,8 @@
 // A place named with "Dragged" after it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window
 // only opens that bare window, once; --shots keeps a picture of each place as its play ends; --memory-trace says on
 // standard error where each place's memory went, step by step from the moment the change began, and which pictures
-// it holds.
+// it holds; --slow lists every dropped frame, with its logic and drawing apart and, in the sticker editor, what the
+// child was doing.
 #include <malloc.h>
 
 #include <algorithm>
@@ -273,7 +275,36 @@ void DragFrame(drive::Driver& driver, int i) {
     }
 }
 
-PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
+/// One frame's times for --slow: wall clock, and processor time (of the thread that runs the game, and of all).
+struct SlowFrameTimes {
+    double logicMs = 0, frameMs = 0, mainCpuMs = 0, cpuMs = 0;
+};
+constexpr size_t SLOW_FRAMES_LISTED = 40;  // a busy machine drops many
+constexpr size_t HEAVIEST_FRAMES = 12;  // listed by the game thread's processor time, which a busy machine shakes less
+
+/// Every frame of a place's play over the budget, in the order played, then the heaviest by processor time.
+void PrintSlowFrames(const std::string& place, const std::vector<SlowFrameTimes>& times,
+                     const bench::EditorLists* editor) {
+    auto print = [&](const char* why, size_t i) {
+        const SlowFrameTimes& t = times[i];
+        std::fprintf(stderr, "%s %s frame %zu: %.1f ms, logic %.1f, drawing %.1f; cpu %.1f, main thread %.1f%s%s\n",
+                     place.c_str(), why, i, t.frameMs, t.logicMs, t.frameMs - t.logicMs, t.cpuMs, t.mainCpuMs,
+                     editor ? ": " : "", editor ? editor->Doing(static_cast<int>(i)).c_str() : "");
+    };
+    size_t slow = 0;
+    for (size_t i = 0; i < times.size(); ++i)
+        if (times[i].frameMs > FRAME_BUDGET_MS && ++slow <= SLOW_FRAMES_LISTED) print("slow", i);
+    if (slow > SLOW_FRAMES_LISTED)
+        std::fprintf(stderr, "%s: %zu more slow frames\n", place.c_str(), slow - SLOW_FRAMES_LISTED);
+    std::vector<size_t> order(times.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const size_t n = std::min(HEAVIEST_FRAMES, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                      [&](size_t a, size_t b) { return times[a].mainCpuMs > times[b].mainCpuMs; });
+    for (size_t k = 0; k < n; ++k) print("heavy", order[k]);
+}
+
+PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool slow) {
     PlaceResult r;
     r.place = name;
     const bool dragged = EndsWith(name, DRAGGED);
@@ -299,6 +330,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
         r.loadMs = Ms(Clock::now() - t0);
     }
     std::vector<double> frames;
+    std::vector<SlowFrameTimes> times;
     double logic = 0;
     int drawCalls = 0, triangles = 0;
     const double cpu0 = CpuMs(), main0 = ThreadCpuMs();
@@ -317,6 +349,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
             if (phase > 0 && phase < 10) driver.Move(0, 400 + phase * 40, 400);
             if (phase == 10) driver.Up(0, 800, 400);
         }
+        const double cpuA = CpuMs(), mainA = ThreadCpuMs();
         const auto a = Clock::now();
         driver.Step(false);
         const auto b = Clock::now();
@@ -325,9 +358,11 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name) {
         const auto c = Clock::now();
         logic += Ms(b - a);
         frames.push_back(Ms(c - a));
+        if (slow) times.push_back({Ms(b - a), Ms(c - a), ThreadCpuMs() - mainA, CpuMs() - cpuA});
         drawCalls += engine::Renderer::LastFrame().drawCalls;
         triangles += engine::Renderer::LastFrame().triangles;
     }
+    if (slow) PrintSlowFrames(name, times, place == bench::STICKER_EDITOR ? &editor : nullptr);
     r.cpuMs = (CpuMs() - cpu0) / playFrames;
     r.mainMs = (ThreadCpuMs() - main0) / playFrames;
     r.logicMs = logic / playFrames;
@@ -376,6 +411,7 @@ int main(int argc, char** argv) {
     bool json = false;
     bool allOwned = false;
     bool window = true;
+    bool slow = false;
     std::string shots;  // a folder for a picture of each place at the end of its play
     std::vector<std::string> places;
     for (int i = 1; i < argc; ++i) {
@@ -388,6 +424,8 @@ int main(int argc, char** argv) {
             shots = argv[++i];
         } else if (a == "--memory-trace") {
             memoryTrace = std::make_unique<bench::MemoryTrace>();
+        } else if (a == "--slow") {
+            slow = true;
         } else if (a == "--no-window") {
             window = false;
         } else if (a == "--gl-window") {
@@ -395,7 +433,7 @@ int main(int argc, char** argv) {
         } else if (a == "--help" || a == "-h") {
             std::puts(
                 "Usage: knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] "
-                "[--memory-trace] "
+                "[--memory-trace] [--slow] "
                 "[PLACE...]");
             return 0;
         } else if (a.rfind("--", 0) == 0) {
@@ -444,7 +482,7 @@ int main(int argc, char** argv) {
         const double layerMs = MeasureLayer(driver);
         std::vector<PlaceResult> results;
         for (const auto& place : places) {
-            results.push_back(MeasurePlace(driver, place));
+            results.push_back(MeasurePlace(driver, place, slow));
             if (!shots.empty()) driver.Shot(shots + "/" + place + ".png");
         }
         if (json) {

@@ -222,6 +222,14 @@ bool Font::Has(char32_t c) const {
     return face && FT_Get_Char_Index(face, c) != 0;
 }
 
+namespace {
+uint64_t fontGlyphsDrawn = 0;
+}  // namespace
+
+uint64_t Font::GlyphsDrawn() {
+    return fontGlyphsDrawn;
+}
+
 const Glyph& Font::Get(char32_t c, int pixels, int outline, int blur) {
     pixels = std::clamp(pixels, 1, 512);
     outline = std::clamp(outline, 0, 64);
@@ -230,6 +238,7 @@ const Glyph& Font::Get(char32_t c, int pixels, int outline, int blur) {
                          static_cast<uint64_t>(outline) << 30 | static_cast<uint64_t>(blur) << 37;
     if (auto it = impl_->glyphs.find(key); it != impl_->glyphs.end()) return it->second;
     Glyph& g = impl_->glyphs[key];
+    ++fontGlyphsDrawn;
     FT_Face face = impl_->Sized(impl_->FaceFor(c), pixels);
     if (!face || FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) return g;
     g.advance = static_cast<float>(face->glyph->advance.x) / 64.f;

@@ -39,6 +39,9 @@ public:
     /// Baseline to baseline, in pixels.
     float LineHeight(int pixels);
 
+    /// Glyphs drawn since the start, over every family: a screen that draws none while it plays had its
+    /// letters ready.
+    static uint64_t GlyphsDrawn();
     /// Sends glyphs drawn since the last call to the graphics card.
     static void UploadPages();
     /// Forgets every glyph and page (the GL context is going away).

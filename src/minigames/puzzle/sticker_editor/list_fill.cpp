@@ -1,18 +1,34 @@
 #include "minigames/puzzle/sticker_editor/list_fill.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 namespace knickets::stationery_shop {
 
+namespace {
+using FillClock = std::chrono::steady_clock;
+
+double FillSeconds(FillClock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+}  // namespace
+
 engine::Routine FillOverFrames(size_t count, std::function<void(size_t)> add, std::function<void()> done,
                                double budgetSeconds) {
-    using Clock = std::chrono::steady_clock;
-    auto since = Clock::now();
+    // A frame stops before an entry that would take it past the budget, judged by the slowest entry lately:
+    // stopping only once past it let one picture's load run a frame several milliseconds over. The judgement
+    // halves each frame, so that a first entry's one-off cost does not slow the whole fill.
+    double slowest = 0;
+    auto since = FillClock::now();
     for (size_t i = 0; i < count; ++i) {
+        const auto start = FillClock::now();
         add(i);
-        if (i + 1 < count && std::chrono::duration<double>(Clock::now() - since).count() >= budgetSeconds) {
+        const auto end = FillClock::now();
+        slowest = std::max(slowest, FillSeconds(end - start));
+        if (i + 1 < count && FillSeconds(end - since) + slowest >= budgetSeconds) {
             co_await engine::wait::NextFrame{};
-            since = Clock::now();
+            slowest /= 2;
+            since = FillClock::now();
         }
     }
     if (done) done();

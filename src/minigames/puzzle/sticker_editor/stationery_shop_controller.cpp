@@ -26,6 +26,8 @@
 #include "minigames/puzzle/sticker_editor/editor_dialog.hpp"
 #include "minigames/puzzle/sticker_editor/effect_list.hpp"
 #include "minigames/puzzle/sticker_editor/generic_list_button.hpp"
+#include "minigames/puzzle/sticker_editor/list_fill.hpp"
+#include "minigames/puzzle/sticker_editor/list_text_warm.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_list_items.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_list_populators.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_picker.hpp"
@@ -80,8 +82,22 @@ void StationeryShopController::SetGemsShown(bool active) {
 }
 
 void StationeryShopController::Initialize() {
+    WarmListLetters();
     ShowScenePickingMenu();
     StartRoutine(StartGameWithDelay(InitialDelay));
+}
+
+void StationeryShopController::WarmListLetters() {
+    auto warmUp = std::make_shared<LetterWarmUp>();
+    if (Object* teams = teamButtons.Get())
+        if (auto* populator = teams->Get<StationeryShopTeamPopulator>()) populator->WarmTexts(*warmUp);
+    if (Object* packs = emoteButtons.Get())
+        if (auto* populator = packs->Get<StationeryShopEmotePopulator>()) populator->WarmTexts(*warmUp);
+    if (StationeryShopGenericStickerListManager* stickers = genericStickerList.Get())
+        if (StationeryShopKnicketManager* figures = stickers->knicketPopulator.Get()) figures->WarmTexts(*warmUp);
+    // While the child picks a picture: a little a frame, well inside what a frame has to spare.
+    StartRoutine(FillOverFrames(
+        warmUp->Steps(), [warmUp](size_t i) { warmUp->RunStep(i); }, {}, LETTER_WARM_UP_FRAME_SECONDS));
 }
 
 void StationeryShopController::Deinitialize() {

@@ -124,6 +124,8 @@ protected:
     void Deinitialize() override;
 
 private:
+    /// The side lists' letters, drawn ahead over the first frames so that no list's first opening waits for them.
+    void WarmListLetters();
     void SetScrollContent(engine::Object* content);
     void ShowDialog(const std::string& term, std::function<void()> onTick);
     void HideLists();

@@ -55,6 +55,9 @@ std::string TeamName(const std::string& team) {
     return Localization::Get("Team/" + team).value_or(team);
 }
 
+/// The gem prices on the locks, and the counts of the owned.
+const std::vector<std::string> DIGITS{"0123456789/"};
+
 /// The first text below a button: its label.
 Text* LabelOf(Object& button) {
     return button.GetInChildren<Text>(true);
@@ -113,6 +116,18 @@ void StationeryShopKnicketManager::FillListForSeason(int season) {
              FormatTerm(Localization::Get("StationeryShop/Season").value_or("{0}"), {std::to_string(season)}));
     SetTitle(listSize, OwnedOfTotal(figures));
     FillFigures(figures);
+}
+
+void StationeryShopKnicketManager::WarmTexts(LetterWarmUp& warmUp) {
+    const KnicketManager* catalogue = Catalogue();
+    if (!catalogue || !list) return;
+    std::vector<std::string> names;
+    for (const Knicket& figure : catalogue->GetKnickets()) names.push_back(figure.Name);
+    warmUp.AddEntry(*list, knicketItemPrefab.build, {{"Name", names}, {"Price", DIGITS}});
+    std::vector<std::string> titles;
+    for (const std::string& team : catalogue->GetTeams()) titles.push_back(TeamName(team));
+    if (Text* title = listTitle.Get()) warmUp.AddText(*title, titles);
+    if (Text* size = listSize.Get()) warmUp.AddText(*size, DIGITS);
 }
 
 void StationeryShopKnicketManager::FillFigures(std::vector<Knicket> figures) {
@@ -248,6 +263,14 @@ void StationeryShopTeamPopulator::FillList() {
         }));
 }
 
+void StationeryShopTeamPopulator::WarmTexts(LetterWarmUp& warmUp) {
+    const KnicketManager* catalogue = Catalogue();
+    if (!catalogue) return;
+    std::vector<std::string> names;
+    for (const std::string& team : catalogue->GetTeams()) names.push_back(TeamName(team));
+    warmUp.AddEntry(Host(), teamButtonPrefab, {{"Label", names}, {"UI_Col_Child_CountText", DIGITS}});
+}
+
 void StationeryShopTeamPopulator::AddTeamButton(const std::string& team) {
     const KnicketManager* catalogue = Catalogue();
     if (!catalogue) return;
@@ -292,6 +315,12 @@ void StationeryShopEmotePopulator::FillList() {
         [self] {
             if (self) self->filled_ = true;
         }));
+}
+
+void StationeryShopEmotePopulator::WarmTexts(LetterWarmUp& warmUp) {
+    std::vector<std::string> ids;
+    for (const StickerCollection& pack : StickerCollection::LoadAll()) ids.push_back(pack.id);
+    warmUp.AddEntry(Host(), emoteTypeButtonPrefab, {{"Label", ids}});
 }
 
 void StationeryShopEmotePopulator::AddPackButton(const StickerCollection& pack) {

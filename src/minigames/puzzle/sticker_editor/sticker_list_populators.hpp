@@ -12,6 +12,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/scene.hpp"
 #include "minigames/puzzle/sticker_editor/list_fill.hpp"
+#include "minigames/puzzle/sticker_editor/list_text_warm.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_data.hpp"
 
 namespace engine {
@@ -47,6 +48,8 @@ public:
     void FillListForTeam(const std::string& team);
     void FillListForRarity(const std::string& rarity);
     void FillListForSeason(int season);
+    /// The letters of every figure's name, and of every team's title, to draw ahead.
+    void WarmTexts(LetterWarmUp& warmUp);
     bool Filling() const { return fill_.Running(); }
     /// A fill was begun and cut off before its last figure; a fill handed over to the emotes is not.
     bool Unfinished() const { return unfinished_; }
@@ -119,6 +122,8 @@ public:
     void FillList();
     void OnTeamClick(const std::string& team);
     bool Filled() const { return filled_; }
+    /// The letters of the team buttons, to draw ahead.
+    void WarmTexts(LetterWarmUp& warmUp);
 
     void OnEnable() override;
 
@@ -139,6 +144,8 @@ public:
 
     void FillList();
     void OnEmoteClick(const std::string& emoteType);
+    /// The letters of the pack buttons, to draw ahead.
+    void WarmTexts(LetterWarmUp& warmUp);
     /// Logs every sticker whose picture is missing.
     static void CheckKnicketNames();
 
