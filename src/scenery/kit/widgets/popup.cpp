@@ -9,7 +9,6 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/layout_group.hpp"
-#include "engine/ui/occluder.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/panels/panel.hpp"
@@ -32,15 +31,6 @@ constexpr float RIBBON_RIM = 7;
 constexpr float RIBBON_MARGIN = 70;  // beyond the title, each side
 constexpr float RIBBON_MIN_WIDTH = 360;
 const char* const CARD = "Card";
-
-/// The widest of a sliced picture's corners, in interface units.
-float CornerUnits(const UiImage& image) {
-    const SpriteRef& sprite = image.ShownSprite();
-    if (!sprite || sprite->size.x <= 0) return 0;
-    const Vec4 b = sprite->border;
-    const float perPixel = image.NativeSize().x / sprite->size.x / std::max(image.pixelsPerUnitMultiplier, 1e-3f);
-    return std::max({b.x, b.y, b.z, b.w}) * perPixel;
-}
 
 std::shared_ptr<AnimatorController> BuildPopupController() {
     auto c = std::make_shared<AnimatorController>();
@@ -94,8 +84,7 @@ Object& PopupFrame(Object& canvas, const std::string& titleTerm, Tone tone, Vec2
     dim.color = Ink().WithAlpha(BACKDROP_ALPHA);  // and it keeps taps from the screen below
 
     Object& card = Framed(host, CARD, "card", Colours(Tone::Lemon).tint, size, CARD_RIM);
-    // Solid paper inside its rounded corners, so the world behind a resting card is never shaded.
-    card.Add<Occluder>().inset = CornerUnits(*card.Get<UiImage>());
+    MarkSolid(*card.Get<UiImage>());
     auto& column = card.Add<VerticalLayoutGroup>();
     column.childAlignment = Alignment::MiddleCenter;
     column.childForceExpandWidth = column.childForceExpandHeight = false;
