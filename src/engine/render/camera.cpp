@@ -11,6 +11,7 @@
 #include "engine/render/gl.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/screen_occlusion.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
 
@@ -109,6 +110,8 @@ void Camera::Render() {
         glClear(clearFlags == Clear::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
     }
+    // After the clear, which would wipe it: the world behind solid interface then fails the depth test.
+    if (!targetTexture) ScreenOcclusion::Cover(r);
     const Transform& t = Xform();
     const DrawView view{*this,        ViewMatrix(), ProjectionMatrix(), ProjectionMatrix() * ViewMatrix(),
                         t.Position(), t.Forward(),  t.Right(),          t.Up()};

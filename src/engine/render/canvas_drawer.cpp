@@ -183,15 +183,14 @@ std::vector<Canvas*> RootCanvases(Canvas::Mode mode) {
     return canvases;
 }
 
-/// Interface units to pixels: the root's rectangle fills the screen at the canvas's scale.
-Mat4 ScreenFromRoot(const Canvas& canvas) {
+}  // namespace
+
+Mat4 CanvasDrawer::ScreenFromRoot(const Canvas& canvas) {
     const auto* rt = canvas.Host().Get<RectTransform>();
     const Vec2 min = rt ? rt->LocalRect().Min() : Vec2{0};
     const float scale = canvas.ScaleFactor();
     return glm::translate(glm::scale(Mat4(1), Vec3{scale, scale, 1}), Vec3{-min, 0});
 }
-
-}  // namespace
 
 void CanvasDrawer::ForgetGone() {
     PruneCache();

@@ -14,6 +14,8 @@ public:
     static void DrawForCamera(const DrawView& view);
     /// Lets go of the meshes kept for graphics that are gone, and of the pictures those meshes hold.
     static void ForgetGone();
+    /// A screen canvas's root space to screen pixels: the root's rectangle fills the screen at its scale.
+    static Mat4 ScreenFromRoot(const Canvas& canvas);
 };
 
 /// Something other than a Graphic that draws inside an interface canvas, in hierarchy order

@@ -10,6 +10,7 @@
 #include "engine/render/gl.hpp"
 #include "engine/render/gpu.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/screen_occlusion.hpp"
 #include "engine/scene/scene_manager.hpp"
 
 namespace engine {
@@ -55,7 +56,10 @@ void Renderer::DrawFrame() {
         glClearColor(1.f, 0.98f, 0.94f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    // Solid interface over the world spares the cameras the pixels it hides.
+    ScreenOcclusion::Collect();
     for (Camera* camera : cameras) camera->Render();
+    ScreenOcclusion::Forget();
     CanvasDrawer::DrawScreenCanvases();
     Frames().last = {gpu::DrawCalls(), gpu::Triangles()};
     if (Frames().present) Display::Present();

@@ -1,7 +1,10 @@
 #include "scenery/kit/widgets/element.hpp"
 
+#include <algorithm>
+
 #include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/occluder.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 
@@ -40,6 +43,18 @@ UiImage& Picture(Object& parent, const std::string& name, const std::string& pic
     image.color = tint;
     image.raycastTarget = false;
     return image;
+}
+
+void MarkSolid(const UiImage& picture) {
+    // The widest of the sliced corners, in interface units.
+    float corner = 0;
+    if (const SpriteRef& sprite = picture.ShownSprite(); sprite && sprite->size.x > 0) {
+        const Vec4 b = sprite->border;
+        const float perPixel =
+            picture.NativeSize().x / sprite->size.x / std::max(picture.pixelsPerUnitMultiplier, 1e-3f);
+        corner = std::max({b.x, b.y, b.z, b.w}) * perPixel;
+    }
+    picture.Host().Add<Occluder>().inset = corner;
 }
 
 }  // namespace knickets::kit

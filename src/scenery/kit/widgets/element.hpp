@@ -26,5 +26,8 @@ void Place(engine::Object& element, engine::Vec2 at);
 /// A child showing the interface picture `picture` tinted `tint`; it lets taps through to what is under it.
 engine::UiImage& Picture(engine::Object& parent, const std::string& name, const std::string& picture,
                          engine::Color tint, engine::Vec2 size);
+/// Marks a sliced picture drawn at full alpha (a card) as solid inside its rounded corners: while it rests
+/// over the town, the town behind it is not drawn.
+void MarkSolid(const engine::UiImage& picture);
 
 }  // namespace knickets::kit

@@ -84,6 +84,7 @@ Object& PopupFrame(Object& canvas, const std::string& titleTerm, Tone tone, Vec2
     dim.color = Ink().WithAlpha(BACKDROP_ALPHA);  // and it keeps taps from the screen below
 
     Object& card = Framed(host, CARD, "card", Colours(Tone::Lemon).tint, size, CARD_RIM);
+    MarkSolid(*card.Get<UiImage>());
     auto& column = card.Add<VerticalLayoutGroup>();
     column.childAlignment = Alignment::MiddleCenter;
     column.childForceExpandWidth = column.childForceExpandHeight = false;

@@ -1,0 +1,136 @@
+#include "engine/render/screen_occlusion.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/canvas_drawer.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/gl.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/occluder.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+
+namespace {
+
+std::vector<Vec4>& FrameBoxes() {
+    static std::vector<Vec4> boxes;
+    return boxes;
+}
+
+// A turn of more than this (as a share of the scale) no longer leaves the rectangle square to the screen.
+constexpr float SQUARE_TOLERANCE = 1e-4f;
+
+/// The box that `object`'s rectangle, shrunk by `inset`, covers in screen pixels; `inward` keeps only the
+/// pixels whose centres lie inside it, as the rasteriser fills them, otherwise rounds as scissors do.
+std::optional<Vec4> PixelBox(const Mat4& rootToScreen, Object& object, float inset, bool inward) {
+    const auto* rt = object.Get<RectTransform>();
+    if (!rt) return std::nullopt;
+    const Rect r = rt->LocalRect();
+    if (r.width <= 2 * inset || r.height <= 2 * inset) return std::nullopt;
+    const Mat4 m = rootToScreen * object.transform.LocalToWorld();
+    const float scale = std::max(std::abs(m[0][0]) + std::abs(m[1][1]), 1e-8f);
+    if (std::abs(m[0][1]) > SQUARE_TOLERANCE * scale || std::abs(m[1][0]) > SQUARE_TOLERANCE * scale)
+        return std::nullopt;
+    const Vec2 a = Vec2(m * Vec4(r.x + inset, r.y + inset, 0, 1));
+    const Vec2 b = Vec2(m * Vec4(r.x + r.width - inset, r.y + r.height - inset, 0, 1));
+    Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    if (inward) {
+        lo = glm::ceil(lo);
+        hi = glm::floor(hi);
+    } else {
+        lo = glm::floor(lo + 0.5f);
+        hi = glm::floor(hi + 0.5f);
+    }
+    return Vec4{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Vec4 Overlap(Vec4 a, Vec4 b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+/// Where the occluder is solid in this frame's picture, if it is anywhere: drawn by a screen canvas,
+/// at full alpha through every group above it, square to the screen, and clipped by its masks.
+std::optional<Vec4> SolidBox(Occluder& occluder) {
+    Object& host = occluder.Host();
+    if (auto* graphic = host.Get<Graphic>(); graphic && (!graphic->Enabled() || graphic->color.a < 1))
+        return std::nullopt;
+    // The drawer takes the topmost canvas as the root, and counts groups and masks from there down.
+    std::vector<Object*> chain;
+    Canvas* root = nullptr;
+    size_t rootAt = 0;
+    for (Object* at = &host; at; at = at->Parent()) {
+        chain.push_back(at);
+        if (auto* canvas = at->Get<Canvas>()) {
+            root = canvas;
+            rootAt = chain.size();
+        }
+    }
+    if (!root || !root->Enabled() || root->mode != Canvas::Mode::Screen) return std::nullopt;
+    chain.resize(rootAt);
+    const Mat4 rootToScreen = CanvasDrawer::ScreenFromRoot(*root) * root->Host().transform.WorldToLocal();
+    std::optional<Vec4> box = PixelBox(rootToScreen, host, occluder.inset, true);
+    if (!box) return std::nullopt;
+    for (Object* at : chain) {
+        if (auto* group = at->Get<CanvasGroup>(); group && group->Enabled() && group->alpha < 1) return std::nullopt;
+        if (auto* mask = at->Get<RectMask>(); mask && mask->Enabled()) {
+            const std::optional<Vec4> clip = PixelBox(rootToScreen, *at, 0, false);
+            if (!clip) return std::nullopt;
+            box = Overlap(*box, *clip);
+        }
+    }
+    const Vec2 screen = Display::Size();
+    box = Overlap(*box, {0, 0, screen.x, screen.y});
+    if (box->z <= 0 || box->w <= 0) return std::nullopt;
+    return box;
+}
+
+}  // namespace
+
+void ScreenOcclusion::Collect() {
+    std::vector<Vec4>& boxes = FrameBoxes();
+    boxes.clear();
+    const uint64_t frame = Renderer::FrameNumber();
+    for (Occluder* occluder : Occluder::All()) {
+        if (!occluder->ActiveAndEnabled()) continue;
+        const std::optional<Vec4> box = SolidBox(*occluder);
+        // One that moved since the last drawn frame is springing in or sliding: left alone until it rests.
+        const bool resting = box && occluder->seenFrame_ + 1 == frame && occluder->seenBox_ == *box;
+        occluder->seenFrame_ = box ? frame : 0;
+        occluder->seenBox_ = box.value_or(Vec4{0});
+        if (resting) boxes.push_back(*box);
+    }
+}
+
+void ScreenOcclusion::Cover(const Rect& viewport) {
+    if (FrameBoxes().empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(0);
+    for (const Vec4& box : FrameBoxes()) {
+        const Vec4 part = Overlap(box, {viewport.x, viewport.y, viewport.width, viewport.height});
+        if (part.z <= 0 || part.w <= 0) continue;
+        glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y), static_cast<GLsizei>(part.z),
+                  static_cast<GLsizei>(part.w));
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ScreenOcclusion::Forget() {
+    FrameBoxes().clear();
+}
+
+const std::vector<Vec4>& ScreenOcclusion::Boxes() {
+    return FrameBoxes();
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// Solid interface over the world: the cameras leave the pixels it hides unshaded, and the picture stays
+// the same to the last pixel.
+#include <functional>
+
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/occluder.hpp"
+#include "ui_fixture.hpp"
+
+using namespace engine;
+using namespace palette;
+
+namespace {
+
+struct OcclusionCase {
+    const char* name;
+    bool hides;  // whether the world behind the panel goes unshaded
+    std::function<void(Object& canvas, Object& panel, Occluder&)> setUp;
+    std::function<void(Object& panel)> betweenFrames;  // between the first frame and the one looked at
+};
+
+void PrintTo(const OcclusionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Occlusion : public RenderTest, public testing::WithParamInterface<OcclusionCase> {
+    void SetUp() override {
+        RenderTest::SetUp();
+        Input::SetScreenSize(Display::Size());  // interface tests leave a larger screen behind
+    }
+};
+
+Camera& LookingAhead(Object& o, Camera::Clear clear, float depth) {
+    auto& camera = o.Add<Camera>();
+    camera.orthographic = true;
+    camera.clearFlags = clear;
+    camera.depth = depth;
+    camera.backgroundColor = kPaper;
+    o.transform.SetPosition({0, 0, -10});
+    return camera;
+}
+
+}  // namespace
+
+TEST_P(Occlusion, SolidPanelSparesTheWorldBehindIt) {
+    const OcclusionCase& c = GetParam();
+    // A second camera clears depth again: the covering must come after that clear to count.
+    LookingAhead(Root("Sky"), Camera::Clear::SolidColor, 0).cullingMask = 0;
+    Camera& front = LookingAhead(Root("Front"), Camera::Clear::DepthOnly, 1);
+    Object& box = Root("Box");
+    auto& mesh = box.Add<MeshRenderer>();
+    mesh.mesh = Mesh::RoundedBox({2, 2, 2}, 0.3f);  // 36 pixels across the middle of the screen
+    mesh.material = Material::Create(kPink, true);
+
+    Object& canvas = ScreenCanvas(Root("Canvas"));
+    Panel& panel = AddPanel(canvas, "Card", {100, 50, 120, 80}, kSky);
+    auto& occluder = panel.Host().Add<Occluder>();
+    occluder.inset = 4;
+    if (c.setUp) c.setUp(canvas, panel.Host(), occluder);
+
+    Draw();
+    if (c.betweenFrames) c.betweenFrames(panel.Host());
+    const Image covered = Draw();
+    // The box again, over what the frame left in the depth buffer: only covered pixels turn it away.
+    front.clearFlags = Camera::Clear::Nothing;
+    const Image probe = front.Capture();
+    const Color middle = probe.At(probe.width / 2, probe.height / 2);
+    EXPECT_EQ(Near(middle, kSky), c.hides) << middle;
+    if (!c.hides) EXPECT_GT(middle.r, middle.b) << "the pink box, drawn again " << middle;
+
+    front.clearFlags = Camera::Clear::DepthOnly;
+    occluder.SetEnabled(false);
+    const Image plain = Draw();
+    EXPECT_EQ(covered.rgba, plain.rgba) << "the covering must not change a pixel";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, Occlusion,
+    testing::Values(OcclusionCase{"Resting", true},
+                    OcclusionCase{"FadedByItsGroup", false,
+                                  [](Object& canvas, Object&, Occluder&) { canvas.Add<CanvasGroup>().alpha = 0.5f; }},
+                    OcclusionCase{
+                        "SeeThroughColour", false,
+                        [](Object&, Object& panel, Occluder&) { panel.Get<Panel>()->color = kSky.WithAlpha(0.6f); }},
+                    OcclusionCase{"Turned", false,
+                                  [](Object&, Object& panel, Occluder&) {
+                                      panel.transform.SetLocalEuler({0, 0, 8});
+                                  }},
+                    OcclusionCase{"InsetSwallowsIt", false, [](Object&, Object&, Occluder& o) { o.inset = 40; }},
+                    OcclusionCase{"StillSliding",
+                                  false,
+                                  {},
+                                  [](Object& panel) {
+                                      panel.Get<RectTransform>()->anchoredPosition += Vec2{2, 0};
+                                      panel.Get<RectTransform>()->Apply();
+                                  }}),
+    [](const testing::TestParamInfo<OcclusionCase>& info) { return std::string(info.param.name); });
