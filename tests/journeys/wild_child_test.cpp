@@ -55,6 +55,21 @@ TEST(WildChild, OnAnAdvancedSaveEveryPlaceSurvivesIt) {
     driver.Quit();
 }
 
+// A game's first how-to is a speech bubble; the back key under it opens the pause menu beneath the bubble,
+// which a child taps on through.
+TEST(WildChild, TheWayHomeGoesOnThroughAFirstHowTo) {
+    drive::Driver driver{drive::Launch{.seed = 3, .skipTutorial = true}};
+    driver.Start();
+    driver.Goto("BoneToss");
+    driver.Until("SpeechBubblePanel");
+    driver.Key("Escape");
+    driver.Wait(1);
+    std::string where;
+    EXPECT_TRUE(drive::WalkHome(driver, 60, &where)) << where;
+    EXPECT_EQ(driver.Faults(), 0);
+    driver.Quit();
+}
+
 // The trick-or-treat doors name the script they chose at error level on purpose: that is no fault, while any
 // other error line still counts.
 TEST(WildChild, TheDoorsNamingTheirScriptIsNoErrorButARealOneIs) {

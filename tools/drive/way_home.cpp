@@ -13,11 +13,30 @@ namespace drive {
 namespace {
 constexpr std::string_view TOWN = "Pipwick";
 // What a child taps to get out of a screen, first choice first: the map leads home from any street,
-// the rest close a panel, leave a game or answer a question so that it goes away.
-constexpr std::array<std::string_view, 21> WAY_OUT{
-    "MapButton",   "BackToTown", "Quit",       "Close",    "CloseButton", "Cross", "CloseCollection",
-    "CloseAdvert", "Back",       "BackButton", "Continue", "Collect",     "Claim", "Accept",
-    "Tick",        "Next",       "Skip",       "Confirm",  "Cancel",      "Open",  "TapArea"};
+// the rest close a panel, leave a game or answer a question so that it goes away; a character's speech
+// bubble goes on at a tap (the back key under a game's first how-to opens the pause menu beneath it).
+constexpr std::array<std::string_view, 22> WAY_OUT{"MapButton",
+                                                   "BackToTown",
+                                                   "Quit",
+                                                   "Close",
+                                                   "CloseButton",
+                                                   "Cross",
+                                                   "CloseCollection",
+                                                   "CloseAdvert",
+                                                   "Back",
+                                                   "BackButton",
+                                                   "Continue",
+                                                   "Collect",
+                                                   "Claim",
+                                                   "Accept",
+                                                   "Tick",
+                                                   "Next",
+                                                   "Skip",
+                                                   "Confirm",
+                                                   "Cancel",
+                                                   "Open",
+                                                   "TapArea",
+                                                   "SpeechBubblePanel"};
 constexpr float STEP_SECONDS = 1.5f;
 
 std::string Describe(const Look& look) {
