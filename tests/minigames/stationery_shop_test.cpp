@@ -19,6 +19,7 @@
 #include "engine/device/permissions.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/text/font.hpp"
@@ -463,6 +464,42 @@ TEST_F(StickerEditor, APhotoFromTheGalleryBecomesABackground) {
     ASSERT_TRUE(shown && shown->texture);
     EXPECT_EQ(shown->size, Vec2(64, 48));
     EXPECT_EQ(editor->State(), States::BackgroundPicking) << "the list stays open";
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
+TEST_F(StickerEditor, TheListsShowSmallCopiesAndOnlyThePickedBackgroundIsLoadedWhole) {
+    // The six backgrounds not picked are held only as small copies on their cards.
+    auto wholeBackgrounds = [] {
+        std::vector<std::string> held;
+        for (const std::string& file : engine::Sprites::HeldPictures())
+            if (file.starts_with("Backgrounds/") && !file.starts_with("Backgrounds/Thumbnails/")) held.push_back(file);
+        std::sort(held.begin(), held.end());
+        return held;
+    };
+    const engine::SpriteRef meadow = editor->background->sprite;
+    ASSERT_TRUE(meadow && meadow->texture);
+    EXPECT_EQ(meadow->size, Vec2(1024, 768)) << "the picked background is the whole picture";
+    EXPECT_EQ(wholeBackgrounds(), std::vector<std::string>{"Backgrounds/meadow.png"});
+
+    TapList("Backgrounds");
+    driver.Until("beach", 5);
+    const engine::Object* card = Named("BackgroundList").Find("beach");
+    ASSERT_NE(card, nullptr);
+    int shown = 0;
+    for (const engine::UiImage* image : card->GetAllInChildren<engine::UiImage>(true))
+        if (image->sprite && image->sprite->name.starts_with("Backgrounds/")) {
+            EXPECT_EQ(image->sprite->size, Vec2(256, 192)) << image->sprite->name;
+            ++shown;
+        }
+    EXPECT_EQ(shown, 1) << "the card shows its background";
+    driver.Tap("beach");
+    driver.Wait(LIST_DELAY);
+    const engine::SpriteRef beach = editor->background->sprite;
+    ASSERT_TRUE(beach && beach->texture);
+    EXPECT_EQ(beach->name, "Backgrounds/beach");
+    EXPECT_EQ(beach->size, Vec2(1024, 768));
+    for (const std::string& file : wholeBackgrounds())
+        EXPECT_TRUE(file == "Backgrounds/beach.png" || file == "Backgrounds/meadow.png") << file << " is held whole";
     EXPECT_EQ(driver.Faults(), 0);
 }
 

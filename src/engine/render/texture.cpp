@@ -2,13 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
 #include "engine/render/gl.hpp"
 #include "engine/render/gpu.hpp"
+#include "engine/render/mip_levels.hpp"
 
 namespace engine {
 
 namespace {
 size_t bytesInUse = 0;  // textures are made and dropped on the main thread only
+
+/// The picture with its bottom row first, as textures are sampled with v = 0 at the bottom.
+Image FlippedPicture(const Image& image) {
+    Image flipped;
+    flipped.width = image.width;
+    flipped.height = image.height;
+    flipped.rgba.resize(image.rgba.size());
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    for (int y = 0; y < image.height && !image.rgba.empty(); ++y)
+        std::copy_n(image.rgba.data() + (image.height - 1 - y) * stride, stride, flipped.rgba.data() + y * stride);
+    return flipped;
+}
 }  // namespace
 
 size_t Texture::BytesInUse() {
@@ -44,26 +58,30 @@ Texture::~Texture() {
 void Texture::Update(const Image& image) {
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Pictures keep the top row first; textures are sampled with v = 0 at the bottom.
-    std::vector<uint8_t> flipped(image.rgba.size());
-    const size_t stride = static_cast<size_t>(image.width) * 4;
-    for (int y = 0; y < image.height && !image.rgba.empty(); ++y)
-        std::copy_n(image.rgba.data() + (image.height - 1 - y) * stride, stride, flipped.data() + y * stride);
-    const void* pixels = flipped.empty() ? nullptr : flipped.data();
-    if (image.width == width_ && image.height == height_ && pixels) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    } else {
+    Image level = FlippedPicture(image);
+    const bool resized = image.width != width_ || image.height != height_ || image.rgba.empty();
+    if (resized) {
         bytesInUse -= Bytes();
         width_ = image.width;
         height_ = image.height;
         bytesInUse += Bytes();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
-    if (mipmaps_ && pixels) glGenerateMipmap(GL_TEXTURE_2D);
+    // Every level is sent as pixels: nothing here asks the graphics card to draw, so nothing waits on it.
+    for (int index = 0;; ++index) {
+        const void* pixels = level.rgba.empty() ? nullptr : level.rgba.data();
+        if (resized)
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pixels);
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (!mipmaps_ || (level.width == 1 && level.height == 1) || level.Empty()) break;
+        level = HalvePicture(level);
+    }
 }
 
 void Texture::UpdateRows(const Image& image, int firstRow, int rowCount) {
-    if (image.width != width_ || image.height != height_ || image.rgba.empty()) return Update(image);
+    // A band's smaller levels need the rows around it: a texture with mipmaps takes the whole picture.
+    if (image.width != width_ || image.height != height_ || image.rgba.empty() || mipmaps_) return Update(image);
     firstRow = std::clamp(firstRow, 0, height_);
     rowCount = std::clamp(rowCount, 0, height_ - firstRow);
     UpdateBand(image.rgba.data() + static_cast<size_t>(firstRow) * width_ * 4, firstRow, rowCount);
@@ -71,6 +89,10 @@ void Texture::UpdateRows(const Image& image, int firstRow, int rowCount) {
 
 void Texture::UpdateBand(const uint8_t* rgba, int firstRow, int rowCount) {
     if (firstRow < 0 || rowCount <= 0 || firstRow + rowCount > height_) return;
+    if (mipmaps_) {
+        Log::Error("a band cannot be sent to a texture with mipmaps: send the whole picture");
+        return;
+    }
     const size_t stride = static_cast<size_t>(width_) * 4;
     std::vector<uint8_t> flipped(stride * rowCount);
     // Row r of the picture is texture row height - 1 - r; the band arrives bottom row first.
@@ -80,7 +102,6 @@ void Texture::UpdateBand(const uint8_t* rgba, int firstRow, int rowCount) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height_ - firstRow - rowCount, width_, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                     flipped.data());
-    if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace engine

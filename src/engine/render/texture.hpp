@@ -11,6 +11,7 @@ namespace engine {
 class Texture {
 public:
     /// Mipmaps keep pictures drawn well below their size from shimmering; pictures that change often skip them.
+    /// The smaller levels are made on the processor, so that sending a picture never waits for a frame.
     static std::shared_ptr<Texture> Create(const Image& image, bool smooth = true, bool mipmaps = false);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -24,8 +25,10 @@ public:
     uint32_t Handle() const { return handle_; }
     void Update(const Image& image);
     /// Sends only rows [firstRow, firstRow + rowCount) of a picture of the texture's own size (rows from the top).
+    /// A texture with mipmaps takes the whole picture instead: its smaller levels need the rows around the band.
     void UpdateRows(const Image& image, int firstRow, int rowCount);
     /// Sends rowCount full rows of RGBA, top row first, to rows [firstRow, firstRow + rowCount) from the top.
+    /// Only for textures without mipmaps; one with them logs an error and keeps its pixels.
     void UpdateBand(const uint8_t* rgba, int firstRow, int rowCount);
 
 private:

@@ -64,10 +64,13 @@ std::vector<BackgroundDef> BackgroundListBase::BeginFill() {
 void BackgroundListBase::AddBackground(const BackgroundDef& def) {
     Object& item = Instantiate(backgroundListItem, &ListParent(), def.id);
     item.name = def.id;
-    SpriteRef picture = Sprites::Find(def.Path());
-    if (!picture) Log::Error("No background " + def.Path());
-    WireBackgroundItem(item, picture, [self = Ref<BackgroundListBase>(this), picture] {
-        if (self) self->Choose(picture);
+    SpriteRef thumbnail = Sprites::Find(def.ThumbnailPath());
+    if (!thumbnail) Log::Error("No background " + def.ThumbnailPath());
+    WireBackgroundItem(item, thumbnail, [self = Ref<BackgroundListBase>(this), path = def.Path()] {
+        if (!self) return;
+        SpriteRef picture = Sprites::Find(path);
+        if (!picture) return Log::Error("No background " + path);
+        self->Choose(std::move(picture));
     });
     if (auto* manager = dynamic_cast<StationeryShopBackgroundsManager*>(this)) manager->backGrounds.emplace_back(&item);
 }

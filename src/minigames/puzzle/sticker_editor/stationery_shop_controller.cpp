@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/device/device_facts.hpp"
 #include "engine/device/gallery.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -241,7 +242,9 @@ void StationeryShopController::PickBackground(SpriteRef texture) {
 
 void StationeryShopController::PickBackground(int index) {
     if (index < 0 || index >= static_cast<int>(backgrounds.size())) return;
-    PickBackground(backgrounds[index]);
+    SpriteRef picture = Sprites::Find(backgrounds[index]);
+    if (!picture) Log::Error("No background " + backgrounds[index]);
+    PickBackground(std::move(picture));
     ShowMainMenu();
 }
 

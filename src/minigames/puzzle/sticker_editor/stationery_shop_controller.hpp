@@ -76,7 +76,7 @@ public:
     engine::Ref<engine::Object> backgroundList;
     engine::Ref<engine::Object> backgroundPicker;
     engine::Ref<engine::UiImage> background;
-    std::vector<engine::SpriteRef> backgrounds;
+    std::vector<std::string> backgrounds;  // asset paths: a background is loaded when it is picked
     engine::Ref<engine::Object> comicSceneView;
     engine::Ref<ScreenCaptureCamera> screenCaptureCamera;
     engine::Ref<CameraFlash> cameraFlash;

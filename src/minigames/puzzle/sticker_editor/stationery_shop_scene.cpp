@@ -397,7 +397,7 @@ void BuildStationeryShopScene(Scene& scene) {
     controllerObject.Add<StickerImageManager>();
     controllerObject.Add<StationeryShopStickerPackManager>().collections = StickerCollection::LoadAll();
     for (const BackgroundDef& def : StationeryShopBackgrounds::Load().backgrounds)
-        if (!def.imageName.empty()) editor.backgrounds.push_back(Sprites::Find(def.Path()));
+        if (!def.imageName.empty()) editor.backgrounds.push_back(def.Path());
 
     UiImage& flash = kit::Picture(canvas, "Flash", "card", Color{1, 1, 1, 0}, {0, 0});
     flash.type = UiImage::Type::Simple;

@@ -84,6 +84,8 @@ struct BackgroundDef {
     std::string imageName;  // empty: never shown
 
     std::string Path() const { return "Backgrounds/" + imageName; }
+    /// The small copy the lists show: the whole picture is loaded only once it is chosen.
+    std::string ThumbnailPath() const { return "Backgrounds/Thumbnails/" + imageName; }
 };
 
 struct StationeryShopBackgrounds {
