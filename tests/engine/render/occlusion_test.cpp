@@ -69,7 +69,9 @@ TEST_P(Occlusion, SolidPanelSparesTheWorldBehindIt) {
     const Image probe = front.Capture();
     const Color middle = probe.At(probe.width / 2, probe.height / 2);
     EXPECT_EQ(Near(middle, kSky), c.hides) << middle;
-    if (!c.hides) EXPECT_GT(middle.r, middle.b) << "the pink box, drawn again " << middle;
+    if (!c.hides) {
+        EXPECT_GT(middle.r, middle.b) << "the pink box, drawn again " << middle;
+    }
 
     front.clearFlags = Camera::Clear::DepthOnly;
     occluder.SetEnabled(false);
