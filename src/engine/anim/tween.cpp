@@ -89,8 +89,10 @@ void Tween::NotifyUpdate() {
 }
 
 void Tween::Render(float time) {
+    // Before starting: the start reads the target, and inside a sequence nothing else has checked it.
+    if (TargetGone()) return;
     EnsureStarted();
-    if (!write_ || TargetGone()) return;
+    if (!write_) return;
     auto [loop, progress] = LoopAt(time);
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) progress = 1 - progress;
     write_(Evaluate(ease_, progress));

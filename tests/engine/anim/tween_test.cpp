@@ -145,6 +145,23 @@ TEST_F(TweenTest, DiesSilentlyWithItsTargetButFinishesOnAnInactiveOne) {
     EXPECT_EQ(Tweens::Count(), 0);
 }
 
+TEST_F(TweenTest, ASequenceStepWhoseTargetWentBeforeItBeganIsSkipped) {
+    Object& door = Root("Door");
+    Object& sign = Root("Sign");
+    bool done = false;
+    Tween::Sequence()
+        .Append(Tween::LocalMoveX(door, 1, 0.25f, Ease::Linear))
+        .Append(Tween::LocalMoveX(sign, 2, 0.25f, Ease::Linear))
+        .AppendCallback([&] { done = true; });
+    const int faults = Faults::Count();
+    RunFrames(3);
+    Destroy(sign);  // before its step has read where it starts from
+    RunFrames(FramesFor(0.5f));
+    EXPECT_EQ(Faults::Count(), faults);
+    EXPECT_TRUE(done) << "the rest of the sequence still plays";
+    EXPECT_EQ(door.transform.LocalPosition().x, 1);
+}
+
 TEST_F(TweenTest, ARoutineAwaitsATweenAndResumesAfterIt) {
     Object& o = Root("Star");
     auto& waiter = o.Add<TweenAwaiter>();
