@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/shared/email_records.hpp"
 #include "engine/core/routine.hpp"
 #include "framework/singleton/singleton.hpp"
 
@@ -13,16 +14,8 @@ namespace knickets {
 
 class EmailController : public Singleton<EmailController> {
 public:
-    /// What the users endpoint is asked to do; sent by name.
-    enum class RequestAction {
-        RegisterNewUser = 0,
-        SendVerificationEmail = 1,
-        ValidateEmail = 2,
-        SubscribeUser = 3,
-        ValidationStatus = 4,
-        RegistrationStatus = 5,
-        MailChimpRegistrationCheck = 6,
-    };
+    /// What the users endpoint is asked to do; sent by name. The same list the backend's records carry.
+    using RequestAction = QFShared::RequestAction;
     static const char* ActionName(RequestAction action);
 
     static constexpr const char* PATH = "/users";
