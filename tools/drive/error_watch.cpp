@@ -15,8 +15,11 @@ struct Chatter {
 };
 
 // Lines the game writes at error level on purpose, with nothing wrong: the trick-or-treat doors name the
-// script they chose.
-constexpr std::array CHATTER = {Chatter{"TrickOrTreatGrid::Wake", "SETUP_"}};
+// script they chose, and a box meant to bring a new figure says so when the player already owns every one
+// of its rarity (a well-played save), then draws from them all.
+constexpr std::array CHATTER = {
+    Chatter{"TrickOrTreatGrid::Wake", "SETUP_"},
+    Chatter{"UnlockManager::GetRandomKnicketFromKnicketList", "[UnlockManager] Require unique but no unique"}};
 
 bool IsChatter(const engine::LogLine& line) {
     return std::any_of(CHATTER.begin(), CHATTER.end(), [&](const Chatter& c) {
