@@ -12,8 +12,8 @@
 // A place named with "Dragged" after it (MainStreetDragged) is played by a finger that keeps dragging it. --gl-window
 // only opens that bare window, once; --shots keeps a picture of each place as its play ends; --memory-trace says on
 // standard error where each place's memory went, step by step from the moment the change began, and which pictures
-// it holds; --slow lists every dropped frame, with its logic and drawing apart and, in the sticker editor, what the
-// child was doing.
+// it holds; --slow lists every dropped frame and the heaviest, with its logic and drawing apart (the book's turning,
+// scrolling, opening and the frames on its way in each apart) and, in the sticker editor, what the child was doing.
 #include <malloc.h>
 
 #include <algorithm>
@@ -140,18 +140,44 @@ struct PlaceResult {
     double openMaxMs = 0, openLogicMaxMs = 0;  // the first frames once the book is there
 };
 
-struct FrameTimes {
-    double logicMs = 0, frameMs = 0;
+/// One frame's times for --slow: wall clock, and processor time (of the thread that runs the game, and of all).
+struct SlowFrameTimes {
+    double logicMs = 0, frameMs = 0, mainCpuMs = 0, cpuMs = 0;
 };
+constexpr size_t SLOW_FRAMES_LISTED = 40;  // a busy machine drops many
+constexpr size_t HEAVIEST_FRAMES = 12;  // listed by the game thread's processor time, which a busy machine shakes less
+
+/// Every frame of a place's play over the budget, in the order played, then the heaviest by processor time.
+void PrintSlowFrames(const std::string& place, const std::vector<SlowFrameTimes>& times,
+                     const bench::EditorLists* editor) {
+    auto print = [&](const char* why, size_t i) {
+        const SlowFrameTimes& t = times[i];
+        std::fprintf(stderr, "%s %s frame %zu: %.1f ms, logic %.1f, drawing %.1f; cpu %.1f, main thread %.1f%s%s\n",
+                     place.c_str(), why, i, t.frameMs, t.logicMs, t.frameMs - t.logicMs, t.cpuMs, t.mainCpuMs,
+                     editor ? ": " : "", editor ? editor->Doing(static_cast<int>(i)).c_str() : "");
+    };
+    size_t slow = 0;
+    for (size_t i = 0; i < times.size(); ++i)
+        if (times[i].frameMs > FRAME_BUDGET_MS && ++slow <= SLOW_FRAMES_LISTED) print("slow", i);
+    if (slow > SLOW_FRAMES_LISTED)
+        std::fprintf(stderr, "%s: %zu more slow frames\n", place.c_str(), slow - SLOW_FRAMES_LISTED);
+    std::vector<size_t> order(times.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const size_t n = std::min(HEAVIEST_FRAMES, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                      [&](size_t a, size_t b) { return times[a].mainCpuMs > times[b].mainCpuMs; });
+    for (size_t k = 0; k < n; ++k) print("heavy", order[k]);
+}
 
 /// One frame of play, stepped and drawn and waited for.
-FrameTimes PlayFrame(drive::Driver& driver) {
+SlowFrameTimes PlayFrame(drive::Driver& driver) {
+    const double cpuA = CpuMs(), mainA = ThreadCpuMs();
     const auto a = Clock::now();
     driver.Step(false);
     const auto b = Clock::now();
     engine::Renderer::DrawFrame();
     engine::Renderer::WaitForGpu();
-    return {Ms(b - a), Ms(Clock::now() - a)};
+    return {Ms(b - a), Ms(Clock::now() - a), ThreadCpuMs() - mainA, CpuMs() - cpuA};
 }
 
 int BookPage() {
@@ -160,13 +186,15 @@ int BookPage() {
 }
 
 /// Pages through the book and back as a child would, timing each frame.
-void TurnPages(drive::Driver& driver, PlaceResult& r) {
+void TurnPages(drive::Driver& driver, PlaceResult& r, bool slow) {
     bench::BookPages pages(driver);
     double total = 0;
     int turns = 0, page = BookPage();
+    std::vector<SlowFrameTimes> times;
     for (int i = 0; i < bench::BookPages::FRAMES; ++i) {
         pages.Play(i);
-        const FrameTimes t = PlayFrame(driver);
+        const SlowFrameTimes t = PlayFrame(driver);
+        times.push_back(t);
         total += t.frameMs;
         r.turnMaxMs = std::max(r.turnMaxMs, t.frameMs);
         r.turnLogicMaxMs = std::max(r.turnLogicMaxMs, t.logicMs);
@@ -177,34 +205,46 @@ void TurnPages(drive::Driver& driver, PlaceResult& r) {
     }
     r.pageTurns = turns;
     r.turnFrameMs = total / bench::BookPages::FRAMES;
+    if (slow) PrintSlowFrames(r.place + " turning", times, nullptr);
 }
 
 /// Scrolls the shown page up and back down as a child would, timing each frame.
-void ScrollBook(drive::Driver& driver, PlaceResult& r) {
+void ScrollBook(drive::Driver& driver, PlaceResult& r, bool slow) {
     bench::BookScroll scroll(driver);
     double total = 0;
+    std::vector<SlowFrameTimes> times;
     for (int i = 0; i < bench::BookScroll::FRAMES; ++i) {
         scroll.Play(i);
-        const FrameTimes t = PlayFrame(driver);
+        const SlowFrameTimes t = PlayFrame(driver);
+        times.push_back(t);
         total += t.frameMs;
         r.scrollMaxMs = std::max(r.scrollMaxMs, t.frameMs);
         r.scrollLogicMaxMs = std::max(r.scrollLogicMaxMs, t.logicMs);
     }
     r.scrollFrameMs = total / bench::BookScroll::FRAMES;
+    if (slow) PrintSlowFrames(r.place + " scrolling", times, nullptr);
 }
 
-/// Opens the book again from the town and times its first frames, from the one in which it is there.
-void OpenBook(drive::Driver& driver, PlaceResult& r) {
+/// Opens the book again from the town and times its first frames, from the one in which it is there. With
+/// --slow the frames on the way in, behind the curtain, are listed too.
+void OpenBook(drive::Driver& driver, PlaceResult& r, bool slow) {
     driver.Goto("Pipwick");
     knickets::MasterController::Instance()->LoadMyCollection(knickets::Scenes::MyCollection);
+    std::vector<SlowFrameTimes> arriving;
     for (int frame = 0; !engine::FindObjectOfType<knickets::MyCollectionPanel>(); ++frame) {
         if (frame > 60 * 60) throw std::runtime_error("the book did not open within a minute");
-        PlayFrame(driver);
+        arriving.push_back(PlayFrame(driver));
     }
+    std::vector<SlowFrameTimes> times;
     for (int i = 0; i < BOOK_OPEN_FRAMES; ++i) {
-        const FrameTimes t = PlayFrame(driver);
+        const SlowFrameTimes t = PlayFrame(driver);
+        times.push_back(t);
         r.openMaxMs = std::max(r.openMaxMs, t.frameMs);
         r.openLogicMaxMs = std::max(r.openLogicMaxMs, t.logicMs);
+    }
+    if (slow) {
+        PrintSlowFrames(r.place + " arriving", arriving, nullptr);
+        PrintSlowFrames(r.place + " opening", times, nullptr);
     }
 }
 
@@ -273,35 +313,6 @@ void DragFrame(drive::Driver& driver, int i) {
     } else {
         driver.Move(0, x, DRAG_Y);
     }
-}
-
-/// One frame's times for --slow: wall clock, and processor time (of the thread that runs the game, and of all).
-struct SlowFrameTimes {
-    double logicMs = 0, frameMs = 0, mainCpuMs = 0, cpuMs = 0;
-};
-constexpr size_t SLOW_FRAMES_LISTED = 40;  // a busy machine drops many
-constexpr size_t HEAVIEST_FRAMES = 12;  // listed by the game thread's processor time, which a busy machine shakes less
-
-/// Every frame of a place's play over the budget, in the order played, then the heaviest by processor time.
-void PrintSlowFrames(const std::string& place, const std::vector<SlowFrameTimes>& times,
-                     const bench::EditorLists* editor) {
-    auto print = [&](const char* why, size_t i) {
-        const SlowFrameTimes& t = times[i];
-        std::fprintf(stderr, "%s %s frame %zu: %.1f ms, logic %.1f, drawing %.1f; cpu %.1f, main thread %.1f%s%s\n",
-                     place.c_str(), why, i, t.frameMs, t.logicMs, t.frameMs - t.logicMs, t.cpuMs, t.mainCpuMs,
-                     editor ? ": " : "", editor ? editor->Doing(static_cast<int>(i)).c_str() : "");
-    };
-    size_t slow = 0;
-    for (size_t i = 0; i < times.size(); ++i)
-        if (times[i].frameMs > FRAME_BUDGET_MS && ++slow <= SLOW_FRAMES_LISTED) print("slow", i);
-    if (slow > SLOW_FRAMES_LISTED)
-        std::fprintf(stderr, "%s: %zu more slow frames\n", place.c_str(), slow - SLOW_FRAMES_LISTED);
-    std::vector<size_t> order(times.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    const size_t n = std::min(HEAVIEST_FRAMES, order.size());
-    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
-                      [&](size_t a, size_t b) { return times[a].mainCpuMs > times[b].mainCpuMs; });
-    for (size_t k = 0; k < n; ++k) print("heavy", order[k]);
 }
 
 PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool slow) {
@@ -373,9 +384,9 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool sl
     r.drawCalls = drawCalls / playFrames;
     r.triangles = triangles / playFrames;
     if (place == bench::BOOK) {
-        TurnPages(driver, r);
-        ScrollBook(driver, r);
-        OpenBook(driver, r);
+        TurnPages(driver, r, slow);
+        ScrollBook(driver, r, slow);
+        OpenBook(driver, r, slow);
     }
     r.peakMib = PeakMib();
     if (memoryTrace) {

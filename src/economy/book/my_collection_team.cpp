@@ -29,6 +29,7 @@ void MyCollectionTeam::AddKnicket(const Knicket& knicket,
         cell = &knicketContent(parent);
     if (!cell) return;
     cell->Host().SetAsLastSibling();
+    if (dressCell) dressCell(*cell);
     cell->SetKnicket(knicket);
     Knickets.emplace_back(*cell);
     if (cell->IsUnlocked()) ++collectedCount_;

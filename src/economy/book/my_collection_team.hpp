@@ -21,6 +21,8 @@ class MyCollectionTeam : public engine::Component {
 public:
     /// Builds one empty cell under the given parent.
     std::function<MyCollectionKnicket&(engine::Object& parent)> knicketContent;
+    /// Dresses a cell for this group, whether it was just made or came from another group.
+    std::function<void(MyCollectionKnicket& cell)> dressCell;
     engine::Ref<engine::Text> teamLabel;
     engine::Ref<engine::Text> teamUnlockCount;
     /// Where the cells stand; the group itself when not set.

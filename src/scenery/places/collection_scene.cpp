@@ -131,6 +131,9 @@ MyCollectionTeam& Group(Object& parent) {
     column.childAlignment = Alignment::UpperCenter;
     column.childForceExpandWidth = false;
     column.childForceExpandHeight = false;
+    // The ribbon and the cards set their own heights: taken in the same pass, the group stands at its full
+    // height in the very frame its cards arrive.
+    column.childControlHeight = true;
     column.padding = {0, 0, 12, 12};
     host.Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
     auto& team = host.Add<MyCollectionTeam>();
@@ -162,10 +165,10 @@ MyCollectionTeam& Group(Object& parent) {
     team.teamLabel = name;
     team.teamUnlockCount = count;
     team.cellParent = cells;
-    team.knicketContent = [tone](Object& p) -> MyCollectionKnicket& {
-        MyCollectionKnicket& c = Cell(p);
+    team.knicketContent = [](Object& p) -> MyCollectionKnicket& { return Cell(p); };
+    // Cards pass from group to group as pages turn: each takes the colour of the group it now stands in.
+    team.dressCell = [tone](MyCollectionKnicket& c) {
         if (auto* image = c.Host().Get<UiImage>()) image->color = kit::Colours(tone).tint;
-        return c;
     };
     return team;
 }
@@ -231,6 +234,8 @@ void BuildCollectionScene(Scene& scene) {
     column.childAlignment = Alignment::UpperCenter;
     column.childForceExpandHeight = false;
     column.childForceExpandWidth = false;
+    // Each group's height comes from its cards in the same pass, so a new page is in place in its first frame.
+    column.childControlHeight = true;
     column.spacing = 8;
     content.Host().Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
     scroll.content = content;

@@ -7,8 +7,10 @@
 #include "economy/book/selected_dot.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "scenery/boxes/boxes_fixture.hpp"
+#include "scenery/kit/palette.hpp"
 #include "scenery/places/collection_scene.hpp"
 
 using namespace engine;
@@ -67,14 +69,21 @@ namespace {
 
 class CollectionBookTest : public BoxesTest {
 protected:
-    void Open() {
+    /// Loads the book's place; `frames` after it, or none past the frame in which the book is first drawn.
+    void Open(int frames = 4) {
+        LayoutRebuilder::Install();
         SceneManager::Register(scenery::COLLECTION_SCENE, scenery::BuildCollectionScene);
         // As in the game, the panel list is not reloaded for the book: it is up from the moment it loads.
         Scene& scene = SceneManager::Load(scenery::COLLECTION_SCENE, LoadMode::Additive);
-        RunFrames(4);
         Object* page = scene.FindAnywhere("MyCollectionPanel");
         book = page ? page->Get<MyCollectionPanel>() : nullptr;
         ASSERT_NE(book, nullptr);
+        if (frames > 0) {
+            RunFrames(frames);
+            return;
+        }
+        for (int frame = 0; frame < 10 && book->Teams().empty(); ++frame) RunFrames(1);
+        ASSERT_FALSE(book->Teams().empty());
     }
     int CellsShown() const {
         int cells = 0;
@@ -185,4 +194,88 @@ TEST_F(CollectionBookTest, PagesBesideTheShownOneAreLoadedAheadAndFarOnesLetGo) 
     size_t nearby = PagePaths(pages[2]).size() + PagePaths(pages[3]).size();
     if (pages.size() > 4) nearby += PagePaths(pages[4]).size();
     EXPECT_LE(book->PicturesAhead(), nearby) << "no more than the shown page and one either side";
+}
+
+namespace {
+
+struct Placed {
+    Vec2 position, size;
+    bool operator==(const Placed&) const = default;
+};
+
+/// Where every group and card of the shown page stands, as the layout left it.
+std::vector<Placed> Places(const MyCollectionPanel& book) {
+    std::vector<Placed> places;
+    auto note = [&](const Object& o) {
+        const auto* rect = o.Get<RectTransform>();
+        places.push_back({rect->anchoredPosition, rect->sizeDelta});
+    };
+    for (const auto& team : book.Teams()) {
+        note(team->Host());
+        for (const auto& cell : team->Knickets) note(cell->Host());
+    }
+    note(book.content->Host());
+    return places;
+}
+
+/// The groups of the shown page one under another, none over the next, each tall enough for its cards.
+void ExpectGroupsStacked(const MyCollectionPanel& book, const std::string& when) {
+    float above = 1e9f;
+    for (const auto& team : book.Teams()) {
+        Vec3 corners[4];
+        team->Host().Get<RectTransform>()->WorldCorners(corners);
+        EXPECT_LE(corners[1].y, above + 0.5f) << when << ": " << team->GetTeamName() << " lies over the group above";
+        const float rows = static_cast<float>((team->Count() + 5) / 6);
+        EXPECT_GT(corners[1].y - corners[0].y, rows * 166) << when << ": " << team->GetTeamName() << " is too short";
+        above = corners[0].y;
+    }
+}
+
+}  // namespace
+
+// The page is laid out whole in the frame it is drawn in: no group waits a frame or two for its height.
+TEST_F(CollectionBookTest, APageStandsInPlaceInTheFrameItIsDrawn) {
+    for (const Knicket& k : Figures().GetKnickets()) Figures().AddUnlockToKnicket(k);
+    Open(0);
+    ASSERT_GT(book->Teams().size(), 1u);
+    auto settled = [&](const std::string& when) {
+        ExpectGroupsStacked(*book, when);
+        const std::vector<Placed> drawn = Places(*book);
+        LayoutRebuilder::RebuildAll();
+        EXPECT_EQ(Places(*book), drawn) << when << ": a later layout pass moved the page";
+    };
+    settled("opened");
+    for (int turn = 0; turn < 3; ++turn) {
+        const int before = book->PageIndex();
+        turn < 2 ? book->NextPage() : book->PreviousPage();
+        for (int frame = 0; frame < 5 && book->PageIndex() == before; ++frame) RunFrames(1);
+        // The page is drawn at the end of the frame the turn is asked in.
+        RunFrames(1);
+        settled("turn " + std::to_string(turn));
+    }
+}
+
+// Cards move between groups as pages turn; a card shows the colour of the group it stands in now.
+TEST_F(CollectionBookTest, ReusedCardsWearTheirOwnGroupsColour) {
+    for (const Knicket& k : Figures().GetKnickets()) Figures().AddUnlockToKnicket(k);
+    Open();
+    ASSERT_GE(book->PageCount(), 3);
+    auto expectColours = [&](const std::string& when) {
+        for (const auto& team : book->Teams()) {
+            const Color ribbon = team->Host().Find("Ribbon")->Get<UiImage>()->color;
+            Color tint{};
+            for (int tone = 0; tone < 6; ++tone)
+                if (kit::Colours(static_cast<kit::Tone>(tone)).main == ribbon)
+                    tint = kit::Colours(static_cast<kit::Tone>(tone)).tint;
+            for (const auto& cell : team->Knickets)
+                EXPECT_EQ(cell->Host().Get<UiImage>()->color, tint)
+                    << when << ": a card of " << team->GetTeamName() << " " << cell->GetKnicketName();
+        }
+    };
+    expectColours("first page");
+    for (const bool forward : {true, true, false, false}) {
+        forward ? book->NextPage() : book->PreviousPage();
+        RunFrames(3);
+        expectColours("page " + std::to_string(book->PageIndex()));
+    }
 }
