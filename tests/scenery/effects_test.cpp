@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_image.hpp"
 #include "scenery/kit/coin_counter.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/flying_coins.hpp"
+#include "scenery/kit/pictures.hpp"
 #include "scenery_fixture.hpp"
 
 using namespace engine;
@@ -124,6 +127,30 @@ TEST_F(Effects, LastingEffectsStayUntilTheirParentGoes) {
     RunSeconds(6);
     EXPECT_EQ(street.ChildCount(), 2);
     EXPECT_NE(rays.transform.LocalEuler().z, turn);  // turning slowly
+}
+
+TEST_F(Effects, RaysShownAtOnceShareOnePaintingThatGoesWithTheLastOfThem) {
+    Object& street = Root("Street");
+    Object& screen = Screen();
+    Object& inStreet = kit::RayBurst(street, {0, 1, 0.2f}, 1.2f);
+    Object& onScreen = kit::RayBurst(screen, {0, 0, 0}, 90);
+    SpriteRef shared = inStreet.Get<SpriteRenderer>()->sprite;
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(onScreen.Get<UiImage>()->sprite, shared);
+    EXPECT_EQ(shared->size, Vec2(256));
+
+    Destroy(inStreet);
+    Destroy(onScreen);
+    RunFrames(1);
+    EXPECT_EQ(kit::Rays(), shared) << "held here still";
+    // Once nothing shows it, nothing keeps it: the next rays are painted afresh.
+    const std::weak_ptr<const Sprite> was = shared;
+    shared.reset();
+    EXPECT_TRUE(was.expired());
+    const SpriteRef fresh = kit::Rays();
+    ASSERT_TRUE(fresh && fresh->texture);
+    EXPECT_EQ(fresh->size, Vec2(256));
+    EXPECT_EQ(kit::PaperStrip(), kit::PaperStrip());
 }
 
 TEST_F(Effects, PanelsPopInAndOut) {

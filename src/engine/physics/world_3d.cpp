@@ -14,6 +14,7 @@ namespace {
 
 // Relative moves of a child collider below this are noise from float round trips.
 constexpr float POSE_EPSILON = 1e-5f;
+constexpr int CONTACT_POOL = 256;
 
 // Two touching materials share the average of their bounce and grip, whatever their order.
 bool MixMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
@@ -68,7 +69,12 @@ World3D& World3D::Get() {
 }
 
 World3D::World3D() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // The default pools hold 4096 contact manifolds and as many pair algorithms, a few megabytes touched at
+    // once; a street has a few dozen bodies. A pool that runs out takes more from the heap, so nothing is lost.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = CONTACT_POOL;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = CONTACT_POOL;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

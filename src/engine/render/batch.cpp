@@ -144,8 +144,11 @@ void Batch::Send(const Draw& draw, size_t firstIndex, const Draw* previous) {
     if (!previous || previous->state.effect != draw.state.effect) {
         const gpu::FlatProgram& program = gpu::Flat(draw.state.effect);
         glUseProgram(program.id);
-        glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
-        glUniform1i(program.texture, 0);
+        if (program.sentViewProj != viewProj_) {
+            glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, &viewProj_[0][0]);
+            glUniform1i(program.texture, 0);
+            program.sentViewProj = viewProj_;
+        }
     }
     if (!previous || previous->state.texture != draw.state.texture)
         glBindTexture(GL_TEXTURE_2D, draw.state.texture->Handle());

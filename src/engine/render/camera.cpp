@@ -9,6 +9,7 @@
 #include "engine/render/display.hpp"
 #include "engine/render/drawable.hpp"
 #include "engine/render/gl.hpp"
+#include "engine/render/gpu.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen_occlusion.hpp"
@@ -138,6 +139,7 @@ void Camera::Render() {
     // a frame's cost when the graphics are drawn in software.
     std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, d] : opaque) d->Draw(view);
+    if (gpu::Flushing().afterOpaque && !opaque.empty()) gpu::Flush();
     std::stable_sort(blended.begin(), blended.end(), [&](Drawable* a, Drawable* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

@@ -169,18 +169,47 @@ void DrawCanvas(Canvas& canvas, const CanvasSpace& space) {
     batch.Flush();
 }
 
-/// Root canvases only: a canvas inside another one is drawn as part of it.
-std::vector<Canvas*> RootCanvases(Canvas::Mode mode) {
-    std::vector<Canvas*> canvases;
+/// Root canvases only: a canvas inside another one is drawn as part of it. One walk of the scenes finds
+/// those of every mode, each list in sorting order.
+struct RootSet {
+    std::vector<Canvas*> screen, world, camera;
+};
+
+RootSet FindRoots() {
+    RootSet roots;
     for (Canvas* c : FindObjectsOfType<Canvas>()) {
-        if (!c->Enabled() || c->mode != mode) continue;
+        if (!c->Enabled()) continue;
         const Object* parent = c->Host().Parent();
         if (parent && parent->GetInParent<Canvas>()) continue;
-        canvases.push_back(c);
+        switch (c->mode) {
+            case Canvas::Mode::Screen:
+                roots.screen.push_back(c);
+                break;
+            case Canvas::Mode::World:
+                roots.world.push_back(c);
+                break;
+            case Canvas::Mode::Camera:
+                roots.camera.push_back(c);
+                break;
+        }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
+    for (std::vector<Canvas*>* list : {&roots.screen, &roots.world, &roots.camera})
+        std::stable_sort(list->begin(), list->end(),
+                         [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+/// While a frame draws, the roots found at its start serve every camera; a camera drawn on its own
+/// (a capture) looks them up afresh.
+std::optional<RootSet>& FrameRoots() {
+    static std::optional<RootSet> roots;
+    return roots;
+}
+
+const RootSet& Roots(std::optional<RootSet>& scratch) {
+    if (FrameRoots()) return *FrameRoots();
+    scratch = FindRoots();
+    return *scratch;
 }
 
 }  // namespace
@@ -196,8 +225,18 @@ void CanvasDrawer::ForgetGone() {
     PruneCache();
 }
 
+void CanvasDrawer::BeginFrame() {
+    FrameRoots() = FindRoots();
+}
+
+void CanvasDrawer::EndFrame() {
+    FrameRoots().reset();
+}
+
 void CanvasDrawer::DrawScreenCanvases() {
     PruneCache();
+    std::optional<RootSet> scratch;
+    const RootSet& roots = Roots(scratch);
     const Vec2 size = Display::Size();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
@@ -205,7 +244,7 @@ void CanvasDrawer::DrawScreenCanvases() {
     const Mat4 toClip = glm::ortho(0.f, size.x, 0.f, size.y, -1000.f, 1000.f);
     Batch& batch = Batch::Get();
     batch.Begin(toClip, false, true);
-    for (Canvas* canvas : RootCanvases(Canvas::Mode::Screen)) {
+    for (Canvas* canvas : roots.screen) {
         CanvasSpace space;
         space.rootToTarget = ScreenFromRoot(*canvas);
         space.targetToClip = toClip;
@@ -216,14 +255,16 @@ void CanvasDrawer::DrawScreenCanvases() {
 }
 
 void CanvasDrawer::DrawForCamera(const DrawView& view) {
+    std::optional<RootSet> scratch;
+    const RootSet& roots = Roots(scratch);
     const Rect viewport = view.camera.PixelRect();
     // Pixel rectangles are relative to the whole target; scissor works in those too.
-    for (Canvas* canvas : RootCanvases(Canvas::Mode::World)) {
+    for (Canvas* canvas : roots.world) {
         if (!view.camera.Sees(canvas->Host().layer)) continue;
         CanvasSpace space{canvas->Host().transform.LocalToWorld(), view.viewProjection, viewport, true};
         DrawCanvas(*canvas, space);
     }
-    for (Canvas* canvas : RootCanvases(Canvas::Mode::Camera)) {
+    for (Canvas* canvas : roots.camera) {
         if (canvas->camera.Get() != &view.camera) continue;
         // The canvas stands on a plane in front of the camera, scaled so that it fills the view.
         const auto* rt = canvas->Host().Get<RectTransform>();

@@ -10,6 +10,9 @@ class Canvas;
 
 class CanvasDrawer {
 public:
+    /// Finds the frame's root canvases once for all its cameras; EndFrame lets go of them.
+    static void BeginFrame();
+    static void EndFrame();
     static void DrawScreenCanvases();
     static void DrawForCamera(const DrawView& view);
     /// Lets go of the meshes kept for graphics that are gone, and of the pictures those meshes hold.

@@ -76,10 +76,15 @@ bool GifFrames::Reopen(std::string* error) {
         if (error) *error = "a GIF of no size, or too large to show";
         return false;
     }
-    if (canvas_.width != gif_->SWidth || canvas_.height != gif_->SHeight)
-        canvas_ = Image(gif_->SWidth, gif_->SHeight);
-    else
+    // The picture is only sized here: its pixels come with the first frame asked for, so a clip made ready
+    // long before it plays (the promotion) holds its file and nothing more.
+    if (canvas_.width != gif_->SWidth || canvas_.height != gif_->SHeight) {
+        canvas_ = Image();
+        canvas_.width = gif_->SWidth;
+        canvas_.height = gif_->SHeight;
+    } else {
         std::fill(canvas_.rgba.begin(), canvas_.rgba.end(), uint8_t{0});
+    }
     decoded_ = -1;
     disposal_ = DISPOSAL_UNSPECIFIED;
     return true;
@@ -141,6 +146,7 @@ void GifFrames::Dispose() {
 }
 
 bool GifFrames::DecodeNext() {
+    if (canvas_.rgba.empty()) canvas_.rgba.assign(static_cast<size_t>(canvas_.width) * canvas_.height * 4, 0);
     Dispose();
     GraphicsControlBlock control = NoControl();
     for (;;) {

@@ -166,6 +166,7 @@ struct State {
     std::array<std::array<std::array<std::array<LitProgram, 2>, 2>, 2>, 2> lit;  // by textured, lit, coloured, faceted
     std::shared_ptr<Texture> white, softDot;
     int drawCalls = 0, triangles = 0;
+    int waitingDraws = 0, waitingTriangles = 0;  // sent since the last flush
 };
 State& S() {
     static State state;
@@ -230,9 +231,25 @@ const std::shared_ptr<Texture>& SoftDot() {
     return S().softDot;
 }
 
+FlushRule& Flushing() {
+    static FlushRule rule;
+    return rule;
+}
+
 void CountDraw(int triangles) {
     ++S().drawCalls;
     S().triangles += triangles;
+    const FlushRule& rule = Flushing();
+    S().waitingDraws += 1;
+    S().waitingTriangles += triangles;
+    if ((rule.draws > 0 && S().waitingDraws >= rule.draws) ||
+        (rule.triangles > 0 && S().waitingTriangles >= rule.triangles))
+        Flush();
+}
+
+void Flush() {
+    glFlush();
+    S().waitingDraws = S().waitingTriangles = 0;
 }
 void ResetCounters() {
     S().drawCalls = S().triangles = 0;

@@ -2,6 +2,7 @@
 // Engine-private: the renderer's programs, shared textures and per-frame counters.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/math.hpp"
 #include "engine/render/gl.hpp"
@@ -13,6 +14,8 @@ namespace engine::gpu {
 struct FlatProgram {
     GLuint id = 0;
     GLint viewProj = -1, texture = -1;
+    /// The projection last given to it: a program keeps its uniforms, so an unchanged one is not sent again.
+    mutable std::optional<Mat4> sentViewProj;
 };
 /// 0 colours as they are, 1 greyscale, 2 silhouette.
 constexpr int FLAT_EFFECTS = 3;
@@ -22,6 +25,13 @@ struct LitProgram {
     GLuint id = 0;
     GLint model = -1, viewProj = -1, normalMatrix = -1, color = -1, texture = -1, tilingOffset = -1;
     GLint toLight = -1, lightColor = -1, ambientMiddle = -1, ambientSlope = -1, viewPosition = -1;
+    /// What stays the same over a camera's meshes, as last given to this program: sent only when it changes.
+    struct Shared {
+        Mat4 viewProj{0};
+        Vec3 viewPosition{0}, toLight{0}, lightColor{0}, ambientMiddle{0}, ambientSlope{0};
+        bool operator==(const Shared&) const = default;
+    };
+    mutable std::optional<Shared> sent;
 };
 
 /// The build for one effect.
@@ -33,6 +43,16 @@ const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted = fal
 const std::shared_ptr<Texture>& White();
 /// A soft round blot, white with falling alpha, for blob shadows and default particles.
 const std::shared_ptr<Texture>& SoftDot();
+
+/// When the draws sent so far are handed to the rasteriser before the frame ends, so that it shades them
+/// while the rest is still being sent. 0 is never.
+struct FlushRule {
+    int draws = 0;
+    int triangles = 0;
+    bool afterOpaque = false;  // after each camera's opaque meshes
+};
+FlushRule& Flushing();
+void Flush();
 
 void CountDraw(int triangles);
 void ResetCounters();

@@ -61,6 +61,28 @@ float MeshRenderer::CurvePixels(const DrawView& view) const {
     return mesh->CurveRadius() * scale * perUnit;
 }
 
+namespace {
+/// The camera's and the light's part of the lit program's input, the same for every mesh a camera draws.
+gpu::LitProgram::Shared SharedUniforms(const DrawView& view) {
+    const Lighting& lighting = Lighting::Current();
+    const Light* sun = Light::Sun();
+    const Vec3 direction = sun ? sun->Xform().Forward() : lighting.defaultDirection;
+    const Color light = sun ? sun->color : Color::Hex("#fff3e6");
+    const float intensity = sun ? sun->intensity : 0.65f;
+    const float ambient = lighting.ambientIntensity;
+    const Vec3 sky = Vec3{lighting.sky.r, lighting.sky.g, lighting.sky.b} * ambient;
+    const Vec3 ground = Vec3{lighting.ground.r, lighting.ground.g, lighting.ground.b} * ambient;
+    gpu::LitProgram::Shared shared;
+    shared.viewProj = view.viewProjection;
+    shared.viewPosition = view.position;
+    shared.toLight = -Normalized(direction);
+    shared.lightColor = Vec3{light.r, light.g, light.b} * intensity;
+    shared.ambientMiddle = (sky + ground) * 0.5f;
+    shared.ambientSlope = (sky - ground) * 0.5f;
+    return shared;
+}
+}  // namespace
+
 bool MeshRenderer::Opaque() const {
     return !material || !material->Blended();
 }
@@ -79,26 +101,20 @@ void MeshRenderer::Draw(const DrawView& view) {
     const Vec3 c0(model[0]), c1(model[1]), c2(model[2]);
     const glm::mat3 normalMatrix(glm::cross(c1, c2), glm::cross(c2, c0), glm::cross(c0, c1));
     glUniformMatrix4fv(p.model, 1, GL_FALSE, &model[0][0]);
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &view.viewProjection[0][0]);
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
     glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.Alpha());
     glUniform4f(p.tilingOffset, m.tiling.x, m.tiling.y, m.offset.x, m.offset.y);
-    const Lighting& lighting = Lighting::Current();
-    const Light* sun = Light::Sun();
-    const Vec3 direction = sun ? sun->Xform().Forward() : lighting.defaultDirection;
-    const Color light = sun ? sun->color : Color::Hex("#fff3e6");
-    const float intensity = sun ? sun->intensity : 0.65f;
-    const Vec3 toLight = -Normalized(direction);
-    glUniform3f(p.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(p.lightColor, light.r * intensity, light.g * intensity, light.b * intensity);
-    const float ambient = lighting.ambientIntensity;
-    const Vec3 sky = Vec3{lighting.sky.r, lighting.sky.g, lighting.sky.b} * ambient;
-    const Vec3 ground = Vec3{lighting.ground.r, lighting.ground.g, lighting.ground.b} * ambient;
-    const Vec3 middle = (sky + ground) * 0.5f, slope = (sky - ground) * 0.5f;
-    glUniform3f(p.ambientMiddle, middle.x, middle.y, middle.z);
-    glUniform3f(p.ambientSlope, slope.x, slope.y, slope.z);
-    glUniform3f(p.viewPosition, view.position.x, view.position.y, view.position.z);
-    glUniform1i(p.texture, 0);
+    const gpu::LitProgram::Shared shared = SharedUniforms(view);
+    if (p.sent != shared) {
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &shared.viewProj[0][0]);
+        glUniform3fv(p.toLight, 1, &shared.toLight[0]);
+        glUniform3fv(p.lightColor, 1, &shared.lightColor[0]);
+        glUniform3fv(p.ambientMiddle, 1, &shared.ambientMiddle[0]);
+        glUniform3fv(p.ambientSlope, 1, &shared.ambientSlope[0]);
+        glUniform3fv(p.viewPosition, 1, &shared.viewPosition[0]);
+        glUniform1i(p.texture, 0);
+        p.sent = shared;
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, (m.texture ? m.texture : gpu::White())->Handle());
     if (m.texture) {  // tiling needs wrapping texture coordinates

@@ -58,9 +58,11 @@ void Renderer::DrawFrame() {
     }
     // Solid interface over the world spares the cameras the pixels it hides.
     ScreenOcclusion::Collect();
+    CanvasDrawer::BeginFrame();
     for (Camera* camera : cameras) camera->Render();
     ScreenOcclusion::Forget();
     CanvasDrawer::DrawScreenCanvases();
+    CanvasDrawer::EndFrame();
     Frames().last = {gpu::DrawCalls(), gpu::Triangles()};
     if (Frames().present) Display::Present();
 }

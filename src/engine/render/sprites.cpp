@@ -7,6 +7,7 @@
 
 #include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/mip_levels.hpp"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ struct Atlas {
 struct LoadedPicture {
     std::weak_ptr<const Sprite> sprite;
     std::weak_ptr<Texture> texture;
+    Vec2 size{0};  // the picture's own, which a reduced texture is smaller than
 };
 
 struct SpriteCache {
@@ -63,13 +65,20 @@ SpriteRef Sprites::FromTexture(std::shared_ptr<Texture> texture, float pixelsPer
 }
 
 SpriteRef Sprites::Find(const std::string& path) {
+    return FindReduced(path, 0);
+}
+
+SpriteRef Sprites::FindReduced(const std::string& path, int largestSide) {
     if (SpriteRef s = FromAtlases(path)) return s;
     const std::string file = WithExtension(path);
-    if (auto it = Cache().loaded.find(file); it != Cache().loaded.end()) {
+    // A reduced copy is a picture of its own in the cache, so that the whole one can be shown beside it.
+    const std::string key = largestSide > 0 ? fmt::format("{}@{}", file, largestSide) : file;
+    if (auto it = Cache().loaded.find(key); it != Cache().loaded.end()) {
         if (SpriteRef s = it->second.sprite.lock()) return s;
         if (std::shared_ptr<Texture> texture = it->second.texture.lock()) {
             auto sprite = std::const_pointer_cast<Sprite>(FromTexture(std::move(texture)));
             sprite->name = path;
+            sprite->size = it->second.size;
             it->second.sprite = sprite;
             return sprite;
         }
@@ -77,15 +86,21 @@ SpriteRef Sprites::Find(const std::string& path) {
     const auto bytes = Assets::Bytes(file);
     if (!bytes) return nullptr;
     std::string why;
-    const auto image = Image::Decode(*bytes, &why);
+    auto image = Image::Decode(*bytes, &why);
     if (!image) {
         if (Cache().reportedMissing.insert(file).second)
             Log::Error(fmt::format("picture {} is damaged: {}", file, why));
         return nullptr;
     }
-    auto sprite = std::const_pointer_cast<Sprite>(FromTexture(Texture::Create(*image, true, true)));
+    const Vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
+    Image level = std::move(*image);
+    while (largestSide > 0 && std::max(level.width, level.height) > largestSide &&
+           std::min(level.width, level.height) > 1)
+        level = HalvePicture(level);
+    auto sprite = std::const_pointer_cast<Sprite>(FromTexture(Texture::Create(level, true, true)));
     sprite->name = path;
-    Cache().loaded[file] = {sprite, sprite->texture};
+    sprite->size = size;
+    Cache().loaded[key] = {sprite, sprite->texture, size};
     return sprite;
 }
 

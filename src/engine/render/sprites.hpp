@@ -15,6 +15,10 @@ public:
     static SpriteRef Get(const std::string& path);
     /// Null when there is no such picture, without the fallback.
     static SpriteRef Find(const std::string& path);
+    /// A picture of its own file for something always drawn small: its texture starts at the first mipmap level
+    /// no wider or taller than `largestSide`, which is all that such a size ever samples. The sprite keeps the
+    /// picture's own size in pixels, so it is placed and sized as the whole one. Shared like Find's, apart from it.
+    static SpriteRef FindReduced(const std::string& path, int largestSide);
     /// A sprite of any loaded atlas by its bare name.
     static SpriteRef Named(const std::string& name);
 

@@ -29,8 +29,12 @@ size_t Texture::BytesInUse() {
     return bytesInUse;
 }
 
+bool Texture::Current() const {
+    return generation_ == gpu::Generation();
+}
+
 size_t Texture::Bytes() const {
-    const size_t level = static_cast<size_t>(width_) * height_ * 4;
+    const size_t level = static_cast<size_t>(width_) * height_ * (coverage_ ? 1 : 4);
     return mipmaps_ ? level + level / 3 : level;  // the smaller levels add a third
 }
 
@@ -50,12 +54,38 @@ std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool m
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->coverage_ = true;
+    texture->generation_ = gpu::Generation();
+    texture->width_ = std::max(width, 0);
+    texture->height_ = std::max(height, 0);
+    bytesInUse += texture->Bytes();
+    glGenTextures(1, &texture->handle_);
+    glBindTexture(GL_TEXTURE_2D, texture->handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The shaders see (1, 1, 1, coverage), just as from a white RGBA picture, so they need no build of their own.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width_, texture->height_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
 Texture::~Texture() {
     bytesInUse -= Bytes();
     if (handle_ && generation_ == gpu::Generation()) glDeleteTextures(1, &handle_);
 }
 
 void Texture::Update(const Image& image) {
+    if (coverage_) {
+        Log::Error("a coverage texture takes bands of coverage, not a picture");
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     Image level = FlippedPicture(image);
@@ -89,6 +119,10 @@ void Texture::UpdateRows(const Image& image, int firstRow, int rowCount) {
 
 void Texture::UpdateBand(const uint8_t* rgba, int firstRow, int rowCount) {
     if (firstRow < 0 || rowCount <= 0 || firstRow + rowCount > height_) return;
+    if (coverage_) {
+        Log::Error("a coverage texture takes bands of coverage, not of RGBA");
+        return;
+    }
     if (mipmaps_) {
         Log::Error("a band cannot be sent to a texture with mipmaps: send the whole picture");
         return;
@@ -101,6 +135,22 @@ void Texture::UpdateBand(const uint8_t* rgba, int firstRow, int rowCount) {
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height_ - firstRow - rowCount, width_, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                    flipped.data());
+}
+
+void Texture::UpdateCoverageBand(const uint8_t* alpha, int firstRow, int rowCount) {
+    if (firstRow < 0 || rowCount <= 0 || firstRow + rowCount > height_) return;
+    if (!coverage_) {
+        Log::Error("only a coverage texture takes bands of coverage");
+        return;
+    }
+    const size_t stride = static_cast<size_t>(width_);
+    std::vector<uint8_t> flipped(stride * rowCount);
+    for (int i = 0; i < rowCount; ++i)
+        std::copy_n(alpha + (rowCount - 1 - i) * stride, stride, flipped.data() + i * stride);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height_ - firstRow - rowCount, width_, rowCount, GL_RED, GL_UNSIGNED_BYTE,
                     flipped.data());
 }
 

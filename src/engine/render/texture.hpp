@@ -13,6 +13,9 @@ public:
     /// Mipmaps keep pictures drawn well below their size from shimmering; pictures that change often skip them.
     /// The smaller levels are made on the processor, so that sending a picture never waits for a frame.
     static std::shared_ptr<Texture> Create(const Image& image, bool smooth = true, bool mipmaps = false);
+    /// A smooth texture of one byte a pixel, sampled as white with that byte for its alpha: a quarter of the
+    /// memory of RGBA for what only has coverage (glyphs). Starts empty; UpdateCoverageBand fills it.
+    static std::shared_ptr<Texture> CreateCoverage(int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -23,6 +26,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     uint32_t Handle() const { return handle_; }
+    /// False once the drawing context it was made in has gone: its handle means nothing any more.
+    bool Current() const;
     void Update(const Image& image);
     /// Sends only rows [firstRow, firstRow + rowCount) of a picture of the texture's own size (rows from the top).
     /// A texture with mipmaps takes the whole picture instead: its smaller levels need the rows around the band.
@@ -30,6 +35,8 @@ public:
     /// Sends rowCount full rows of RGBA, top row first, to rows [firstRow, firstRow + rowCount) from the top.
     /// Only for textures without mipmaps; one with them logs an error and keeps its pixels.
     void UpdateBand(const uint8_t* rgba, int firstRow, int rowCount);
+    /// The same for a coverage texture: rowCount full rows of one byte a pixel, top row first.
+    void UpdateCoverageBand(const uint8_t* alpha, int firstRow, int rowCount);
 
 private:
     Texture() = default;
@@ -38,6 +45,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool mipmaps_ = false;
+    bool coverage_ = false;    // one byte a pixel, read as white with that alpha
     uint32_t generation_ = 0;  // of the GL context that made it
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/render/image.hpp"
-
 namespace engine {
 
 namespace {
@@ -12,8 +10,8 @@ namespace {
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 2;  // keeps smooth sampling from picking up a neighbour
 
-/// Shelves of glyphs filled left to right, a new shelf below when a row is full. Only the coverage is kept
-/// here: the texture's white RGBA is made for the rows that travel, a quarter of the memory per page.
+/// Shelves of glyphs filled left to right, a new shelf below when a row is full. Only the coverage is kept,
+/// here and on the graphics card alike: one byte a pixel, which the texture hands the shaders as white.
 struct Page {
     std::vector<uint8_t> alpha = std::vector<uint8_t>(static_cast<size_t>(kPageSize) * kPageSize, 0);
     std::shared_ptr<Texture> texture;
@@ -62,24 +60,18 @@ GlyphPages::Spot GlyphPages::Add(const uint8_t* alpha, int width, int height) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             page.alpha[static_cast<size_t>(py + y) * kPageSize + px + x] = alpha[static_cast<size_t>(y) * width + x];
-    if (!page.texture) {
-        Image unfilled;  // sized without pixels: the first upload fills the whole page
-        unfilled.width = unfilled.height = kPageSize;
-        page.texture = Texture::Create(unfilled);
-    }
+    if (!page.texture) page.texture = Texture::CreateCoverage(kPageSize, kPageSize);
     const float size = kPageSize;
     return {page.texture, {px / size, 1 - (py + h) / size, (px + w) / size, 1 - py / size}, w, h};
 }
 
 void GlyphPages::Upload() {
-    // Only the rows drawn into travel: a page is 4 MB and new glyphs fill a shelf at a time.
+    // Only the rows drawn into travel: new glyphs fill a shelf at a time.
     for (Page& page : Pages()) {
         if (!page.Dirty()) continue;
         const int rows = page.dirtyBottom - page.dirtyTop;
-        std::vector<uint8_t> band(static_cast<size_t>(rows) * kPageSize * 4, 255);
-        const uint8_t* coverage = page.alpha.data() + static_cast<size_t>(page.dirtyTop) * kPageSize;
-        for (size_t i = 0; i < static_cast<size_t>(rows) * kPageSize; ++i) band[i * 4 + 3] = coverage[i];
-        page.texture->UpdateBand(band.data(), page.dirtyTop, rows);
+        page.texture->UpdateCoverageBand(page.alpha.data() + static_cast<size_t>(page.dirtyTop) * kPageSize,
+                                         page.dirtyTop, rows);
         page.dirtyTop = kPageSize;
         page.dirtyBottom = 0;
     }

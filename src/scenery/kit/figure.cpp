@@ -96,13 +96,13 @@ void Limb(Object& art, const char* name, const char* movingPart, const SpriteRef
 }
 
 /// Builds the rigged parts into `art`; false when the figure has no rig.
-bool Rig(Object& art, const std::string& id, float& pictureHeight, bool ui) {
+bool Rig(Object& art, const std::string& id, float& pictureHeight, bool ui, int pictureSide) {
     const std::string folder = "Knickets/Rig/" + id + "/";
     const auto points = ReadRig(folder);
     if (!points) return false;
-    const SpriteRef body = Sprites::Find(folder + "body.png"), face = Sprites::Find(folder + "face.png"),
-                    blink = Sprites::Find(folder + "face-blink.png"), arm = Sprites::Find(folder + "arm.png"),
-                    foot = Sprites::Find(folder + "foot.png");
+    const auto find = [&](const char* part) { return Sprites::FindReduced(folder + part, pictureSide); };
+    const SpriteRef body = find("body.png"), face = find("face.png"), blink = find("face-blink.png"),
+                    arm = find("arm.png"), foot = find("foot.png");
     if (!body || !face || !arm || !foot) return false;
 
     const RigPoints& r = *points;
@@ -122,14 +122,16 @@ bool Rig(Object& art, const std::string& id, float& pictureHeight, bool ui) {
 }
 
 /// The rig and its animator on `stage`, which is in world units, `height` tall.
-void Assemble(Object& stage, const std::string& id, float height, bool ui) {
+void Assemble(Object& stage, const std::string& id, float height, bool ui, int pictureSide = 0) {
     Object& rig = stage.AddChild("Rig");
     Object& art = rig.AddChild("Art");
     if (!ui) art.transform.SetLocalEuler({0, 180, 0});  // sprites face -z; turn them to the street
     float pictureHeight = 0;
-    if (!Rig(art, id, pictureHeight, ui)) {
+    if (!Rig(art, id, pictureHeight, ui, pictureSide)) {
         // One picture does it all: the rig's squash and hop still apply to it.
-        const SpriteRef picture = Sprites::Get("Knickets/Discovered/" + id + ".png");
+        const std::string path = "Knickets/Discovered/" + id + ".png";
+        SpriteRef picture = Sprites::FindReduced(path, pictureSide);
+        if (!picture) picture = Sprites::Get(path);
         const float size = picture->size.y / picture->pixelsPerUnit;
         pictureHeight = size * DISCOVERED_GROUND;
         Picture(art, "Body", picture, {0, size * (0.5f - (1 - DISCOVERED_GROUND)), 0}, ui);
@@ -144,14 +146,14 @@ void Assemble(Object& stage, const std::string& id, float height, bool ui) {
 
 }  // namespace
 
-Object& Figure(Object& parent, const std::string& id, Vec3 at, float height) {
+Object& Figure(Object& parent, const std::string& id, Vec3 at, float height, int pictureSide) {
     Object& figure = parent.AddChild("Figure " + id);
     figure.transform.SetLocalPosition(at);
     Object& shadow = figure.AddChild("Shadow");
     auto& blob = shadow.Add<BlobShadow>();
     blob.size = {height * SHADOW_WIDTH, height * SHADOW_WIDTH * 0.4f};
     blob.groundHeight = figure.transform.Position().y;  // the shadow draws in the world, not under its parent
-    Assemble(figure, id, height, false);
+    Assemble(figure, id, height, false, pictureSide);
     return figure;
 }
 

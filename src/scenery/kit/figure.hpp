@@ -31,8 +31,10 @@ inline constexpr const char* WALKING = "Walking";
 /// three go back to Idle when they end.
 const std::shared_ptr<const engine::AnimatorController>& FigureController();
 
-/// Builds figure `id` ("2-001") under `parent`, `height` world units tall, feet at `at`.
-engine::Object& Figure(engine::Object& parent, const std::string& id, engine::Vec3 at, float height = 1.4f);
+/// Builds figure `id` ("2-001") under `parent`, `height` world units tall, feet at `at`. A figure that is only
+/// ever drawn small may take its pictures at most `pictureSide` pixels on a side (0: as they are).
+engine::Object& Figure(engine::Object& parent, const std::string& id, engine::Vec3 at, float height = 1.4f,
+                       int pictureSide = 0);
 
 /// The same figure on the interface, for panels: `height` interface units tall, its feet's middle at `at`
 /// (anchored position). It moves on real time, so it cheers over a paused game.

@@ -56,14 +56,24 @@ Image PaintRays() {
     return image;
 }
 
+/// The painting that `kept` still points at, or a fresh one that it then points at.
+SpriteRef Shared(std::weak_ptr<const Sprite>& kept, Image (*paint)()) {
+    if (SpriteRef sprite = kept.lock(); sprite && sprite->texture && sprite->texture->Current()) return sprite;
+    SpriteRef sprite = Sprites::FromTexture(Texture::Create(paint()), 100);
+    kept = sprite;
+    return sprite;
+}
+
 }  // namespace
 
 SpriteRef PaperStrip() {
-    return Sprites::FromTexture(Texture::Create(PaintStrip()), 100);
+    static std::weak_ptr<const Sprite> kept;
+    return Shared(kept, PaintStrip);
 }
 
 SpriteRef Rays() {
-    return Sprites::FromTexture(Texture::Create(PaintRays()), 100);
+    static std::weak_ptr<const Sprite> kept;
+    return Shared(kept, PaintRays);
 }
 
 }  // namespace knickets::kit

@@ -1,6 +1,6 @@
 #pragma once
-// Small pictures the effects draw in code: white, so a colour tints them. Each call paints a fresh one
-// (they are tiny), so none outlives the drawing context it was made for.
+// Small pictures the effects draw in code: white, so a colour tints them. Everything that shows one at the
+// same time shares one painting; it is painted again once all have let go, or for a new drawing context.
 #include "engine/render/sprite.hpp"
 
 namespace knickets::kit {

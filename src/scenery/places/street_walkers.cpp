@@ -22,6 +22,9 @@ constexpr float WALKER_HEIGHT = 1.3f;
 constexpr float WALKER_STRETCH = 3.5f;  // world units either side of where it was placed
 constexpr float WALKER_SPEED = 0.9f;
 constexpr float REACTION_SECONDS = 1.1f;
+// A walker stands well under 256 pixels tall on a full-HD screen, so its pictures' largest level is never
+// sampled: they start at the next one down.
+constexpr int WALKER_PICTURE_SIDE = 256;
 
 /// Keeps a flat figure facing the street while its walker turns, and plays the walker's moods on the rig.
 class StickerStroll : public Component {
@@ -55,7 +58,7 @@ private:
 
 void BuildStreetWalker(Object& root, const std::string& id) {
     using namespace street_walkers;
-    Object& figure = kit::Figure(root, id, Vec3{0}, WALKER_HEIGHT);
+    Object& figure = kit::Figure(root, id, Vec3{0}, WALKER_HEIGHT, WALKER_PICTURE_SIDE);
     auto& walker = root.Add<HubKnicket>();
     walker.limitX = WALKER_STRETCH;
     walker.walkSpeed = WALKER_SPEED;

@@ -42,6 +42,24 @@ TEST_F(PhysicsTest, FallingBoxLandsOnTheFloorAndRests) {
     EXPECT_NEAR(ears.lastEnter.contacts.at(0).normal.y, 1, 1e-3f) << "the normal points from the floor to the box";
 }
 
+TEST_F(PhysicsTest, MoreRestingBodiesThanTheContactPoolHoldAllLand) {
+    // 24 x 24 balls apart from each other: each one's touch of the floor is a contact of its own, over twice
+    // as many as the world keeps ready.
+    Floor();
+    std::vector<Object*> balls;
+    for (int x = 0; x < 24; ++x)
+        for (int z = 0; z < 24; ++z) {
+            Object& o = Root("Ball");
+            Ball(o, {-18 + x * 1.5f, 1 + (x + z) % 3 * 0.5f, -18 + z * 1.5f}, 0.4f);
+            balls.push_back(&o);
+        }
+    RunSteps(150);
+    int resting = 0;
+    for (Object* o : balls)
+        if (std::abs(o->transform.Position().y - 0.4f) < 0.03f) ++resting;
+    EXPECT_EQ(resting, static_cast<int>(balls.size()));
+}
+
 TEST_F(PhysicsTest, ForceActsForOneStepWhileImpulsesActAtOnce) {
     Physics::SetGravity({0, 0, 0});
     struct Case {

@@ -118,8 +118,8 @@ TEST_F(AnimatedPictures, ALongClipHoldsItsFileAndOneFrameNotEveryFrame) {
     ASSERT_EQ(picture->FrameCount(), FRAMES);
     const size_t oneFrame = size_t(W) * H * 4;
     size_t most = picture->BytesHeld();
-    // Ready to play, it has decoded nothing yet.
-    EXPECT_LT(most, file.size() + oneFrame + 64 * 1024);
+    // Ready to play, it has decoded nothing yet, nor made room for a frame.
+    EXPECT_LT(most, file.size() + 64 * 1024);
     for (int loop = 0; loop < 2; ++loop) {
         for (int i = 0; i < FRAMES; ++i) {
             const Image* frame = picture->DecodedFrame(i);
