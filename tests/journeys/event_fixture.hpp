@@ -121,8 +121,11 @@ protected:
     void Launch(const std::string& backend, const std::vector<std::array<std::string, 3>>& prefs = {},
                 bool introduce = false) {
         if (driver) driver->Quit();
-        driver = std::make_unique<drive::Driver>(
-            drive::Launch{.dataFolder = (folder_ / "save").string(), .backend = backend, .skipTutorial = true});
+        // Midday, so that a day moved on by the clock always passes the quests' early-morning expiry.
+        driver = std::make_unique<drive::Driver>(drive::Launch{.dataFolder = (folder_ / "save").string(),
+                                                               .now = "2026-06-15T12:00:00",
+                                                               .backend = backend,
+                                                               .skipTutorial = true});
         if (!introduce) driver->SetPref("ShownEventIntro", "int", "1");
         for (const auto& [key, kind, value] : prefs) driver->SetPref(key, kind, value);
         driver->Start();
