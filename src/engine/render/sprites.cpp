@@ -62,18 +62,28 @@ SpriteRef Sprites::FromTexture(std::shared_ptr<Texture> texture, float pixelsPer
     return sprite;
 }
 
-SpriteRef Sprites::Find(const std::string& path) {
+SpriteRef Sprites::Held(const std::string& path) {
     if (SpriteRef s = FromAtlases(path)) return s;
+    const auto it = Cache().loaded.find(WithExtension(path));
+    if (it == Cache().loaded.end()) return nullptr;
+    if (SpriteRef s = it->second.sprite.lock()) return s;
+    std::shared_ptr<Texture> texture = it->second.texture.lock();
+    if (!texture) return nullptr;
+    auto sprite = std::const_pointer_cast<Sprite>(FromTexture(std::move(texture)));
+    sprite->name = path;
+    it->second.sprite = sprite;
+    return sprite;
+}
+
+SpriteRef Sprites::Hold(const std::string& path, SpriteRef picture) {
+    if (SpriteRef held = Held(path)) return held;
+    if (picture) Cache().loaded[WithExtension(path)] = {picture, picture->texture};
+    return picture;
+}
+
+SpriteRef Sprites::Find(const std::string& path) {
+    if (SpriteRef s = Held(path)) return s;
     const std::string file = WithExtension(path);
-    if (auto it = Cache().loaded.find(file); it != Cache().loaded.end()) {
-        if (SpriteRef s = it->second.sprite.lock()) return s;
-        if (std::shared_ptr<Texture> texture = it->second.texture.lock()) {
-            auto sprite = std::const_pointer_cast<Sprite>(FromTexture(std::move(texture)));
-            sprite->name = path;
-            it->second.sprite = sprite;
-            return sprite;
-        }
-    }
     const auto bytes = Assets::Bytes(file);
     if (!bytes) return nullptr;
     std::string why;

@@ -15,6 +15,11 @@ public:
     static SpriteRef Get(const std::string& path);
     /// Null when there is no such picture, without the fallback.
     static SpriteRef Find(const std::string& path);
+    /// The picture at `path` if something holds it already; never loads it.
+    static SpriteRef Held(const std::string& path);
+    /// Shares a picture loaded elsewhere (off the game thread) as the one at `path`, so that later look-ups
+    /// find it. When one is held there already, that one is kept and returned.
+    static SpriteRef Hold(const std::string& path, SpriteRef picture);
     /// A sprite of any loaded atlas by its bare name.
     static SpriteRef Named(const std::string& name);
 

@@ -13,6 +13,8 @@ public:
     /// Mipmaps keep pictures drawn well below their size from shimmering; pictures that change often skip them.
     /// The smaller levels are made on the processor, so that sending a picture never waits for a frame.
     static std::shared_ptr<Texture> Create(const Image& image, bool smooth = true, bool mipmaps = false);
+    /// A texture of this size whose pixels (every level, with mipmaps) are to be sent by SendLevelRows.
+    static std::shared_ptr<Texture> CreateEmpty(int width, int height, bool smooth = true, bool mipmaps = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -30,6 +32,10 @@ public:
     /// Sends rowCount full rows of RGBA, top row first, to rows [firstRow, firstRow + rowCount) from the top.
     /// Only for textures without mipmaps; one with them logs an error and keeps its pixels.
     void UpdateBand(const uint8_t* rgba, int firstRow, int rowCount);
+    /// Sends rowCount full rows of RGBA to rows [firstRow, firstRow + rowCount) of level `level`, counted from
+    /// the bottom and bottom row first, as the texture holds them. A level is half the one above (at least one
+    /// pixel); a texture with mipmaps is drawn right only once every level has been sent.
+    void SendLevelRows(int level, int firstRow, int rowCount, const uint8_t* rgba);
 
 private:
     Texture() = default;
