@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -31,18 +32,13 @@ struct PictureJob {
     bool mipmaps = false;
     int64_t askedAt = 0;  // frame
 
-    // Shared with the worker, under the queue's lock.
-    bool begun = false;         // the worker has taken it
-    bool finished = false;      // decoded or failed
-    bool cancelled = false;     // its owner let it go
-    std::string why;            // set when it failed
-    std::vector<Image> levels;  // bottom row first, as the texture takes them; the smaller ones after
-
-    // The game thread's own, once finished.
-    std::shared_ptr<Texture> texture;
-    size_t level = 0;
-    int row = 0;
-    SpriteRef sprite;
+    // Shared with the worker. `begun` is read and written under the queue's lock; `why` and `levels` are the
+    // worker's until `finished` is set, and the game thread's after.
+    bool begun = false;                   // the worker has taken it
+    std::atomic<bool> finished = false;   // decoded or failed
+    std::atomic<bool> cancelled = false;  // its owner let it go
+    std::string why;                      // set when it failed
+    std::vector<Image> levels;            // bottom row first, as the texture takes them; the smaller ones after
 };
 
 }  // namespace detail
@@ -80,6 +76,9 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& file) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+// The game thread never blocks on the queue's lock in a frame: the worker runs at a lower priority, and
+// one preempted while holding the lock would hold the game up with it. It only tries the lock; what it
+// could not hand over waits in its own backlog for the next try.
 class Worker {
 public:
     ~Worker() {
@@ -92,50 +91,57 @@ public:
     }
 
     void Add(const std::shared_ptr<PictureJob>& job) {
-        {
-            std::lock_guard lock(mutex_);
-            if (!thread_.joinable()) Begin();
-            queue_.push_back(job);
-        }
+        if (!thread_.joinable()) Begin();
+        backlog_.push_back(job);
+        TryHandOver();
+    }
+
+    /// Moves the backlog into the queue if the lock is free now.
+    void TryHandOver() {
+        if (backlog_.empty()) return;
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock.owns_lock()) return;
+        HandOver();
+        lock.unlock();
         wake_.notify_all();
     }
 
     void Hurry(const std::string& key) {
-        std::lock_guard lock(mutex_);
         // Stable: several loads of one key keep their order among themselves, ahead of the rest.
-        std::stable_partition(queue_.begin(), queue_.end(), [&](const auto& job) { return job->key == key; });
+        auto first = [&](const auto& job) { return job->key == key; };
+        std::stable_partition(backlog_.begin(), backlog_.end(), first);
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock.owns_lock()) return;  // hurried at the next look
+        HandOver();
+        std::stable_partition(queue_.begin(), queue_.end(), first);
+        lock.unlock();
+        wake_.notify_all();
     }
 
     void Cancel(PictureJob& job) {
-        std::lock_guard lock(mutex_);
         job.cancelled = true;
-        job.levels.clear();
-        std::erase_if(queue_, [&](const auto& queued) { return queued.get() == &job; });
+        std::erase_if(backlog_, [&](const auto& queued) { return queued.get() == &job; });
+        // Taken out of the queue if the lock is free; else the worker passes over it.
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (lock.owns_lock()) std::erase_if(queue_, [&](const auto& queued) { return queued.get() == &job; });
     }
 
-    /// Waits for `job` to be finished, putting it first if it is still queued.
+    /// Waits for `job` to be finished, putting it first if it is still queued. For scripted runs only.
     void WaitFor(const std::shared_ptr<PictureJob>& job) {
+        if (job->finished) return;
         std::unique_lock lock(mutex_);
+        HandOver();
         if (!job->begun) {
             std::erase(queue_, job);
             queue_.push_front(job);
-            wake_.notify_all();
         }
-        done_.wait(lock, [&] { return job->finished; });
-    }
-
-    bool Finished(const PictureJob& job) {
-        std::lock_guard lock(mutex_);
-        return job.finished;
-    }
-
-    std::string Why(const PictureJob& job) {
-        std::lock_guard lock(mutex_);
-        return job.why;
+        wake_.notify_all();
+        done_.wait(lock, [&] { return job->finished.load(); });
     }
 
     size_t Waiting() {
         std::lock_guard lock(mutex_);
+        HandOver();
         return queue_.size() + (busy_ ? 1 : 0);
     }
 
@@ -146,6 +152,12 @@ private:
         thread_ = std::thread([this] { Run(); });
     }
 
+    // Under the lock.
+    void HandOver() {
+        for (auto& job : backlog_) queue_.push_back(std::move(job));
+        backlog_.clear();
+    }
+
     void Run() {
         setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), WORKER_NICENESS);
         std::unique_lock lock(mutex_);
@@ -154,24 +166,23 @@ private:
             if (stopping_) return;
             std::shared_ptr<PictureJob> job = std::move(queue_.front());
             queue_.pop_front();
+            if (job->cancelled) continue;
             job->begun = true;
             busy_ = true;
-            const std::string file = job->file;
-            const bool mipmaps = job->mipmaps;
             lock.unlock();
 
             std::string why = "missing";
             std::vector<Image> levels;
-            if (const auto bytes = ReadFile(file))
-                if (auto picture = Image::Decode(*bytes, &why)) levels = Levels(std::move(*picture), mipmaps);
-
-            lock.lock();
-            busy_ = false;
+            if (const auto bytes = ReadFile(job->file))
+                if (auto picture = Image::Decode(*bytes, &why)) levels = Levels(std::move(*picture), job->mipmaps);
             if (!job->cancelled) {
                 if (levels.empty()) job->why = why;
                 job->levels = std::move(levels);
             }
-            job->finished = true;
+            job->finished = true;  // after the levels: the game thread reads them from here on
+
+            lock.lock();
+            busy_ = false;
             done_.notify_all();
         }
     }
@@ -180,6 +191,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable done_;
     std::deque<std::shared_ptr<PictureJob>> queue_;
+    std::vector<std::shared_ptr<PictureJob>> backlog_;  // the game thread's own
     std::thread thread_;
     bool stopping_ = false;
     bool busy_ = false;
@@ -220,6 +232,10 @@ PictureLoad& PictureLoad::operator=(PictureLoad&& other) noexcept {
     if (this != &other) {
         Cancel();
         job_ = std::move(other.job_);
+        texture_ = std::move(other.texture_);
+        sprite_ = std::move(other.sprite_);
+        level_ = other.level_;
+        row_ = other.row_;
     }
     return *this;
 }
@@ -250,60 +266,66 @@ const std::string& PictureLoad::Key() const {
 
 bool PictureLoad::Arrived() const {
     if (!job_) return false;
-    if (!frameLocked) return TheWorker().Finished(*job_);
+    TheWorker().TryHandOver();
+    if (!frameLocked) return job_->finished;
     if (Time::FrameCount() < job_->askedAt + LOCKED_FRAMES) return false;
     TheWorker().WaitFor(job_);
     return true;
 }
 
 SpriteRef PictureLoad::Poll() {
-    if (!job_ || job_->sprite) return job_ ? job_->sprite : nullptr;
+    if (!job_ || sprite_) return sprite_;
     if (!Arrived()) return nullptr;
-    // Finished: the worker no longer touches the job.
-    PictureJob& job = *job_;
-    if (job.levels.empty()) return nullptr;
-    const Image& top = job.levels.front();
-    if (!job.texture) job.texture = Texture::CreateEmpty(top.width, top.height, true, job.mipmaps);
+    // Finished: the worker no longer touches the levels. The texture is the handle's own, so that it is
+    // never let go on the worker's thread.
+    std::vector<Image>& levels = job_->levels;
+    if (levels.empty()) return nullptr;
     FrameUpload& frame = ThisFrame();
-    while (job.level < job.levels.size()) {
-        const Image& level = job.levels[job.level];
+    while (level_ < levels.size()) {
+        const Image& level = levels[level_];
         const size_t stride = static_cast<size_t>(level.width) * 4;
         const size_t room = frame.bytes < FRAME_UPLOAD_BYTES ? FRAME_UPLOAD_BYTES - frame.bytes : 0;
         if (room < stride && frame.bytes > 0) return nullptr;  // the rest next frame
-        const int rows = std::clamp(static_cast<int>(room / stride), 1, level.height - job.row);
-        job.texture->SendLevelRows(static_cast<int>(job.level), job.row, rows,
-                                   level.rgba.data() + static_cast<size_t>(job.row) * stride);
+        // Made only when its first rows can be sent: a texture's memory is taken when it is made.
+        if (!texture_)
+            texture_ = Texture::CreateEmpty(levels.front().width, levels.front().height, true, job_->mipmaps);
+        const int rows = std::clamp(static_cast<int>(room / stride), 1, level.height - row_);
+        texture_->SendLevelRows(static_cast<int>(level_), row_, rows,
+                                level.rgba.data() + static_cast<size_t>(row_) * stride);
         frame.bytes += stride * static_cast<size_t>(rows);
-        job.row += rows;
-        if (job.row == level.height) {
-            ++job.level;
-            job.row = 0;
+        row_ += rows;
+        if (row_ == level.height) {
+            ++level_;
+            row_ = 0;
         }
     }
-    auto sprite = std::const_pointer_cast<Sprite>(Sprites::FromTexture(std::move(job.texture)));
-    sprite->name = job.key;
-    job.sprite = std::move(sprite);
-    job.levels.clear();
-    job.levels.shrink_to_fit();
-    return job.sprite;
+    auto sprite = std::const_pointer_cast<Sprite>(Sprites::FromTexture(std::move(texture_)));
+    sprite->name = job_->key;
+    sprite_ = std::move(sprite);
+    levels.clear();
+    levels.shrink_to_fit();
+    return sprite_;
 }
 
 bool PictureLoad::Failed() const {
-    return job_ && !job_->sprite && Arrived() && job_->levels.empty();
+    return job_ && !sprite_ && Arrived() && job_->levels.empty();
 }
 
 std::string PictureLoad::Why() const {
-    return job_ ? TheWorker().Why(*job_) : std::string();
+    return job_ && job_->finished ? job_->why : std::string();
 }
 
 bool PictureLoad::Done() const {
-    return job_ && (job_->sprite || Failed());
+    return job_ && (sprite_ || Failed());
 }
 
 void PictureLoad::Cancel() {
-    if (!job_) return;
-    TheWorker().Cancel(*job_);
+    if (job_) TheWorker().Cancel(*job_);
     job_.reset();
+    texture_.reset();
+    sprite_.reset();
+    level_ = 0;
+    row_ = 0;
 }
 
 void PictureLoad::Hurry(const std::string& key) {

@@ -69,6 +69,11 @@ private:
     /// Decoded (or failed) and, in a scripted run, due.
     bool Arrived() const;
     std::shared_ptr<detail::PictureJob> job_;
+    // The sending, on the game thread.
+    std::shared_ptr<Texture> texture_;
+    size_t level_ = 0;  // of the levels, and the row of it, to send next
+    int row_ = 0;
+    SpriteRef sprite_;
 };
 
 }  // namespace engine
