@@ -1,6 +1,7 @@
 #include "engine/core/picture_load.hpp"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -160,6 +161,12 @@ private:
 
     void Run() {
         setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), WORKER_NICENESS);
+        Serve();
+        // A decoder that failed left its reason in this thread's own storage, which SDL frees only when asked.
+        SDL_TLSCleanup();
+    }
+
+    void Serve() {
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
