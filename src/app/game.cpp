@@ -11,6 +11,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/picture_load.hpp"
 #include "engine/device/device_services.hpp"
 #include "engine/device/platform.hpp"
 #include "engine/input/input.hpp"
@@ -76,6 +77,8 @@ bool Game::Boot(std::string& error) {
     engine::Renderer::Install();
     // A window shows the game at once; the driver draws only when asked.
     if (!options_.scripted) ShowBootPicture();
+    // A scripted run takes its pictures on fixed frames, as it takes its sound, so that it repeats exactly.
+    engine::PictureLoad::SetFrameLocked(options_.scripted);
     if (options_.scripted)
         engine::Audio::OpenFrameLocked();
     else

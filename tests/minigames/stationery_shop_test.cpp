@@ -29,6 +29,7 @@
 #include "framework/permissions/camera_roll_picker.hpp"
 #include "framework/permissions/permission_manager.hpp"
 #include "framework/services/master_controller.hpp"
+#include "minigames/puzzle/sticker_editor/background_lists.hpp"
 #include "minigames/puzzle/sticker_editor/generic_list_item.hpp"
 #include "minigames/puzzle/sticker_editor/knicket_sticker.hpp"
 #include "minigames/puzzle/sticker_editor/list_fill.hpp"
@@ -591,6 +592,42 @@ TEST_F(StickerEditor, AListFillStopsBeforeAnEntryThatWouldTakeTheFramePastItsBud
     auto most = std::ptrdiff_t{0};
     for (const int64_t frame : frameOf) most = std::max(most, std::count(frameOf.begin(), frameOf.end(), frame));
     EXPECT_LE(most, FIT) << "entries made in one frame";
+}
+
+TEST_F(StickerEditor, APickedBackgroundShowsOnceItHasArrivedTheOldOneStayingTillThen) {
+    const auto lists = engine::FindObjectsOfType<StationeryShopBackgroundsPopulator>(true);
+    ASSERT_EQ(lists.size(), 1u);
+    const engine::SpriteRef meadow = editor->background->sprite;
+    ASSERT_TRUE(meadow);
+    TapList("Backgrounds");
+    driver.Until("beach", 5);
+
+    // A choice replaced by another before it shows is never shown.
+    driver.Tap("beach");
+    driver.Wait(0.1f);
+    EXPECT_EQ(editor->background->sprite, meadow);
+    driver.Tap("night");
+    driver.Wait(LIST_DELAY);
+    ASSERT_TRUE(editor->background->sprite);
+    EXPECT_EQ(editor->background->sprite->name, "Backgrounds/night");
+
+    // Without the button's delay the picture shows the moment it is whole on the graphics card, and
+    // the one before stays on the board every frame until then.
+    lists.front()->delayTime = 0;
+    const engine::SpriteRef night = editor->background->sprite;
+    driver.Tap("beach");
+    int frames = 0;
+    for (; frames < 120 && editor->background->sprite == night; ++frames) driver.Step(false);
+    const engine::SpriteRef beach = editor->background->sprite;
+    ASSERT_TRUE(beach && beach->texture);
+    EXPECT_EQ(beach->name, "Backgrounds/beach");
+    EXPECT_EQ(beach->size, Vec2(1024, 768));
+    EXPECT_GT(frames, 1) << "the picture is read and sent over some frames, not in the tap's";
+    // Picked again, a picture still on screen somewhere is not read again.
+    driver.Tap("night");
+    driver.Step(false);
+    EXPECT_EQ(editor->background->sprite, night);
+    EXPECT_EQ(driver.Faults(), 0);
 }
 
 }  // namespace

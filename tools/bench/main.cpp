@@ -36,6 +36,7 @@
 #include "economy/store/iap_panel.hpp"
 #include "editor_lists.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/picture_load.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprites.hpp"
@@ -473,6 +474,8 @@ int main(int argc, char** argv) {
         launch.skipTutorial = true;
         drive::Driver driver(launch);
         driver.Start();
+        // Pictures arrive when the worker has them, as in the game: a bench run need not repeat exactly.
+        engine::PictureLoad::SetFrameLocked(false);
         if (allOwned) OwnEveryFigure(driver);
         engine::SceneManager::OnUnloaded().Add([](engine::Scene& s) {
             ResetPeakOnceLeft();

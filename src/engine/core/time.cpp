@@ -5,7 +5,16 @@
 
 namespace engine {
 
+namespace {
+std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now();
+}
+
+double Time::SecondsIntoFrame() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - frameBegan).count();
+}
+
 void Time::BeginFrame() {
+    frameBegan = std::chrono::steady_clock::now();
     ++frames_;
     real_ += FRAME_SECONDS;
     delta_ = FRAME_SECONDS * scale_;

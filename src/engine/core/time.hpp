@@ -21,6 +21,8 @@ public:
     static float RealNow() { return static_cast<float>(real_); }
     static double RealNowPrecise() { return real_; }
     static int64_t FrameCount() { return frames_; }
+    /// Seconds on the steady clock since this frame began: for work that takes what is left of a frame.
+    static double SecondsIntoFrame();
 
     static float Scale() { return scale_; }
     static void SetScale(float scale) { scale_ = scale < 0 ? 0 : scale; }

@@ -64,6 +64,35 @@ SpriteRef Sprites::FromTexture(std::shared_ptr<Texture> texture, float pixelsPer
     return sprite;
 }
 
+namespace {
+
+/// The picture loaded under `key`, if something still holds it.
+SpriteRef HeldAt(const std::string& key, const std::string& path) {
+    const auto it = Cache().loaded.find(key);
+    if (it == Cache().loaded.end()) return nullptr;
+    if (SpriteRef s = it->second.sprite.lock()) return s;
+    std::shared_ptr<Texture> texture = it->second.texture.lock();
+    if (!texture) return nullptr;
+    auto sprite = std::const_pointer_cast<Sprite>(Sprites::FromTexture(std::move(texture)));
+    sprite->name = path;
+    sprite->size = it->second.size;
+    it->second.sprite = sprite;
+    return sprite;
+}
+
+}  // namespace
+
+SpriteRef Sprites::Held(const std::string& path) {
+    if (SpriteRef s = FromAtlases(path)) return s;
+    return HeldAt(WithExtension(path), path);
+}
+
+SpriteRef Sprites::Hold(const std::string& path, SpriteRef picture) {
+    if (SpriteRef held = Held(path)) return held;
+    if (picture) Cache().loaded[WithExtension(path)] = {picture, picture->texture, picture->size};
+    return picture;
+}
+
 SpriteRef Sprites::Find(const std::string& path) {
     return FindReduced(path, 0);
 }
@@ -73,16 +102,7 @@ SpriteRef Sprites::FindReduced(const std::string& path, int largestSide) {
     const std::string file = WithExtension(path);
     // A reduced copy is a picture of its own in the cache, so that the whole one can be shown beside it.
     const std::string key = largestSide > 0 ? fmt::format("{}@{}", file, largestSide) : file;
-    if (auto it = Cache().loaded.find(key); it != Cache().loaded.end()) {
-        if (SpriteRef s = it->second.sprite.lock()) return s;
-        if (std::shared_ptr<Texture> texture = it->second.texture.lock()) {
-            auto sprite = std::const_pointer_cast<Sprite>(FromTexture(std::move(texture)));
-            sprite->name = path;
-            sprite->size = it->second.size;
-            it->second.sprite = sprite;
-            return sprite;
-        }
-    }
+    if (SpriteRef s = HeldAt(key, path)) return s;
     const auto bytes = Assets::Bytes(file);
     if (!bytes) return nullptr;
     std::string why;

@@ -19,6 +19,11 @@ public:
     /// no wider or taller than `largestSide`, which is all that such a size ever samples. The sprite keeps the
     /// picture's own size in pixels, so it is placed and sized as the whole one. Shared like Find's, apart from it.
     static SpriteRef FindReduced(const std::string& path, int largestSide);
+    /// The picture at `path` if something holds it already; never loads it.
+    static SpriteRef Held(const std::string& path);
+    /// Shares a picture loaded elsewhere (off the game thread) as the one at `path`, so that later look-ups
+    /// find it. When one is held there already, that one is kept and returned.
+    static SpriteRef Hold(const std::string& path, SpriteRef picture);
     /// A sprite of any loaded atlas by its bare name.
     static SpriteRef Named(const std::string& name);
 

@@ -38,18 +38,52 @@ size_t Texture::Bytes() const {
     return mipmaps_ ? level + level / 3 : level;  // the smaller levels add a third
 }
 
-std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool mipmaps) {
-    std::shared_ptr<Texture> texture(new Texture());
-    texture->mipmaps_ = mipmaps;
-    texture->generation_ = gpu::Generation();
-    glGenTextures(1, &texture->handle_);
-    glBindTexture(GL_TEXTURE_2D, texture->handle_);
+namespace {
+void SetSampling(bool smooth, bool mipmaps) {
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps ? (smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::CreateEmpty(int width, int height, bool smooth, bool mipmaps) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->mipmaps_ = mipmaps;
+    texture->generation_ = gpu::Generation();
+    texture->width_ = std::max(width, 1);
+    texture->height_ = std::max(height, 1);
+    bytesInUse += texture->Bytes();
+    glGenTextures(1, &texture->handle_);
+    glBindTexture(GL_TEXTURE_2D, texture->handle_);
+    SetSampling(smooth, mipmaps);
+    for (int level = 0, w = texture->width_, h = texture->height_;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!mipmaps || (w == 1 && h == 1)) break;
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+    }
+    return texture;
+}
+
+void Texture::SendLevelRows(int level, int firstRow, int rowCount, const uint8_t* rgba) {
+    if (level < 0 || (level > 0 && !mipmaps_)) return;
+    const int w = std::max(1, width_ >> level), h = std::max(1, height_ >> level);
+    if (firstRow < 0 || rowCount <= 0 || firstRow + rowCount > h) return;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, w, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool mipmaps) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->mipmaps_ = mipmaps;
+    texture->generation_ = gpu::Generation();
+    glGenTextures(1, &texture->handle_);
+    glBindTexture(GL_TEXTURE_2D, texture->handle_);
+    SetSampling(smooth, mipmaps);
     texture->Update(image);
     return texture;
 }

@@ -16,6 +16,8 @@ public:
     /// A smooth texture of one byte a pixel, sampled as white with that byte for its alpha: a quarter of the
     /// memory of RGBA for what only has coverage (glyphs). Starts empty; UpdateCoverageBand fills it.
     static std::shared_ptr<Texture> CreateCoverage(int width, int height);
+    /// A texture of this size whose pixels (every level, with mipmaps) are to be sent by SendLevelRows.
+    static std::shared_ptr<Texture> CreateEmpty(int width, int height, bool smooth = true, bool mipmaps = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -37,6 +39,10 @@ public:
     void UpdateBand(const uint8_t* rgba, int firstRow, int rowCount);
     /// The same for a coverage texture: rowCount full rows of one byte a pixel, top row first.
     void UpdateCoverageBand(const uint8_t* alpha, int firstRow, int rowCount);
+    /// Sends rowCount full rows of RGBA to rows [firstRow, firstRow + rowCount) of level `level`, counted from
+    /// the bottom and bottom row first, as the texture holds them. A level is half the one above (at least one
+    /// pixel); a texture with mipmaps is drawn right only once every level has been sent.
+    void SendLevelRows(int level, int firstRow, int rowCount, const uint8_t* rgba);
 
 private:
     Texture() = default;

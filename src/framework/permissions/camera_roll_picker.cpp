@@ -1,12 +1,10 @@
 #include "framework/permissions/camera_roll_picker.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/log.hpp"
 #include "engine/device/picture_picker.hpp"
-#include "engine/render/image.hpp"
+#include "engine/render/sprite.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 
 namespace knickets {
@@ -14,29 +12,48 @@ namespace knickets {
 void CameraRollPicker::ShowCameraRollPicker() {
     engine::PicturePicker::Service().Open(CROP_ASPECT,
                                           [self = engine::Ref<CameraRollPicker>(this)](const std::string& file) {
-                                              if (self && !file.empty()) self->ImageSelected(file);
+                                              if (self && !file.empty()) self->Load(file, true);
                                           });
 }
 
 void CameraRollPicker::ImageSelected(const std::string& path) {
+    Load(path, true);
+}
+
+void CameraRollPicker::Load(const std::string& path, bool picked) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string error;
-    const auto image = engine::Image::Decode(bytes, &error);
-    if (!image) {
-        // The old picture stays, and nothing is remembered that would fail again at every visit.
-        engine::Log::Warning("Not a picture: " + path + " (" + error + ")");
+    // A newer pick replaces one still on its way.
+    loading_ = engine::PictureLoad::File(path);
+    loadingPicked_ = picked;
+    Arrive();
+}
+
+void CameraRollPicker::Arrive() {
+    if (!loading_) return;
+    if (engine::SpriteRef picture = loading_.Poll()) {
+        const std::string path = loading_.Key();
+        loading_.Cancel();
+        loadedImage = picture->texture;
+        lastWasPicked_ = loadingPicked_;
+        onImageLoaded.Raise();
+        QFPlayerPrefs::SetString(LAST_CAMERA_ROLL_PATH, path);
         return;
     }
-    loadedImage = engine::Texture::Create(*image);
-    onImageLoaded.Raise();
-    QFPlayerPrefs::SetString(LAST_CAMERA_ROLL_PATH, path);
+    if (loading_.Failed()) {
+        // The old picture stays, and nothing is remembered that would fail again at every visit.
+        engine::Log::Warning("Not a picture: " + loading_.Key() + " (" + loading_.Why() + ")");
+        loading_.Cancel();
+        return;
+    }
+    // A delayed call rather than a frame hook: it goes on while the list is hidden.
+    Invoke(0, [self = engine::Ref<CameraRollPicker>(this)] {
+        if (self) self->Arrive();
+    });
 }
 
 void CameraRollPicker::CheckForPreviousImage() {
-    if (QFPlayerPrefs::HasKey(LAST_CAMERA_ROLL_PATH)) ImageSelected(QFPlayerPrefs::GetString(LAST_CAMERA_ROLL_PATH));
+    if (QFPlayerPrefs::HasKey(LAST_CAMERA_ROLL_PATH)) Load(QFPlayerPrefs::GetString(LAST_CAMERA_ROLL_PATH), false);
 }
 
 }  // namespace knickets

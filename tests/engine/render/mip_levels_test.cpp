@@ -27,28 +27,6 @@ Image Ramp(int width, int height, int shift = 0) {
     return image;
 }
 
-/// One level of a texture read back through a framebuffer, top row first like a picture.
-Image ReadLevel(const Texture& texture, int level, int width, int height) {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Handle(), level);
-    Image bottomUp(width, height);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.rgba.data());
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &framebuffer);
-    EXPECT_TRUE(complete) << "level " << level;
-    Image picture(width, height);
-    const size_t stride = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.rgba.data() + (height - 1 - y) * stride, stride, picture.rgba.data() + y * stride);
-    return picture;
-}
-
 }  // namespace
 
 TEST(MipLevels, EachPixelIsTheRoundedAverageOfItsBlock) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/display.hpp"
+#include "engine/render/gl.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine_fixture.hpp"
 
 class RenderTest : public EngineTest {
@@ -35,6 +37,28 @@ public:
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
 };
+
+/// One level of a texture read back through a framebuffer, top row first like a picture.
+inline engine::Image ReadLevel(const engine::Texture& texture, int level, int width, int height) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Handle(), level);
+    engine::Image bottomUp(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.rgba.data());
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    EXPECT_TRUE(complete) << "level " << level;
+    engine::Image picture(width, height);
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.rgba.data() + (height - 1 - y) * stride, stride, picture.rgba.data() + y * stride);
+    return picture;
+}
 
 /// The look's colours, for tests that look for them on screen.
 namespace palette {

@@ -65,6 +65,7 @@ TEST_F(PermissionTest, AFileThatIsNoPictureChangesNothing) {
     picker.onImageLoaded.Add([&] { ++raised; });
     picker.ImageSelected(junk);
     picker.ImageSelected(folder + "/missing.png");
+    RunFrames(10);  // the file is read off the game thread
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(picker.loadedImage, nullptr);
     EXPECT_FALSE(knickets::QFPlayerPrefs::HasKey(knickets::CameraRollPicker::LAST_CAMERA_ROLL_PATH));

@@ -4,6 +4,7 @@
 
 #include "economy/profile/player_controller.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -67,12 +68,38 @@ void BackgroundListBase::AddBackground(const BackgroundDef& def) {
     SpriteRef thumbnail = Sprites::Find(def.ThumbnailPath());
     if (!thumbnail) Log::Error("No background " + def.ThumbnailPath());
     WireBackgroundItem(item, thumbnail, [self = Ref<BackgroundListBase>(this), path = def.Path()] {
-        if (!self) return;
-        SpriteRef picture = Sprites::Find(path);
-        if (!picture) return Log::Error("No background " + path);
-        self->Choose(std::move(picture));
+        if (self) self->ChooseBackground(path);
     });
     if (auto* manager = dynamic_cast<StationeryShopBackgroundsManager*>(this)) manager->backGrounds.emplace_back(&item);
+}
+
+int BackgroundListBase::NewChoice() {
+    loader_.Drop();
+    return ++choice_;
+}
+
+void BackgroundListBase::ChooseBackground(const std::string& path) {
+    const int choice = NewChoice();
+    loader_.Load(path);
+    ApplyWhenLoaded(choice, Time::NowPrecise() + ChoiceDelay());
+}
+
+// Checked every frame from the tap: each look sends the next rows of the picture.
+void BackgroundListBase::ApplyWhenLoaded(int choice, double dueAt) {
+    if (!IsLatestChoice(choice)) return;
+    if (SpriteRef picture = loader_.Ready()) {
+        if (Time::NowPrecise() + 1e-6 >= dueAt) {
+            loader_.Drop();
+            Apply(std::move(picture));
+            return;
+        }
+    } else if (!loader_.Pending()) {
+        return;  // no such picture (logged): the old one stays
+    }
+    // A delayed call rather than a routine: it goes on while the list is hidden, as the choice does.
+    Invoke(0, [self = Ref<BackgroundListBase>(this), choice, dueAt] {
+        if (self) self->ApplyWhenLoaded(choice, dueAt);
+    });
 }
 
 void BackgroundListBase::FillList() {
@@ -148,7 +175,11 @@ void StationeryShopBackgroundsManager::SetBackground(SpriteRef texture) {
 }
 
 void StationeryShopBackgroundsManager::OnGalleryPicture(SpriteRef picture) {
-    if (loadCameraRollBackgroundImmediately_) SetBackground(std::move(picture));
+    // The photo remembered from an earlier visit arrives a little after the start: it is only listed.
+    if (loadCameraRollBackgroundImmediately_ && cameraRollPicker && cameraRollPicker->LastWasPicked()) {
+        NewChoice();
+        SetBackground(std::move(picture));
+    }
 }
 
 void StationeryShopBackgroundsManager::BeforeAsking() {
@@ -174,10 +205,16 @@ void StationeryShopBackgroundsPopulator::OnEnable() {
 }
 
 void StationeryShopBackgroundsPopulator::OnBackgroundClick(SpriteRef background) {
-    Invoke(delayTime, [self = Ref<StationeryShopBackgroundsPopulator>(this), background] {
-        if (!self) return;
-        if (StationeryShopController* editor = StationeryShopController::Instance()) editor->PickBackground(background);
+    // A background of ours tapped before, and still on its way, gives way to this one.
+    const int choice = NewChoice();
+    Invoke(delayTime, [self = Ref<StationeryShopBackgroundsPopulator>(this), background, choice] {
+        if (self && self->IsLatestChoice(choice)) self->Apply(background);
     });
+}
+
+void StationeryShopBackgroundsPopulator::Apply(SpriteRef picture) {
+    if (StationeryShopController* editor = StationeryShopController::Instance())
+        editor->PickBackground(std::move(picture));
 }
 
 }  // namespace knickets::stationery_shop

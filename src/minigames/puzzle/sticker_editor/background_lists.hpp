@@ -10,6 +10,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/scene.hpp"
+#include "minigames/puzzle/sticker_editor/background_loader.hpp"
 #include "minigames/puzzle/sticker_editor/sticker_data.hpp"
 
 namespace engine {
@@ -45,8 +46,18 @@ public:
     void OnAppPause(bool paused) override;
 
 protected:
-    /// A background was tapped.
+    /// The gallery photo's item was tapped.
     virtual void Choose(engine::SpriteRef picture) = 0;
+    /// Shows one of our backgrounds, chosen and now loaded.
+    virtual void Apply(engine::SpriteRef picture) = 0;
+    /// Seconds from the tap on one of our backgrounds to its showing: the button's squash.
+    virtual float ChoiceDelay() const { return 0; }
+    /// One of our backgrounds was tapped: it loads while the delay passes and shows once both are over,
+    /// the old picture staying until then. A later choice replaces it.
+    void ChooseBackground(const std::string& path);
+    /// A new choice: a background still on its way is not shown. Its number, to check against later.
+    int NewChoice();
+    bool IsLatestChoice(int choice) const { return choice == choice_; }
     /// The gallery photo arrived.
     virtual void OnGalleryPicture(engine::SpriteRef) {}
     virtual bool ClearsBeforeFilling() const = 0;
@@ -57,9 +68,12 @@ private:
     /// Clears what is to be cleared, puts the gallery button first, and gives the backgrounds to list.
     std::vector<BackgroundDef> BeginFill();
     void AddBackground(const BackgroundDef& def);
+    void ApplyWhenLoaded(int choice, double dueAt);
 
     engine::Ref<engine::Object> cameraRollPickerListItemInstance_;
     bool waitingForPermission_ = false;
+    BackgroundLoader loader_;
+    int choice_ = 0;
 };
 
 /// The full-screen picker: filled when the scene starts.
@@ -72,7 +86,11 @@ public:
     void Start() override;
 
 protected:
-    void Choose(engine::SpriteRef picture) override { SetBackground(std::move(picture)); }
+    void Choose(engine::SpriteRef picture) override {
+        NewChoice();
+        SetBackground(std::move(picture));
+    }
+    void Apply(engine::SpriteRef picture) override { SetBackground(std::move(picture)); }
     void OnGalleryPicture(engine::SpriteRef picture) override;
     bool ClearsBeforeFilling() const override { return false; }
     void BeforeAsking() override;
@@ -95,6 +113,8 @@ public:
 
 protected:
     void Choose(engine::SpriteRef picture) override { OnBackgroundClick(std::move(picture)); }
+    void Apply(engine::SpriteRef picture) override;
+    float ChoiceDelay() const override { return delayTime; }
     bool ClearsBeforeFilling() const override { return true; }
 
 private:

@@ -9,11 +9,12 @@
 
 namespace knickets::stationery_shop {
 
-/// Seconds of work a frame a list spends on its entries before it waits for the next frame.
+/// Seconds into a frame past which a list makes no more entries in it, waiting for the next frame.
 inline constexpr double LIST_FRAME_BUDGET_SECONDS = 0.006;
 
-/// Calls `add(i)` for every i below `count` in order, as many a frame as fit in `budgetSeconds` (always at
-/// least one), then `done()`. Stopping the routine stops the fill where it is, and `done` is not called.
+/// Calls `add(i)` for every i below `count` in order, as many a frame as fit before the frame is
+/// `budgetSeconds` old (always at least one), then `done()`. Stopping the routine stops the fill where it is, and
+/// `done` is not called.
 engine::Routine FillOverFrames(size_t count, std::function<void(size_t)> add, std::function<void()> done = {},
                                double budgetSeconds = LIST_FRAME_BUDGET_SECONDS);
 
