@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/assets.hpp"
+#include "engine/storage/preferences.hpp"
 
 #include "economy_fixture.hpp"
 #include "framework/localization/localization.hpp"
@@ -121,6 +122,30 @@ TEST_F(EconomyTest, FavouritesAndSeenMarksRoundTripAsTrueAndFalse) {
     figures.LoadSeenKnickets();
     EXPECT_EQ(QFPlayerPrefs::GetString(KnicketManager::SEEN_KNICKETS), "2-074:True,1-023:False");
     EXPECT_FALSE(figures.IsKnicketNew(bun));
+}
+
+// The book saves its seen marks at every load; only a change reaches the disk.
+TEST_F(EconomyTest, SeenMarksAreWrittenOnlyWhenTheyChanged) {
+    UseCatalogue(SMALL_CATALOGUE);
+    const Knicket& bun = *figures.GetKnicketForId("2-074");
+    const Knicket& pip = *figures.GetKnicketForId("2-072");
+    figures.SaveSeenKnickets();
+    EXPECT_TRUE(QFPlayerPrefs::HasKey(KnicketManager::SEEN_KNICKETS)) << "an empty table is stored too";
+    figures.MarkKnicketAsSeen(bun);
+    figures.SaveSeenKnickets();
+    EXPECT_FALSE(engine::Preferences::HasUnsavedChanges());
+
+    engine::Preferences::SetInt("something_else", 1);
+    figures.MarkKnicketAsSeen(bun);  // already seen: nothing new
+    figures.SaveSeenKnickets();
+    EXPECT_TRUE(engine::Preferences::HasUnsavedChanges()) << "the same marks again wait on no disk";
+
+    figures.MarkKnicketAsSeen(pip);
+    figures.SaveSeenKnickets();
+    EXPECT_FALSE(engine::Preferences::HasUnsavedChanges());
+    EXPECT_EQ(QFPlayerPrefs::GetString(KnicketManager::SEEN_KNICKETS), "2-074:True,2-072:True");
+    figures.LoadSeenKnickets();
+    EXPECT_FALSE(figures.IsKnicketNew(pip));
 }
 
 TEST_F(EconomyTest, DamagedStoredTextLosesOnlyTheBadPairs) {

@@ -69,13 +69,18 @@ void LoadMap(IdMap<V>& map, const char* key, Parse parse) {
 }
 
 template <class V>
-void SaveMap(const IdMap<V>& map, const char* key) {
+std::string MapText(const IdMap<V>& map) {
     std::string text;
     for (const auto& [id, value] : map) {
         if (!text.empty()) text += ",";
         text += id + ":" + Text(value);
     }
-    QFPlayerPrefs::SetString(key, text);
+    return text;
+}
+
+template <class V>
+void SaveMap(const IdMap<V>& map, const char* key) {
+    QFPlayerPrefs::SetString(key, MapText(map));
     QFPlayerPrefs::Save(true);
 }
 
@@ -162,7 +167,12 @@ void KnicketManager::SaveFavouriteKnickets() {
     SaveMap(knicketsFavouriteDict_, FAVOURITE_LIST);
 }
 void KnicketManager::SaveSeenKnickets() {
-    SaveMap(knicketsSeenDict_, SEEN_KNICKETS);
+    // The book saves its seen marks at every load, and most loads find them as they were stored: writing
+    // the same text again would only wait on the disk in the frame that builds the book.
+    std::string text = MapText(knicketsSeenDict_);
+    if (QFPlayerPrefs::HasKey(SEEN_KNICKETS) && QFPlayerPrefs::GetString(SEEN_KNICKETS, "") == text) return;
+    QFPlayerPrefs::SetString(SEEN_KNICKETS, text);
+    QFPlayerPrefs::Save(true);
 }
 
 void KnicketManager::AddUnlockToKnicket(const Knicket& knicket) {

@@ -14,8 +14,12 @@ template <class Read>
 float Combined(const RectTransform& rect, Read read) {
     float best = -1;
     int priority = INT_MIN;
-    for (LayoutSource* source : rect.Host().GetAll<LayoutSource>()) {
-        if (!Live(source)) continue;
+    const Object& host = rect.Host();
+    // Straight over the components: groups ask this of every child on every axis, every frame.
+    for (int i = 0; i < host.ComponentCount(); ++i) {
+        const Component& component = host.ComponentAt(i);
+        const auto* source = dynamic_cast<const LayoutSource*>(&component);
+        if (!source || !component.ActiveAndEnabled()) continue;
         const float value = read(*source);
         if (value < 0) continue;
         const int p = source->LayoutPriority();

@@ -1,5 +1,8 @@
 #include "engine/ui/layout_rebuilder.hpp"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/object.hpp"
@@ -16,20 +19,77 @@ bool IsLayoutRoot(const Object& o) {
     return o.Get<RectTransform>() && !(o.Parent() && o.Parent()->Get<RectTransform>());
 }
 
-/// Children after their parent; only through interface elements, since layout stops where they end.
-template <class F>
-void PreOrder(Object& o, F&& fn) {
-    if (!o.ActiveInHierarchy() || !o.Get<RectTransform>()) return;
-    fn(o);
-    for (int i = 0; i < o.ChildCount(); ++i) PreOrder(o.Child(i), fn);
-}
+/// One element of a tree being laid out, with its layout parts found once for the whole pass.
+struct LayoutNode {
+    RectTransform* rect;
+    uint32_t sources, sourcesEnd;          // into LayoutPass::sources
+    uint32_t controllers, controllersEnd;  // into LayoutPass::controllers, its own element's first
+};
 
-template <class F>
-void PostOrder(Object& o, F&& fn) {
-    if (!o.ActiveInHierarchy() || !o.Get<RectTransform>()) return;
-    for (int i = 0; i < o.ChildCount(); ++i) PostOrder(o.Child(i), fn);
-    fn(o);
-}
+template <class Part>
+struct LivePart {
+    const Component* component;
+    Part* part;
+    bool Live() const { return component->ActiveAndEnabled(); }
+};
+
+/// The active interface elements of one tree, in the order each step of the pass visits them. Gathered in
+/// one walk; every axis then runs over these lists instead of walking the tree and asking each object for
+/// its parts again.
+struct LayoutPass {
+    std::vector<LayoutNode> preOrder;  // parents before their children
+    std::vector<uint32_t> postOrder;   // children before their parent, into preOrder
+    std::vector<LivePart<LayoutSource>> sources;
+    std::vector<LivePart<LayoutController>> controllers;
+
+    void Clear() {
+        preOrder.clear();
+        postOrder.clear();
+        sources.clear();
+        controllers.clear();
+    }
+
+    /// Only through interface elements, since layout stops where they end.
+    void Gather(Object& o) {
+        if (!o.ActiveInHierarchy()) return;
+        RectTransform* rect = o.Get<RectTransform>();
+        if (!rect) return;
+        const auto index = static_cast<uint32_t>(preOrder.size());
+        LayoutNode node{rect, 0, 0, 0, 0};
+        node.sources = static_cast<uint32_t>(sources.size());
+        for (int i = 0; i < o.ComponentCount(); ++i) {
+            Component& c = o.ComponentAt(i);
+            if (c.IsDestroyed()) continue;
+            if (auto* source = dynamic_cast<LayoutSource*>(&c)) sources.push_back({&c, source});
+        }
+        node.sourcesEnd = static_cast<uint32_t>(sources.size());
+        node.controllers = static_cast<uint32_t>(controllers.size());
+        for (bool self : {true, false})
+            for (int i = 0; i < o.ComponentCount(); ++i) {
+                Component& c = o.ComponentAt(i);
+                if (c.IsDestroyed()) continue;
+                if (auto* controller = dynamic_cast<LayoutController*>(&c);
+                    controller && controller->ControlsSelf() == self)
+                    controllers.push_back({&c, controller});
+            }
+        node.controllersEnd = static_cast<uint32_t>(controllers.size());
+        preOrder.push_back(node);
+        for (int i = 0; i < o.ChildCount(); ++i) Gather(o.Child(i));
+        postOrder.push_back(index);
+    }
+
+    void Run() {
+        for (int axis : {0, 1}) {
+            for (const uint32_t i : postOrder)
+                for (uint32_t s = preOrder[i].sources; s < preOrder[i].sourcesEnd; ++s)
+                    if (sources[s].Live()) sources[s].part->CalculateLayout(axis);
+            for (const LayoutNode& node : preOrder)
+                for (uint32_t c = node.controllers; c < node.controllersEnd; ++c)
+                    if (controllers[c].Live()) controllers[c].part->SetLayout(axis);
+        }
+        for (const LayoutNode& node : preOrder) node.rect->Apply();
+    }
+};
 
 /// Lays out every interface tree at or below this object.
 void RebuildRootsUnder(Object& o) {
@@ -39,13 +99,6 @@ void RebuildRootsUnder(Object& o) {
         return;
     }
     for (int i = 0; i < o.ChildCount(); ++i) RebuildRootsUnder(o.Child(i));
-}
-
-void RunControllers(Object& o, int axis) {
-    const auto controllers = o.GetAll<LayoutController>();
-    for (bool self : {true, false})
-        for (LayoutController* c : controllers)
-            if (c->ControlsSelf() == self && layout::Live(c)) c->SetLayout(axis);
 }
 
 }  // namespace
@@ -62,14 +115,18 @@ void LayoutRebuilder::ForceRebuild(RectTransform& root) {
     if (!top.ActiveInHierarchy()) return;
     // A root canvas takes the screen's size before anything inside it is measured.
     root.Apply();
-    for (int axis : {0, 1}) {
-        PostOrder(top, [axis](Object& o) {
-            for (LayoutSource* s : o.GetAll<LayoutSource>())
-                if (layout::Live(s)) s->CalculateLayout(axis);
-        });
-        PreOrder(top, [axis](Object& o) { RunControllers(o, axis); });
-    }
-    PreOrder(top, [](Object& o) { o.Get<RectTransform>()->Apply(); });
+    // The lists are kept from pass to pass, so that a frame's layout allocates nothing; a rebuild asked for
+    // from inside a pass gets lists of its own.
+    static LayoutPass kept;
+    static bool keptInUse = false;
+    LayoutPass own;
+    LayoutPass& pass = keptInUse ? own : kept;
+    const bool usingKept = &pass == &kept;
+    keptInUse = true;
+    pass.Clear();
+    pass.Gather(top);
+    pass.Run();
+    if (usingKept) keptInUse = false;
 }
 
 void LayoutRebuilder::RebuildAll() {

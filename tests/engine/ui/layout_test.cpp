@@ -276,3 +276,37 @@ TEST_F(Layout, AspectFitterKeepsTheShape) {
         << "turned a quarter, 300 tall spans 150 across";
     EXPECT_TRUE(RectangleContainsScreenPoint(photo, Screen({0, 190})));
 }
+
+namespace {
+/// A controller that lays out another tree on demand from inside the pass, as code may do from a hook.
+class RebuildsElsewhere : public Component, public LayoutController {
+public:
+    RectTransform* other = nullptr;
+    void SetLayout(int axis) override {
+        if (axis == 1 && other) LayoutRebuilder::ForceRebuild(*other);
+    }
+};
+}  // namespace
+
+TEST_F(Layout, ARebuildAskedForInsideAPassLeavesThatPassWhole) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& column = Box(canvas, "Column", {0, 0}, {200, 10}, false);
+    auto& group = column.Host().Add<VerticalLayoutGroup>();
+    group.spacing = 5;
+    group.childForceExpandHeight = false;
+    column.Host().Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    const auto kids = ThreeChildren(column);
+
+    Canvas& otherCanvas = MakeCanvas();
+    RectTransform& row = Box(otherCanvas, "Row", {0, 0}, {10, 40}, false);
+    row.Host().Add<HorizontalLayoutGroup>().childForceExpandWidth = false;
+    row.Host().Add<ContentSizeFitter>().horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+    ThreeChildren(row);
+    // The first child's own controller runs before its later siblings are placed.
+    kids[0]->Host().Add<RebuildsElsewhere>().other = &row;
+
+    LayoutRebuilder::ForceRebuild(column);
+    EXPECT_FLOAT_EQ(row.Size().x, 150) << "the tree asked for is laid out";
+    EXPECT_FLOAT_EQ(column.Size().y, 30 * 3 + 5 * 2);
+    EXPECT_FLOAT_EQ(PlacedIn(column, *kids[2]).top, 70) << "the pass went on over its own tree";
+}
