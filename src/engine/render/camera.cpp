@@ -91,6 +91,36 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {from, Normalized(to - from)};
 }
 
+namespace {
+/// Whether everything that `d` draws lands in pixels whose depth a solid card has already set nearest, so that
+/// every one of its pixels would fail the depth test: then it need not be sent at all.
+bool HiddenBehindCards(const Drawable& d, const DrawView& view, const Rect& viewport, const std::vector<Vec4>& cards) {
+    Vec3 lo, hi;
+    if (!d.WorldBox(lo, hi)) return false;
+    Vec2 min{1e30f}, max{-1e30f};
+    for (int i = 0; i < 8; ++i) {
+        const Vec4 c = view.viewProjection * Vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1);
+        // Behind the eye, or reaching the near plane, where a pixel could tie with the card's depth.
+        if (c.w <= 1e-6f || c.z / c.w < -1 + 1e-3f) return false;
+        const Vec2 ndc = Vec2(c) / c.w;
+        const Vec2 px{viewport.x + (ndc.x * 0.5f + 0.5f) * viewport.width,
+                      viewport.y + (ndc.y * 0.5f + 0.5f) * viewport.height};
+        min = glm::min(min, px);
+        max = glm::max(max, px);
+    }
+    // A pixel is drawn when its centre is covered; a margin of a pixel keeps rounding and coarser builds of
+    // curved shapes inside.
+    constexpr float MARGIN = 1;
+    const float x0 = std::max(min.x, viewport.x), y0 = std::max(min.y, viewport.y);
+    const float x1 = std::min(max.x, viewport.x + viewport.width), y1 = std::min(max.y, viewport.y + viewport.height);
+    for (const Vec4& card : cards)
+        if (x0 >= card.x + MARGIN && y0 >= card.y + MARGIN && x1 <= card.x + card.z - MARGIN &&
+            y1 <= card.y + card.w - MARGIN)
+            return true;
+    return false;
+}
+}  // namespace
+
 void Camera::Render() {
     Batch& batch = Batch::Get();
     batch.Flush();
@@ -124,9 +154,12 @@ void Camera::Render() {
     std::vector<std::pair<float, Drawable*>> opaque;
     const uint64_t frame = Renderer::FrameNumber();
     auto distance = [&](Drawable* d) { return glm::dot(d->SortPoint() - view.position, view.forward); };
+    static const std::vector<Vec4> noCards;
+    const std::vector<Vec4>& cards = targetTexture ? noCards : ScreenOcclusion::Boxes();
     for (Drawable* d : Drawable::All()) {
         if (!Sees(d->Host().layer) || !d->InView(view.viewProjection)) continue;
-        d->MarkDrawn(frame);
+        d->MarkDrawn(frame);  // still counts as seen: it is in view, under the interface
+        if (!cards.empty() && HiddenBehindCards(*d, view, r, cards)) continue;
         if (d->Opaque()) {
             Vec3 lo, hi;
             const Vec3 centre = d->WorldBox(lo, hi) ? (lo + hi) * 0.5f : d->SortPoint();

@@ -100,3 +100,29 @@ INSTANTIATE_TEST_SUITE_P(
                                       panel.Get<RectTransform>()->Apply();
                                   }}),
     [](const testing::TestParamInfo<OcclusionCase>& info) { return std::string(info.param.name); });
+
+// What lies wholly under a resting card is not even sent; what reaches past its edge still is.
+TEST_F(Occlusion, ShapesWhollyUnderACardAreNotSent) {
+    LookingAhead(Root("Camera"), Camera::Clear::SolidColor, 0);
+    auto shape = [&](const char* name, Vec3 at) {
+        Object& o = Root(name);
+        o.transform.SetPosition(at);
+        auto& mesh = o.Add<MeshRenderer>();
+        mesh.mesh = Mesh::RoundedBox({1, 1, 1}, 0.2f);
+        mesh.material = Material::Create(kPink, true);
+        return &mesh;
+    };
+    shape("Under", {0, 0, 0});          // about 18 pixels across the screen's middle
+    shape("AcrossTheEdge", {2, 0, 0});  // 36 pixels right of the middle
+    Object& canvas = ScreenCanvas(Root("Canvas"));
+    Panel& card = AddPanel(canvas, "Card", {120, 60, 76, 60}, kSky);  // its right edge at 196
+    card.Host().Add<Occluder>();
+
+    Draw();
+    const Image covered = Draw();
+    const int sent = Renderer::LastFrame().drawCalls;
+    card.Host().Get<Occluder>()->SetEnabled(false);
+    const Image plain = Draw();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, sent + 1) << "only the shape wholly under the card is left out";
+    EXPECT_TRUE(covered.rgba == plain.rgba) << "and no pixel changes";
+}
