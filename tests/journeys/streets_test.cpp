@@ -8,6 +8,7 @@
 
 #include "driver.hpp"
 #include "economy/profile/player_controller.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -18,6 +19,11 @@ namespace {
 
 using knickets::HubController;
 using knickets::HubInteractableProp;
+
+bool Holds(const std::string& picture) {
+    const std::vector<std::string> held = engine::Sprites::HeldPictures();
+    return std::ranges::find(held, picture) != held.end();
+}
 
 class StreetsJourney : public ::testing::Test {
 protected:
@@ -192,6 +198,8 @@ TEST_F(StreetsJourney, TheThreeLocketsFoundByTouchOpenTheHushletsStreet) {
             {"Hushlets_Locket_Three_LocationID", 8}});
     // Locked, the marker shows which lockets are still missing.
     FindOnTheMap("HushletsStreet");
+    for (const char* picture : {"Goods/locket-rose.png", "Goods/locket-mint.png", "Goods/glowing-star.png"})
+        EXPECT_FALSE(Holds(picture)) << picture << ": the panel's pictures load when it shows";
     driver->Tap("HushletsStreet");
     driver->Until("HushletsLocketPanel", 5);
     driver->Wait(0.5f);
@@ -199,6 +207,8 @@ TEST_F(StreetsJourney, TheThreeLocketsFoundByTouchOpenTheHushletsStreet) {
     driver->Tap("Close");
     driver->Wait(1);
     EXPECT_EQ(driver->LookNow().scene, "Pipwick");
+    driver->Step(true);
+    EXPECT_FALSE(Holds("Goods/glowing-star.png")) << "the closed panel lets go of the pictures it did not show";
     for (const auto& [street, locket] : {std::pair{"MainStreet", "Locket0"}, std::pair{"FoodStreet", "Locket3"},
                                          std::pair{"PartyStreet", "Locket8"}}) {
         SCOPED_TRACE(street);

@@ -5,13 +5,30 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace bench {
 
 namespace {
 constexpr auto SAMPLE_EVERY = std::chrono::milliseconds(2);
+
+/// Every mesh that the loaded scenes draw, each counted once however many draw it.
+size_t MeshBytes() {
+    std::set<const engine::Mesh*> meshes;
+    for (engine::Scene* scene : engine::SceneManager::Loaded())
+        for (int i = 0; i < scene->RootCount(); ++i)
+            for (const engine::MeshRenderer* r : scene->Root(i).GetAllInChildren<engine::MeshRenderer>(true))
+                if (r->mesh) meshes.insert(r->mesh.get());
+    size_t bytes = 0;
+    for (const engine::Mesh* m : meshes) bytes += m->BytesHeld();
+    return bytes;
+}
 
 double KibLine(const std::string& line, const char* key) {
     const size_t n = std::char_traits<char>::length(key);
@@ -55,7 +72,8 @@ void MemoryTrace::Step(const std::string& name) {
     constexpr double MIB = 1024.0 * 1024.0;
     steps_.push_back({name, now, now, static_cast<double>(heap.uordblks + heap.hblkhd) / MIB,
                       static_cast<double>(heap.arena + heap.hblkhd) / MIB,
-                      static_cast<double>(engine::Texture::BytesInUse()) / MIB});
+                      static_cast<double>(engine::Texture::BytesInUse()) / MIB,
+                      static_cast<double>(MeshBytes()) / MIB});
     mostAnon_ = now.anonMib;
     mostFile_ = now.fileMib;
     current_ = static_cast<int>(steps_.size()) - 1;
@@ -67,10 +85,10 @@ std::string MemoryTrace::Report() {
     for (size_t i = 0; i + 1 < steps_.size(); ++i) {
         const Stretch& s = steps_[i];
         out += fmt::format(
-            "  {:<22} from {:6.1f} ({:5.1f} anon + {:5.1f} file; heap {:5.1f} used of {:5.1f}, textures {:5.1f}) to at "
-            "most {:6.1f} ({:5.1f} + {:5.1f})\n",
+            "  {:<22} from {:6.1f} ({:5.1f} anon + {:5.1f} file; heap {:5.1f} used of {:5.1f}, textures {:5.1f}, "
+            "meshes {:5.1f}) to at most {:6.1f} ({:5.1f} + {:5.1f})\n",
             s.name, s.start.anonMib + s.start.fileMib, s.start.anonMib, s.start.fileMib, s.heapUsedMib, s.heapHeldMib,
-            s.texturesMib, s.most.anonMib + s.most.fileMib, s.most.anonMib, s.most.fileMib);
+            s.texturesMib, s.meshesMib, s.most.anonMib + s.most.fileMib, s.most.anonMib, s.most.fileMib);
     }
     steps_.clear();
     current_ = -1;

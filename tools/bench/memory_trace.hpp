@@ -1,7 +1,8 @@
 #pragma once
 // Where a place's peak memory comes from: a thread reads the resident memory every few milliseconds and keeps,
 // for each step of a visit (the old place torn down, the new one built, its first frames drawn, its play), the
-// most it saw then, split into the process's own memory and the library files it maps.
+// most it saw then, split into the process's own memory and the library files it maps, and at its start what
+// the heap, the textures and the scenes' meshes held.
 #include <atomic>
 #include <string>
 #include <thread>
@@ -28,7 +29,7 @@ private:
     struct Stretch {
         std::string name;
         Reading start, most;
-        double heapUsedMib = 0, heapHeldMib = 0, texturesMib = 0;  // at the start
+        double heapUsedMib = 0, heapHeldMib = 0, texturesMib = 0, meshesMib = 0;  // at the start
     };
     static Reading Read();
     void Sample();

@@ -103,6 +103,19 @@ void AnimatedPicturePlayer::Stop() {
     playing_ = false;
 }
 
+void AnimatedPicturePlayer::Release() {
+    Stop();
+    picture_.reset();
+    texture_.reset();
+    uploaded_ = -1;
+    frame_ = 0;
+    loadedPath_.clear();
+    if (auto* image = Host().Get<RawImage>()) {
+        image->texture.reset();
+        image->SetDirty();
+    }
+}
+
 void AnimatedPicturePlayer::OnEnable() {
     if (playOnEnable && !path.empty()) Play();
 }

@@ -64,6 +64,9 @@ public:
     bool Prepare();
     void Play();
     void Stop();
+    /// Stops and lets go of the picture and the frame on the card; the image shows nothing until the next
+    /// Prepare() or Play(), which reads the picture again. For a clip played seldom, such as an advert.
+    void Release();
     bool IsPlaying() const { return playing_; }
     int Frame() const { return frame_; }
 

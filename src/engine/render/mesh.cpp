@@ -33,6 +33,17 @@ Mesh::~Mesh() {
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
 }
 
+size_t Mesh::BytesHeld() const {
+    size_t bytes = positions.capacity() * sizeof(Vec3) + normals.capacity() * sizeof(Vec3) +
+                   uvs.capacity() * sizeof(Vec2) + colors.capacity() * sizeof(Color) +
+                   indices.capacity() * sizeof(uint32_t);
+    if (uploaded_) bytes += positions.size() * sizeof(LitVertex) + indices.size() * sizeof(uint32_t);
+    if (detail_)
+        for (const auto& built : detail_->built)
+            if (built && built.get() != this) bytes += built->BytesHeld();
+    return bytes;
+}
+
 Bounds Mesh::GetBounds() const {
     if (positions.empty()) return {};
     Bounds b{positions[0], positions[0]};

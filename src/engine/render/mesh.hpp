@@ -37,6 +37,9 @@ public:
     /// only what was there at that call.
     Bounds DrawnBounds() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    /// What the mesh holds: its arrays, the copy sent to the graphics card (with a software renderer, in this
+    /// process) and the coarser builds made of it so far.
+    size_t BytesHeld() const;
     /// Whether any vertex colour is other than white, as of the last MarkChanged: the shaders skip
     /// them when none is.
     bool HasColours() const;

@@ -106,7 +106,10 @@ std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width_, texture->height_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Cleared once, so that smooth sampling at a block's edge finds nothing beside it.
+    const std::vector<uint8_t> clear(static_cast<size_t>(texture->width_) * texture->height_, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width_, texture->height_, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
     return texture;
 }
 
@@ -172,20 +175,19 @@ void Texture::UpdateBand(const uint8_t* rgba, int firstRow, int rowCount) {
                     flipped.data());
 }
 
-void Texture::UpdateCoverageBand(const uint8_t* alpha, int firstRow, int rowCount) {
-    if (firstRow < 0 || rowCount <= 0 || firstRow + rowCount > height_) return;
+void Texture::UpdateCoverage(const uint8_t* alpha, int x, int y, int w, int h) {
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return;
     if (!coverage_) {
-        Log::Error("only a coverage texture takes bands of coverage");
+        Log::Error("only a coverage texture takes blocks of coverage");
         return;
     }
-    const size_t stride = static_cast<size_t>(width_);
-    std::vector<uint8_t> flipped(stride * rowCount);
-    for (int i = 0; i < rowCount; ++i)
-        std::copy_n(alpha + (rowCount - 1 - i) * stride, stride, flipped.data() + i * stride);
+    const size_t stride = static_cast<size_t>(w);
+    std::vector<uint8_t> flipped(stride * h);
+    // Row r of the block is texture row height - 1 - (y + r); the block is sent bottom row first.
+    for (int i = 0; i < h; ++i) std::copy_n(alpha + (h - 1 - i) * stride, stride, flipped.data() + i * stride);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height_ - firstRow - rowCount, width_, rowCount, GL_RED, GL_UNSIGNED_BYTE,
-                    flipped.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - h, w, h, GL_RED, GL_UNSIGNED_BYTE, flipped.data());
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ public:
     /// The smaller levels are made on the processor, so that sending a picture never waits for a frame.
     static std::shared_ptr<Texture> Create(const Image& image, bool smooth = true, bool mipmaps = false);
     /// A smooth texture of one byte a pixel, sampled as white with that byte for its alpha: a quarter of the
-    /// memory of RGBA for what only has coverage (glyphs). Starts empty; UpdateCoverageBand fills it.
+    /// memory of RGBA for what only has coverage (glyphs). Starts with no coverage anywhere; UpdateCoverage fills it.
     static std::shared_ptr<Texture> CreateCoverage(int width, int height);
     /// A texture of this size whose pixels (every level, with mipmaps) are to be sent by SendLevelRows.
     static std::shared_ptr<Texture> CreateEmpty(int width, int height, bool smooth = true, bool mipmaps = false);
@@ -37,12 +37,13 @@ public:
     /// Sends rowCount full rows of RGBA, top row first, to rows [firstRow, firstRow + rowCount) from the top.
     /// Only for textures without mipmaps; one with them logs an error and keeps its pixels.
     void UpdateBand(const uint8_t* rgba, int firstRow, int rowCount);
-    /// The same for a coverage texture: rowCount full rows of one byte a pixel, top row first.
-    void UpdateCoverageBand(const uint8_t* alpha, int firstRow, int rowCount);
     /// Sends rowCount full rows of RGBA to rows [firstRow, firstRow + rowCount) of level `level`, counted from
     /// the bottom and bottom row first, as the texture holds them. A level is half the one above (at least one
     /// pixel); a texture with mipmaps is drawn right only once every level has been sent.
     void SendLevelRows(int level, int firstRow, int rowCount, const uint8_t* rgba);
+    /// For a coverage texture: a w x h block of one byte a pixel, top row first, with its top left corner at x, y
+    /// (pixels from the texture's top left). A block reaching past the edge is not sent.
+    void UpdateCoverage(const uint8_t* alpha, int x, int y, int w, int h);
 
 private:
     Texture() = default;

@@ -11,13 +11,16 @@ constexpr int kPageSize = 1024;
 constexpr int kPadding = 2;  // keeps smooth sampling from picking up a neighbour
 
 /// Shelves of glyphs filled left to right, a new shelf below when a row is full. Only the coverage is kept,
-/// here and on the graphics card alike: one byte a pixel, which the texture hands the shaders as white.
+/// on the graphics card: one byte a pixel, which the texture hands the shaders as white. Glyphs added since the
+/// last upload wait here with their own pixels; the page keeps no copy of its own.
 struct Page {
-    std::vector<uint8_t> alpha = std::vector<uint8_t>(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    struct Waiting {
+        int x = 0, y = 0, w = 0, h = 0;
+        std::vector<uint8_t> alpha;
+    };
     std::shared_ptr<Texture> texture;
     int shelfY = 0, shelfHeight = 0, x = 0;
-    int dirtyTop = 0, dirtyBottom = kPageSize;  // rows drawn into since the last upload
-    bool Dirty() const { return dirtyBottom > dirtyTop; }
+    std::vector<Waiting> waiting;
 };
 
 std::vector<Page>& Pages() {
@@ -45,9 +48,6 @@ Page& Place(int w, int h, int& outX, int& outY) {
     outY = page->shelfY + 1;
     page->x += w;
     page->shelfHeight = std::max(page->shelfHeight, h);
-    page->dirtyTop = std::min(page->dirtyTop, outY);
-    // The padding below a glyph on the last shelf may lie past the page's edge: it holds nothing.
-    page->dirtyBottom = std::min(kPageSize, std::max(page->dirtyBottom, outY + h));
     return *page;
 }
 
@@ -57,23 +57,20 @@ GlyphPages::Spot GlyphPages::Add(const uint8_t* alpha, int width, int height) {
     const int w = std::min(width, kPageSize - kPadding), h = std::min(height, kPageSize - kPadding);
     int px = 0, py = 0;
     Page& page = Place(w, h, px, py);
+    Page::Waiting& glyph = page.waiting.emplace_back(Page::Waiting{px, py, w, h, {}});
+    glyph.alpha.resize(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            page.alpha[static_cast<size_t>(py + y) * kPageSize + px + x] = alpha[static_cast<size_t>(y) * width + x];
+        std::copy_n(alpha + static_cast<size_t>(y) * width, w, glyph.alpha.data() + static_cast<size_t>(y) * w);
     if (!page.texture) page.texture = Texture::CreateCoverage(kPageSize, kPageSize);
     const float size = kPageSize;
     return {page.texture, {px / size, 1 - (py + h) / size, (px + w) / size, 1 - py / size}, w, h};
 }
 
 void GlyphPages::Upload() {
-    // Only the rows drawn into travel: new glyphs fill a shelf at a time.
     for (Page& page : Pages()) {
-        if (!page.Dirty()) continue;
-        const int rows = page.dirtyBottom - page.dirtyTop;
-        page.texture->UpdateCoverageBand(page.alpha.data() + static_cast<size_t>(page.dirtyTop) * kPageSize,
-                                         page.dirtyTop, rows);
-        page.dirtyTop = kPageSize;
-        page.dirtyBottom = 0;
+        for (const Page::Waiting& glyph : page.waiting)
+            page.texture->UpdateCoverage(glyph.alpha.data(), glyph.x, glyph.y, glyph.w, glyph.h);
+        page.waiting = {};
     }
 }
 

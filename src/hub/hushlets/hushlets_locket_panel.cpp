@@ -2,6 +2,7 @@
 
 #include "economy/collection/unlock_manager.hpp"
 #include "engine/core/random.hpp"
+#include "engine/render/sprites.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/prefs/qf_player_prefs.hpp"
 #include "framework/round/game_controller.hpp"
@@ -29,6 +30,8 @@ void HushletsLocketPanel::UnlockStreet() {
 
 void HushletsLocketPanel::OnShow() {
     Panel::OnShow();
+    if (LocketSprites.empty())
+        for (const std::string& picture : locketPictures) LocketSprites.push_back(engine::Sprites::Get(picture));
     for (size_t i = 0; i < LOCKETS; ++i) {
         SetToggle(Lockets, i, false);
         SetToggle(CheckBoxes, i, false);
@@ -62,6 +65,12 @@ void HushletsLocketPanel::OnShow() {
 
 void HushletsLocketPanel::OnHide() {
     Panel::OnHide();
+    // A few megabytes of pictures for a panel seldom opened: they are loaded again at the next showing.
+    if (!locketPictures.empty()) {
+        LocketSprites.clear();
+        for (const engine::Ref<engine::UiImage>& image : LocketImages)
+            if (engine::UiImage* shown = image.Get()) shown->sprite = nullptr;
+    }
     const bool onMap = OnTheMap();
     if (onMap)
         if (OverworldCameraRayCaster* caster = OverworldCameraRayCaster::Instance())

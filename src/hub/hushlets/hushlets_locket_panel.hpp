@@ -1,6 +1,7 @@
 #pragma once
 // The three lockets of the Hushlets street, each lit and ticked once found. When all three are found,
 // closing it opens the street.
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -19,6 +20,9 @@ public:
 
     engine::Ref<BetterButton> submitButton;        // closes the panel
     std::vector<engine::SpriteRef> LocketSprites;  // the last one is never drawn
+    /// Where LocketSprites come from when the panel shows; it lets them go once hidden. Pictures given straight
+    /// in LocketSprites, with none here, are kept.
+    std::vector<std::string> locketPictures;
     std::vector<engine::Ref<SpriteToggle>> Lockets;
     std::vector<engine::Ref<SpriteToggle>> CheckBoxes;
     std::vector<engine::Ref<engine::UiImage>> LocketImages;

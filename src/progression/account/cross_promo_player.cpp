@@ -138,7 +138,8 @@ void CrossPromoPlayer::OnAppPause(bool paused) {
 void CrossPromoPlayer::VideoPlayCompleted() {
     videoPrepared = false;
     StorePlayDate();
-    if (player_) player_->Stop();
+    // Shown at most once a day: the clip and its frame are read again for the next showing.
+    if (player_) player_->Release();
     SetCameraAlpha(0);
     if (rewardedListener) {
         rewardedListener->OnCompletion(true);
@@ -150,7 +151,7 @@ void CrossPromoPlayer::VideoPlayCompleted() {
 void CrossPromoPlayer::VideoPlayCancelled() {
     SetCameraAlpha(0);
     StorePlayDate();
-    if (player_) player_->Stop();
+    if (player_) player_->Release();
     if (rewardedListener) {
         rewardedListener->OnCompletion(false);
         rewardedListener->OnUnavailable();

@@ -59,7 +59,7 @@ void BuildHushletsLocketPanel(Object& canvas) {
         kit::Popup<HushletsLocketPanel>(canvas, "HushletsLocketPanel/Title", kit::Tone::Grape, locket_panel::CARD_SIZE);
     ApplyPanelFlags(panel);
     for (const char* picture : locket_panel::PICTURES)
-        panel.LocketSprites.push_back(Sprites::Get("Goods/" + std::string(picture) + ".png"));
+        panel.locketPictures.push_back("Goods/" + std::string(picture) + ".png");
     kit::Paragraph(card, "HushletsLocketPanel/Body", locket_panel::BODY_SIZE);
     Object& row = kit::Row(card, kit::GAP * 2);
     row.name = "Lockets";

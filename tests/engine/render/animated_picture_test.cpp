@@ -193,3 +193,30 @@ TEST_F(AnimatedPictures, PlayerLoopsInRealTimeWhilePausedAndFinishesEachLoop) {
     Time::SetScale(1);
     Assets::SetRoot(assets);
 }
+
+TEST_F(AnimatedPictures, APlayerReleasedAtItsLastFrameHoldsNothingAndPlaysAgain) {
+    const std::string assets = Assets::Root();
+    Assets::SetRoot(KNICKETS_FIXTURES);
+    Object& o = Root("Advert");
+    auto& image = o.Add<RawImage>();
+    auto& player = o.Add<AnimatedPicturePlayer>();
+    player.path = "three_frames.gif";
+    player.playOnEnable = false;
+    const size_t before = Texture::BytesInUse();
+    // As an advert does: let go of everything from the hook that hears the clip end.
+    player.OnFinished.Add([&] { player.Release(); });
+    player.Play();
+    ASSERT_TRUE(image.texture);
+    RunFrames(60);  // a second: past the last frame
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(image.texture);
+    EXPECT_EQ(Texture::BytesInUse(), before);
+    RunFrames(5);
+    EXPECT_FALSE(image.texture) << "nothing is sent again while released";
+
+    player.OnFinished.Clear();
+    player.Play();
+    ASSERT_TRUE(image.texture) << "read again for the next showing";
+    EXPECT_EQ(player.Frame(), 0);
+    Assets::SetRoot(assets);
+}
