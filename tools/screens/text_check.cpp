@@ -16,7 +16,9 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/controls/better_button.hpp"
 #include "framework/localization/localization.hpp"
+#include "scenery/kit/widgets/ribbon_fit.hpp"
 
 namespace screens {
 
@@ -201,6 +203,12 @@ void CheckInk(Text& text, std::vector<TextFault>& faults) {
         f.detail = "does not fit even at its smallest size";
         faults.push_back(f);
     }
+    if (layout.brokenWord) {
+        TextFault f = base;
+        f.kind = "broken word";
+        f.detail = "a word wider than its box goes on the next line";
+        faults.push_back(f);
+    }
     const std::optional<Rect> ink = InkOf(layout.chars);
     if (!ink) return;
     const Rect box = BoxOf(text);
@@ -243,6 +251,27 @@ void CheckInk(Text& text, std::vector<TextFault>& faults) {
         faults.push_back(f);
     }
 }
+
+/// A button or a pop-up's ribbon that the screen's edge cuts: part of it shows, part is beyond the edge.
+/// Wholly off the screen is out of the way (a bar slid off); inside a scrolling list, the list cuts it.
+void CheckCut(const Object& o, std::vector<TextFault>& faults) {
+    const RectTransform* rect = o.Get<RectTransform>();
+    if (!rect || !o.ActiveInHierarchy() || IsClipped(o)) return;
+    const Canvas* canvas = o.GetInParent<Canvas>();
+    if (!canvas || canvas->mode == Canvas::Mode::World) return;
+    const Rect box = rect->LocalRect();
+    if (box.width <= 0 || box.height <= 0) return;
+    const Vec2 screen = Display::Size();
+    int inside = 0, outside = 0;
+    for (const Vec2 corner : {box.Min(), box.Max(), Vec2{box.x, box.y + box.height}, Vec2{box.x + box.width, box.y}}) {
+        const std::optional<Vec2> at = OnScreen(*rect, corner);
+        if (!at) return;
+        const bool out = at->x < -SCREEN_SLACK_PX || at->y < -SCREEN_SLACK_PX || at->x > screen.x + SCREEN_SLACK_PX ||
+                         at->y > screen.y + SCREEN_SLACK_PX;
+        ++(out ? outside : inside);
+    }
+    if (inside && outside) faults.push_back({"cut off", PathOf(o), o.name, "the screen's edge cuts it"});
+}
 }  // namespace
 
 std::vector<TextFault> FindTextFaults() {
@@ -272,6 +301,10 @@ std::vector<TextFault> FindTextFaults() {
         }
         CheckInk(*text, faults);
     }
+    for (const knickets::BetterButton* button : FindObjectsOfType<knickets::BetterButton>())
+        if (button->ActiveAndEnabled()) CheckCut(button->Host(), faults);
+    for (const knickets::kit::RibbonFit* ribbon : FindObjectsOfType<knickets::kit::RibbonFit>())
+        if (ribbon->ActiveAndEnabled()) CheckCut(ribbon->Host(), faults);
     // Each absent term once, on the screen that first asked for it.
     for (const std::string& key : knickets::Localization::AbsentTerms())
         faults.push_back({"absent term", "(term table)", key, "looked up but not in the table"});
