@@ -130,6 +130,20 @@ TEST(ScreenWordsCheck, SeesEachKindOfFault) {
         engine::Destroy(words.Host());
         driver.Wait(0.1f);
     }
+    {
+        SCOPED_TRACE("overlap");  // two buttons over each other
+        engine::Text& under = Put("Under", "", {200, 100}, {0, 0});
+        engine::Text& over = Put("Over", "", {200, 100}, {60, 30});
+        under.Host().Add<knickets::BetterButton>();
+        over.Host().Add<knickets::BetterButton>();
+        driver.Wait(0.1f);
+        const std::vector<screens::TextFault> faults = screens::FindTextFaults();
+        ASSERT_EQ(faults.size(), 1u) << screens::Describe(faults);
+        EXPECT_EQ(faults[0].kind, "overlap");
+        engine::Destroy(under.Host());
+        engine::Destroy(over.Host());
+        driver.Wait(0.1f);
+    }
     knickets::Localization::Get("Nobody/Wrote/This");
     const std::vector<screens::TextFault> absent = screens::FindTextFaults();
     ASSERT_EQ(absent.size(), 1u) << screens::Describe(absent);

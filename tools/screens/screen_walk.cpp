@@ -161,7 +161,7 @@ Walk Settings() {
     // Each of these starts from the settings, as a parent would come back to them.
     const std::pair<const char*, bool> subs[] = {
         {"Terms", true}, {"VIPCode", false}, {"SupportCode", false}, {"Newsletter", true}};
-    for (const auto& [sub, gated] : subs)
+    for (const auto& [sub, gated] : subs) {
         w.stops.push_back({std::string("settings-") + sub, [sub, gated](Driver& d) {
                                CloseAll(d);
                                if (!d.LookNow().panels.empty() && d.LookNow().panels.back() != "SettingsPanel")
@@ -172,6 +172,10 @@ Walk Settings() {
                                if (gated) PassGate(d);
                                d.Wait(1.5f);
                            }});
+        // The VIP code's second step: its keyboard.
+        if (std::string(sub) == "VIPCode")
+            w.stops.push_back({"settings-VIPCode-keys", [](Driver& d) { Press(d, "Continue"); }});
+    }
     // A level reached as a quest's reward would reach it.
     w.stops.push_back({"level-up", [](Driver& d) {
                            CloseAll(d);
