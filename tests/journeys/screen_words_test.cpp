@@ -10,6 +10,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/controls/better_button.hpp"
 #include "framework/localization/localization.hpp"
 #include "screen_walk.hpp"
 #include "text_check.hpp"
@@ -96,6 +97,7 @@ TEST(ScreenWordsCheck, SeesEachKindOfFault) {
         const char* kind;
         std::string words;
         engine::Vec2 size, at;
+        bool wrap = false;
     };
     const Case cases[] = {
         {"overflow", "Palabras demasiado largas para su caja", {120, 40}, {0, 0}},
@@ -103,16 +105,43 @@ TEST(ScreenWordsCheck, SeesEachKindOfFault) {
         {"raw key", "PausePanel/Title", {400, 40}, {0, 0}},
         {"untranslated", english, {400, 40}, {0, 0}},
         {"no glyph", "\U0001F600", {400, 40}, {0, 0}},  // a smiling face: the fonts have no pictures
+        {"broken word", "Superpalabra", {120, 200}, {0, 0}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         engine::Text& text = Put("Probe", c.words, c.size, c.at);
+        text.wrap = c.wrap;
         driver.Wait(0.1f);
         const std::vector<screens::TextFault> faults = screens::FindTextFaults();
         ASSERT_EQ(faults.size(), 1u) << screens::Describe(faults);
         EXPECT_EQ(faults[0].kind, c.kind);
         EXPECT_EQ(faults[0].text, c.words);
         engine::Destroy(text.Host());
+        driver.Wait(0.1f);
+    }
+    {
+        SCOPED_TRACE("cut off");  // a button that the screen's right edge cuts in two
+        engine::Text& words = Put("Probe", "", {200, 80}, {660, 0});
+        words.Host().Add<knickets::BetterButton>();
+        driver.Wait(0.1f);
+        const std::vector<screens::TextFault> faults = screens::FindTextFaults();
+        ASSERT_EQ(faults.size(), 1u) << screens::Describe(faults);
+        EXPECT_EQ(faults[0].kind, "cut off");
+        engine::Destroy(words.Host());
+        driver.Wait(0.1f);
+    }
+    {
+        SCOPED_TRACE("overlap");  // two buttons over each other
+        engine::Text& under = Put("Under", "", {200, 100}, {0, 0});
+        engine::Text& over = Put("Over", "", {200, 100}, {60, 30});
+        under.Host().Add<knickets::BetterButton>();
+        over.Host().Add<knickets::BetterButton>();
+        driver.Wait(0.1f);
+        const std::vector<screens::TextFault> faults = screens::FindTextFaults();
+        ASSERT_EQ(faults.size(), 1u) << screens::Describe(faults);
+        EXPECT_EQ(faults[0].kind, "overlap");
+        engine::Destroy(under.Host());
+        engine::Destroy(over.Host());
         driver.Wait(0.1f);
     }
     knickets::Localization::Get("Nobody/Wrote/This");

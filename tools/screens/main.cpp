@@ -219,8 +219,11 @@ int main(int argc, char** argv) {
     // One list of every fault, in walk order.
     std::ofstream all(o.out / "faults.txt");
     for (const auto& entry : fs::directory_iterator(o.out / "faults")) {
+        // A clean launch's file is empty, and streaming an empty file would stop the list there.
         std::ifstream in(entry.path());
-        all << in.rdbuf();
+        std::stringstream words;
+        words << in.rdbuf();
+        all << words.str();
     }
     std::cout << fmt::format("{} screens shot into {}; {} launch(es) saw faults (see faults.txt)\n", shot.size(),
                              o.out.string(), failed);

@@ -1,10 +1,15 @@
 #include "screen_walk.hpp"
 
 #include "driver.hpp"
+#include "economy/gifts/gift_open_panel.hpp"
 #include "economy/profile/player_level_controller.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "framework/core/scenes.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "hub/hushlets/hushlets_locket_panel.hpp"
+#include "hub/streets/hub_controller.hpp"
 #include "round_steps.hpp"
 
 namespace screens {
@@ -15,6 +20,7 @@ namespace {
 constexpr float SETTLE_SECONDS = 0.8f;   // a pop-up springs in; a shot before it settles catches it mid-bounce
 constexpr float PLACE_SECONDS = 2.5f;    // a place's set pieces drop in and its camera comes to rest
 constexpr int LEVEL_UP_EXPERIENCE = 40;  // more than the first levels ask
+constexpr int PRESENT_GEMS = 10, PRESENT_KEYS = 2;
 
 void Settle(Driver& d) {
     d.Wait(SETTLE_SECONDS);
@@ -155,7 +161,7 @@ Walk Settings() {
     // Each of these starts from the settings, as a parent would come back to them.
     const std::pair<const char*, bool> subs[] = {
         {"Terms", true}, {"VIPCode", false}, {"SupportCode", false}, {"Newsletter", true}};
-    for (const auto& [sub, gated] : subs)
+    for (const auto& [sub, gated] : subs) {
         w.stops.push_back({std::string("settings-") + sub, [sub, gated](Driver& d) {
                                CloseAll(d);
                                if (!d.LookNow().panels.empty() && d.LookNow().panels.back() != "SettingsPanel")
@@ -166,6 +172,10 @@ Walk Settings() {
                                if (gated) PassGate(d);
                                d.Wait(1.5f);
                            }});
+        // The VIP code's second step: its keyboard.
+        if (std::string(sub) == "VIPCode")
+            w.stops.push_back({"settings-VIPCode-keys", [](Driver& d) { Press(d, "Continue"); }});
+    }
     // A level reached as a quest's reward would reach it.
     w.stops.push_back({"level-up", [](Driver& d) {
                            CloseAll(d);
@@ -177,37 +187,152 @@ Walk Settings() {
     return w;
 }
 
-Walk Games() {
-    Walk w{"games", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
-    const char* games[] = {"CandyShop", "Cookaroo", "Glazelle", "BoneToss", "DanceParty", "MatchThree", "SledGame"};
-    for (const char* game : games) {
-        const std::string g = game;
-        w.stops.push_back({"howto-" + g, [game](Driver& d) {
-                               d.Goto(game);
-                               d.Wait(PLACE_SECONDS);
-                           }});
-        if (g != "CandyShop" && g != "MatchThree") continue;
-        w.stops.push_back({"round-" + g, [](Driver& d) {
-                               if (!drive::ThroughHowTo(d)) throw drive::DriveError("the round did not start");
-                               d.Wait(2);
-                           }});
-        w.stops.push_back({"pause-" + g, [](Driver& d) { Press(d, "UI_InGame_PauseButton"); }});
-        w.stops.push_back({"end-" + g, [](Driver& d) {
+/// Every screen of a round: its how-to, its play, its pause (for some), its end and the way back.
+void AddRound(Walk& w, const std::string& game, bool pause) {
+    w.stops.push_back({"howto-" + game, [game](Driver& d) {
+                           d.Goto(game);
+                           d.Wait(PLACE_SECONDS);
+                       }});
+    w.stops.push_back({"round-" + game, [](Driver& d) {
+                           if (!drive::ThroughHowTo(d)) throw drive::DriveError("the round did not start");
+                           d.Wait(2);
+                       }});
+    if (pause) {
+        w.stops.push_back({"pause-" + game, [](Driver& d) { Press(d, "UI_InGame_PauseButton"); }});
+        w.stops.push_back({"end-" + game, [](Driver& d) {
                                Press(d, "UI_PauseGame_ButtonPlay");
                                d.Play(drive::PlayStyle::Idle);
                                d.Wait(1.5f);
                            }});
-        w.stops.push_back({"after-round-" + g, [](Driver& d) {
-                               Press(d, "BackToTown");
-                               d.Wait(1);
+    } else {
+        w.stops.push_back({"end-" + game, [](Driver& d) {
+                               d.Play(drive::PlayStyle::Idle);
+                               d.Wait(1.5f);
                            }});
     }
+    w.stops.push_back({"after-round-" + game, [](Driver& d) {
+                           Press(d, "BackToTown");
+                           d.Wait(1);
+                       }});
+}
+
+// The games in two walks, so that two launches share them.
+Walk Games() {
+    Walk w{"games", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    for (const char* game : {"CandyShop", "Cookaroo", "Glazelle", "BoneToss"})
+        AddRound(w, game, std::string(game) == "CandyShop");
+    return w;
+}
+
+Walk MoreGames() {
+    Walk w{"more-games", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    for (const char* game : {"DanceParty", "MatchThree", "SledGame", "TrickOrTreat"})
+        AddRound(w, game, std::string(game) == "MatchThree");
+    return w;
+}
+
+Walk StickerEditor() {
+    Walk w{"sticker-editor", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    w.stops.push_back({"editor-greeting", [](Driver& d) {
+                           d.Until("Pipwick", 30);
+                           d.Goto("StationeryShop");
+                           d.Until("SpeechBubblePanel", 20);
+                           d.Wait(1.5f);
+                       }});
+    w.stops.push_back({"editor-pictures", [](Driver& d) {
+                           for (int i = 0; i < 12 && !d.LookNow().CanTap("meadow"); ++i) {
+                               if (d.LookNow().CanTap("SpeechBubblePanel")) d.Tap("SpeechBubblePanel");
+                               d.Wait(0.5f);
+                           }
+                           d.Until("meadow", 5);
+                           Settle(d);
+                       }});
+    w.stops.push_back({"editor", [](Driver& d) {
+                           d.Tap("meadow");
+                           d.Wait(1.5f);
+                       }});
+    // Each list from the editor's own column, and back out of it.
+    const std::pair<const char*, const char*> lists[] = {{"editor-team", "Knickets by Team"},
+                                                         {"editor-emotes", "Emotes"},
+                                                         {"editor-brushes", "Brushes"},
+                                                         {"editor-backgrounds", "Backgrounds"}};
+    for (const auto& [screen, list] : lists)
+        w.stops.push_back({screen, [list](Driver& d) {
+                               while (d.LookNow().CanTap("Back")) {
+                                   d.Tap("Back");
+                                   d.Wait(0.6f);
+                               }
+                               Press(d, list);
+                               d.Wait(1);
+                           }});
+    w.stops.push_back({"editor-camera-dialog", [](Driver& d) {
+                           Press(d, "Camera");
+                           d.Until("DialogPanel", 5);
+                           Settle(d);
+                       }});
+    return w;
+}
+
+Walk Streets() {
+    Walk w{"streets", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    w.stops.push_back({"locket", [](Driver& d) {
+                           d.Until("Pipwick", 30);
+                           // As the town's padlocked Hushlets marker shows it: which lockets are found yet.
+                           if (knickets::PanelManager* panels = knickets::PanelManager::Instance())
+                               panels->ShowPanel<knickets::HushletsLocketPanel>();
+                           d.Until("HushletsLocketPanel", 5);
+                           Settle(d);
+                       }});
+    // The event street's stretches, each in its own look.
+    const std::pair<knickets::Scenes, const char*> stretches[] = {{knickets::Scenes::GiftRun, "GiftRun"},
+                                                                  {knickets::Scenes::MiniGolf, "MiniGolf"}};
+    for (const auto& [stretch, name] : stretches)
+        w.stops.push_back({std::string("street-EventStreet-") + name, [stretch](Driver& d) {
+                               if (d.LookNow().scene != "EventStreet") {
+                                   CloseAll(d);
+                                   Arrive(d, "EventStreet");
+                               }
+                               knickets::HubController* hub = knickets::HubController::Instance();
+                               if (!hub) throw drive::DriveError("the event street has no hub");
+                               hub->PanToGame(stretch, {});
+                               d.Wait(PLACE_SECONDS + 1);
+                           }});
+    return w;
+}
+
+/// The presents and offers a child meets in the town.
+Walk Offers() {
+    Walk w{"offers", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    w.stops.push_back({"starter-pack", [](Driver& d) {
+                           d.Until("Pipwick", 30);
+                           d.Wait(PLACE_SECONDS);
+                           Press(d, "StarterPackButton");
+                       }});
+    w.stops.push_back({"present", [](Driver& d) {
+                           CloseAll(d);
+                           // As a present that a code or a letter brings shows it.
+                           knickets::PanelManager* panels = knickets::PanelManager::Instance();
+                           auto* gift = panels ? panels->GetPanel<knickets::GiftOpenPanel>() : nullptr;
+                           if (!gift) throw drive::DriveError("the town has no present to open");
+                           gift->ShowGift({}, knickets::GiftType::GemAndKeys, PRESENT_GEMS, PRESENT_KEYS, 0, false);
+                           d.Until("GiftOpenPanel", 5);
+                           Settle(d);
+                       }});
+    w.stops.push_back({"present-open", [](Driver& d) {
+                           d.Tap("TapArea");
+                           d.Wait(2.5f);
+                       }});
+    w.stops.push_back({"present-offer", [](Driver& d) {
+                           d.Tap("TapArea");
+                           d.Wait(1.5f);
+                       }});
     return w;
 }
 }  // namespace
 
 const std::vector<Walk>& Walks() {
-    static const std::vector<Walk> walks{FirstLaunch(), Town(), Book(), QuestsAndStore(), Settings(), Games()};
+    static const std::vector<Walk> walks{FirstLaunch(), Town(),      Book(),          QuestsAndStore(), Settings(),
+                                         Games(),       MoreGames(), StickerEditor(), Streets(),        Offers()};
     return walks;
 }
 

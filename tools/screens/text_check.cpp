@@ -16,7 +16,10 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/controls/better_button.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/panels/panel.hpp"
+#include "scenery/kit/widgets/ribbon_fit.hpp"
 
 namespace screens {
 
@@ -201,6 +204,12 @@ void CheckInk(Text& text, std::vector<TextFault>& faults) {
         f.detail = "does not fit even at its smallest size";
         faults.push_back(f);
     }
+    if (layout.brokenWord) {
+        TextFault f = base;
+        f.kind = "broken word";
+        f.detail = "a word wider than its box goes on the next line";
+        faults.push_back(f);
+    }
     const std::optional<Rect> ink = InkOf(layout.chars);
     if (!ink) return;
     const Rect box = BoxOf(text);
@@ -243,6 +252,73 @@ void CheckInk(Text& text, std::vector<TextFault>& faults) {
         faults.push_back(f);
     }
 }
+
+/// A button or a pop-up's ribbon that the screen's edge cuts: part of it shows, part is beyond the edge.
+/// Wholly off the screen is out of the way (a bar slid off); inside a scrolling list, the list cuts it.
+void CheckCut(const Object& o, std::vector<TextFault>& faults) {
+    const RectTransform* rect = o.Get<RectTransform>();
+    if (!rect || !o.ActiveInHierarchy() || IsClipped(o)) return;
+    const Canvas* canvas = o.GetInParent<Canvas>();
+    if (!canvas || canvas->mode == Canvas::Mode::World) return;
+    const Rect box = rect->LocalRect();
+    if (box.width <= 0 || box.height <= 0) return;
+    const Vec2 screen = Display::Size();
+    int inside = 0, outside = 0;
+    for (const Vec2 corner : {box.Min(), box.Max(), Vec2{box.x, box.y + box.height}, Vec2{box.x + box.width, box.y}}) {
+        const std::optional<Vec2> at = OnScreen(*rect, corner);
+        if (!at) return;
+        const bool out = at->x < -SCREEN_SLACK_PX || at->y < -SCREEN_SLACK_PX || at->x > screen.x + SCREEN_SLACK_PX ||
+                         at->y > screen.y + SCREEN_SLACK_PX;
+        ++(out ? outside : inside);
+    }
+    if (inside && outside) faults.push_back({"cut off", PathOf(o), o.name, "the screen's edge cuts it"});
+}
+
+constexpr float OVERLAP_SHARE = 0.15f;  // of the smaller button: a rim touching another's is fine
+
+/// A button's box on the screen, in pixels; none when it is not on a screen canvas or lies in a list.
+std::optional<Rect> ScreenBox(const Object& o) {
+    const RectTransform* rect = o.Get<RectTransform>();
+    if (!rect || IsClipped(o)) return std::nullopt;
+    const Canvas* canvas = o.GetInParent<Canvas>();
+    if (!canvas || canvas->mode == Canvas::Mode::World) return std::nullopt;
+    const Rect box = rect->LocalRect();
+    if (box.width <= 0 || box.height <= 0) return std::nullopt;
+    Vec2 lo{1e9f}, hi{-1e9f};
+    for (const Vec2 corner : {box.Min(), box.Max(), Vec2{box.x, box.y + box.height}, Vec2{box.x + box.width, box.y}}) {
+        const std::optional<Vec2> at = OnScreen(*rect, corner);
+        if (!at) return std::nullopt;
+        lo = glm::min(lo, *at);
+        hi = glm::max(hi, *at);
+    }
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+/// Buttons of one panel that lie over each other: a finger cannot tell them apart, and one hides the other.
+void CheckOverlaps(const std::vector<const Object*>& buttons, std::vector<TextFault>& faults) {
+    struct Placed {
+        const Object* o;
+        const knickets::Panel* panel;
+        Rect box;
+    };
+    std::vector<Placed> placed;
+    for (const Object* o : buttons)
+        if (const std::optional<Rect> box = ScreenBox(*o))
+            placed.push_back({o, o->GetInParent<knickets::Panel>(), *box});
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed &a = placed[i], &b = placed[j];
+            if (a.panel != b.panel) continue;
+            // One inside the other is a part of it (a button on a card that is one too).
+            if (a.o->IsChildOf(*b.o) || b.o->IsChildOf(*a.o)) continue;
+            const float w = std::min(a.box.x + a.box.width, b.box.x + b.box.width) - std::max(a.box.x, b.box.x);
+            const float h = std::min(a.box.y + a.box.height, b.box.y + b.box.height) - std::max(a.box.y, b.box.y);
+            if (w <= 0 || h <= 0) continue;
+            const float smaller = std::min(a.box.width * a.box.height, b.box.width * b.box.height);
+            if (w * h > OVERLAP_SHARE * smaller)
+                faults.push_back({"overlap", PathOf(*a.o), a.o->name, "lies over " + PathOf(*b.o)});
+        }
+}
 }  // namespace
 
 std::vector<TextFault> FindTextFaults() {
@@ -272,6 +348,15 @@ std::vector<TextFault> FindTextFaults() {
         }
         CheckInk(*text, faults);
     }
+    std::vector<const Object*> buttons;
+    for (const knickets::BetterButton* button : FindObjectsOfType<knickets::BetterButton>())
+        if (button->ActiveAndEnabled()) {
+            CheckCut(button->Host(), faults);
+            buttons.push_back(&button->Host());
+        }
+    CheckOverlaps(buttons, faults);
+    for (const knickets::kit::RibbonFit* ribbon : FindObjectsOfType<knickets::kit::RibbonFit>())
+        if (ribbon->ActiveAndEnabled()) CheckCut(ribbon->Host(), faults);
     // Each absent term once, on the screen that first asked for it.
     for (const std::string& key : knickets::Localization::AbsentTerms())
         faults.push_back({"absent term", "(term table)", key, "looked up but not in the table"});

@@ -1,14 +1,17 @@
 #pragma once
 // Reads every text on the screen as a player would see it and lists what looks broken: words that run
-// out of their box or off the screen, words cut short, a term key shown raw, English left on a screen in
-// another language, and characters that no font can draw (they would show as boxes).
+// out of their box or off the screen, words cut short or broken in two, a term key shown raw, English
+// left on a screen in another language, and characters that no font can draw (they would show as boxes).
+// Buttons and pop-up ribbons that the screen's edge cuts are listed with them.
 #include <string>
 #include <vector>
 
 namespace screens {
 
 struct TextFault {
-    std::string kind;   // "overflow", "cut", "off screen", "raw key", "absent term", "untranslated", "no glyph"
+    // "overflow", "cut", "broken word", "off screen", "raw key", "absent term", "untranslated", "no glyph",
+    // "cut off" (a button or a ribbon)
+    std::string kind;
     std::string where;  // the text's object path, from its canvas
     std::string text;
     std::string detail;

@@ -45,6 +45,7 @@ struct Attempt {
     std::vector<Line> lines;
     float height = 0, widest = 0;
     bool fits = true;
+    bool splitWord = false;  // a word wider than the box was broken inside it
 };
 
 Attempt Try(const RichText& text, const TextSettings& s, Rect rect, float ppu, float fontSize, Font* main,
@@ -98,6 +99,7 @@ Attempt Try(const RichText& text, const TextSettings& s, Rect rect, float ppu, f
                 for (size_t k = end; k < i; ++k) x += a.items[k].advance;
             } else {
                 finish(i);  // one word wider than the box: break inside it
+                a.splitWord = true;
             }
         }
         x += it.advance;
@@ -126,7 +128,8 @@ Attempt Try(const RichText& text, const TextSettings& s, Rect rect, float ppu, f
         a.widest = std::max(a.widest, l.width);
     }
     constexpr float kSlack = 0.01f;
-    a.fits = a.height <= rect.height + kSlack && (a.widest <= rect.width + kSlack);
+    // A size that only fits by breaking a word in two does not fit: auto size goes smaller first.
+    a.fits = a.height <= rect.height + kSlack && (a.widest <= rect.width + kSlack) && !a.splitWord;
     return a;
 }
 
@@ -183,6 +186,7 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
         a = Try(text, s, rect, ppu, fontSize, main, japanese, breaks);
     }
     out.fontSize = fontSize;
+    out.brokenWord = a.splitWord;
 
     // Lines that do not fit are cut, the last kept one ending in an ellipsis when asked.
     size_t keep = a.lines.size();

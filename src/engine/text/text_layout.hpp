@@ -54,6 +54,7 @@ struct TextLayout {
     float fontSize = 0;  // the size used (auto size picks it)
     Vec2 size{0};        // of the laid out block
     bool truncated = false;
+    bool brokenWord = false;  // a word wider than the box was broken inside it
 };
 
 /// `pixelsPerUnit` is how many screen pixels one local unit covers, so glyphs are drawn sharp.

@@ -7,6 +7,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/controls/better_button.hpp"
@@ -30,11 +31,14 @@ namespace knickets::scenery {
 using namespace engine;
 
 namespace store_look {
-constexpr Vec2 CARD_SIZE{1120, 640};
-constexpr Vec2 PAGES_SIZE{1080, 470};
-constexpr Vec2 GRID_SIZE{1060, 380};
+// The card with its ribbon stays within 720 units; the grid shows a row and the top of the next, so it
+// plainly scrolls.
+constexpr Vec2 CARD_SIZE{1120, 600};
+constexpr Vec2 PAGES_SIZE{1080, 396};
+constexpr Vec2 GRID_SIZE{1060, 306};
 constexpr Vec2 ITEM_SIZE{188, 236};
-constexpr float PICTURE_SIZE = 130;
+constexpr float PICTURE_SIZE = 120;
+constexpr float NAME_HEIGHT = 44;  // two lines between the picture and the price
 constexpr float NAME_SIZE = 21;
 constexpr float STATUS_HEIGHT = 52;
 constexpr float TAB_WIDTH = 250;
@@ -55,6 +59,21 @@ Text& SmallWords(Object& parent, const char* name, Color colour, Vec2 size) {
     return text;
 }
 
+/// A kit pill button made as low as the cell's other status pills: its face and gloss come down with it,
+/// so that it draws no taller than it is.
+void LowerPill(Object& pill, float height) {
+    auto& rect = *pill.Get<RectTransform>();
+    const float drop = rect.sizeDelta.y - height;
+    rect.sizeDelta.y = height;
+    if (auto* element = pill.Get<LayoutElement>()) element->preferredHeight = height;
+    if (Object* face = pill.Find("Face")) face->Get<RectTransform>()->sizeDelta.y -= drop;
+    if (Object* gloss = pill.Find("Gloss")) {
+        auto& shine = *gloss->Get<RectTransform>();
+        shine.sizeDelta.y = height * 0.3f;
+        shine.anchoredPosition.y = height * 0.26f;
+    }
+}
+
 void BuildItemCard(Object& root) {
     root.Add<RectTransform>().sizeDelta = ITEM_SIZE;
     auto& cell = root.Add<CafeItemUI>();
@@ -67,14 +86,14 @@ void BuildItemCard(Object& root) {
     picture.raycastTarget = false;
     Place(picture.Host(), {0, ITEM_SIZE.y / 2 - PICTURE_SIZE / 2 - 8});
     cell.itemImage = picture;
-    Text& name = SmallWords(root, "Name", kit::Ink(), {ITEM_SIZE.x - 16, 48});
-    Place(name.Host(), {0, -34});
+    Text& name = SmallWords(root, "Name", kit::Ink(), {ITEM_SIZE.x - 16, NAME_HEIGHT});
+    Place(name.Host(), {0, ITEM_SIZE.y / 2 - PICTURE_SIZE - 8 - NAME_HEIGHT / 2});
     cell.nameText = name;
 
     const float statusY = -ITEM_SIZE.y / 2 + STATUS_HEIGHT / 2 + 8;
     // To buy: a mint pill with the price, which asks before it spends.
     BetterButton& buy = kit::PillButton(root, "Buy", "", kit::Tone::Mint, ITEM_SIZE.x - 24);
-    buy.Host().Get<RectTransform>()->sizeDelta = {ITEM_SIZE.x - 24, STATUS_HEIGHT};
+    LowerPill(buy.Host(), STATUS_HEIGHT);
     Place(buy.Host(), {0, statusY});
     Text& price = kit::Words(buy.Host(), "Price", "", 26, kit::Paper(), 2.5f);
     price.Host().Get<RectTransform>()->sizeDelta = {ITEM_SIZE.x - 30, STATUS_HEIGHT};
@@ -141,6 +160,7 @@ void BuildCafeItemStorePanel(Object& canvas) {
     using namespace store_look;
     auto [panel, card] =
         kit::Popup<CafeItemStorePanel>(canvas, "CafeItemStorePanel/Title", kit::Tone::Peach, CARD_SIZE);
+    if (auto* column = card.Get<VerticalLayoutGroup>()) column->padding.bottom = kit::GAP;  // no footer under it
     Object& tabs = kit::Row(card);
     Object& pages = kit::Element(card, "Pages", PAGES_SIZE).Host();
     auto& pagesElement = pages.Add<LayoutElement>();

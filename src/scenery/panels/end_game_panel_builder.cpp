@@ -64,6 +64,7 @@ void CharacterSide(EndGamePanel& panel, Object& card) {
     Text& line = kit::Words(side.Host(), "Praise", "", 26, kit::Ink(), 0);
     line.Host().Get<RectTransform>()->anchoredPosition = {0, -END_VIEW / 2 - 46};
     line.Host().Get<RectTransform>()->sizeDelta = {END_SIDE, 40};
+    kit::ShrinkToFit(line);  // the longer praises of some languages
     panel.renderCharacterMessage = &line;
     for (int i = 1; i <= END_PRAISE_LINES; ++i)
         panel.speechScoreText.push_back("EndGamePanel/Praise" + std::to_string(i));

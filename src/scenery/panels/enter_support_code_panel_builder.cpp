@@ -13,7 +13,7 @@ namespace knickets::scenery {
 using kit::Tone;
 
 namespace {
-constexpr engine::Vec2 SUPPORT_CARD{900, 500};
+constexpr engine::Vec2 SUPPORT_CARD{900, 580};  // the words, the box and the keyboard clear of the buttons
 constexpr float SUPPORT_BOX_WIDTH = 520;
 }  // namespace
 

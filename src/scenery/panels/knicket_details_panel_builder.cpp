@@ -9,6 +9,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/touch_catcher.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -27,7 +28,8 @@ using namespace engine;
 
 namespace details_look {
 
-constexpr Vec2 CARD_SIZE{640, 610};
+constexpr Vec2 CARD_SIZE{640, 590};  // with its ribbon and tick, within 720 units
+constexpr float ROW_SPACING = 10;    // so the picture, name, rarity and count clear the tick
 constexpr float PICTURE_SIZE = 250;
 constexpr float GLOW_SIZE = 270;
 constexpr Vec2 BADGE_SIZE{300, 60};
@@ -81,6 +83,7 @@ void BuildKnicketDetailsPanel(Object& canvas) {
     using namespace details_look;
     auto [panel, card] =
         kit::Popup<KnicketDetailsPanel>(canvas, "KnicketDetailsPanel/Title", kit::Tone::Grape, CARD_SIZE);
+    if (auto* column = card.Get<VerticalLayoutGroup>()) column->spacing = ROW_SPACING;
 
     Object& stage = kit::Element(card, "Stage", Vec2{GLOW_SIZE}).Host();
     auto& stageSize = stage.Add<LayoutElement>();

@@ -1,6 +1,7 @@
 // The quest screen: three tabs over their pages, the quests (three cards), the trophies (a card per
 // trophy, scrolled) and the running event's walk, and a button to close it.
 #include "engine/scene/object.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/controls/better_button.hpp"
@@ -29,10 +30,11 @@ using namespace engine;
 
 namespace quest_panel_parts {
 
-constexpr Vec2 QUEST_PANEL_CARD{760, 650};
-constexpr Vec2 QUEST_CELL{640, 176};       // the cards' own size
-constexpr Vec2 QUEST_PAGE{680, 560};       // three cards and the gaps between them
-constexpr float QUEST_PAGE_SCALE = 0.74f;  // so that all three fit under the tabs
+constexpr Vec2 QUEST_PANEL_CARD{760, 590};  // with its ribbon and close button, within 720 units
+constexpr Vec2 QUEST_CELL{640, 176};        // the cards' own size
+constexpr Vec2 QUEST_PAGE{680, 560};        // three cards and the gaps between them
+constexpr float QUEST_PAGE_SCALE = 0.68f;   // so that all three fit under the tabs
+constexpr float QUEST_SPACING = 12;         // between the tabs and the page
 constexpr float QUEST_TAB_WIDTH = 240;
 constexpr float PALE_TAB_ALPHA = 0.55f;
 
@@ -66,6 +68,7 @@ void BuildQuestPanel(Object& canvas) {
     auto [panel, card] =
         kit::Popup<QuestPanel>(canvas, "QuestPanel/Title", kit::Tone::Mint, quest_panel_parts::QUEST_PANEL_CARD);
     ApplyPanelFlags(panel);
+    if (auto* column = card.Get<VerticalLayoutGroup>()) column->spacing = quest_panel_parts::QUEST_SPACING;
 
     Object& tabs = kit::Row(card);
     tabs.name = "Tabs";

@@ -17,8 +17,9 @@ namespace knickets::scenery {
 using kit::Tone;
 
 namespace {
-constexpr engine::Vec2 SETTINGS_CARD{1100, 620};  // wide enough for the Spanish links
-constexpr float ROW_SPACING = 18;                 // four rows between the ribbon and the footer
+// Wide enough for the Spanish links; low enough that its ribbon and close button stay within 720 units.
+constexpr engine::Vec2 SETTINGS_CARD{1100, 580};
+constexpr float ROW_SPACING = 18;  // four rows between the ribbon and the footer
 constexpr float SWITCH_WIDTH = 220;
 constexpr float LINK_WIDTH = 180;
 constexpr float CODE_WIDTH = 240;

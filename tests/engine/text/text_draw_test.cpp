@@ -204,6 +204,29 @@ TEST_F(TextDraw, AutoSizeShrinksToFitAndGrowsToTheMaximum) {
     EXPECT_EQ(t.FontSizeUsed(), 40) << "a short word takes the largest size";
 }
 
+TEST_F(TextDraw, AutoSizeShrinksALongWordRatherThanBreakIt) {
+    // One long word in a box two lines high: at the largest size it would only fit broken in two.
+    Text& t = Words("Personalizaciones", {0, 0, 160, 80});
+    t.autoSize = true;
+    t.minSize = 8;
+    t.maxSize = 30;
+    t.ForceMeshUpdate();
+    EXPECT_EQ(t.LineCount(), 1) << "shrunk to one line, size " << t.FontSizeUsed();
+    EXPECT_LT(t.FontSizeUsed(), 30);
+    for (const PlacedChar& c : t.Glyphs()) EXPECT_LE(c.box.x + c.box.width, 161.f);
+
+    t.text = "Dos palabras";  // words that fit on two lines keep the largest size that does
+    t.ForceMeshUpdate();
+    EXPECT_EQ(t.LineCount(), 2);
+    EXPECT_EQ(t.FontSizeUsed(), 30);
+
+    t.minSize = 20;  // too long even at the smallest size: broken there, as before
+    t.text = "Superlongwordthatnevereverfits";
+    t.ForceMeshUpdate();
+    EXPECT_EQ(t.FontSizeUsed(), 20);
+    EXPECT_GT(t.LineCount(), 1);
+}
+
 TEST_F(TextDraw, EllipsisEndsTextThatDoesNotFit) {
     Text& t = Words("one two three four five six seven eight nine ten", {0, 0, 120, 30});
     t.overflow = TextOverflow::Ellipsis;

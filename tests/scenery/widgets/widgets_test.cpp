@@ -87,6 +87,27 @@ TEST_F(WidgetsTest, APopupPopsInAndOutThroughThePanelManager) {
     EXPECT_TRUE(Localization::AbsentTerms().empty());
 }
 
+TEST_F(WidgetsTest, APopupWithNoTitleShowsNoRibbon) {
+    auto [panel, card] = kit::Popup<NotedPanel>(canvas->Host(), "PausePanel/Title", kit::Tone::Sky);
+    Reload();
+    Text* title = card.Find("Ribbon/Title")->Get<Text>();
+    const Object* band = card.Find("Ribbon/Band");
+    ASSERT_TRUE(title && band);
+    manager->ShowPanel<NotedPanel>();
+    RunSeconds(kit::POPUP_IN_SECONDS + 0.1f);
+    EXPECT_TRUE(band->ActiveInHierarchy());
+    const float titled = band->Get<RectTransform>()->sizeDelta.x;
+
+    title->SetText("");  // as a dialog given no title
+    RunFrames(2);
+    EXPECT_FALSE(band->ActiveInHierarchy()) << "no empty band over the card";
+
+    title->SetText("Taking a break");
+    RunFrames(2);
+    EXPECT_TRUE(band->ActiveInHierarchy()) << "a title given again brings it back";
+    EXPECT_FLOAT_EQ(band->Get<RectTransform>()->sizeDelta.x, titled);
+}
+
 TEST_F(WidgetsTest, AnAbsentTermShowsNothingAndIsLogged) {
     Text& title = kit::Title(canvas->Host(), "Nowhere/Missing");
     EXPECT_EQ(title.text, "") << "never the key itself";

@@ -168,6 +168,8 @@ TemplateBuilder ListButtonTemplate(bool withPackIcon) {
         constexpr float SIDE = 88, PAD = 18;
         Text& label = kit::Words(root, "Label", "", BUTTON_LABEL_SIZE, kit::Paper(), 2.5f);
         label.raycastTarget = false;
+        // A team's name of two or three words takes two lines before it shrinks.
+        label.wrap = true;
         label.autoSize = true;
         label.minSize = 14;
         label.maxSize = BUTTON_LABEL_SIZE;
@@ -231,6 +233,7 @@ TemplateBuilder GalleryCardTemplate(Vec2 size) {
         Text& label = kit::Label(root, "StationeryShop/Gallery", size.y > 120 ? 28.f : 20.f, true);
         label.raycastTarget = false;
         label.Rect().sizeDelta = {size.x - 12, size.y * 0.3f};
+        kit::ShrinkToFit(label);  // "my pictures" is long in some languages
         kit::Place(label.Host(), {0, -size.y * 0.3f});
     };
 }

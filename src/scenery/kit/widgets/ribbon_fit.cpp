@@ -21,6 +21,9 @@ void RibbonFit::Fit() {
     if (!words || !ribbon) return;
     fitted_ = words->text;
     done_ = true;
+    // A pop-up with no title (a dialog given none) shows no empty band over its card.
+    if (RectTransform* b = band.Get()) b->Host().SetActive(!words->text.empty());
+    if (words->text.empty()) return;
     // Measured at its full size: the band is as wide as the words want, up to the widest it may be.
     const float size = words->autoSize ? words->maxSize : words->fontSize;
     words->autoSize = false;

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a pop-up's ribbon as wide as its title when the title's words change after it was built (a
 // dialog's own title, a language chosen in play): the band grows with the words up to the widest it
-// may be, and past that the words shrink to fit.
+// may be, and past that the words shrink to fit. With no words, the band is hidden.
 #include <string>
 
 #include "engine/core/ref.hpp"
