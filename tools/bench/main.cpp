@@ -1,6 +1,6 @@
 // knickets-bench: measures each place while it is played, drawing every frame and waiting for it.
 //   knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] [--memory-trace] [--slow]
-//                  [PLACE...]
+//                  [--flush-draws N] [--flush-triangles N] [--flush-after-opaque] [PLACE...]
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
 // place (and the store, a panel over the town, and the sticker editor's lists as a child fills and drags
@@ -14,6 +14,7 @@
 // standard error where each place's memory went, step by step from the moment the change began, and which pictures
 // it holds; --slow lists every dropped frame and the heaviest, with its logic and drawing apart (the book's turning,
 // scrolling, opening and the frames on its way in each apart) and, in the sticker editor, what the child was doing.
+// The --flush options hand the drawing to the rasteriser on the way through each frame.
 #include <malloc.h>
 
 #include <algorithm>
@@ -424,6 +425,8 @@ int main(int argc, char** argv) {
     bool allOwned = false;
     bool window = true;
     bool slow = false;
+    int flushDraws = 0, flushTriangles = 0;
+    bool flushAfterOpaque = false;
     std::string shots;  // a folder for a picture of each place at the end of its play
     std::vector<std::string> places;
     for (int i = 1; i < argc; ++i) {
@@ -438,6 +441,12 @@ int main(int argc, char** argv) {
             memoryTrace = std::make_unique<bench::MemoryTrace>();
         } else if (a == "--slow") {
             slow = true;
+        } else if (a == "--flush-draws" && i + 1 < argc) {
+            flushDraws = std::atoi(argv[++i]);
+        } else if (a == "--flush-triangles" && i + 1 < argc) {
+            flushTriangles = std::atoi(argv[++i]);
+        } else if (a == "--flush-after-opaque") {
+            flushAfterOpaque = true;
         } else if (a == "--no-window") {
             window = false;
         } else if (a == "--gl-window") {
@@ -445,7 +454,7 @@ int main(int argc, char** argv) {
         } else if (a == "--help" || a == "-h") {
             std::puts(
                 "Usage: knickets-bench [--json] [--all-owned] [--no-window] [--gl-window] [--shots DIR] "
-                "[--memory-trace] [--slow] "
+                "[--memory-trace] [--slow] [--flush-draws N] [--flush-triangles N] [--flush-after-opaque] "
                 "[PLACE...]");
             return 0;
         } else if (a.rfind("--", 0) == 0) {
@@ -467,6 +476,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     try {
         // First, before this process opens a display of its own: launches in the real window loop.
+        engine::Renderer::SetFlushing(flushDraws, flushTriangles, flushAfterOpaque);
         bench::WindowFigures w;
         if (window) w = bench::MeasureWindow();
         // A player past the terms and the tutorial, so that every place can be entered at once.

@@ -80,6 +80,10 @@ void Renderer::WaitForGpu() {
     glFinish();
 }
 
+void Renderer::SetFlushing(int draws, int triangles, bool afterOpaque) {
+    gpu::Flushing() = {std::max(draws, 0), std::max(triangles, 0), afterOpaque};
+}
+
 void Renderer::SetPresent(bool present) {
     Frames().present = present;
 }

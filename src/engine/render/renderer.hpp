@@ -21,6 +21,10 @@ public:
     static void DrawFrame();
     /// Whether DrawFrame shows the picture; tests turn it off to read back what was drawn.
     static void SetPresent(bool present);
+    /// Hands the drawing to the rasteriser on the way through a frame, every `draws` draws or `triangles`
+    /// triangles and after each camera's opaque meshes, so that it shades while the rest is still sent (0 and
+    /// false: only at the frame's end). No pixel changes.
+    static void SetFlushing(int draws, int triangles, bool afterOpaque);
     /// Draws the scene as it stands, without showing it, and returns the picture (top row first):
     /// a shown frame can no longer be read back.
     static Image Screenshot();
