@@ -34,11 +34,13 @@ void KnicketRendererController::Start() {
 
 void KnicketRendererController::ForgetHidden(engine::Scene& /*leaving*/) {
     if (!renderParent) return;
-    const std::string shown = EnumText(shown_), narrator = EnumText(DEFAULT_CHARACTER);
+    // Only the one on show stays; the narrator too is built again when a place next asks for it, so that
+    // its pictures are not held through every place that never shows it.
+    const std::string shown = EnumText(shown_);
     std::vector<engine::Object*> hidden;
     for (int i = 0; i < renderParent->ChildCount(); ++i) {
         engine::Object& child = renderParent->Child(i);
-        if (child.name != shown && child.name != narrator) hidden.push_back(&child);
+        if (shown_ == RendererCharacter::NONE || child.name != shown) hidden.push_back(&child);
     }
     for (engine::Object* child : hidden) {
         // Gone only at the frame's end: renamed now, so that the next place builds its own rather than

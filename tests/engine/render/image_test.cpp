@@ -101,6 +101,30 @@ TEST_F(SpriteFiles, ARenamedCopyKeepsThePictureSharedAfterTheOriginalGoes) {
     EXPECT_TRUE(texture.expired()) << "the cache keeps nothing alive by itself";
 }
 
+TEST_F(SpriteFiles, AReducedPictureKeepsItsSizeOnASmallerTextureApartFromTheWholeOne) {
+    // 64 x 32 at most 16 on a side: two halvings, to 16 x 8; a renamed copy's texture keeps the size too.
+    Write("walker.png", Image(64, 32, kPink).EncodePng());
+    SpriteRef whole = Sprites::Get("walker");
+    std::weak_ptr<Texture> texture;
+    std::shared_ptr<Sprite> copy;
+    {
+        SpriteRef reduced = Sprites::FindReduced("walker", 16);
+        ASSERT_TRUE(reduced);
+        EXPECT_NE(reduced->texture, whole->texture);
+        EXPECT_EQ(reduced->size, Vec2(64, 32)) << "placed and sized as the whole picture";
+        EXPECT_EQ(reduced->texture->Width(), 16);
+        EXPECT_EQ(reduced->texture->Height(), 8);
+        EXPECT_EQ(Sprites::FindReduced("walker", 16), reduced);
+        texture = reduced->texture;
+        copy = std::make_shared<Sprite>(*reduced);
+    }
+    SpriteRef again = Sprites::FindReduced("walker", 16);
+    EXPECT_EQ(again->texture, texture.lock());
+    EXPECT_EQ(again->size, Vec2(64, 32));
+    EXPECT_EQ(whole->texture->Width(), 64) << "the whole picture is left as it is";
+    EXPECT_EQ(Sprites::FindReduced("walker", 128)->texture->Width(), 64) << "a picture already small is not halved";
+}
+
 TEST_F(SpriteFiles, MissingOrDamagedPictureLogsOnceAndShowsTheFallback) {
     Write("broken.png", std::string("\x89PNG\r\n\x1a\n garbage"));
     std::vector<std::string> errors;

@@ -77,8 +77,32 @@ TEST_F(CharacterView, APlaceThatGoesTakesItsHiddenCharactersWithIt) {
     RunFrames(1);
     std::vector<std::string> kept;
     for (int i = 0; i < models->ChildCount(); ++i) kept.push_back(models->Child(i).name);
-    EXPECT_EQ(kept, (std::vector<std::string>{"Pippa", "Bramble", "Trunko"}))
-        << "the narrator, the one on show when the place went, and the one shown now";
+    EXPECT_EQ(kept, (std::vector<std::string>{"Bramble", "Trunko"}))
+        << "the one on show when the place went and the one shown now; the narrator, hidden, goes too";
     EXPECT_EQ(ActiveModels(), 1);
-    EXPECT_TRUE(models->Child(2).ActiveSelf());
+    EXPECT_TRUE(models->Child(1).ActiveSelf());
+}
+
+TEST_F(CharacterView, TheNarratorStaysOnlyWhileShownAndComesBackWhenAskedFor) {
+    if (!engine::SceneManager::Exists("Street")) engine::SceneManager::Register("Street", [](engine::Scene&) {});
+    const auto leave = [&] {
+        engine::SceneManager::Load("Street", engine::LoadMode::Additive);
+        engine::SceneManager::Unload(*engine::SceneManager::Find("Street"));
+        RunFrames(1);
+    };
+    view->SetCharacter(RendererCharacter::Pippa);
+    leave();
+    ASSERT_EQ(models->ChildCount(), 1) << "on show when the place went";
+    EXPECT_EQ(models->Child(0).name, "Pippa");
+    EXPECT_EQ(built, 1);
+
+    view->SetCharacter(RendererCharacter::NONE);
+    leave();
+    EXPECT_EQ(models->ChildCount(), 0) << "nothing on show: nothing held";
+
+    view->SetCharacter(RendererCharacter::Pippa);
+    EXPECT_EQ(built, 2) << "built anew";
+    EXPECT_EQ(ActiveModels(), 1);
+    EXPECT_TRUE(camera->ActiveSelf());
+    view->PlayCelebration();
 }
