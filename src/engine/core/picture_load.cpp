@@ -91,10 +91,10 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
+    /// Handed over at the next look at any load: a page's worth asked for at once wakes the worker once.
     void Add(const std::shared_ptr<PictureJob>& job) {
         if (!thread_.joinable()) Begin();
         backlog_.push_back(job);
-        TryHandOver();
     }
 
     /// Moves the backlog into the queue if the lock is free now.
@@ -104,7 +104,7 @@ public:
         if (!lock.owns_lock()) return;
         HandOver();
         lock.unlock();
-        wake_.notify_all();
+        wake_.notify_one();
     }
 
     void Hurry(const std::string& key) {
@@ -113,10 +113,11 @@ public:
         std::stable_partition(backlog_.begin(), backlog_.end(), first);
         std::unique_lock lock(mutex_, std::try_to_lock);
         if (!lock.owns_lock()) return;  // hurried at the next look
+        const bool handed = !backlog_.empty();
         HandOver();
         std::stable_partition(queue_.begin(), queue_.end(), first);
         lock.unlock();
-        wake_.notify_all();
+        if (handed) wake_.notify_one();
     }
 
     void Cancel(PictureJob& job) {
