@@ -1,6 +1,8 @@
 #include "progression/tutorial/master_calls.hpp"
 
+#include "economy/blind_box/blind_box_open_panel.hpp"
 #include "economy/blind_box/blind_box_panel.hpp"
+#include "economy/collection/knicket_details_panel.hpp"
 #include "engine/scene/object.hpp"
 #include "framework/controls/ui_lock.hpp"
 #include "framework/panels/panel_manager.hpp"
@@ -17,6 +19,18 @@ void UnlockUI() {
         master->UnlockUI();
     else
         UiLock::Unlock();
+}
+
+std::vector<engine::Object*> OpeningLockExceptions() {
+    std::vector<engine::Object*> exceptions;
+    if (const PanelManager* panels = PanelManager::Instance()) {
+        if (const BlindBoxOpenPanel* open = panels->GetPanel<BlindBoxOpenPanel>())
+            for (engine::Object* object : open->UILockExclusions()) exceptions.push_back(object);
+        if (const KnicketDetailsPanel* details = panels->GetPanel<KnicketDetailsPanel>())
+            for (engine::Object* object : details->UILockExclusions()) exceptions.push_back(object);
+    }
+    std::erase(exceptions, nullptr);
+    return exceptions;
 }
 
 void LoadPlace(Scenes scene) {

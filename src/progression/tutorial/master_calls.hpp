@@ -14,6 +14,8 @@ namespace knickets::master_calls {
 /// Only the exceptions answer touches until UnlockUI.
 void LockUI(const std::vector<engine::Object*>& exceptions);
 void UnlockUI();
+/// What a lock must leave answering so that a box opening and the figure's page it shows can go on.
+std::vector<engine::Object*> OpeningLockExceptions();
 /// Loads a place of any kind: the town, the cafe, a street or a game.
 void LoadPlace(Scenes scene);
 void PauseGame();

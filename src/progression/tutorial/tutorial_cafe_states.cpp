@@ -1,6 +1,4 @@
 // The tutorial's steps in the cafe: the way there, the furniture store, and placing what was bought.
-#include "economy/blind_box/blind_box_open_panel.hpp"
-#include "economy/collection/knicket_details_panel.hpp"
 #include "engine/core/log.hpp"
 #include "framework/controls/better_button.hpp"
 #include "framework/panels/panel_manager.hpp"
@@ -65,14 +63,9 @@ void TutorialStateGoToTheCafe::Initialise() {
 void TutorialStateGoToTheCafe::LockUI(bool locked) {
     TutorialStateLockforUIInteraction::LockUI(locked);
     if (!locked) return;
-    std::vector<engine::Object*> exceptions{button.Get(), halfCafeButton.Get()};
-    if (const PanelManager* panels = PanelManager::Instance()) {
-        if (const BlindBoxOpenPanel* open = panels->GetPanel<BlindBoxOpenPanel>())
-            for (engine::Object* object : open->UILockExclusions()) exceptions.push_back(object);
-        if (const KnicketDetailsPanel* details = panels->GetPanel<KnicketDetailsPanel>())
-            for (engine::Object* object : details->UILockExclusions()) exceptions.push_back(object);
-    }
-    std::erase(exceptions, nullptr);
+    std::vector<engine::Object*> exceptions = master_calls::OpeningLockExceptions();
+    for (engine::Object* own : {button.Get(), halfCafeButton.Get()})
+        if (own) exceptions.push_back(own);
     master_calls::LockUI(exceptions);
     DisableCameraPanning(true);
 }

@@ -227,6 +227,18 @@ engine::Object* TutorialStateWaitForClickOnGiftBox::GetButton() {
     return gift ? &gift->Host() : nullptr;
 }
 
+void TutorialStateWaitForClickOnGiftBox::LockUI(bool locked) {
+    if (!locked || !button) {
+        TutorialStateLockforUIInteraction::LockUI(locked);
+        return;
+    }
+    // The quest just claimed may still be opening its boxes: they must go on, or nothing could be tapped.
+    std::vector<engine::Object*> exceptions = master_calls::OpeningLockExceptions();
+    exceptions.push_back(button.Get());
+    master_calls::LockUI(exceptions);
+    DisableCameraPanning(true);
+}
+
 void TutorialStateWaitForClickOnGiftBox::LockAllButGiftBox() {
     if (!button) return;
     if (BetterButton* better = button->Get<BetterButton>()) better->SetPulsing(true);

@@ -1,7 +1,5 @@
 #include "progression/tutorial/tutorial_states.hpp"
 
-#include "economy/blind_box/blind_box_open_panel.hpp"
-#include "economy/collection/knicket_details_panel.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/controls/better_button.hpp"
@@ -283,14 +281,7 @@ void TutorialStatePlayedYourFirstGame::RunState(TutorialStateTriggers trigger) {
 void TutorialStatePlayedYourFirstGame::LockUI(bool locked) {
     if (locked) {
         // The opening of the boxes and the figure's page must still answer.
-        std::vector<engine::Object*> exceptions;
-        if (const PanelManager* panels = PanelManager::Instance()) {
-            if (const BlindBoxOpenPanel* open = panels->GetPanel<BlindBoxOpenPanel>())
-                for (engine::Object* object : open->UILockExclusions()) exceptions.push_back(object);
-            if (const KnicketDetailsPanel* details = panels->GetPanel<KnicketDetailsPanel>())
-                for (engine::Object* object : details->UILockExclusions()) exceptions.push_back(object);
-        }
-        master_calls::LockUI(exceptions);
+        master_calls::LockUI(master_calls::OpeningLockExceptions());
         DisableCameraPanning(true);
     } else {
         master_calls::UnlockUI();

@@ -198,6 +198,7 @@ class TutorialStateWaitForClickOnGiftBox : public TutorialStateLockforUIInteract
 public:
     void RunState(TutorialStateTriggers trigger) override;
     engine::Object* GetButton() override;
+    void LockUI(bool locked) override;
     /// Points at the gift button alone.
     void LockAllButGiftBox();
 };
