@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <stdexcept>
 
 #include "driver.hpp"
 #include "economy/blind_box/blind_box_open_panel.hpp"
@@ -158,6 +160,64 @@ void OpenACoinGift(drive::Driver& driver, int coins) {
 }
 
 }  // namespace
+
+/// The gift panel as it is now: the amounts it shows.
+const knickets::GiftOpenPanel& GiftPanel() {
+    auto gifts = engine::FindObjectsOfType<knickets::GiftOpenPanel>(true);
+    if (gifts.size() != 1) throw std::runtime_error("no gift panel");
+    return *gifts[0];
+}
+
+TEST(AdvertOffers, TheTownsGiftIsTakenOnceThenCountsDownToTheNext) {
+    const auto folder = std::filesystem::temp_directory_path() / "knickets-timed-gift";
+    std::filesystem::remove_all(folder);
+    drive::Launch launch = Player();
+    launch.dataFolder = folder.string();
+    {
+        drive::Driver driver(launch);
+        driver.Start();
+        driver.Until("Pipwick", 30);
+        driver.Wait(2);
+        ASSERT_TRUE(driver.LookNow().CanTap("Gift")) << "a first gift is ready at once";
+        driver.Tap("Gift");
+        driver.Until("TapArea", 5);
+        driver.Wait(0.6f);
+        const int amount = GiftPanel().ItemAmount(0);
+        EXPECT_GE(amount, 60);
+        EXPECT_LE(amount, 88);
+        driver.Tap("TapArea");  // the present opens and its coins count up
+        driver.Wait(4);
+        driver.Tap("TapArea");  // the offer to double them
+        driver.Until("Watch", 5);
+        driver.Wait(0.6f);
+        const int before = HeldCoins();
+        driver.Tap("Close");
+        driver.Wait(4);
+        EXPECT_EQ(HeldCoins() - before, amount);
+        EXPECT_FALSE(driver.LookNow().HasPanel("GiftOpenPanel"));
+        // The button is back, counting down three hours, and a tap on it opens nothing.
+        EXPECT_TRUE(driver.LookNow().HasText("2h 59m") || driver.LookNow().HasText("3h 0m"));
+        driver.Tap("Gift");
+        driver.Wait(1);
+        EXPECT_FALSE(driver.LookNow().HasPanel("GiftOpenPanel"));
+        driver.Quit();
+    }
+    {
+        drive::Driver driver(launch);
+        driver.Start();
+        driver.Until("Pipwick", 30);
+        driver.Wait(2);
+        EXPECT_TRUE(driver.LookNow().HasText("2h 59m")) << "the wait outlasts a restart";
+        driver.Clock(3 * 60 * 60 + 60);
+        driver.Wait(1);
+        driver.Tap("Gift");
+        driver.Until("TapArea", 5);
+        EXPECT_TRUE(driver.LookNow().HasPanel("GiftOpenPanel")) << "three hours on, the next is ready";
+        EXPECT_EQ(driver.Faults(), 0);
+        driver.Quit();
+    }
+    std::filesystem::remove_all(folder);
+}
 
 TEST(AdvertOffers, ACoinGiftDoubledByAWholeVideoPaysTwice) {
     drive::Driver driver(Player());

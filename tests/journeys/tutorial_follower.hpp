@@ -65,7 +65,7 @@ inline bool DoWhatIsAsked(drive::Driver& driver) {
         case 21:
             return tap("CustomiseButton");
         case 25:
-            return tap("GiftButton");
+            return tap("Gift");
         default:
             return false;
     }
@@ -77,11 +77,22 @@ inline bool FollowToTheEnd(drive::Driver& driver, int most = 200) {
     int idle = 0;
     for (int action = 0; action < most; ++action) {
         if (driver.Pref("TutorialVersionCompleted").value_or("") == "5") {
-            // It ends on the quest screen, perhaps under what the last claim gave: each is taken and closed.
-            constexpr int MOST_PANELS = 10;
-            for (int panel = 0; panel < MOST_PANELS && driver.LookNow().HasPanel("QuestPanel"); ++panel)
+            // It ends on the quest screen, perhaps under what the last claim or the gift gave: each is taken
+            // and closed, and so are the boxes that the gift's coins open after it.
+            const auto somethingAsks = [&driver] {
+                const drive::Look look = driver.LookNow();
+                for (const char* panel : {"QuestPanel", "GiftOpenPanel", "BlindBoxOpenPanel", "KnicketDetailsPanel",
+                                          "LevelUpPanel", "SpeechBubblePanel"})
+                    if (look.HasPanel(panel)) return true;
+                return false;
+            };
+            constexpr int MOST_PANELS = 20;
+            for (int panel = 0; panel < MOST_PANELS; ++panel) {
+                if (!somethingAsks()) driver.Wait(2);  // coins still flying may open a box yet
+                if (!somethingAsks()) return true;
                 if (!DoWhatIsAsked(driver)) driver.Wait(1);
-            return !driver.LookNow().HasPanel("QuestPanel");
+            }
+            return !somethingAsks();
         }
         if (DoWhatIsAsked(driver)) {
             idle = 0;

@@ -1,7 +1,7 @@
 // The hub's HUD: the map in the bottom-left corner, the quests and the book in the bottom-right, the
-// settings at the top right, and the gems and keys under the level bar, each opening the store on its page,
-// with the starter pack's offer below them while it runs;
-// the coin meter and the level bar are panels of their own beside it.
+// settings at the top right with the event's button and the free gift under it, and the gems and keys under the level
+// bar, each opening the store on its page, with the starter pack's offer below them while it runs; the coin meter and
+// the level bar are panels of their own beside it.
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -12,6 +12,7 @@
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/words.hpp"
 #include "scenery/panels/cafe_panel_builders.hpp"
+#include "scenery/panels/gift_button_builder.hpp"
 #include "scenery/panels/panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
 #include "scenery/places/master_parts.hpp"
@@ -26,6 +27,7 @@ constexpr float BUTTON_STEP = kit::ROUND_BUTTON_SIZE + 16;
 constexpr float COUNTDOWN_SIZE = 26;
 constexpr float COUNTDOWN_WIDTH = 220;
 constexpr float COUNTDOWN_BELOW = kit::ROUND_BUTTON_SIZE / 2 + 4;  // the countdown hangs under its button
+constexpr float GIFT_DROP = 40;                                    // clears the event's countdown above the gift
 
 engine::Object& Corner(HUDPanel& hud, const char* name, const char* icon, kit::Tone tone, Vec2 anchor, Vec2 offset,
                        void (HUDPanel::*handler)()) {
@@ -142,6 +144,12 @@ void BuildHubPanels(engine::Object& canvas) {
     if (auto* at = countdown.Host().Get<engine::RectTransform>()) {
         at->anchoredPosition = {0, -COUNTDOWN_BELOW};
         at->sizeDelta = {COUNTDOWN_WIDTH, at->sizeDelta.y};
+    }
+    // The free gift hangs under the event's button, its countdown beneath it; the gift shows and hides it.
+    engine::Object& gift = BuildGiftButton(hud.Host()).Host();
+    if (auto* at = gift.Get<engine::RectTransform>()) {
+        at->anchorMin = at->anchorMax = {1, 1};
+        at->anchoredPosition = {-EDGE, -EDGE - 2 * BUTTON_STEP - GIFT_DROP};
     }
     engine::Object& starterPack = StarterPack(hud, gemsAt);
     hud.starterPackButton = starterPack;
