@@ -12,6 +12,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "framework/render_view/knicket_renderer_controller.hpp"
 #include "hub/streets/hub_controller.hpp"
 #include "hub/streets/hub_interactable_prop.hpp"
 
@@ -233,6 +234,14 @@ TEST_F(StreetsJourney, TheThreeLocketsFoundByTouchOpenTheHushletsStreet) {
     EXPECT_TRUE(Showing("SpeechBubblePanel")) << "Sucrette says hello on the first visit";
     const drive::Look look = driver->LookNow();
     EXPECT_NE(std::ranges::find(look.texts, "Bone Toss"), look.texts.end());
+    const auto viewShows = [] { return knickets::KnicketRendererController::Instance()->Shown(); };
+    EXPECT_NE(viewShows(), knickets::RendererCharacter::NONE) << "her picture is drawn while she speaks";
+    for (int tap = 0; tap < 6 && Showing("SpeechBubblePanel"); ++tap) {
+        driver->Tap("SpeechBubblePanel");
+        driver->Wait(1);
+    }
+    EXPECT_FALSE(Showing("SpeechBubblePanel"));
+    EXPECT_EQ(viewShows(), knickets::RendererCharacter::NONE) << "and no longer once she has had her say";
 }
 
 }  // namespace

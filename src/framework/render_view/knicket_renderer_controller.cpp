@@ -34,19 +34,16 @@ void KnicketRendererController::Start() {
 
 void KnicketRendererController::ForgetHidden(engine::Scene& /*leaving*/) {
     if (!renderParent) return;
-    // Only the one on show stays; the narrator too is built again when a place next asks for it, so that
-    // its pictures are not held through every place that never shows it.
-    const std::string shown = EnumText(shown_);
-    std::vector<engine::Object*> hidden;
-    for (int i = 0; i < renderParent->ChildCount(); ++i) {
-        engine::Object& child = renderParent->Child(i);
-        if (shown_ == RendererCharacter::NONE || child.name != shown) hidden.push_back(&child);
-    }
-    for (engine::Object* child : hidden) {
+    // The place before is gone before the next one is built, so nothing can be on show for it any more: the
+    // view's camera stops (a round's character was otherwise drawn every frame in the town after it), and
+    // the characters go with the place, built again when a place next asks for one.
+    SetCharacter(RendererCharacter::NONE);
+    std::vector<engine::Object*> built;
+    for (int i = 0; i < renderParent->ChildCount(); ++i) built.push_back(&renderParent->Child(i));
+    for (engine::Object* child : built) {
         // Gone only at the frame's end: renamed now, so that the next place builds its own rather than
         // showing one that is about to go.
         child->name.clear();
-        child->SetActive(false);
         engine::Destroy(*child);
     }
 }

@@ -33,7 +33,7 @@ public:
 private:
     void Fire(const char* trigger);
     /// A figure is some 4 MiB of pictures, and each place brings characters of its own: when a place goes,
-    /// only the narrator and the character on show stay built.
+    /// the view shows nothing and its characters go too.
     void ForgetHidden(engine::Scene& leaving);
     engine::Object* Load(RendererCharacter character);
 

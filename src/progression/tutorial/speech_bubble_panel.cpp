@@ -73,6 +73,10 @@ void SpeechBubblePanel::Close() {
 
 void SpeechBubblePanel::OnHide() {
     closing_ = false;
+    // Gone for good, not shown again by its last callback: the speaker's view need not be drawn any more.
+    if (isBeingPresented) return;
+    KnicketRendererController* view = KnicketRendererController::Instance();
+    if (view && view->Shown() == speaker_) view->SetCharacter(RendererCharacter::NONE);
 }
 
 void SpeechBubblePanel::OnShow() {

@@ -64,45 +64,25 @@ TEST_F(CharacterView, LoadsEachCharacterOnceAndShowsOneAtATime) {
     EXPECT_TRUE(camera->ActiveSelf());
 }
 
-TEST_F(CharacterView, APlaceThatGoesTakesItsHiddenCharactersWithIt) {
+TEST_F(CharacterView, APlaceThatGoesTakesItsCharactersWithItAndStopsTheCamera) {
     if (!engine::SceneManager::Exists("Street")) engine::SceneManager::Register("Street", [](engine::Scene&) {});
     engine::SceneManager::Load("Street", engine::LoadMode::Additive);
     view->SetCharacter(RendererCharacter::Trunko);
     view->SetCharacter(RendererCharacter::Bramble);
     ASSERT_EQ(built, 3);
     engine::SceneManager::Unload(*engine::SceneManager::Find("Street"));
+    EXPECT_EQ(view->Shown(), RendererCharacter::NONE);
+    EXPECT_FALSE(camera->ActiveSelf()) << "nothing is drawn for a place that has gone";
     // The next place asks for one that was let go in the same frame: it is built anew, not the doomed copy.
     view->SetCharacter(RendererCharacter::Trunko);
     EXPECT_EQ(built, 4);
-    RunFrames(1);
-    std::vector<std::string> kept;
-    for (int i = 0; i < models->ChildCount(); ++i) kept.push_back(models->Child(i).name);
-    EXPECT_EQ(kept, (std::vector<std::string>{"Bramble", "Trunko"}))
-        << "the one on show when the place went and the one shown now; the narrator, hidden, goes too";
-    EXPECT_EQ(ActiveModels(), 1);
-    EXPECT_TRUE(models->Child(1).ActiveSelf());
-}
-
-TEST_F(CharacterView, TheNarratorStaysOnlyWhileShownAndComesBackWhenAskedFor) {
-    if (!engine::SceneManager::Exists("Street")) engine::SceneManager::Register("Street", [](engine::Scene&) {});
-    const auto leave = [&] {
-        engine::SceneManager::Load("Street", engine::LoadMode::Additive);
-        engine::SceneManager::Unload(*engine::SceneManager::Find("Street"));
-        RunFrames(1);
-    };
-    view->SetCharacter(RendererCharacter::Pippa);
-    leave();
-    ASSERT_EQ(models->ChildCount(), 1) << "on show when the place went";
-    EXPECT_EQ(models->Child(0).name, "Pippa");
-    EXPECT_EQ(built, 1);
-
-    view->SetCharacter(RendererCharacter::NONE);
-    leave();
-    EXPECT_EQ(models->ChildCount(), 0) << "nothing on show: nothing held";
-
-    view->SetCharacter(RendererCharacter::Pippa);
-    EXPECT_EQ(built, 2) << "built anew";
-    EXPECT_EQ(ActiveModels(), 1);
     EXPECT_TRUE(camera->ActiveSelf());
+    RunFrames(1);
+    ASSERT_EQ(models->ChildCount(), 1) << "the one shown now; the others, the narrator too, went with the place";
+    EXPECT_EQ(models->Child(0).name, "Trunko");
+    EXPECT_EQ(ActiveModels(), 1);
+
+    view->SetCharacter(RendererCharacter::Pippa);
+    EXPECT_EQ(built, 5) << "the narrator is built anew when asked for";
     view->PlayCelebration();
 }
