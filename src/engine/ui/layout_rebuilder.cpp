@@ -1,6 +1,8 @@
 #include "engine/ui/layout_rebuilder.hpp"
 
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -25,6 +27,21 @@ struct LayoutNode {
     uint32_t sources, sourcesEnd;          // into LayoutPass::sources
     uint32_t controllers, controllersEnd;  // into LayoutPass::controllers, its own element's first
 };
+
+/// Whether a kind of component takes part in layout, as a source of sizes or a controller of them. Asked
+/// once per kind: most components on interface elements are neither, and a cast to find that out, for every
+/// component of every element in every frame, cost as much as the rest of gathering.
+struct PartKinds {
+    bool source, controller;
+};
+const PartKinds& KindsOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, PartKinds> kinds;
+    const auto [it, fresh] = kinds.try_emplace(&typeid(c));
+    if (fresh)
+        it->second = {dynamic_cast<const LayoutSource*>(&c) != nullptr,
+                      dynamic_cast<const LayoutController*>(&c) != nullptr};
+    return it->second;
+}
 
 template <class Part>
 struct LivePart {
@@ -57,21 +74,24 @@ struct LayoutPass {
         const auto index = static_cast<uint32_t>(preOrder.size());
         LayoutNode node{rect, 0, 0, 0, 0};
         node.sources = static_cast<uint32_t>(sources.size());
+        bool anyController = false;
         for (int i = 0; i < o.ComponentCount(); ++i) {
             Component& c = o.ComponentAt(i);
             if (c.IsDestroyed()) continue;
-            if (auto* source = dynamic_cast<LayoutSource*>(&c)) sources.push_back({&c, source});
+            const PartKinds& kinds = KindsOf(c);
+            anyController |= kinds.controller;
+            if (kinds.source) sources.push_back({&c, dynamic_cast<LayoutSource*>(&c)});
         }
         node.sourcesEnd = static_cast<uint32_t>(sources.size());
         node.controllers = static_cast<uint32_t>(controllers.size());
-        for (bool self : {true, false})
-            for (int i = 0; i < o.ComponentCount(); ++i) {
-                Component& c = o.ComponentAt(i);
-                if (c.IsDestroyed()) continue;
-                if (auto* controller = dynamic_cast<LayoutController*>(&c);
-                    controller && controller->ControlsSelf() == self)
-                    controllers.push_back({&c, controller});
-            }
+        if (anyController)
+            for (bool self : {true, false})
+                for (int i = 0; i < o.ComponentCount(); ++i) {
+                    Component& c = o.ComponentAt(i);
+                    if (c.IsDestroyed() || !KindsOf(c).controller) continue;
+                    auto* controller = dynamic_cast<LayoutController*>(&c);
+                    if (controller->ControlsSelf() == self) controllers.push_back({&c, controller});
+                }
         node.controllersEnd = static_cast<uint32_t>(controllers.size());
         preOrder.push_back(node);
         for (int i = 0; i < o.ChildCount(); ++i) Gather(o.Child(i));
