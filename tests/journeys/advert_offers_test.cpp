@@ -144,7 +144,8 @@ TEST(AdvertOffers, TheDoublerOwnerGetsTheCelebrationAndAnExtraFigure) {
 
 namespace {
 
-/// A coin gift of `coins` in the town, opened by touch and tapped on once its coins are counted.
+/// A coin gift of `coins` in the town, opened by touch and tapped on once its coins are counted. Its coins
+/// are few enough, doubled too, not to fill the meter and open a box.
 void OpenACoinGift(drive::Driver& driver, int coins) {
     driver.Start();
     driver.Until("Pipwick", 30);
@@ -157,6 +158,22 @@ void OpenACoinGift(drive::Driver& driver, int coins) {
     driver.Tap("TapArea");  // the present opens and its coins count up
     driver.Wait(4);
     driver.Tap("TapArea");  // and the next tap looks for an offer
+}
+
+/// The town's free gift, opened by touch and tapped on once its coins are counted; answers its coins.
+int OpenTheTownsGift(drive::Driver& driver) {
+    driver.Start();
+    driver.Until("Pipwick", 30);
+    driver.Wait(2);
+    driver.Tap("Gift");
+    driver.Until("TapArea", 5);
+    driver.Wait(0.6f);
+    const auto gifts = engine::FindObjectsOfType<knickets::GiftOpenPanel>(true);
+    const int coins = gifts.size() == 1 ? gifts[0]->ItemAmount(0) : -1;
+    driver.Tap("TapArea");  // the present opens and its coins count up
+    driver.Wait(4);
+    driver.Tap("TapArea");  // and the next tap looks for an offer
+    return coins;
 }
 
 }  // namespace
@@ -240,13 +257,13 @@ TEST(AdvertOffers, ACoinGiftDoubledByAWholeVideoPaysTwice) {
 
 TEST(AdvertOffers, ACoinGiftWhoseOfferIsDeclinedPaysOnce) {
     drive::Driver driver(Player());
-    OpenACoinGift(driver, 30);
+    const int coins = OpenTheTownsGift(driver);
     driver.Until("Watch", 5);
     driver.Wait(0.6f);
     const int before = HeldCoins();
     driver.Tap("Close");
     driver.Wait(4);
-    EXPECT_EQ(HeldCoins() - before, 30);
+    EXPECT_EQ(HeldCoins() - before, coins);
     EXPECT_FALSE(driver.LookNow().HasPanel("GiftOpenPanel"));
     driver.Quit();
 }
