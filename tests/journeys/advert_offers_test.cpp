@@ -144,6 +144,15 @@ TEST(AdvertOffers, TheDoublerOwnerGetsTheCelebrationAndAnExtraFigure) {
 
 namespace {
 
+/// The gift on screen, opened by touch and tapped on once its coins are counted, up to its offer.
+void TakeTheGift(drive::Driver& driver) {
+    driver.Until("TapArea", 5);
+    driver.Wait(0.6f);
+    driver.Tap("TapArea");  // the present opens and its coins count up
+    driver.Wait(4);
+    driver.Tap("TapArea");  // and the next tap looks for an offer
+}
+
 /// A coin gift of `coins` in the town, opened by touch and tapped on once its coins are counted. Its coins
 /// are few enough, doubled too, not to fill the meter and open a box.
 void OpenACoinGift(drive::Driver& driver, int coins) {
@@ -153,11 +162,7 @@ void OpenACoinGift(drive::Driver& driver, int coins) {
     auto gifts = engine::FindObjectsOfType<knickets::GiftOpenPanel>(true);
     ASSERT_EQ(gifts.size(), 1u);
     gifts[0]->ShowGift(nullptr, knickets::GiftType::Coins, coins, 0, 0, false);
-    driver.Until("TapArea", 5);
-    driver.Wait(0.6f);
-    driver.Tap("TapArea");  // the present opens and its coins count up
-    driver.Wait(4);
-    driver.Tap("TapArea");  // and the next tap looks for an offer
+    TakeTheGift(driver);
 }
 
 /// The town's free gift, opened by touch and tapped on once its coins are counted; answers its coins.
@@ -166,13 +171,9 @@ int OpenTheTownsGift(drive::Driver& driver) {
     driver.Until("Pipwick", 30);
     driver.Wait(2);
     driver.Tap("Gift");
-    driver.Until("TapArea", 5);
-    driver.Wait(0.6f);
     const auto gifts = engine::FindObjectsOfType<knickets::GiftOpenPanel>(true);
     const int coins = gifts.size() == 1 ? gifts[0]->ItemAmount(0) : -1;
-    driver.Tap("TapArea");  // the present opens and its coins count up
-    driver.Wait(4);
-    driver.Tap("TapArea");  // and the next tap looks for an offer
+    TakeTheGift(driver);
     return coins;
 }
 
