@@ -65,6 +65,7 @@ TEST(RoundBackKey, AtEveryMomentOfACandyRoundItLeavesAWayOnAndLosesNoCoins) {
     driver.Key("Escape");  // during the how-to
     driver.Wait(0.6f);
     EXPECT_TRUE(WayOn(driver)) << "during the how-to";
+    EXPECT_FALSE(driver.LookNow().HasPanel("PausePanel")) << "the key went to the bubble, not the screen under it";
 
     // On through the how-to, to the countdown.
     for (int step = 0; step < 12; ++step) {

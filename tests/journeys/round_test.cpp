@@ -155,9 +155,10 @@ TEST_F(RoundJourney, AHowToLeftByARestartCallsNoRoundThatIsGone) {
     const int finished = TestRound::tutorialsFinished;
     driver->Goto(knickets::EnumText(PLACE));
     driver->Until("GifPanel", 2);
-    driver->Key("Escape");  // the HUD under the how-to opens the pause menu
+    // A pause asked for in the moment the pictures came: the menu lies under them. Its Restart, as the
+    // button would.
+    knickets::PanelManager::Instance()->ShowPanel<knickets::PausePanel>();
     OpenedPause();
-    // The menu lies under the pictures; its Restart, as the button would.
     knickets::PanelManager::Instance()->GetPanel<knickets::PausePanel>()->Restart();
     driver->Wait(1.5f);
     driver->Until("GifPanel", 2);  // the new round's first play shows its how-to again

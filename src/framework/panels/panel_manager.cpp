@@ -92,8 +92,13 @@ void PanelManager::RemoveBackKeyGuard(const std::string& name) {
 
 void PanelManager::Update() {
     if (!engine::Input::KeyPressed(engine::Key::Back)) return;
-    // The last listed panel, whatever its kind: a listed Modal or AlwaysShow panel hears it too.
-    if (Panel* last = GetActivePanel(); last && !BackKeyRefused(*last)) last->Close();
+    // The listed panel drawn on top, whatever its kind: a listed Modal or AlwaysShow panel hears it too.
+    // Among equals the last shown: a screen shown under a speech bubble must not take the key from it.
+    ForgetDeadPanels();
+    Panel* top = nullptr;
+    for (const auto& ref : activePanels)
+        if (Panel* panel = ref.Get(); panel && (!top || panel->drawOrder >= top->drawOrder)) top = panel;
+    if (top && !BackKeyRefused(*top)) top->Close();
 }
 
 void PanelManager::Initialize() {

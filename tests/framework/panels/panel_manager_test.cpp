@@ -214,6 +214,22 @@ TEST_F(PanelManagerTest, TheBackKeyClosesTheLastListedPanelUnlessAGuardRefuses) 
     EXPECT_TRUE(banner.isBeingPresented);
 }
 
+TEST_F(PanelManagerTest, TheBackKeyGoesToThePanelDrawnOnTopThoughAnotherWasShownLater) {
+    auto& bubble = MakePanel<NoticePanel>("Bubble", PanelShowType::Modal);
+    auto& hud = MakePanel<ShopPanel>("Hud");
+    bubble.drawOrder = 90;
+    hud.drawOrder = 10;
+    Reload();
+    bubble.Show();
+    hud.Show();
+    RunFrames(1);
+    EXPECT_EQ((ListedNames()), (std::vector<std::string>{"Bubble", "Hud"}));
+    PressBack();
+    RunFrames(1);
+    EXPECT_FALSE(bubble.isBeingPresented) << "the bubble on top heard it";
+    EXPECT_TRUE(hud.isBeingPresented) << "not the screen under it, shown after it";
+}
+
 TEST_F(PanelManagerTest, PanelsAreFoundByKindAndMissingOnesAreReported) {
     EXPECT_EQ(manager->GetPanel<ShopPanel>(), nullptr) << "nothing before the first reload";
     auto& shop = MakePanel<ShopPanel>("Shop");
