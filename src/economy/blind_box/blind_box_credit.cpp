@@ -114,6 +114,9 @@ engine::Routine BlindBoxPanel::BagAnimation(KnicketUnlockSources source, std::fu
         co_return;
     }
     co_await engine::wait::NextFrame{};
+    // The box opens on game time, as the fill before it did. A pause that came in the fill's last frame
+    // holds it until play goes on: under a stopped clock the bag would never take its tap.
+    while (engine::Time::Scale() == 0) co_await engine::wait::NextFrame{};
     if (BlindBoxOpenPanel* opening = CreditOpening())
         opening->UnlockKnickets(source, std::move(completeAction), blindBoxUnlockCount);
     else

@@ -70,6 +70,22 @@ TEST_F(BlindBoxTest, ARoundThatFillsTheMeterPaysOnceOpensOneFigureAndLeavesAfter
     EXPECT_EQ(Meter().blindBoxCoinText->text, "20/100");
 }
 
+TEST_F(BlindBoxTest, APauseInTheFillsLastFrameHoldsTheBoxUntilPlayGoesOn) {
+    Profile().SetTotalCoins(80);
+    EndRound(40);
+    // The fill ends on the frame the meter first reads the coins left over; the box would open on the next.
+    for (int frame = 0; frame < 600 && Meter().blindBoxCoinText->text != "20/100"; ++frame) RunFrames(1);
+    ASSERT_EQ(Meter().blindBoxCoinText->text, "20/100");
+    ASSERT_FALSE(Opening().Host().ActiveSelf());
+    Time::SetScale(0);  // the pause menu came just then
+    RunSeconds(2);
+    EXPECT_FALSE(Opening().Host().ActiveSelf()) << "a reveal under a stopped clock could never be tapped open";
+    Time::SetScale(1);
+    RunFrames(3);
+    ASSERT_TRUE(Opening().Host().ActiveSelf()) << "play went on, and so does the box";
+    EXPECT_EQ(RevealAll().size(), 1u);
+}
+
 TEST_F(BlindBoxTest, ThreeFullMetersOpenThreeFiguresInOneOpeningEachShownOnce) {
     Profile().SetTotalCoins(20);
     const int before = CopiesOwned();
