@@ -20,13 +20,13 @@ using engine::Vec2;
 
 namespace quest_cell_parts {
 
-constexpr Vec2 QUEST_CARD_SIZE{640, 176};
+constexpr Vec2 QUEST_CARD_SIZE{760, 176};
 constexpr float QUEST_WORDS_SIZE = 26;
 constexpr float QUEST_SMALL_SIZE = 20;
 constexpr float QUEST_BAR_WIDTH = 150;
 constexpr float QUEST_BUTTON_WIDTH = 180;
 constexpr float QUEST_SMALL_BUTTON_WIDTH = 150;
-constexpr float QUEST_TEXT_WIDTH = 230;  // leaves air before the play button, which swells as it beckons
+constexpr float QUEST_TEXT_WIDTH = 230;
 constexpr float SKIP_SCALE = 0.6f;
 constexpr float MORE_SCALE = 0.8f;
 constexpr float GIVER_SIZE = 96;
@@ -52,7 +52,11 @@ QuestCell& BuildQuestCell(Object& parent) {
     auto& cell = host.Add<QuestCell>();
     const float giverX = -quest_cell_parts::QUEST_CARD_SIZE.x / 2 + kit::GAP + quest_cell_parts::GIVER_COLUMN / 2;
     const float textX = giverX + quest_cell_parts::GIVER_COLUMN / 2 + kit::GAP + quest_cell_parts::QUEST_TEXT_WIDTH / 2;
-    const float right = quest_cell_parts::QUEST_CARD_SIZE.x / 2 - kit::GAP - quest_cell_parts::QUEST_BUTTON_WIDTH / 2;
+    // The buttons' column: from after the words to the card's edge. A longer language widens a button, so
+    // they are centred in all the room there is: more than the widest needs as it swells to beckon.
+    const float columnLeft = textX + quest_cell_parts::QUEST_TEXT_WIDTH / 2 + kit::GAP;
+    const float columnRight = quest_cell_parts::QUEST_CARD_SIZE.x / 2 - kit::GAP / 2;
+    const float right = (columnLeft + columnRight) / 2;
     const engine::Color shade = kit::Colours(kit::Tone::Mint).shade;
 
     // The quest itself, hidden while the slot waits for the next one.

@@ -21,10 +21,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 TROPHY_CARD_SIZE{640, 176};
+constexpr Vec2 TROPHY_CARD_SIZE{760, 176};  // as wide as a quest's
 constexpr float CUP_SIZE = 128;
 constexpr float TROPHY_WORDS_SIZE = 30;
-constexpr float TROPHY_TEXT_WIDTH = 260;
+constexpr float TROPHY_TEXT_WIDTH = 340;
 constexpr float TROPHY_BUTTON_WIDTH = 200;
 constexpr float UNREACHED_ALPHA = 0.55f;  // a cup not won yet is a pale promise of itself
 
