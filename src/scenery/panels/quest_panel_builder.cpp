@@ -33,7 +33,6 @@ using namespace engine;
 namespace quest_panel_parts {
 
 constexpr Vec2 QUEST_PANEL_CARD{760, 590};  // with its ribbon and close button, within 720 units
-constexpr Vec2 QUEST_CELL{760, 176};        // the cards' own size
 constexpr Vec2 QUEST_PAGE{800, 560};        // three cards and the gaps between them
 constexpr float QUEST_PAGE_SCALE = 0.68f;   // so that all three fit under the tabs
 constexpr float QUEST_SPACING = 12;         // between the tabs and the page
@@ -99,14 +98,14 @@ void BuildQuestPanel(Object& canvas) {
     questPage.transform.SetLocalScale({quest_panel_parts::QUEST_PAGE_SCALE, quest_panel_parts::QUEST_PAGE_SCALE, 1});
     auto& quests = questPage.Add<QuestSubPanel>();
     quests.questGiverPortrait = QuestGiverPortrait;
-    Object& questList = kit::Grid(questPage, quest_panel_parts::QUEST_PAGE, 1, quest_panel_parts::QUEST_CELL);
+    Object& questList = kit::Grid(questPage, quest_panel_parts::QUEST_PAGE, 1, QUEST_CARD_SIZE);
     BuildQuestCell(questList);
     quests.makeCell = [](Object& parent) -> QuestCell& { return BuildQuestCell(parent); };
 
     Object& trophyPage = quest_panel_parts::Page(pages, "Trophies");
     trophyPage.transform.SetLocalScale({quest_panel_parts::QUEST_PAGE_SCALE, quest_panel_parts::QUEST_PAGE_SCALE, 1});
     auto& trophies = trophyPage.Add<TrophySubPanel>();
-    Object& trophyList = kit::Grid(trophyPage, quest_panel_parts::QUEST_PAGE, 1, quest_panel_parts::QUEST_CELL);
+    Object& trophyList = kit::Grid(trophyPage, quest_panel_parts::QUEST_PAGE, 1, QUEST_CARD_SIZE);
     BuildTrophyCell(trophyList);
     trophies.makeCell = [](Object& parent) -> TrophyCell& { return BuildTrophyCell(parent); };
 

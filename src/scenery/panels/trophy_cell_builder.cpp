@@ -13,6 +13,7 @@
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/words.hpp"
+#include "scenery/panels/quest_cell_builder.hpp"
 
 namespace knickets::scenery {
 
@@ -21,7 +22,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 TROPHY_CARD_SIZE{760, 176};  // as wide as a quest's
+constexpr Vec2 TROPHY_CARD_SIZE = QUEST_CARD_SIZE;
 constexpr float CUP_SIZE = 128;
 constexpr float TROPHY_WORDS_SIZE = 30;
 constexpr float TROPHY_TEXT_WIDTH = 340;
