@@ -340,16 +340,30 @@ Walk Offers() {
                            d.Tap("TapArea");
                            d.Wait(1.5f);
                        }});
-    // The town's free gift, taken, and its button then waiting for the next one.
+    // The town's free gift: taken, opened, its offer to double the coins, and its button then waiting
+    // for the next one.
     w.stops.push_back({"free-gift", [](Driver& d) {
                            CloseAll(d);
                            Press(d, "Gift");
                            d.Until("GiftOpenPanel", 5);
                            d.Wait(1.5f);
                        }});
-    w.stops.push_back({"free-gift-waiting", [](Driver& d) {
-                           for (int i = 0; i < 6 && d.LookNow().HasPanel("GiftOpenPanel"); ++i) {
+    w.stops.push_back({"free-gift-open", [](Driver& d) {
+                           d.Tap("TapArea");
+                           d.Wait(2.5f);
+                       }});
+    w.stops.push_back({"free-gift-double", [](Driver& d) {
+                           for (int i = 0; i < 4 && !d.LookNow().CanTap("Watch"); ++i) {
                                if (d.LookNow().CanTap("TapArea")) d.Tap("TapArea");
+                               d.Wait(1.5f);
+                           }
+                           d.Until("Watch", 5);
+                           Settle(d);
+                       }});
+    w.stops.push_back({"free-gift-waiting", [](Driver& d) {
+                           Press(d, "Close");  // no video
+                           for (int i = 0; i < 4 && d.LookNow().CanTap("TapArea"); ++i) {
+                               d.Tap("TapArea");
                                d.Wait(1.5f);
                            }
                            d.Wait(2);  // back on the town: no key, as the town's back key opens the settings
