@@ -96,7 +96,7 @@ void BuyButton(Object& column, int tier, VendingPanel& panel) {
     price.Host().Get<RectTransform>()->sizeDelta = {220, 44};
     // What a pack costs, on the coin's corner: "x3" of this coin.
     Text& cost = kit::Words(host, "Cost", "x" + std::to_string(VendingPanel::PACK_PRICE), 30, kit::Paper(), 3);
-    cost.Host().Get<RectTransform>()->anchoredPosition = {-BUY_SIZE.x / 2 + 60 + COIN_SIZE / 2, -COIN_SIZE / 2 + 8};
+    cost.Host().Get<RectTransform>()->anchoredPosition = {-BUY_SIZE.x / 2 + 66 + COIN_SIZE / 2, -COIN_SIZE / 2 + 16};
     cost.Host().Get<RectTransform>()->sizeDelta = {64, 34};
     // What the child has of this coin, in a bubble on the button's end.
     Object& bubble = kit::Picture(host, "Have", "pill-button", kit::Ink().WithAlpha(0.35f), {84, 60}).Host();
