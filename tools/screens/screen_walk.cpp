@@ -1,6 +1,7 @@
 #include "screen_walk.hpp"
 
 #include "driver.hpp"
+#include "economy/collection/knicket_manager.hpp"
 #include "economy/gifts/gift_open_panel.hpp"
 #include "economy/profile/player_level_controller.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -8,6 +9,7 @@
 #include "framework/gate/parent_gate_panel.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/services/master_controller.hpp"
 #include "hub/hushlets/hushlets_locket_panel.hpp"
 #include "hub/streets/hub_controller.hpp"
 #include "round_steps.hpp"
@@ -21,6 +23,7 @@ constexpr float SETTLE_SECONDS = 0.8f;   // a pop-up springs in; a shot before i
 constexpr float PLACE_SECONDS = 2.5f;    // a place's set pieces drop in and its camera comes to rest
 constexpr int LEVEL_UP_EXPERIENCE = 40;  // more than the first levels ask
 constexpr int PRESENT_GEMS = 10, PRESENT_KEYS = 2;
+constexpr size_t FIGURES_FOUND = 12;  // of the catalogue's first: a book with some found, as a child's is
 
 void Settle(Driver& d) {
     d.Wait(SETTLE_SECONDS);
@@ -88,10 +91,24 @@ Walk Town() {
     return w;
 }
 
+/// The first figures of the catalogue, as found: a found figure's card opens its close-up.
+void FindFigures() {
+    knickets::MasterController* master = knickets::MasterController::Instance();
+    if (!master) throw drive::DriveError("the game has not started");
+    knickets::KnicketManager& figures = master->GetKnicketManager();
+    size_t found = 0;
+    for (const knickets::Knicket& k : figures.GetKnickets()) {
+        if (found++ == FIGURES_FOUND) break;
+        if (figures.GetUnlockCountForKnicket(k) == 0) figures.AddUnlockToKnicket(k);
+    }
+    figures.SaveOwnedKnickets();
+}
+
 Walk Book() {
     Walk w{"book", true, {{"AnnouncementSeen_welcome-winter", "1"}, {"PlayerCurrency_CollectorsCoinsBronze", "5"}}, {}};
     w.stops.push_back({"book", [](Driver& d) {
                            d.Until("Pipwick", 30);
+                           FindFigures();
                            d.Goto("MyCollection");
                            d.Until("Filter", 30);
                            d.Wait(PLACE_SECONDS);
@@ -149,18 +166,15 @@ Walk Settings() {
                            d.Until("LanguagePicker", 5);
                        }});
     w.stops.push_back({"settings-languages", [](Driver& d) { Press(d, "LanguagePicker"); }});
+    // Help, Privacy and Terms ask the gate and then open their page in the system's browser: past the
+    // gate the game shows nothing new, so only the gate is seen.
     w.stops.push_back({"parent-gate", [](Driver& d) {
                            d.Tap(knickets::Localization::CurrentLanguage());  // the list shuts on a pick
                            Settle(d);
                            Press(d, "Help");
                        }});
-    w.stops.push_back({"settings-help", [](Driver& d) {
-                           PassGate(d);
-                           d.Wait(1.5f);
-                       }});
     // Each of these starts from the settings, as a parent would come back to them.
-    const std::pair<const char*, bool> subs[] = {
-        {"Terms", true}, {"VIPCode", false}, {"SupportCode", false}, {"Newsletter", true}};
+    const std::pair<const char*, bool> subs[] = {{"VIPCode", false}, {"SupportCode", false}, {"Newsletter", true}};
     for (const auto& [sub, gated] : subs) {
         w.stops.push_back({std::string("settings-") + sub, [sub, gated](Driver& d) {
                                CloseAll(d);
@@ -325,6 +339,34 @@ Walk Offers() {
     w.stops.push_back({"present-offer", [](Driver& d) {
                            d.Tap("TapArea");
                            d.Wait(1.5f);
+                       }});
+    // The town's free gift: taken, opened, its offer to double the coins, and its button then waiting
+    // for the next one.
+    w.stops.push_back({"free-gift", [](Driver& d) {
+                           CloseAll(d);
+                           Press(d, "Gift");
+                           d.Until("GiftOpenPanel", 5);
+                           d.Wait(1.5f);
+                       }});
+    w.stops.push_back({"free-gift-open", [](Driver& d) {
+                           d.Tap("TapArea");
+                           d.Wait(2.5f);
+                       }});
+    w.stops.push_back({"free-gift-double", [](Driver& d) {
+                           for (int i = 0; i < 4 && !d.LookNow().CanTap("Watch"); ++i) {
+                               if (d.LookNow().CanTap("TapArea")) d.Tap("TapArea");
+                               d.Wait(1.5f);
+                           }
+                           d.Until("Watch", 5);
+                           Settle(d);
+                       }});
+    w.stops.push_back({"free-gift-waiting", [](Driver& d) {
+                           Press(d, "Close");  // no video
+                           for (int i = 0; i < 4 && d.LookNow().CanTap("TapArea"); ++i) {
+                               d.Tap("TapArea");
+                               d.Wait(1.5f);
+                           }
+                           d.Wait(2);  // back on the town: no key, as the town's back key opens the settings
                        }});
     return w;
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_image.hpp"
 #include "framework/controls/better_button.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/panels/panel.hpp"
@@ -46,6 +47,20 @@ std::string PathOf(const Object& o) {
     return path;
 }
 
+/// Another element's rectangle in a text's own units: through the world, as both may be scaled or moved.
+Rect InTextUnits(const RectTransform& rect, const RectTransform& text) {
+    Vec3 corners[4];
+    rect.WorldCorners(corners);
+    const Mat4 toText = glm::inverse(text.Xform().LocalToWorld());
+    Vec2 lo{1e9f}, hi{-1e9f};
+    for (const Vec3& c : corners) {
+        const Vec2 at(toText * Vec4(c, 1));
+        lo = glm::min(lo, at);
+        hi = glm::max(hi, at);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 /// The box that holds a text's words, in its local units. A label left as a point (laid out centred on
 /// its place, or given no width) is held by the nearest element above it that has a size.
 Rect BoxOf(Text& text) {
@@ -55,19 +70,20 @@ Rect BoxOf(Text& text) {
     for (const Object* p = text.Host().Parent(); p && !p->Get<Canvas>(); p = p->Parent()) {
         const RectTransform* rect = p->Get<RectTransform>();
         if (!rect || rect->LocalRect().width < least || rect->LocalRect().height < least) continue;
-        // Its rectangle, in the text's own units: through the world, as both may be scaled or moved.
-        Vec3 corners[4];
-        rect->WorldCorners(corners);
-        const Mat4 toText = glm::inverse(own.Xform().LocalToWorld());
-        Vec2 lo{1e9f}, hi{-1e9f};
-        for (const Vec3& c : corners) {
-            const Vec2 at(toText * Vec4(c, 1));
-            lo = glm::min(lo, at);
-            hi = glm::max(hi, at);
-        }
-        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        return InTextUnits(*rect, own);
     }
     return own.LocalRect();
+}
+
+/// The picture that a text lies on, its parent's, in the text's units; none when its parent shows none.
+std::optional<Rect> PlateUnder(Text& text) {
+    const Object* parent = text.Host().Parent();
+    if (!parent) return std::nullopt;
+    const UiImage* picture = parent->Get<UiImage>();
+    const RectTransform* rect = parent->Get<RectTransform>();
+    if (!picture || !picture->sprite || !picture->ActiveAndEnabled() || !rect) return std::nullopt;
+    if (rect->LocalRect().width <= 0 || rect->LocalRect().height <= 0) return std::nullopt;
+    return InTextUnits(*rect, text.Rect());
 }
 
 /// The union of the characters' ink, in the text's local units.
@@ -214,6 +230,21 @@ void CheckInk(Text& text, std::vector<TextFault>& faults) {
     if (!ink) return;
     const Rect box = BoxOf(text);
     const float slack = std::max(MIN_SLACK_UNITS, INK_SLACK * layout.fontSize);
+    // Words laid on a picture (a button's pill, a tab, a card) keep inside it, whatever room their own
+    // box was given; words that only hang beside it (a countdown under a button) are not on it.
+    if (const std::optional<Rect> plate = PlateUnder(text)) {
+        const Vec2 middle = ink->Min() + Vec2{ink->width, ink->height} / 2.f;
+        const bool on = middle.x > plate->x && middle.x < plate->x + plate->width && middle.y > plate->y &&
+                        middle.y < plate->y + plate->height;
+        if (on && (ink->x < plate->x - slack || ink->x + ink->width > plate->x + plate->width + slack ||
+                   ink->y < plate->y - slack || ink->y + ink->height > plate->y + plate->height + slack)) {
+            TextFault f = base;
+            f.kind = "spills";
+            f.detail = fmt::format("ink {:.0f}x{:.0f} on a picture of {:.0f}x{:.0f}", ink->width, ink->height,
+                                   plate->width, plate->height);
+            faults.push_back(f);
+        }
+    }
     const bool out = ink->x < box.x - slack || ink->y < box.y - slack ||
                      ink->x + ink->width > box.x + box.width + slack ||
                      ink->y + ink->height > box.y + box.height + slack;

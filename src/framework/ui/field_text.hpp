@@ -1,6 +1,6 @@
 #pragma once
 // Shows what an input field holds in a text element: the typed words, or a pale hint while it is
-// empty and not being typed into. It also tells the field where each letter ends, so the caret
+// empty. It also tells the field where each letter ends, so the caret
 // stands right after the last one.
 #include <string>
 

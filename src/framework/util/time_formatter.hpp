@@ -1,5 +1,6 @@
 #pragma once
-// Short countdown labels: at most `terms` parts of "1d 5h 30m 10s", largest first.
+// Short countdown labels: at most `terms` parts of "1d 5h 30m 10s", largest first, each unit in the
+// player's language.
 #include <string>
 
 #include "engine/core/date_time.hpp"

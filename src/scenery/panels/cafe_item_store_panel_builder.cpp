@@ -22,6 +22,7 @@
 #include "scenery/kit/widgets/grid.hpp"
 #include "scenery/kit/widgets/layout.hpp"
 #include "scenery/kit/widgets/popup.hpp"
+#include "scenery/kit/widgets/term_words.hpp"
 #include "scenery/kit/widgets/words.hpp"
 #include "scenery/panels/cafe_panel_builders.hpp"
 #include "scenery/panels/panel_table.hpp"
@@ -44,6 +45,7 @@ constexpr float STATUS_HEIGHT = 52;
 constexpr float TAB_WIDTH = 250;
 constexpr float CATEGORY_WIDTH = 168;
 constexpr float CATEGORY_HEIGHT = 60;
+constexpr float CATEGORY_PADDING = 14;  // from the pill's ends to its words
 
 void Place(Object& o, Vec2 at) {
     o.Get<RectTransform>()->anchoredPosition = at;
@@ -123,12 +125,21 @@ void BuildItemCard(Object& root) {
     cell.locked = locked;
 }
 
+/// A category's name on its pill; a longer one shrinks to keep inside it.
+void CategoryLabel(Object& pill, const std::string& term) {
+    Text& words = kit::Label(pill, term, 24, true);
+    if (auto* fit = words.Host().Get<kit::TermFit>()) {
+        fit->room = CATEGORY_WIDTH - 2 * CATEGORY_PADDING;
+        fit->Refit();
+    }
+}
+
 /// A small lemon pill with the category's name; the kit's pills grow to their words, too wide for six.
 BetterButton& CategoryButton(Object& parent, const std::string& term) {
     UiImage& face = kit::Picture(parent, "Button", "pill-button", kit::Colours(kit::Tone::Lemon).main,
                                  {CATEGORY_WIDTH, CATEGORY_HEIGHT});
     face.raycastTarget = true;
-    kit::Label(face.Host(), term, 24, true);
+    CategoryLabel(face.Host(), term);
     auto& animator = face.Host().Add<Animator>();
     animator.controller = kit::ButtonController();
     animator.updateMode = Animator::UpdateMode::Unscaled;
@@ -188,7 +199,7 @@ void BuildCafeItemStorePanel(Object& canvas) {
         Object& lit = kit::Picture(slot, "Lit", "pill-button", kit::Colours(kit::Tone::Peach).shade,
                                    {CATEGORY_WIDTH, CATEGORY_HEIGHT})
                           .Host();
-        kit::Label(lit, term, 24, true);
+        CategoryLabel(lit, term);
         BetterButton& button = CategoryButton(slot, term);
         button.OnClickHandler().Add(panel, [&panel, i] { panel.OpenFurnitureCategory(i); });
         panel.furnitureTabs.push_back(button);

@@ -33,9 +33,9 @@ using kit::Tone;
 
 namespace {
 constexpr Vec2 END_CARD{880, 500};
-constexpr float END_SIDE = 410;          // each half of the card, across
-constexpr float END_CELL_SCALE = 0.64f;  // the quest and trophy cards, made for a full-width list
-constexpr float END_VIEW = 300;          // the character's picture
+constexpr float END_SIDE = 410;                                 // each half of the card, across
+constexpr float END_CELL_SCALE = END_SIDE / QUEST_CARD_SIZE.x;  // the quest and trophy cards, made for a list
+constexpr float END_VIEW = 300;                                 // the character's picture
 constexpr float END_SCORE_SIZE = 96;
 constexpr int END_COIN_PLACES = 10;
 constexpr float END_COIN_PLACE = 26;

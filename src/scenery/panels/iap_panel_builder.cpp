@@ -41,10 +41,16 @@ constexpr float STORE_TAB_WIDTH = 196;
 constexpr float STORE_TAB_SCALE = 0.88f;
 constexpr float STORE_CARD_GAP = 12;
 constexpr Vec2 STORE_SPECIAL_CARD{176, 300};
+// The starter pack is the page's own offer, and most days its only one: a wide card, its present larger.
+constexpr Vec2 STORE_STARTER_CARD{400, 300};
+constexpr float STORE_STARTER_HEAP_SCALE = 1.25f;
+constexpr Vec2 STORE_STARTER_HEAP_AT{0, 48};
+constexpr float STORE_STARTER_LOOT = 76;
+constexpr float STORE_STARTER_LOOT_X = 96;
 constexpr int STORE_SPECIAL_CELLS = 4;  // one per special product
 constexpr float STORE_SPECIAL_TITLE_SIZE = 26;
 constexpr float STORE_SPECIAL_TEXT_SIZE = 18;
-constexpr float STORE_CLOCK_SIZE = 20;
+constexpr float STORE_CLOCK_SIZE = 24;
 
 struct StoreProduct {
     const char* id;
@@ -239,18 +245,23 @@ void StoreSpecialsPage(Object& pages) {
 
     IAPButton& starter = StoreProductButton(
         row, {"starter_pack", GiftType::KeyAndGems, 300, 60, {"gift", 1, "", "IAPPanel/Caption/Starter", Tone::Pink}},
-        STORE_SPECIAL_CARD);
+        STORE_STARTER_CARD);
     Object& starterTile = starter.Host();
-    UiImage& key = kit::Picture(*starterTile.Find("Heap"), "Key", "key", Color{1, 1, 1, 1}, Vec2{60});
-    kit::Place(key.Host(), {54, -24});
-    UiImage& gem = kit::Picture(*starterTile.Find("Heap"), "Gem", "gem", Color{1, 1, 1, 1}, Vec2{60});
-    kit::Place(gem.Host(), {-54, -24});
+    Object& heap = *starterTile.Find("Heap");
+    kit::Place(heap, STORE_STARTER_HEAP_AT);
+    heap.transform.SetLocalScale({STORE_STARTER_HEAP_SCALE, STORE_STARTER_HEAP_SCALE, 1});
+    // The gem and the key spill out on either side of the present, inside the card.
+    const float lootX = STORE_STARTER_LOOT_X / STORE_STARTER_HEAP_SCALE;
+    const float lootSize = STORE_STARTER_LOOT / STORE_STARTER_HEAP_SCALE;
+    UiImage& key = kit::Picture(heap, "Key", "key", Color{1, 1, 1, 1}, Vec2{lootSize});
+    kit::Place(key.Host(), {lootX, -24});
+    UiImage& gem = kit::Picture(heap, "Gem", "gem", Color{1, 1, 1, 1}, Vec2{lootSize});
+    kit::Place(gem.Host(), {-lootX, -24});
     Text& clock = kit::Words(starterTile, "TimeLeft", "", STORE_CLOCK_SIZE, kit::Paper(), 2);
-    // Days, hours, minutes and seconds take two lines in the longer languages, and shrink past that.
-    clock.wrap = true;
+    // Days, hours, minutes and seconds on one line, shrinking in the longer languages.
     kit::ShrinkToFit(clock);
-    clock.Host().Get<RectTransform>()->sizeDelta = {STORE_SPECIAL_CARD.x - 16, STORE_CLOCK_SIZE * 2.6f};
-    kit::Place(clock.Host(), {0, STORE_SPECIAL_CARD.y / 2 - 34});
+    clock.Host().Get<RectTransform>()->sizeDelta = {STORE_STARTER_CARD.x - 32, STORE_CLOCK_SIZE * 1.6f};
+    kit::Place(clock.Host(), {0, STORE_STARTER_CARD.y / 2 - 30});
     sub.starterPackGO = starterTile;
     sub.starterPackTimeLabel = clock;
     for (int i = 0; i < STORE_SPECIAL_CELLS; ++i) sub.IAPSpecials.emplace_back(StoreSpecialCell(row, i));

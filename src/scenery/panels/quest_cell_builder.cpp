@@ -20,13 +20,12 @@ using engine::Vec2;
 
 namespace quest_cell_parts {
 
-constexpr Vec2 QUEST_CARD_SIZE{640, 176};
 constexpr float QUEST_WORDS_SIZE = 26;
 constexpr float QUEST_SMALL_SIZE = 20;
 constexpr float QUEST_BAR_WIDTH = 150;
 constexpr float QUEST_BUTTON_WIDTH = 180;
 constexpr float QUEST_SMALL_BUTTON_WIDTH = 150;
-constexpr float QUEST_TEXT_WIDTH = 230;  // leaves air before the play button, which swells as it beckons
+constexpr float QUEST_TEXT_WIDTH = 230;
 constexpr float SKIP_SCALE = 0.6f;
 constexpr float MORE_SCALE = 0.8f;
 constexpr float GIVER_SIZE = 96;
@@ -45,18 +44,22 @@ engine::Text& Line(Object& parent, const char* name, float size, engine::Color c
 QuestCell& BuildQuestCell(Object& parent) {
     // Rewards are written "<sprite name=Gem> 5"; the gem is the interface's own.
     if (!engine::Text::FindSprite("Gem")) engine::Text::RegisterSprite("Gem", kit::InterfaceSprite("gem"));
-    engine::UiImage& card = kit::Picture(parent, "QuestCell", "card", kit::Colours(kit::Tone::Mint).tint,
-                                         quest_cell_parts::QUEST_CARD_SIZE);
+    engine::UiImage& card =
+        kit::Picture(parent, "QuestCell", "card", kit::Colours(kit::Tone::Mint).tint, QUEST_CARD_SIZE);
     card.raycastTarget = false;
     Object& host = card.Host();
     auto& cell = host.Add<QuestCell>();
-    const float giverX = -quest_cell_parts::QUEST_CARD_SIZE.x / 2 + kit::GAP + quest_cell_parts::GIVER_COLUMN / 2;
+    const float giverX = -QUEST_CARD_SIZE.x / 2 + kit::GAP + quest_cell_parts::GIVER_COLUMN / 2;
     const float textX = giverX + quest_cell_parts::GIVER_COLUMN / 2 + kit::GAP + quest_cell_parts::QUEST_TEXT_WIDTH / 2;
-    const float right = quest_cell_parts::QUEST_CARD_SIZE.x / 2 - kit::GAP - quest_cell_parts::QUEST_BUTTON_WIDTH / 2;
+    // The buttons' column: from after the words to the card's edge. A longer language widens a button, so
+    // they are centred in all the room there is: more than the widest needs as it swells to beckon.
+    const float columnLeft = textX + quest_cell_parts::QUEST_TEXT_WIDTH / 2 + kit::GAP;
+    const float columnRight = QUEST_CARD_SIZE.x / 2 - kit::GAP / 2;
+    const float right = (columnLeft + columnRight) / 2;
     const engine::Color shade = kit::Colours(kit::Tone::Mint).shade;
 
     // The quest itself, hidden while the slot waits for the next one.
-    Object& quest = kit::Element(host, "Quest", quest_cell_parts::QUEST_CARD_SIZE).Host();
+    Object& quest = kit::Element(host, "Quest", QUEST_CARD_SIZE).Host();
     cell.questLook = quest;
     engine::UiImage& frame = kit::Picture(quest, "Giver", "shape-circle", engine::Color{1, 1, 1, 1},
                                           {quest_cell_parts::GIVER_SIZE + 10, quest_cell_parts::GIVER_SIZE + 10});
@@ -120,7 +123,7 @@ QuestCell& BuildQuestCell(Object& parent) {
     cell.unlimitedMarker = more.Host();
 
     // The wait for the next quest, with a way to have more at once.
-    Object& waiting = kit::Element(host, "Waiting", quest_cell_parts::QUEST_CARD_SIZE).Host();
+    Object& waiting = kit::Element(host, "Waiting", QUEST_CARD_SIZE).Host();
     cell.emptyLook = waiting;
     engine::Text& next = kit::Words(waiting, "Words", "", quest_cell_parts::QUEST_WORDS_SIZE, shade, 0);
     next.Host().Add<Localize>("QuestPanel/Waiting");

@@ -13,6 +13,7 @@
 #include "scenery/kit/widgets/buttons.hpp"
 #include "scenery/kit/widgets/element.hpp"
 #include "scenery/kit/widgets/words.hpp"
+#include "scenery/panels/quest_cell_builder.hpp"
 
 namespace knickets::scenery {
 
@@ -21,10 +22,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 TROPHY_CARD_SIZE{640, 176};
+constexpr Vec2 TROPHY_CARD_SIZE = QUEST_CARD_SIZE;
 constexpr float CUP_SIZE = 128;
 constexpr float TROPHY_WORDS_SIZE = 30;
-constexpr float TROPHY_TEXT_WIDTH = 260;
+constexpr float TROPHY_TEXT_WIDTH = 340;
 constexpr float TROPHY_BUTTON_WIDTH = 200;
 constexpr float UNREACHED_ALPHA = 0.55f;  // a cup not won yet is a pale promise of itself
 

@@ -4,6 +4,7 @@
 #include "scenery/places/vending_scene.hpp"
 
 #include <array>
+#include <string>
 
 #include "economy/vending/mini_pack_dispenser.hpp"
 #include "economy/vending/vending_controller.hpp"
@@ -91,17 +92,17 @@ void BuyButton(Object& column, int tier, VendingPanel& panel) {
         .Get<RectTransform>()
         ->anchoredPosition = {-BUY_SIZE.x / 2 + 60, 4};
     Text& price = kit::Words(host, "Price", "", 34, kit::Paper(), 4);
-    price.Host().Get<RectTransform>()->anchoredPosition = {10, 16};
+    price.Host().Get<RectTransform>()->anchoredPosition = {10, 0};
     price.Host().Get<RectTransform>()->sizeDelta = {220, 44};
-    Text& cost = kit::Words(host, "Cost", "3", 26, kit::Paper(), 3);
-    cost.Host().Get<RectTransform>()->anchoredPosition = {10, -22};
-    cost.Host().Get<RectTransform>()->sizeDelta = {220, 34};
+    // What a pack costs, on the coin's corner: "x3" of this coin.
+    Text& cost = kit::Words(host, "Cost", "x" + std::to_string(VendingPanel::PACK_PRICE), 30, kit::Paper(), 3);
+    cost.Host().Get<RectTransform>()->anchoredPosition = {-BUY_SIZE.x / 2 + 66 + COIN_SIZE / 2, -COIN_SIZE / 2 + 16};
+    cost.Host().Get<RectTransform>()->sizeDelta = {64, 34};
     // What the child has of this coin, in a bubble on the button's end.
     Object& bubble = kit::Picture(host, "Have", "pill-button", kit::Ink().WithAlpha(0.35f), {84, 60}).Host();
     bubble.Get<RectTransform>()->anchoredPosition = {BUY_SIZE.x / 2 - 58, 0};
     Text& have = kit::Words(bubble, "Count", "0", 32, kit::Paper(), 3);
     have.Host().Get<RectTransform>()->sizeDelta = {80, 44};
-    cost.text = "3 x";
     switch (tier) {
         case 0:
             panel.bronze = price;
