@@ -22,10 +22,13 @@ using kit::Tone;
 namespace {
 constexpr Vec2 DIALOG_BODY{600, 200};
 constexpr float DIALOG_SPINNER = 72;
+// Shorter than the kit's pop-up: a question over the store keeps its tick and cross clear of the store's
+// own close button below, so that only one cross is in sight.
+constexpr Vec2 DIALOG_CARD{720, 340};
 }  // namespace
 
 void BuildDialogPanel(Object& canvas) {
-    auto [panel, card] = kit::Popup<DialogPanel>(canvas, "Dialog/Title", Tone::Sky);
+    auto [panel, card] = kit::Popup<DialogPanel>(canvas, "Dialog/Title", Tone::Sky, DIALOG_CARD);
     ApplyPanelFlags(panel);
     // The ribbon carries the dialog's own title in place of the kit's.
     if (Object* ribbon = card.Find("Ribbon"))
