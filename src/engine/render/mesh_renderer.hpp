@@ -21,10 +21,11 @@ public:
 
     bool Opaque() const override;
     void Draw(const DrawView& view) override;
-
-private:
+    /// How many pixels the mesh's tightest curve spans in this view, where the mesh comes nearest the camera:
+    /// what picks the build of a shape to draw.
     float CurvePixels(const DrawView& view) const;
 
+private:
     bool ownsMaterial_ = false;
 };
 

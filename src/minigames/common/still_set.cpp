@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/drawable.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/object.hpp"
 
@@ -45,12 +46,40 @@ void NearFirst(engine::Object& set) {
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i) pieces[i].second->SetSiblingIndex(i);
 }
 
+// A merged set is built once, so its shapes keep the detail picked here if the window grows afterwards: they are
+// picked for a window this many times as tall as the present one.
+constexpr float ROOM_TO_GROW = 2;
+
+/// Gives each shape of the set the build it would be drawn from on its own. One mesh merged from them is drawn
+/// whole, so a shape that goes in at full detail keeps every piece of its curves even where they are too small
+/// on screen to show; a board of small rounded tiles is then most of a frame's triangles.
+void AtDrawnDetail(engine::Object& set) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::Transform& t = camera->Host().transform;
+    const engine::DrawView view{*camera,
+                                camera->ViewMatrix(),
+                                camera->ProjectionMatrix(),
+                                camera->ViewProjection(),
+                                t.Position(),
+                                t.Forward(),
+                                t.Right(),
+                                t.Up()};
+    for (engine::MeshRenderer* r : set.GetAllInChildren<engine::MeshRenderer>()) {
+        if (!r->mesh || r->mesh->CurveRadius() <= 0) continue;
+        engine::Mesh& drawn = r->mesh->ForCurvePixels(r->CurvePixels(view) * ROOM_TO_GROW);
+        // The coarser build belongs to the whole shape, which the alias keeps.
+        if (&drawn != r->mesh.get()) r->mesh = std::shared_ptr<engine::Mesh>(r->mesh, &drawn);
+    }
+}
+
 }  // namespace
 
 void StillSet::Start() {
     // Not while the scene is built: its renderers only count once they are awake and active, and the
     // camera has taken its place.
     NearFirst(Host());
+    AtDrawnDetail(Host());
     engine::StaticBatch::Combine(Host());
 }
 

@@ -26,6 +26,9 @@ const char* const PIECE_FIGURES[] = {"2-032", "2-033", "2-036", "2-037", "2-039"
 constexpr int COIN_TYPE = -1;        // below every figure's type, so a coin swapped with a coin clears the board
 constexpr float PIECE_FILL = 1.05f;  // of a cell: the pictures have a margin round them
 constexpr float EFFECT_LIFE = 1.6f;  // seconds
+// A piece is drawn about a tenth of the screen's height across, so its picture is taken at most this many
+// pixels on a side: the whole one's smaller levels, enough for a screen some 2000 pixels tall.
+constexpr int PIECE_PICTURE_SIDE = 256;
 
 using Keys = std::vector<Keyframe<Vec3>>;
 
@@ -79,7 +82,8 @@ TemplateBuilder Piece(std::string picture, int type, bool coin, float cellSize) 
     return [picture, type, coin, cellSize](Object& root) {
         Object& art = root.AddChild("Art");
         auto& sprite = art.AddChild("Picture").Add<SpriteRenderer>();
-        sprite.sprite = Sprites::Get(picture);
+        sprite.sprite = Sprites::FindReduced(picture, PIECE_PICTURE_SIDE);
+        if (!sprite.sprite) sprite.sprite = Sprites::Get(picture);  // says which is missing, and stands in for it
         const Vec2 size = sprite.sprite ? sprite.sprite->size / sprite.sprite->pixelsPerUnit : Vec2{1};
         const float fit = cellSize * PIECE_FILL / std::max(size.x, size.y);
         sprite.Host().transform.SetLocalScale(Vec3{fit});

@@ -24,6 +24,9 @@ namespace {
 constexpr float SWING_DEGREES = 100;  // an open door stands edge-on to the street
 constexpr float SWING_SECONDS = 0.28f;
 constexpr float FRIEND_HEIGHT = 1.3f;
+// A friend in a doorway stands some 130 pixels tall on a screen 720 high, so its pictures are taken at most this
+// many on a side: the smaller levels that it is drawn from, a quarter of the memory and of the upload.
+constexpr int FRIEND_PICTURE_SIDE = 256;
 constexpr float PRANKSTER_HEIGHT = 1.05f;
 constexpr float HAT_HEIGHT = 0.6f;
 // Depths in front of the wall's face (+z is towards the street): the dark doorway, the figures in it,
@@ -93,7 +96,7 @@ Object& Piece(Object& parent, const char* name, std::shared_ptr<Mesh> mesh, Colo
 
 void Friends(Object& doorway, TrickOrTreatGridCell& cell) {
     for (int i = 0; i < DOOR_CHARACTERS; ++i) {
-        Object& figure = kit::Figure(doorway, FRIENDS[i].id, {0, 0, STAND_Z}, FRIEND_HEIGHT);
+        Object& figure = kit::Figure(doorway, FRIENDS[i].id, {0, 0, STAND_Z}, FRIEND_HEIGHT, FRIEND_PICTURE_SIDE);
         figure.tag = FRIENDS[i].costume;
         Object* rig = figure.Find("Rig");
         kit::Cutout(rig ? *rig : figure, "Costume", HatFor(figure.tag), {0, FRIEND_HEIGHT * FRIENDS[i].crown, 0.05f},
