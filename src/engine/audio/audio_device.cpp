@@ -82,6 +82,8 @@ VoiceStream* StreamOn(int voice) {
 // OpenAL refuses a pitch of 0 or below; this is inaudibly slow already.
 constexpr float MIN_AL_PITCH = 0.01f;
 
+// Every sound plays dry, with no effect slots: contexts are asked for no auxiliary sends, as each of the
+// hundreds of voices the library keeps ready would otherwise carry the state for them.
 bool MakeAlContext(const ALCint* attributes, int maxVoices) {
     auto& d = Al();
     d.context = alcCreateContext(d.device, attributes);
@@ -133,7 +135,8 @@ bool AudioDevice::OpenDefault(int maxVoices) {
     ALCint rate = 0;
     alcGetIntegerv(d.device, ALC_FREQUENCY, 1, &rate);
     d.rate = rate;
-    if (!MakeAlContext(nullptr, maxVoices)) return false;
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    if (!MakeAlContext(attributes, maxVoices)) return false;
     StartPumpThread();
     return true;
 }
@@ -161,6 +164,8 @@ bool AudioDevice::OpenLoopback(int rate, int maxVoices) {
                                  ALC_FALSE,
                                  ALC_OUTPUT_LIMITER_SOFT,
                                  ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
                                  0};
     return MakeAlContext(attributes, maxVoices);
 }

@@ -26,6 +26,19 @@ RendererState& Frames() {
     static RendererState state;
     return state;
 }
+
+/// A software rasteriser holds on to what its last frame drew from (the vertices, the pictures it sampled,
+/// the commands it sorted into tiles) until it starts another. Once a place is gone that is all the gone
+/// place's: a town's worth, tens of MiB, kept through the load of the next place, the moment memory peaks. A
+/// cleared screen, handed over, starts that other frame; the next drawn frame covers the screen anyway.
+void LetGoOfLastFrame() {
+    if (!Display::IsOpen()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFlush();
+}
 }  // namespace
 
 void Renderer::Install() {
@@ -37,7 +50,10 @@ void Renderer::Install() {
     Engine::AddSystem(Phase::Draw, "renderer", [] { DrawFrame(); });
     // A place's interface meshes hold its pictures until the next drawn frame, and a load draws none: the
     // old place's pictures would stay through the new one's load, the moment memory peaks.
-    SceneManager::OnUnloaded().Add([](Scene&) { CanvasDrawer::ForgetGone(); });
+    SceneManager::OnUnloaded().Add([](Scene&) {
+        CanvasDrawer::ForgetGone();
+        LetGoOfLastFrame();
+    });
 }
 
 void Renderer::DrawFrame() {
