@@ -40,6 +40,7 @@ struct PictureJob {
     std::atomic<bool> cancelled = false;  // its owner let it go
     std::string why;                      // set when it failed
     std::vector<Image> levels;            // bottom row first, as the texture takes them; the smaller ones after
+    bool white = false;                   // Image::IsWhite: the texture keeps only the alpha
 };
 
 }  // namespace detail
@@ -185,6 +186,7 @@ private:
                 if (auto picture = Image::Decode(*bytes, &why)) levels = Levels(std::move(*picture), job->mipmaps);
             if (!job->cancelled) {
                 if (levels.empty()) job->why = why;
+                job->white = !levels.empty() && levels.front().IsWhite();
                 job->levels = std::move(levels);
             }
             job->finished = true;  // after the levels: the game thread reads them from here on
@@ -296,7 +298,8 @@ SpriteRef PictureLoad::Poll() {
         if (room < stride && frame.bytes > 0) return nullptr;  // the rest next frame
         // Made only when its first rows can be sent: a texture's memory is taken when it is made.
         if (!texture_)
-            texture_ = Texture::CreateEmpty(levels.front().width, levels.front().height, true, job_->mipmaps);
+            texture_ =
+                Texture::CreateEmpty(levels.front().width, levels.front().height, true, job_->mipmaps, job_->white);
         const int rows = std::clamp(static_cast<int>(room / stride), 1, level.height - row_);
         texture_->SendLevelRows(static_cast<int>(level_), row_, rows,
                                 level.rgba.data() + static_cast<size_t>(row_) * stride);

@@ -34,6 +34,12 @@ Image::Image(int w, int h, Color fill) : width(w), height(h), rgba(static_cast<s
     for (size_t i = 0; i < rgba.size(); i += 4) std::copy_n(px, 4, rgba.data() + i);
 }
 
+bool Image::IsWhite() const {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        if (rgba[i + 3] != 0 && (rgba[i] != 255 || rgba[i + 1] != 255 || rgba[i + 2] != 255)) return false;
+    return !rgba.empty();
+}
+
 Color Image::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const uint8_t* p = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;

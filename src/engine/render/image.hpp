@@ -19,6 +19,9 @@ struct Image {
     bool Empty() const { return width == 0 || height == 0; }
     Color At(int x, int y) const;
     void Set(int x, int y, Color c);
+    /// Whether every pixel that shows at all is white: the picture is then all in its alpha, and is
+    /// tinted where it is drawn.
+    bool IsWhite() const;
 
     /// PNG, JPEG or GIF (first frame) bytes; nullopt and a reason when they are not a picture.
     static std::optional<Image> Decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr);

@@ -117,7 +117,10 @@ SpriteRef Sprites::FindReduced(const std::string& path, int largestSide) {
     while (largestSide > 0 && std::max(level.width, level.height) > largestSide &&
            std::min(level.width, level.height) > 1)
         level = HalvePicture(level);
-    auto sprite = std::const_pointer_cast<Sprite>(FromTexture(Texture::Create(level, true, true)));
+    // A white picture (a shape the interface tints, a figure's silhouette) needs only its alpha.
+    std::shared_ptr<Texture> texture =
+        level.IsWhite() ? Texture::CreateWhite(level, true, true) : Texture::Create(level, true, true);
+    auto sprite = std::const_pointer_cast<Sprite>(FromTexture(std::move(texture)));
     sprite->name = path;
     sprite->size = size;
     Cache().loaded[key] = {sprite, sprite->texture, size};

@@ -1,6 +1,7 @@
 #include "engine/render/texture.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/render/gl.hpp"
@@ -47,11 +48,31 @@ void SetSampling(bool smooth, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
+
+/// The shaders see (1, 1, 1, coverage), just as from a white RGBA picture, so they need no build of their own.
+void ReadAsWhite() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
 }  // namespace
 
-std::shared_ptr<Texture> Texture::CreateEmpty(int width, int height, bool smooth, bool mipmaps) {
+std::shared_ptr<Texture> Texture::CreateWhite(const Image& image, bool smooth, bool mipmaps) {
+    std::shared_ptr<Texture> texture = CreateEmpty(image.width, image.height, smooth, mipmaps, true);
+    Image level = FlippedPicture(image);
+    for (int index = 0; !level.Empty(); ++index) {
+        texture->SendLevelRows(index, 0, level.height, level.rgba.data());
+        if (!mipmaps || (level.width == 1 && level.height == 1)) break;
+        level = HalvePicture(level);
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateEmpty(int width, int height, bool smooth, bool mipmaps, bool white) {
     std::shared_ptr<Texture> texture(new Texture());
     texture->mipmaps_ = mipmaps;
+    texture->coverage_ = white;
     texture->generation_ = gpu::Generation();
     texture->width_ = std::max(width, 1);
     texture->height_ = std::max(height, 1);
@@ -59,8 +80,12 @@ std::shared_ptr<Texture> Texture::CreateEmpty(int width, int height, bool smooth
     glGenTextures(1, &texture->handle_);
     glBindTexture(GL_TEXTURE_2D, texture->handle_);
     SetSampling(smooth, mipmaps);
+    if (white) ReadAsWhite();
     for (int level = 0, w = texture->width_, h = texture->height_;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (white)
+            glTexImage2D(GL_TEXTURE_2D, level, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        else
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         if (!mipmaps || (w == 1 && h == 1)) break;
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
@@ -74,7 +99,13 @@ void Texture::SendLevelRows(int level, int firstRow, int rowCount, const uint8_t
     if (firstRow < 0 || rowCount <= 0 || firstRow + rowCount > h) return;
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, w, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (!coverage_) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, w, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return;
+    }
+    std::vector<uint8_t> alpha(static_cast<size_t>(w) * rowCount);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, w, rowCount, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
 }
 
 std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool mipmaps) {
@@ -101,11 +132,7 @@ std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // The shaders see (1, 1, 1, coverage), just as from a white RGBA picture, so they need no build of their own.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    ReadAsWhite();
     // Cleared once, so that smooth sampling at a block's edge finds nothing beside it.
     const std::vector<uint8_t> clear(static_cast<size_t>(texture->width_) * texture->height_, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -16,8 +16,12 @@ public:
     /// A smooth texture of one byte a pixel, sampled as white with that byte for its alpha: a quarter of the
     /// memory of RGBA for what only has coverage (glyphs). Starts with no coverage anywhere; UpdateCoverage fills it.
     static std::shared_ptr<Texture> CreateCoverage(int width, int height);
-    /// A texture of this size whose pixels (every level, with mipmaps) are to be sent by SendLevelRows.
-    static std::shared_ptr<Texture> CreateEmpty(int width, int height, bool smooth = true, bool mipmaps = false);
+    /// A white picture (Image::IsWhite) kept as coverage: one byte a pixel, sampled just as the RGBA one.
+    static std::shared_ptr<Texture> CreateWhite(const Image& image, bool smooth = true, bool mipmaps = false);
+    /// A texture of this size whose pixels (every level, with mipmaps) are to be sent by SendLevelRows. With
+    /// `white`, it keeps only their alpha and is sampled as white with it.
+    static std::shared_ptr<Texture> CreateEmpty(int width, int height, bool smooth = true, bool mipmaps = false,
+                                                bool white = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

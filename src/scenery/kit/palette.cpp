@@ -31,4 +31,8 @@ Color Leaf() {
     return Color::Hex("#5cc97a");
 }
 
+Color Silhouette() {
+    return Color::Hex("#d9c8f5");
+}
+
 }  // namespace knickets::kit

@@ -18,5 +18,7 @@ engine::Color Paper();
 /// Sky behind the streets, and the grass of the hills beyond them.
 engine::Color SkyBlue();
 engine::Color Leaf();
+/// A figure not yet found, as the book shows it: its shape in pale lilac.
+engine::Color Silhouette();
 
 }  // namespace knickets::kit

@@ -66,6 +66,7 @@ MyKnicketListRow& Row(Object& parent) {
         cell.image = picture.Host().Add<UiImage>();
         cell.image->preserveAspect = true;
         cell.image->raycastTarget = false;
+        cell.silhouetteTint = kit::Silhouette();
         cell.title = kit::Words(item, "Title", "", 56, kit::Ink(), 0);
         cell.title->Host().Get<RectTransform>()->anchoredPosition = {0, -150};
         cell.title->Host().Get<RectTransform>()->sizeDelta = {ITEM_SIZE - 20, 70};

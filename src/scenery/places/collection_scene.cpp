@@ -90,7 +90,9 @@ MyCollectionKnicket& Cell(Object& parent) {
         auto& image = rect.Host().Add<UiImage>();
         image.preserveAspect = true;
         image.raycastTarget = false;
-        (std::string(name) == "Discovered" ? cell.discoveredImage : cell.undiscoveredImage) = image;
+        const bool discovered = std::string(name) == "Discovered";
+        if (!discovered) image.color = kit::Silhouette();
+        (discovered ? cell.discoveredImage : cell.undiscoveredImage) = image;
     }
     Text& label = kit::Words(host, "Name", "", NAME_SIZE, kit::Ink(), 0);
     label.Host().Get<RectTransform>()->sizeDelta = {CELL_SIZE.x - 8, NAME_SIZE * 1.3f};

@@ -176,6 +176,21 @@ TEST_F(CanvasDraw, GreyscaleAndSilhouetteEffectsRecolourAPicture) {
     EXPECT_TRUE(Near(Pixel(frame, 250, 50), kInk));
 }
 
+TEST_F(CanvasDraw, AWhitePictureKeptAsItsAlphaDrawsAsTheWholeOne) {
+    Object& canvas = ScreenCanvas(Root("Canvas"));
+    const Image halfSeen(32, 32, Color{1, 1, 1, 0.5f});
+    const size_t before = Texture::BytesInUse();
+    auto& kept = Element(canvas, "Alpha", {0, 0, 64, 64}).Add<RawImage>();
+    kept.texture = Texture::CreateWhite(halfSeen);
+    EXPECT_EQ(Texture::BytesInUse() - before, size_t{32} * 32) << "one byte a pixel";
+    auto& whole = Element(canvas, "Whole", {100, 0, 64, 64}).Add<RawImage>();
+    whole.texture = Texture::Create(halfSeen);
+    kept.color = whole.color = kPink;
+    const Image frame = Draw();
+    EXPECT_TRUE(Near(Pixel(frame, 32, 32), Pixel(frame, 132, 32))) << Pixel(frame, 32, 32);
+    EXPECT_FALSE(Near(Pixel(frame, 32, 32), kPaper)) << "tinted and half seen";
+}
+
 TEST_F(CanvasDraw, APlaceThatGoesLetsGoOfItsPicturesBeforeTheNextFrameIsDrawn) {
     if (!SceneManager::Exists("Shop")) SceneManager::Register("Shop", [](Scene&) {});
     Scene& shop = SceneManager::Load("Shop", LoadMode::Additive);

@@ -101,6 +101,24 @@ TEST_F(SpriteFiles, ARenamedCopyKeepsThePictureSharedAfterTheOriginalGoes) {
     EXPECT_TRUE(texture.expired()) << "the cache keeps nothing alive by itself";
 }
 
+TEST_F(SpriteFiles, AWhitePictureIsKeptAsItsAlphaAndAColouredOneWhole) {
+    Image shape(16, 16);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x) shape.Set(x, y, Color{1, 1, 1, 0.8f});
+    Write("shape.png", shape.EncodePng());
+    Write("tile.png", Image(16, 16, kPink).EncodePng());
+    size_t bytes = Texture::BytesInUse();
+    SpriteRef white = Sprites::Get("shape");
+    const size_t alphaOnly = Texture::BytesInUse() - bytes;
+    bytes = Texture::BytesInUse();
+    SpriteRef pink = Sprites::Get("tile");
+    EXPECT_EQ(alphaOnly, 16 * 16 + 16 * 16 / 3) << "one byte a pixel, with its smaller levels";
+    EXPECT_EQ(Texture::BytesInUse() - bytes, 16 * 16 * 4 + 16 * 16 * 4 / 3);
+    EXPECT_TRUE(shape.IsWhite());
+    EXPECT_FALSE(Image(16, 16, kPink).IsWhite());
+    EXPECT_FALSE(Image(0, 0).IsWhite()) << "nothing to see is not a white picture";
+}
+
 TEST_F(SpriteFiles, AReducedPictureKeepsItsSizeOnASmallerTextureApartFromTheWholeOne) {
     // 64 x 32 at most 16 on a side: two halvings, to 16 x 8; a renamed copy's texture keeps the size too.
     Write("walker.png", Image(64, 32, kPink).EncodePng());

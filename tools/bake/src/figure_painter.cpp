@@ -23,7 +23,8 @@ constexpr double FACE_OF_ROOM = 0.95;  // of the largest inscribed circle
 constexpr double FACE_MIN = 0.16;      // of the icon's side
 constexpr double FACE_MAX = 0.29;
 constexpr double RIM = 0.024;  // of the picture
-constexpr Rgba SILHOUETTE_LILAC = Rgb(0xd9c8f5);
+// Silhouettes are white, and the book tints them: a white picture is kept as its alpha alone.
+constexpr Rgba SILHOUETTE_WHITE = Rgb(0xffffff);
 
 unsigned SeedOf(const std::string& id) {
     unsigned seed = 2166136261u;
@@ -99,7 +100,7 @@ FigurePictures PaintFigure(const FigureRow& desc, const std::string& iconDocumen
     AddStickerEdge(sticker, WORK * RIM, finish);
 
     FigurePictures out;
-    out.silhouette = Silhouette(sticker, SILHOUETTE_LILAC).Resized(FIGURE_SILHOUETTE, FIGURE_SILHOUETTE);
+    out.silhouette = Silhouette(sticker, SILHOUETTE_WHITE).Resized(FIGURE_SILHOUETTE, FIGURE_SILHOUETTE);
     AddSparkles(sticker, SparklesFor(finish), seed, finish);
     out.large = sticker.Halved();
     out.small = out.large.Resized(FIGURE_SMALL, FIGURE_SMALL);

@@ -60,10 +60,14 @@ void MyKnicketListRowItem::ShowKnicket() {
 engine::Routine MyKnicketListRowItem::LoadPicture() {
     co_await engine::wait::Seconds{PICTURE_DELAY};
     if (!onScreen) co_return;
-    const std::string path = ListItemCopies(knicket) > 0 ? knicket.DiscoveredImagePath(Knicket::ImageSize::Small)
-                                                         : knicket.UndiscoveredImagePath();
+    const bool owned = ListItemCopies(knicket) > 0;
+    const std::string path =
+        owned ? knicket.DiscoveredImagePath(Knicket::ImageSize::Small) : knicket.UndiscoveredImagePath();
     imageTexture_ = engine::Sprites::Find(path);
-    if (image && imageTexture_) image->SetSprite(imageTexture_);
+    if (!image || !imageTexture_) co_return;
+    image->color = owned ? engine::Color{1, 1, 1, 1} : silhouetteTint;
+    image->SetSprite(imageTexture_);
+    image->SetDirty();
 }
 
 void MyKnicketListRowItem::HideKnicket() {

@@ -2,6 +2,7 @@
 // One figure in the older long list: its small picture, its name in its rarity's colour and how many
 // the child has. A tap on an owned one opens the view screen.
 #include "economy/collection/knicket.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/render/sprite.hpp"
@@ -26,6 +27,8 @@ public:
 
     Knicket knicket;
     engine::Ref<engine::UiImage> image;
+    /// The colour of a figure not yet found: its picture is a white silhouette.
+    engine::Color silhouetteTint{1, 1, 1, 1};
     engine::Ref<engine::Text> title, count, knicketNameText;
     engine::SpriteRef transparentTexture;
     float countStartY = 0;
