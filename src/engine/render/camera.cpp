@@ -151,7 +151,12 @@ void Camera::Render() {
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 
     std::vector<Drawable*> blended;
-    std::vector<std::pair<float, Drawable*>> opaque;
+    struct OpaqueDraw {
+        int layer, order;
+        float depth;
+        Drawable* drawable;
+    };
+    std::vector<OpaqueDraw> opaque;
     const uint64_t frame = Renderer::FrameNumber();
     auto distance = [&](Drawable* d) { return glm::dot(d->SortPoint() - view.position, view.forward); };
     static const std::vector<Vec4> noCards;
@@ -163,15 +168,20 @@ void Camera::Render() {
         if (d->Opaque()) {
             Vec3 lo, hi;
             const Vec3 centre = d->WorldBox(lo, hi) ? (lo + hi) * 0.5f : d->SortPoint();
-            opaque.emplace_back(glm::dot(centre - view.position, view.forward), d);
+            opaque.push_back({d->sortingLayer, d->sortingOrder, glm::dot(centre - view.position, view.forward), d});
         } else {
             blended.push_back(d);
         }
     }
     // Near first: the depth test then turns away hidden pixels before they are shaded, which is most of
-    // a frame's cost when the graphics are drawn in software.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, d] : opaque) d->Draw(view);
+    // a frame's cost when the graphics are drawn in software. A ground that the rest stands on says so by
+    // its order and comes after them, whatever its middle's distance: it hides none of them.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const OpaqueDraw& a, const OpaqueDraw& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth < b.depth;
+    });
+    for (const OpaqueDraw& o : opaque) o.drawable->Draw(view);
     if (gpu::Flushing().afterOpaque && !opaque.empty()) gpu::Flush();
     std::stable_sort(blended.begin(), blended.end(), [&](Drawable* a, Drawable* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;

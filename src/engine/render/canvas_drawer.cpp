@@ -9,6 +9,7 @@
 #include "engine/render/batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/screen_occlusion.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
@@ -87,6 +88,80 @@ Vec4 MaskPixels(const Walk& walk, Object& object) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+/// The objects from `object` up to the topmost canvas above it, which is drawn as one walk.
+std::vector<const Object*> UpToRootCanvas(const Object& object) {
+    std::vector<const Object*> chain;
+    size_t root = 0;
+    for (const Object* at = &object; at; at = at->Parent()) {
+        chain.push_back(at);
+        if (at->Get<Canvas>()) root = chain.size();
+    }
+    chain.resize(root);
+    return chain;
+}
+
+/// Whether `later` is painted after `earlier`'s own pictures in the walk of one canvas: it lies below it, or
+/// in a branch that comes after its own. Canvases apart go by their sorting, which is not asked here.
+bool PaintedAfter(const Object& earlier, const Object& later) {
+    const std::vector<const Object*> a = UpToRootCanvas(earlier), b = UpToRootCanvas(later);
+    if (a.empty() || b.empty() || a.back() != b.back()) return false;
+    // Down from the shared top to where the two ways part.
+    auto ia = a.rbegin(), ib = b.rbegin();
+    while (ia != a.rend() && ib != b.rend() && *ia == *ib) {
+        ++ia;
+        ++ib;
+    }
+    if (ia == a.rend()) return ib != b.rend();  // `later` lies below `earlier`
+    if (ib == b.rend()) return false;           // `earlier` lies below `later`
+    return (*ib)->SiblingIndex() > (*ia)->SiblingIndex();
+}
+
+/// A plain rectangle of one colour, square to the screen (a veil over the screen), whose part under a solid
+/// card painted after it would only be painted over: drawn as the bands around that card instead, which
+/// leaves every pixel as it was and spares blending the rest. False when the rectangle is not of that kind.
+bool DrawAroundCards(const Walk& walk, const Graphic& graphic, const UiMesh& mesh) {
+    const std::vector<Vec4>& boxes = ScreenOcclusion::Boxes();
+    if (boxes.empty() || walk.space.depthTest || mesh.texture || !mesh.parts.empty() ||
+        mesh.effect != UiMesh::Effect::None || mesh.vertices.size() != 4 || mesh.indices.size() != 6)
+        return false;
+    const std::vector<FlatVertex>& v = walk.vertices;
+    Vec2 lo{1e30f}, hi{-1e30f};
+    for (const FlatVertex& corner : v) {
+        if (corner.color != v[0].color) return false;
+        lo = glm::min(lo, Vec2(corner.position));
+        hi = glm::max(hi, Vec2(corner.position));
+    }
+    // Square to the screen: every corner on the box's edges.
+    for (const FlatVertex& corner : v)
+        if ((corner.position.x != lo.x && corner.position.x != hi.x) ||
+            (corner.position.y != lo.y && corner.position.y != hi.y))
+            return false;
+    const std::vector<const Object*>& holders = ScreenOcclusion::Holders();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Vec4& b = boxes[i];
+        const Vec2 cardLo{b.x, b.y}, cardHi{b.x + b.z, b.y + b.w};
+        // Worth it only for a card that lies wholly inside the rectangle.
+        if (cardLo.x < lo.x || cardLo.y < lo.y || cardHi.x > hi.x || cardHi.y > hi.y) continue;
+        if (!PaintedAfter(graphic.Host(), *holders[i])) continue;
+        const float z = v[0].position.z;
+        const Vec2 uv = v[0].uv;
+        const uint32_t colour = v[0].color;
+        Batch& batch = Batch::Get();
+        batch.SetEffect(0);
+        auto band = [&](Vec2 from, Vec2 to) {
+            if (to.x <= from.x || to.y <= from.y) return;
+            const Vec3 corners[4] = {{from.x, from.y, z}, {from.x, to.y, z}, {to.x, to.y, z}, {to.x, from.y, z}};
+            batch.Quad(nullptr, corners, {uv.x, uv.y, uv.x, uv.y}, colour);
+        };
+        band({lo.x, cardHi.y}, hi);                    // above
+        band(lo, {hi.x, cardLo.y});                    // below
+        band({lo.x, cardLo.y}, {cardLo.x, cardHi.y});  // left
+        band({cardHi.x, cardLo.y}, {hi.x, cardHi.y});  // right
+        return true;
+    }
+    return false;
+}
+
 void DrawGraphic(Walk& walk, Graphic& graphic, float groupAlpha) {
     const UiMesh& mesh = MeshOf(graphic);
     if (mesh.indices.empty()) return;
@@ -103,6 +178,7 @@ void DrawGraphic(Walk& walk, Graphic& graphic, float groupAlpha) {
     // Wholly clear (a blocker that only catches touches, a faded panel): blending it changes no pixel,
     // and in software every covered pixel still costs.
     if ((alphaBits >> 24) == 0) return;
+    if (DrawAroundCards(walk, graphic, mesh)) return;
     Batch& batch = Batch::Get();
     batch.SetEffect(static_cast<int>(mesh.effect));
     if (mesh.parts.empty()) {

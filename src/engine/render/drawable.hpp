@@ -23,7 +23,9 @@ struct DrawView {
 
 class Drawable : public Component {
 public:
-    int sortingLayer = 0;  // higher draws later
+    // Higher draws later. Blended drawing is ordered by them first; opaque drawing too, before nearness, so
+    // that a ground under everything can come last and be shaded only where nothing stands on it.
+    int sortingLayer = 0;
     int sortingOrder = 0;  // within a layer; negative is fine
 
     /// Drawn by a camera in the last frame that drew.

@@ -63,8 +63,9 @@ Bounds Mesh::DrawnBounds() const {
 }
 
 namespace {
-// How far a coarser shape's outline may lie inside the true curve, in pixels: a quarter of one cannot be seen.
-constexpr float CURVE_ERROR_PIXELS = 0.25f;
+// How far a coarser shape's outline may lie inside the true curve, in pixels: half of one cannot be seen, and
+// small triangles cost a software rasteriser dearly (it shades whole blocks of pixels for each).
+constexpr float CURVE_ERROR_PIXELS = 0.5f;
 }  // namespace
 
 void Mesh::AddDetail(Mesh& mesh, float curve, float arc, int pieces, std::initializer_list<int> fewer,

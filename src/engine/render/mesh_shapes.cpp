@@ -133,7 +133,14 @@ std::shared_ptr<Mesh> StretchedSphere(float radius, float stretch, int sides) {
         for (int s = 0; s < sides; ++s) {
             const auto a = static_cast<uint32_t>(r * columns + s);
             const auto below = a + static_cast<uint32_t>(columns);
-            b.Quad(below, below + 1, a, a + 1);
+            // At a pole a row's two corners meet, and half of its quad would be a triangle of no size.
+            if (r == 0) {
+                b.Triangle(below, below + 1, a + 1);
+            } else if (r == rows - 1) {
+                b.Triangle(below, a + 1, a);
+            } else {
+                b.Quad(below, below + 1, a, a + 1);
+            }
         }
     return b.mesh;
 }

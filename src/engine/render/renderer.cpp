@@ -76,8 +76,9 @@ void Renderer::DrawFrame() {
     ScreenOcclusion::Collect();
     CanvasDrawer::BeginFrame();
     for (Camera* camera : cameras) camera->Render();
-    ScreenOcclusion::Forget();
+    // The screen canvases leave out what lies under a solid card painted after it.
     CanvasDrawer::DrawScreenCanvases();
+    ScreenOcclusion::Forget();
     CanvasDrawer::EndFrame();
     Frames().last = {gpu::DrawCalls(), gpu::Triangles()};
     if (Frames().present) Display::Present();

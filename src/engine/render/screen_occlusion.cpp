@@ -22,6 +22,10 @@ std::vector<Vec4>& FrameBoxes() {
     static std::vector<Vec4> boxes;
     return boxes;
 }
+std::vector<const Object*>& FrameHolders() {
+    static std::vector<const Object*> holders;
+    return holders;
+}
 
 // A turn of more than this (as a share of the scale) no longer leaves the rectangle square to the screen.
 constexpr float SQUARE_TOLERANCE = 1e-4f;
@@ -97,6 +101,7 @@ std::optional<Vec4> SolidBox(Occluder& occluder) {
 void ScreenOcclusion::Collect() {
     std::vector<Vec4>& boxes = FrameBoxes();
     boxes.clear();
+    FrameHolders().clear();
     const uint64_t frame = Renderer::FrameNumber();
     for (Occluder* occluder : Occluder::All()) {
         if (!occluder->ActiveAndEnabled()) continue;
@@ -105,7 +110,9 @@ void ScreenOcclusion::Collect() {
         const bool resting = box && occluder->seenFrame_ + 1 == frame && occluder->seenBox_ == *box;
         occluder->seenFrame_ = box ? frame : 0;
         occluder->seenBox_ = box.value_or(Vec4{0});
-        if (resting) boxes.push_back(*box);
+        if (!resting) continue;
+        boxes.push_back(*box);
+        FrameHolders().push_back(&occluder->Host());
     }
 }
 
@@ -127,10 +134,15 @@ void ScreenOcclusion::Cover(const Rect& viewport) {
 
 void ScreenOcclusion::Forget() {
     FrameBoxes().clear();
+    FrameHolders().clear();
 }
 
 const std::vector<Vec4>& ScreenOcclusion::Boxes() {
     return FrameBoxes();
+}
+
+const std::vector<const Object*>& ScreenOcclusion::Holders() {
+    return FrameHolders();
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Object;
+
 class ScreenOcclusion {
 public:
     /// Finds this frame's solid boxes; the renderer calls it before the cameras draw.
@@ -19,6 +21,8 @@ public:
     static void Forget();
     /// The boxes found, in whole pixels from the bottom left (x, y, width, height).
     static const std::vector<Vec4>& Boxes();
+    /// The objects whose solid pictures make the boxes, in the same order.
+    static const std::vector<const Object*>& Holders();
 };
 
 }  // namespace engine

@@ -48,6 +48,10 @@ constexpr float SIGN_LEAN = 40;  // degrees, back towards the camera above
 constexpr float PADLOCK_LEAN = 50;
 constexpr float PLOT_RADIUS = 4.4f;
 constexpr float SHOP_SCALE = 1.4f;
+// Opaque meshes are drawn nearest first, unless their order says otherwise: what lies flat under the rest
+// comes after it, the ground itself last, so that their pixels are shaded only where nothing stands on them.
+constexpr int FLAT_ORDER = 1;
+constexpr int GROUND_ORDER = 2;
 constexpr int QUEST_MARKERS = 3;              // signs over a street for its quests
 constexpr float QUEST_MARKER_HEIGHT = 10.5f;  // above the plot, clear of the street's own sign
 
@@ -167,7 +171,9 @@ Object& StreetMarker(Object& town, const Marker& m) {
     marker.transform.SetPosition(m.at);
     // A little plot of the street: a pad, a shop front, and trees either side.
     Block(marker, "Pad", Mesh::Cylinder(PLOT_RADIUS, 0.2f), kit::Colours(m.tone).tint, {0, 0.1f, 0});
-    Block(marker, "PadRim", Mesh::Cylinder(PLOT_RADIUS + 0.3f, 0.12f), kit::Colours(m.tone).main, {0, 0.06f, 0});
+    Block(marker, "PadRim", Mesh::Cylinder(PLOT_RADIUS + 0.3f, 0.12f), kit::Colours(m.tone).main, {0, 0.06f, 0})
+        .Get<MeshRenderer>()
+        ->sortingOrder = FLAT_ORDER;
     Object& shop = kit::ShopFront(marker,
                                   {"Shop",
                                    "",
@@ -218,6 +224,7 @@ void Lane(Object& town, Vec3 from, Vec3 to) {
     Object& lane = Block(town, "Lane", Mesh::RoundedBox({2.2f, 0.1f, glm::length(way)}, 0.05f, 2),
                          kit::Colours(Tone::Peach).tint, {mid.x, 0.02f, mid.z});
     lane.transform.SetLocalEuler({0, glm::degrees(std::atan2(way.x, way.z)), 0});
+    lane.Get<MeshRenderer>()->sortingOrder = FLAT_ORDER;
 }
 }  // namespace pipwick_map
 using namespace pipwick_map;
@@ -230,10 +237,13 @@ void BuildPipwickScene(Scene& scene) {
     Object& town = scene.CreateRoot("Town");
     Object& ground = Block(town, "Ground", Mesh::Box({GROUND_SIZE, 1, GROUND_SIZE}), kit::Leaf(), {0, -0.5f, -8});
     ground.layer = BACKGROUND_LAYER;
+    ground.Get<MeshRenderer>()->sortingOrder = GROUND_ORDER;
     ground.Add<BoxCollider>().SetSize({GROUND_SIZE, 1, GROUND_SIZE});
     ground.Add<OverworldCameraController>();
     Block(town, "Pond", Mesh::Cylinder(4.5f, 0.1f), kit::Colours(Tone::Sky).main, POND_AT + Vec3{0, 0.01f, 0});
-    Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, POND_AT);
+    Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, POND_AT)
+        .Get<MeshRenderer>()
+        ->sortingOrder = FLAT_ORDER;
     for (const Marker& m : MARKERS)
         if (m.street != Scenes::MainStreet) Lane(town, MARKERS[0].at, m.at);
     const Vec3 trees[] = {{-6, 0, 7},    {7, 0, 6},    {-24, 0, 2},   {22, 0, 1},    {-5, 0, -25}, {6, 0, -27},

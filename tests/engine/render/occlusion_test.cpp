@@ -126,3 +126,27 @@ TEST_F(Occlusion, ShapesWhollyUnderACardAreNotSent) {
     EXPECT_EQ(Renderer::LastFrame().drawCalls, sent + 1) << "only the shape wholly under the card is left out";
     EXPECT_TRUE(covered.rgba == plain.rgba) << "and no pixel changes";
 }
+
+// A veil over the screen is drawn only around a resting card painted after it, which hides the rest; painted
+// over the card, it is drawn whole. Either way no pixel changes.
+TEST_F(Occlusion, VeilUnderACardIsDrawnOnlyAroundIt) {
+    LookingAhead(Root("Camera"), Camera::Clear::SolidColor, 0);
+    for (const bool veilFirst : {true, false}) {
+        SCOPED_TRACE(veilFirst ? "veil under the card" : "veil over the card");
+        Object& canvas = ScreenCanvas(Root("Canvas"));
+        Panel& veil = AddPanel(canvas, "Veil", {0, 0, kWidth, kHeight}, kInk.WithAlpha(0.4f));
+        Panel& card = AddPanel(canvas, "Card", {100, 50, 120, 80}, kSky);
+        if (!veilFirst) veil.Host().SetAsLastSibling();
+        card.Host().Add<Occluder>();
+
+        Draw();
+        const Image covered = Draw();
+        const int triangles = Renderer::LastFrame().triangles;
+        card.Host().Get<Occluder>()->SetEnabled(false);
+        const Image plain = Draw();
+        EXPECT_EQ(triangles, Renderer::LastFrame().triangles + (veilFirst ? 6 : 0)) << "four bands for the veil";
+        EXPECT_TRUE(covered.rgba == plain.rgba) << "and no pixel changes";
+        Destroy(canvas);
+        Draw();
+    }
+}
