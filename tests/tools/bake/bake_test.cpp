@@ -132,7 +132,7 @@ TEST_F(Bake, DollsActUnderTheirNamesAndAMissingDrawingStopsTheBake) {
     EXPECT_NE(said.find((root / "content/dolls/dolls.tsv").string() + ":3: drawing "), std::string::npos) << said;
 }
 
-TEST_F(Bake, TermsGetTheirTableWithTheCatalogueAndAnUndrawableOneStopsTheBake) {
+TEST_F(Bake, TermsGetTheirTableWithTheCatalogueAndAnUndrawableOneOrAnUnnamedTeamStopsTheBake) {
     // The game's three families, cut down to what the test needs: Latin, kana, a few Chinese characters.
     for (const auto& [family, ranges] : std::vector<std::pair<std::string, std::string>>{
              {"Fredoka", "U+0000-00FF"}, {"MPlusRounded", "U+3040-30FF"}, {"ZcoolKuaiLe", "U+4E00-9FFF"}}) {
@@ -142,12 +142,24 @@ TEST_F(Bake, TermsGetTheirTableWithTheCatalogueAndAnUndrawableOneStopsTheBake) {
     fs::create_directories(root / "content/terms");
     const std::string header = "key\tEnglish\tSpanish\tJapanese\tChinese\n";
     std::ofstream(root / "content/terms/pause.tsv") << header << "PausePanel/Resume\tGo on\tSigue\tつづける\t继续\n";
+    // The teams' names are a sheet of their own; one that lacks a team of the catalogue stops the bake.
+    std::ofstream(root / "content/terms/teams.tsv")
+        << header << "Team/Bakery Bunch\tBakery Bunch\tPandilla\tパン\t面包\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find((root / "content/figures/first.tsv").string() +
+                                                          ":3: the team 'Toy Box' has no name in the game's "
+                                                          "languages: add the term 'Team/Toy Box' to " +
+                                                          (root / "content/terms/teams.tsv").string()),
+              std::string::npos);
+    std::ofstream(root / "content/terms/teams.tsv", std::ios::app)
+        << "Team/Toy Box\tToy Box\tJuguetes\tおもちゃ\t玩具\n";
     ASSERT_EQ(Run(), 0);
     const std::string table = Text("Terms/terms.tsv");
     EXPECT_EQ(table.substr(0, table.find('\n')), "languages\tEnglish\tSpanish\tJapanese\tChinese");
     for (const char* line : {"\nPausePanel/Resume\tGo on\tSigue\tつづける\t继续\n",
                              "\nMyCollectionsKnickets/2-074\tLoafy Lou\tLoafy Lou\tLoafy Lou\tLoafy Lou\n",
-                             "\nTeam/Toy Box\tToy Box\tToy Box\tToy Box\tToy Box\n"})
+                             "\nTeam/Toy Box\tToy Box\tJuguetes\tおもちゃ\t玩具\n"})
         EXPECT_NE(table.find(line), std::string::npos) << line;
 
     // Hangul is in none of the families.

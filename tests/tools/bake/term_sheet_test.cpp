@@ -119,18 +119,45 @@ TEST(TermSheet, CatalogueTermsAndRepeatedKeys) {
     loaf.id = "1-002";
     loaf.name = "Loafy";
     auto terms = bake::CatalogueTerms({bun, loaf});
-    ASSERT_EQ(terms.size(), 3u);  // one team term for both
+    ASSERT_EQ(terms.size(), 2u);  // the team's name is a sheet's, not the catalogue's
     EXPECT_EQ(terms[0].key, "MyCollectionsKnickets/1-001");
     EXPECT_EQ(terms[0].text[3], "Bunbun");
-    EXPECT_EQ(terms[1].key, "Team/Bakery Bunch");
-    EXPECT_EQ(terms[2].key, "MyCollectionsKnickets/1-002");
+    EXPECT_EQ(terms[1].key, "MyCollectionsKnickets/1-002");
 
-    terms.push_back({"Team/Bakery Bunch", {"a", "b", "c", "d"}, "teams.tsv", 9});
+    terms.push_back({"MyCollectionsKnickets/1-001", {"a", "b", "c", "d"}, "extra.tsv", 9});
     try {
         bake::CheckUniqueKeys(terms);
         FAIL() << "a repeated key went through";
     } catch (const BakeError& e) {
-        EXPECT_STREQ(e.what(), "teams.tsv:9: the key 'Team/Bakery Bunch' is already at f.tsv:6");
+        EXPECT_STREQ(e.what(), "extra.tsv:9: the key 'MyCollectionsKnickets/1-001' is already at f.tsv:6");
+    }
+}
+
+TEST(TermSheet, EveryTeamHasItsTermAndEveryTeamTermATeam) {
+    bake::FigureRow bun{.id = "1-001", .name = "Bunbun", .team = "Bakery Bunch", .file = "bakery.tsv", .line = 6};
+    bake::FigureRow teddy{.id = "2-072", .name = "Teddy", .team = "Toy Box", .file = "toys.tsv", .line = 3};
+    const bake::TermRow bakery{"Team/Bakery Bunch", {"Bakery Bunch", "Pandilla", "パン", "面包"}, "teams.tsv", 5};
+    const bake::TermRow toys{"Team/Toy Box", {"Toy Box", "Juguetes", "おもちゃ", "玩具"}, "teams.tsv", 6};
+    const bake::TermRow other{"Pause/Resume", {"Go on", "Sigue", "つづける", "继续"}, "pause.tsv", 3};
+    struct Case {
+        std::vector<bake::TermRow> terms;
+        std::string fault;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{other, bakery, toys}, ""},
+             {{other, bakery},
+              "toys.tsv:3: the team 'Toy Box' has no name in the game's languages: add the term 'Team/Toy Box' to "
+              "terms/teams.tsv"},
+             {{bakery, toys, {"Team/Toy Bax", {"Toy Bax", "a", "b", "c"}, "teams.tsv", 7}},
+              "teams.tsv:7: 'Team/Toy Bax' names no team of the figure sheets (their @team lines)"},
+         }) {
+        std::string fault;
+        try {
+            bake::CheckTeamTerms(c.terms, {bun, teddy, bun}, "terms/teams.tsv");
+        } catch (const BakeError& e) {
+            fault = e.what();
+        }
+        EXPECT_EQ(fault, c.fault);
     }
 }
 

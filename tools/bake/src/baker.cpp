@@ -47,6 +47,7 @@ std::vector<TermRow> ReadAllTerms(const fs::path& content, const std::vector<Fig
     std::vector<TermRow> terms = ReadTermSheets(content / "terms", fonts);
     for (TermRow& term : CatalogueTerms(figures)) terms.push_back(std::move(term));
     CheckUniqueKeys(terms);
+    CheckTeamTerms(terms, figures, (content / "terms/teams.tsv").string());
     GenerateAccessors(terms);  // two keys that would share an accessor stop here too
     return terms;
 }

@@ -97,14 +97,29 @@ std::vector<TermRow> ReadTermSheets(const fs::path& folder, const FontCoverage* 
 
 std::vector<TermRow> CatalogueTerms(const std::vector<FigureRow>& figures) {
     std::vector<TermRow> terms;
-    std::set<std::string> teams;
-    for (const FigureRow& desc : figures) {
+    for (const FigureRow& desc : figures)
         terms.push_back(
             {"MyCollectionsKnickets/" + desc.id, {desc.name, desc.name, desc.name, desc.name}, desc.file, desc.line});
-        if (teams.insert(desc.team).second)
-            terms.push_back({"Team/" + desc.team, {desc.team, desc.team, desc.team, desc.team}, desc.file, desc.line});
-    }
     return terms;
+}
+
+void CheckTeamTerms(const std::vector<TermRow>& terms, const std::vector<FigureRow>& figures,
+                    const std::string& teamSheet) {
+    const std::string prefix = "Team/";
+    std::set<std::string> named;
+    for (const TermRow& term : terms)
+        if (term.key.starts_with(prefix)) named.insert(term.key.substr(prefix.size()));
+    std::set<std::string> teams;
+    for (const FigureRow& desc : figures) {
+        if (!teams.insert(desc.team).second || named.contains(desc.team)) continue;
+        Fail(desc.file, desc.line,
+             fmt::format("the team '{}' has no name in the game's languages: add the term '{}{}' to {}", desc.team,
+                         prefix, desc.team, teamSheet));
+    }
+    for (const TermRow& term : terms)
+        if (term.key.starts_with(prefix) && !teams.contains(term.key.substr(prefix.size())))
+            Fail(term.file, term.line,
+                 fmt::format("'{}' names no team of the figure sheets (their @team lines)", term.key));
 }
 
 void CheckUniqueKeys(const std::vector<TermRow>& terms) {

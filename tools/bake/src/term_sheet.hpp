@@ -27,8 +27,13 @@ class FontCoverage;
 std::vector<TermRow> ReadTermSheet(const std::string& text, const std::string& fileName, const FontCoverage* fonts);
 /// Every sheet in the folder, in file-name order.
 std::vector<TermRow> ReadTermSheets(const std::filesystem::path& folder, const FontCoverage* fonts);
-/// "MyCollectionsKnickets/<id>" and "Team/<team>" for the catalogue; the names stay as they are in every language.
+/// "MyCollectionsKnickets/<id>" for the catalogue; the figures' names stay as they are in every language.
 std::vector<TermRow> CatalogueTerms(const std::vector<FigureRow>& figures);
+/// The game shows each team as the term "Team/<team>", so every team of the catalogue needs one, and a
+/// "Team/" term for no team is a misspelt key. A team without one stops at its figure sheet's line, naming
+/// `teamSheet`, where the teams' names are written.
+void CheckTeamTerms(const std::vector<TermRow>& terms, const std::vector<FigureRow>& figures,
+                    const std::string& teamSheet);
 /// A key given twice stops with both places.
 void CheckUniqueKeys(const std::vector<TermRow>& terms);
 
