@@ -120,23 +120,11 @@ std::shared_ptr<Texture> Texture::Create(const Image& image, bool smooth, bool m
 }
 
 std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
-    std::shared_ptr<Texture> texture(new Texture());
-    texture->coverage_ = true;
-    texture->generation_ = gpu::Generation();
-    texture->width_ = std::max(width, 0);
-    texture->height_ = std::max(height, 0);
-    bytesInUse += texture->Bytes();
-    glGenTextures(1, &texture->handle_);
-    glBindTexture(GL_TEXTURE_2D, texture->handle_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    ReadAsWhite();
+    std::shared_ptr<Texture> texture = CreateEmpty(width, height, true, false, true);
     // Cleared once, so that smooth sampling at a block's edge finds nothing beside it.
     const std::vector<uint8_t> clear(static_cast<size_t>(texture->width_) * texture->height_, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width_, texture->height_, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width_, texture->height_, GL_RED, GL_UNSIGNED_BYTE, clear.data());
     return texture;
 }
 
