@@ -23,6 +23,20 @@ bool IsKana(char32_t c) {
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0' || c == U'\u200B';
 }
+bool EndsJapaneseSentencePart(char32_t c) {
+    return c == U'、' || c == U'。' || c == U'！' || c == U'？' || c == U'!' || c == U'?' || c == U'…';
+}
+
+// Japanese written for young children puts a space between phrases. Such a text breaks only at those
+// spaces and after its punctuation, never inside a phrase (a phrase wider than the line still breaks
+// where it must). Text without spaces breaks between characters, as Japanese usually does.
+void KeepJapanesePhrasesWhole(const std::vector<utf32_t>& codes, std::vector<char>& breaks) {
+    const bool spaced = std::any_of(codes.begin(), codes.end(), [](utf32_t c) { return c == U' ' || c == U'\u3000'; });
+    if (!spaced) return;
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && !IsSpace(codes[i]) && !EndsJapaneseSentencePart(codes[i]))
+            breaks[i] = LINEBREAK_NOBREAK;
+}
 
 struct Item {
     size_t index;
@@ -162,6 +176,7 @@ TextLayout LayOutText(const RichText& text, const TextSettings& s, Rect rect, fl
     }
     std::vector<char> breaks(codes.size(), LINEBREAK_NOBREAK);
     if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), japanese ? "ja" : "en", breaks.data());
+    if (japanese) KeepJapanesePhrasesWhole(codes, breaks);
 
     float fontSize = s.fontSize;
     Attempt a;

@@ -99,6 +99,18 @@ TEST_F(TextDraw, LongTextWrapsIntoMoreLinesWithinTheWidth) {
     t.ForceMeshUpdate();
     EXPECT_GE(t.LineCount(), 3);
     for (const PlacedChar& c : t.Glyphs()) EXPECT_LE(c.box.x + c.box.width, 151.f);
+
+    // Written with spaces between phrases, as for children, it breaks only at the spaces.
+    t.text = "あおいろの そらと しろい くも";
+    t.ForceMeshUpdate();
+    EXPECT_GE(t.LineCount(), 2);
+    const std::vector<PlacedChar>& glyphs = t.Glyphs();
+    for (size_t i = 1; i < glyphs.size(); ++i) {
+        if (glyphs[i].line == glyphs[i - 1].line) continue;
+        EXPECT_TRUE(glyphs[i - 1].code == U' ' || glyphs[i].code == U' ' || glyphs[i - 1].code == U'の' ||
+                    glyphs[i - 1].code == U'い' || glyphs[i - 1].code == U'と')
+            << "a phrase was broken before " << static_cast<uint32_t>(glyphs[i].code);
+    }
 }
 
 TEST_F(TextDraw, ForcedBreaksAndBrTagsStartNewLines) {
