@@ -94,7 +94,9 @@ bool Game::Boot(std::string& error) {
     engine::DeviceServices::Install();
     engine::Physics::Install();
     engine::NavMesh::Install();
-    // The backend only when an address was given: without one no connection is ever opened.
+    // The backend only when an address was given: without one no connection is ever opened. The
+    // settings are read afresh, so no address of an earlier game in this process is left over.
+    Quillfen::Networking::QFNetSettings::Reload();
     if (!options_.backendUrl.empty()) Quillfen::Networking::QFNetSettings::UseAddress(options_.backendUrl);
     Quillfen::Networking::QFNet::Init();
     // Synced values read what the last run left of them before any scene can write one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,12 @@ std::unique_ptr<Reminders>& ReminderService() {
     return service;
 }
 
+// The data folder the desktop service was made for; empty when the service was set from outside.
+std::optional<std::string>& ServiceFolder() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
 // The next showing of a repeating reminder after `now`.
 int64_t NextShowingAfter(const Reminder& r, int64_t now) {
     if (r.due > now) return r.due;
@@ -34,15 +41,19 @@ int64_t NextShowingAfter(const Reminder& r, int64_t now) {
 
 Reminders& Reminders::Service() {
     auto& service = ReminderService();
-    if (!service) {
+    auto& folder = ServiceFolder();
+    // A player's schedule lives with their data: when the data folder changes, so does the schedule.
+    if (!service || (folder && *folder != DataFolder::Path())) {
         const std::string file = DataFolder::Path().empty() ? "" : DataFolder::File(DesktopReminders::FILE_NAME);
         service = std::make_unique<DesktopReminders>(file);
+        folder = DataFolder::Path();
     }
     return *service;
 }
 
 void Reminders::SetService(std::unique_ptr<Reminders> service) {
     ReminderService() = std::move(service);
+    ServiceFolder().reset();
 }
 
 void Reminders::TickService() {

@@ -78,6 +78,21 @@ TEST_F(RemindersTest, ScheduleIsKeptAcrossRunsButMissedOnesAreNotShownLate) {
     EXPECT_TRUE(Make().Scheduled().empty());
 }
 
+TEST_F(RemindersTest, TheServiceKeepsEachPlayersScheduleInTheirOwnDataFolder) {
+    Reminders::SetService(nullptr);
+    Reminders::Service().Schedule(0, 3600, "Gift", "ready");
+    EXPECT_TRUE(std::filesystem::exists(File()));
+
+    // Another player's folder, as a second game in the same process would use.
+    const auto other = folder_ / "other";
+    std::filesystem::create_directories(other);
+    ASSERT_TRUE(DataFolder::Use(other.string()));
+    Reminders::Service().Schedule(1, 3600, "Daily", "quests");
+    EXPECT_TRUE(std::filesystem::exists(other / DesktopReminders::FILE_NAME));
+    EXPECT_EQ(Reminders::Service().Scheduled().size(), 1u);
+    Reminders::SetService(nullptr);
+}
+
 TEST_F(RemindersTest, DueReminderGoesToTheDesktopNotifierOrElseTheLog) {
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     std::vector<std::vector<std::string>> started;
