@@ -46,9 +46,11 @@ public:
     virtual void Wake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame hooks note on first call that the class has none of its own, so the engine stops
+    // calling them: most components (pictures, texts, rectangles) never do anything per frame.
+    virtual void FixedUpdate() { withoutHooks_ |= FIXED_UPDATE; }
+    virtual void Update() { withoutHooks_ |= UPDATE; }
+    virtual void LateUpdate() { withoutHooks_ |= LATE_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnAppPause(bool /*paused*/) {}
@@ -67,6 +69,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    static constexpr uint8_t FIXED_UPDATE = 1, UPDATE = 2, LATE_UPDATE = 4;
+    uint8_t withoutHooks_ = 0;  // frame hooks this class leaves as they are
     uint64_t sequence_ = 0;
 };
 

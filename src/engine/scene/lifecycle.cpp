@@ -13,9 +13,15 @@
 namespace engine {
 
 namespace {
+// The frame hooks, in the order they run each frame's step.
+enum FrameHook { FIXED_UPDATE, UPDATE, LATE_UPDATE, FRAME_HOOKS };
+
 struct LifecycleState {
     std::vector<Ref<Component>> registry;  // by execution order, then creation; empty once deleted
     bool registryHoles = false;
+    // Per frame hook, the components that may have one of their own, in registry order. One found
+    // without leaves the list, so a frame visits the few that do something rather than every picture.
+    std::vector<Ref<Component>> withHook[FRAME_HOOKS];
     uint64_t nextSequence = 0;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<Object>> pendingObjects;
@@ -100,19 +106,26 @@ void Lifecycle::DeactivateHooks(Object& o) {
         if (Object* ch = child.Get(); ch && !ch->activeInHierarchy_) DeactivateHooks(*ch);
 }
 
-void Lifecycle::Register(Component& c) {
-    auto& reg = LC().registry;
-    c.sequence_ = ++LC().nextSequence;
-    const int order = c.ExecutionOrder();
-    if (order == 0 && (reg.empty() || !reg.back() || reg.back()->ExecutionOrder() <= 0)) {
-        reg.emplace_back(&c);
+namespace {
+// Puts a component after every one of its execution order or lower.
+void InsertInOrder(std::vector<Ref<Component>>& list, Component& c, int order) {
+    if (order == 0 && (list.empty() || !list.back() || list.back()->ExecutionOrder() <= 0)) {
+        list.emplace_back(&c);
         return;
     }
-    auto at = std::upper_bound(reg.begin(), reg.end(), order, [](int o, const Ref<Component>& other) {
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Ref<Component>& other) {
         const Component* x = other.Get();
         return x && o < x->ExecutionOrder();
     });
-    reg.insert(at, Ref<Component>(&c));
+    list.insert(at, Ref<Component>(&c));
+}
+}  // namespace
+
+void Lifecycle::Register(Component& c) {
+    c.sequence_ = ++LC().nextSequence;
+    const int order = c.ExecutionOrder();
+    InsertInOrder(LC().registry, c, order);
+    for (auto& list : LC().withHook) InsertInOrder(list, c, order);
 }
 
 void Lifecycle::Activate(Object& o) {
@@ -179,24 +192,33 @@ void Lifecycle::RunStarts() {
     }
 }
 
-#define KNICKETS_RUN_HOOK(HOOK)                                                                  \
-    auto& reg = LC().registry;                                                                   \
-    const size_t count = reg.size();                                                             \
-    for (size_t i = 0; i < count && i < reg.size(); ++i) {                                       \
-        Component* c = reg[i].Get();                                                             \
-        if (c && c->started_ && c->live_ && !c->destroyed_) Call(*c, #HOOK, [&] { c->HOOK(); }); \
+// Calls one frame hook on every live, started component that has it, then drops from the hook's list
+// those that are gone or turned out to have none.
+void Lifecycle::RunFrameHook(int hook, uint8_t without, const char* name, void (Component::*fn)()) {
+    auto& list = LC().withHook[hook];
+    bool holes = false;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i].Get();
+        if (c && c->started_ && c->live_ && !c->destroyed_) Call(*c, name, [&] { (c->*fn)(); });
+        holes = holes || !c || (c->withoutHooks_ & without);
     }
+    if (holes)
+        std::erase_if(list, [without](const Ref<Component>& ref) {
+            const Component* c = ref.Get();
+            return !c || (c->withoutHooks_ & without);
+        });
+}
 
 void Lifecycle::RunFixedUpdate() {
-    KNICKETS_RUN_HOOK(FixedUpdate)
+    RunFrameHook(FIXED_UPDATE, Component::FIXED_UPDATE, "FixedUpdate", &Component::FixedUpdate);
 }
 void Lifecycle::RunUpdate() {
-    KNICKETS_RUN_HOOK(Update)
+    RunFrameHook(UPDATE, Component::UPDATE, "Update", &Component::Update);
 }
 void Lifecycle::RunLateUpdate() {
-    KNICKETS_RUN_HOOK(LateUpdate)
+    RunFrameHook(LATE_UPDATE, Component::LATE_UPDATE, "LateUpdate", &Component::LateUpdate);
 }
-#undef KNICKETS_RUN_HOOK
 
 void Lifecycle::BroadcastAppPause(bool paused) {
     for (Component* c : AllComponents()) Call(*c, "OnAppPause", [&] { c->OnAppPause(paused); });
@@ -222,6 +244,7 @@ void Lifecycle::MarkDestroyed(Component& c) {
     detail::Routines::KillOwner(&c);
     LC().pendingComponents.emplace_back(&c);
     c.destroyed_ = true;
+    if (c.host_) c.host_->ForgetFound();
 }
 
 void Lifecycle::DestroyLater(Object& o, float seconds) {
@@ -279,6 +302,7 @@ void Lifecycle::RunDestroys() {
             Object& host = *c->host_;
             DestroyComponentNow(*c);
             std::erase_if(host.components_, [&](const auto& p) { return p.get() == c; });
+            host.ForgetFound();
         }
         auto objects = std::move(LC().pendingObjects);
         LC().pendingObjects.clear();

@@ -43,6 +43,7 @@ private:
     static void SetFlags(Object& o, bool parentActive);
     static void ActivateHooks(Object& o);
     static void DeactivateHooks(Object& o);
+    static void RunFrameHook(int hook, uint8_t without, const char* name, void (Component::*fn)());
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ Object::~Object() {
     // Children go before their parent, components before their object.
     children_.clear();
     components_.clear();
+    ForgetFound();
 }
 
 Object& Object::AddChild(std::string childName) {
@@ -134,6 +135,7 @@ void Object::Attach(std::unique_ptr<Component> owned) {
     Component& c = *owned;
     c.host_ = this;
     components_.push_back(std::move(owned));
+    ForgetFound();
     Lifecycle::Register(c);
     if (activeInHierarchy_ && !building_) Lifecycle::EnableComponent(c);
 }

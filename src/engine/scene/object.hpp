@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -61,9 +63,17 @@ public:
     }
     template <class T>
     T* Get() const {
+        const std::type_info* type = &typeid(T);
+        for (const Found& f : found_)
+            if (f.type == type) return static_cast<T*>(f.component);
+        T* result = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                result = t;
+                break;
+            }
+        found_.push_back({type, const_cast<std::remove_const_t<T>*>(result)});
+        return result;
     }
     template <class T>
     T& GetOrAdd() {
@@ -122,6 +132,16 @@ private:
     friend class Component;
     friend class SceneManager;
     void Attach(std::unique_ptr<Component> component);
+    /// Forgets what Get found, when a component comes or goes.
+    void ForgetFound() const { found_.clear(); }
+
+    // What Get found, by type. A frame asks the same object for the same type many times (a layout for
+    // its parent's rectangle, a draw for its canvas group), and each dynamic_cast compares type names.
+    struct Found {
+        const std::type_info* type;
+        void* component;
+    };
+    mutable std::vector<Found> found_;
 
     Scene* scene_;
     Object* parent_ = nullptr;

@@ -124,3 +124,40 @@ TEST_F(Lifecycle, ExecutionOrderDecidesStarts) {
     RunFrames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"early", "late"}));
 }
+
+TEST_F(Lifecycle, FrameHooksKeepTheirOrderWhileComponentsWithoutThemComeAndGo) {
+    struct Ticker : Component {
+        Ticker(std::vector<std::string>& journal, std::string tag, int order) : j(journal), tag(tag), order(order) {}
+        std::vector<std::string>& j;
+        std::string tag;
+        int order;
+        void Update() override { j.push_back(tag); }
+        int ExecutionOrder() const override { return order; }
+    };
+    struct Still : Component {};
+    Object& o = Root("Row");
+    auto add = [&](const std::string& tag, int order) { o.Add<Ticker>(journal, tag, order); };
+    add("b", 0);
+    o.Add<Still>();
+    add("a", -5);
+    RunFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "a", "b"}));
+
+    // More come after the still ones have left the frame's round, one ahead of everyone.
+    journal.clear();
+    add("first", -10);
+    o.Add<Still>();
+    add("c", 0);
+    RunFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "a", "b", "c", "first", "a", "b", "c"}));
+
+    // What Get finds follows the components: gone once destroyed, found again once added.
+    EXPECT_NE(o.Get<Still>(), nullptr);
+    for (Still* s : o.GetAll<Still>()) Destroy(*s);
+    EXPECT_EQ(o.Get<Still>(), nullptr) << "a destroyed component is not found in the rest of its frame";
+    RunFrames(1);
+    EXPECT_EQ(o.Get<Still>(), nullptr);
+    Still& again = o.Add<Still>();
+    EXPECT_EQ(o.Get<Still>(), &again);
+    EXPECT_EQ(o.Get<Component>(), o.Get<Ticker>()) << "the first component of a base class";
+}
