@@ -63,7 +63,9 @@ public:
         Mat4 transform;
         Color color{1, 1, 1, 1};
     };
-    /// One mesh of many, each placed by its transform and tinted through its vertex colours.
+    /// One mesh of many, each placed by its transform and tinted through its vertex colours. Pieces that are
+    /// shapes keep their coarser builds: drawn small, the merge is drawn from one in which each shape is at the
+    /// build it would be drawn from on its own.
     static std::shared_ptr<Mesh> Merge(const std::vector<Piece>& pieces);
 
     /// Engine-internal: binds the vertex arrays, uploading them first when they changed.
@@ -85,7 +87,12 @@ private:
         std::vector<std::pair<int, float>> pieces;
         std::function<std::shared_ptr<Mesh>(int)> build;
         std::vector<std::shared_ptr<Mesh>> built;  // by entry of `pieces`, made when first drawn
+        int full = 0;                              // what `build` takes for the shape as first made
+        size_t colours = 0;                        // a merge is made with its vertex colours; a shape with none
     };
+    /// A merge's own coarser builds, from what is kept of its pieces.
+    static void AddMergedDetail(Mesh& merged, const std::vector<Piece>& pieces);
+    static std::shared_ptr<Mesh> MergeNow(const std::vector<Piece>& pieces);
     /// `arc` (radians) is what the shape's `pieces` split each curve into; each of `fewer` that is below
     /// `pieces` becomes a coarser build.
     static void AddDetail(Mesh& mesh, float curve, float arc, int pieces, std::initializer_list<int> fewer,

@@ -141,6 +141,18 @@ void MeshRenderer::Draw(const DrawView& view) {
     gpu::CountDraw(drawn.TriangleCount());
 }
 
+namespace {
+/// Whether `o` is switched on all the way up to `root`: a scene still being built is not active yet, and
+/// its pieces can be merged all the same.
+bool OnUnder(const Object& o, const Object& root) {
+    for (const Object* p = &o; p; p = p->Parent()) {
+        if (!p->ActiveSelf()) return false;
+        if (p == &root) return true;
+    }
+    return true;
+}
+}  // namespace
+
 int StaticBatch::Combine(Object& root) {
     struct Group {
         std::shared_ptr<Material> material;
@@ -150,8 +162,8 @@ int StaticBatch::Combine(Object& root) {
     // Renderers merge when they would draw alike apart from their colour.
     std::map<std::tuple<const Texture*, bool, bool, int>, Group> groups;
     const Mat4 toRoot = root.transform.WorldToLocal();
-    for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>()) {
-        if (!r->Enabled() || !r->mesh) continue;
+    for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>(true)) {
+        if (!r->Enabled() || !r->mesh || !OnUnder(r->Host(), root)) continue;
         const Material* m = r->material.get();
         if (m && m->Blended()) continue;
         const auto key = std::make_tuple(m ? m->texture.get() : nullptr, m ? m->lit : true, false, r->Host().layer);
