@@ -179,10 +179,8 @@ Object& Street(Object& parent, float width) {
     Block(street, "Kerb", Mesh::RoundedBox({width, 0.34f, 0.3f}, 0.12f, 3), Colours(Tone::Peach).main,
           {0, -0.13f, 3.05f});
     Block(street, "Road", Mesh::RoundedBox({width, 0.3f, 3.0f}, 0.08f, 2), Colours(Tone::Grape).tint, {0, -0.3f, 4.6f});
-    Object& dashes = street.AddChild("Dashes");
     for (float x = -width / 2 + 1; x < width / 2; x += 2.2f)
-        Block(dashes, "Dash", Mesh::RoundedBox({1.1f, 0.04f, 0.16f}, 0.06f, 2), Paper(), {x, -0.14f, 4.6f});
-    MergeSolids(dashes);
+        Block(street, "Dash", Mesh::RoundedBox({1.1f, 0.04f, 0.16f}, 0.06f, 2), Paper(), {x, -0.14f, 4.6f});
     return street;
 }
 

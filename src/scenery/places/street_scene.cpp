@@ -63,11 +63,7 @@ void BuildStreetScene(engine::Scene& scene, const StreetPlan& plan, const std::v
     const float width = SHOP_STEP * static_cast<float>(count) + SET_MARGIN;
 
     engine::Object& set = scene.CreateRoot("Street");
-    if (mood.hillsShown) {
-        engine::Object& hills = kit::Hills(set, width, -5);
-        Tint(&hills, mood.hills);
-        kit::MergeSolids(hills);
-    }
+    if (mood.hillsShown) Tint(&kit::Hills(set, width, -5), mood.hills);
     engine::Object& street = kit::Street(set, width);
     Tint(street.Find("Pavement"), mood.pavement);
     Tint(street.Find("Kerb"), mood.kerb);
