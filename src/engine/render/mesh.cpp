@@ -110,6 +110,19 @@ bool Mesh::HasColours() const {
     return hasColours_;
 }
 
+bool Mesh::ColoursByFace() const {
+    if (colourFacesVersion_ != version_) {
+        colourFaces_ = !indices.empty();
+        for (size_t i = 0; colourFaces_ && i + 2 < indices.size(); i += 3) {
+            const Color a = indices[i] < colors.size() ? colors[indices[i]] : Color{1, 1, 1, 1};
+            for (size_t k = 1; colourFaces_ && k < 3; ++k)
+                colourFaces_ = a == (indices[i + k] < colors.size() ? colors[indices[i + k]] : Color{1, 1, 1, 1});
+        }
+        colourFacesVersion_ = version_;
+    }
+    return colourFaces_;
+}
+
 bool Mesh::Faceted() const {
     if (facetsVersion_ != version_) {
         faceted_ = normals.size() == positions.size() && !indices.empty();

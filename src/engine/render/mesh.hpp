@@ -43,6 +43,9 @@ public:
     /// Whether any vertex colour is other than white, as of the last MarkChanged: the shaders skip
     /// them when none is.
     bool HasColours() const;
+    /// Whether every triangle's three vertex colours are alike, as of the last MarkChanged (a merge of pieces,
+    /// each in a colour of its own): the colour then needs no blending across a triangle.
+    bool ColoursByFace() const;
     /// Whether every triangle is flat, its three normals alike, as of the last MarkChanged: the light over
     /// such a face needs no normal made unit again at each pixel.
     bool Faceted() const;
@@ -105,6 +108,8 @@ private:
     mutable Bounds bounds_;
     mutable uint64_t coloursVersion_ = 0;
     mutable bool hasColours_ = false;
+    mutable uint64_t colourFacesVersion_ = 0;
+    mutable bool colourFaces_ = false;
     mutable uint64_t facetsVersion_ = 0;
     mutable bool faceted_ = false;
     uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;

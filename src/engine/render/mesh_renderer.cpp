@@ -95,7 +95,9 @@ void MeshRenderer::Draw(const DrawView& view) {
     Batch::Get().Flush();  // sprites sorted before this mesh must reach the screen first
     // A shape far away is drawn from a build with fewer pieces, where they would not show.
     Mesh& drawn = mesh->CurveRadius() > 0 ? mesh->ForCurvePixels(CurvePixels(view)) : *mesh;
-    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit, drawn.HasColours(), drawn.Faceted());
+    const bool coloured = drawn.HasColours();
+    const gpu::LitProgram& p =
+        gpu::Lit(m.texture != nullptr, m.lit, coloured, drawn.Faceted(), coloured && drawn.ColoursByFace());
     glUseProgram(p.id);
     const Mat4& model = Xform().LocalToWorld();
     const Vec3 c0(model[0]), c1(model[1]), c2(model[2]);

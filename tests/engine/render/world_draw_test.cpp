@@ -219,6 +219,29 @@ TEST_F(WorldDraw, VertexColoursTintALitMeshAsTheMaterialColourDoes) {
     }
 }
 
+// A mesh whose colours change across its triangles blends them there; one whose triangles each have one colour
+// (a merge) is drawn by a build that does not, and must look the same as blending alike colours would.
+TEST_F(WorldDraw, VertexColoursBlendAcrossATriangleOnlyWhereTheyDiffer) {
+    LookingAlongZ(Root("Camera"));
+    Object& card = Root("Card");
+    auto mesh = Mesh::Quad({8, 8});
+    mesh->colors = {kPink, kPink, kSky, kSky};  // bottom pink, top sky
+    Shape(card, mesh, Color{1, 1, 1, 1}, false);
+    const Image blended = Draw();
+    const Color middle = Pixel(blended, kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(middle, Color{(kPink.r + kSky.r) / 2, (kPink.g + kSky.g) / 2, (kPink.b + kSky.b) / 2, 1}, 0.05f))
+        << middle;
+    EXPECT_FALSE(mesh->ColoursByFace());
+
+    card.Get<MeshRenderer>()->mesh =
+        Mesh::Merge({{Mesh::Quad({4, 8}).get(), glm::translate(Mat4(1), Vec3{-2, 0, 0}), kPink},
+                     {Mesh::Quad({4, 8}).get(), glm::translate(Mat4(1), Vec3{2, 0, 0}), kSky}});
+    EXPECT_TRUE(card.Get<MeshRenderer>()->mesh->ColoursByFace());
+    const Image pieces = Draw();
+    EXPECT_TRUE(Near(Pixel(pieces, kWidth / 2 - 20, kHeight / 2), kPink));
+    EXPECT_TRUE(Near(Pixel(pieces, kWidth / 2 + 20, kHeight / 2), kSky));
+}
+
 // Far off, a rounded shape's edges span a pixel or two, and a coarser build of it draws the same picture.
 TEST_F(WorldDraw, ShapesFarAwayDrawFewerPiecesAndLookTheSame) {
     Camera& camera = LookingAlongZ(Root("Camera"), false);
