@@ -55,7 +55,12 @@ uniform vec3 uViewPosition;
 out vec3 vNormal;
 out vec3 vToEye;
 out vec2 vUv;
+// A colour alike over each triangle is not blended across it: a software rasteriser then spares every pixel that work.
+#if COLOUR_BY_FACE
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     // The eye minus the point is linear across a triangle, so interpolating it loses nothing.
@@ -82,7 +87,11 @@ precision mediump float;
 in vec3 vNormal;
 in vec3 vToEye;
 in vec2 vUv;
+#if COLOUR_BY_FACE
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uToLight;       // unit length
@@ -163,7 +172,8 @@ GLuint Link(const char* vertex, const char* fragment) {
 
 struct State {
     std::array<FlatProgram, FLAT_EFFECTS> flat;
-    std::array<std::array<std::array<std::array<LitProgram, 2>, 2>, 2>, 2> lit;  // by textured, lit, coloured, faceted
+    // by textured, lit, coloured, faceted, colour by face
+    std::array<std::array<std::array<std::array<std::array<LitProgram, 2>, 2>, 2>, 2>, 2> lit;
     std::shared_ptr<Texture> white, softDot;
     int drawCalls = 0, triangles = 0;
     int waitingDraws = 0, waitingTriangles = 0;  // sent since the last flush
@@ -186,13 +196,15 @@ const FlatProgram& Flat(int effect) {
     return p;
 }
 
-const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted) {
-    faceted = faceted && lit;  // an unlit mesh has no use for its normals
-    LitProgram& p = S().lit[textured][lit][coloured][faceted];
+const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted, bool colourByFace) {
+    faceted = faceted && lit;                 // an unlit mesh has no use for its normals
+    colourByFace = colourByFace && coloured;  // nor one without colours for how they are spread
+    LitProgram& p = S().lit[textured][lit][coloured][faceted][colourByFace];
     if (!p.id) {
         const std::string defines = fmt::format(
-            "#version 300 es\n#define TEXTURED {}\n#define LIT {}\n#define COLOURED {}\n#define FACETED {}\n",
-            textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, faceted ? 1 : 0);
+            "#version 300 es\n#define TEXTURED {}\n#define LIT {}\n#define COLOURED {}\n#define FACETED {}\n"
+            "#define COLOUR_BY_FACE {}\n",
+            textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, faceted ? 1 : 0, colourByFace ? 1 : 0);
         const std::string vertex = defines + kLitVertex, fragment = defines + kLitFragment;
         p.id = Link(vertex.c_str(), fragment.c_str());
         p.model = glGetUniformLocation(p.id, "uModel");

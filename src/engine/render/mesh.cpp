@@ -75,6 +75,7 @@ void Mesh::AddDetail(Mesh& mesh, float curve, float arc, int pieces, std::initia
     detail->curve = curve;
     detail->version = mesh.version_;
     detail->vertices = mesh.positions.size();
+    detail->full = pieces;
     for (int n : fewer) {
         if (n >= pieces) continue;
         // A chord across an angle a lies r (1 - cos(a / 2)) inside its arc.
@@ -89,7 +90,8 @@ void Mesh::AddDetail(Mesh& mesh, float curve, float arc, int pieces, std::initia
 
 Mesh& Mesh::ForCurvePixels(float pixels) {
     // Tinted or reshaped since it was made, the mesh is no longer the plain shape the coarser builds repeat.
-    if (!detail_ || detail_->version != version_ || !colors.empty() || positions.size() != detail_->vertices)
+    if (!detail_ || detail_->version != version_ || colors.size() != detail_->colours ||
+        positions.size() != detail_->vertices)
         return *this;
     for (size_t i = 0; i < detail_->pieces.size(); ++i) {
         if (pixels > detail_->pieces[i].second) continue;
@@ -106,6 +108,19 @@ bool Mesh::HasColours() const {
         coloursVersion_ = version_;
     }
     return hasColours_;
+}
+
+bool Mesh::ColoursByFace() const {
+    if (colourFacesVersion_ != version_) {
+        colourFaces_ = !indices.empty();
+        for (size_t i = 0; colourFaces_ && i + 2 < indices.size(); i += 3) {
+            const Color a = indices[i] < colors.size() ? colors[indices[i]] : Color{1, 1, 1, 1};
+            for (size_t k = 1; colourFaces_ && k < 3; ++k)
+                colourFaces_ = a == (indices[i + k] < colors.size() ? colors[indices[i + k]] : Color{1, 1, 1, 1});
+        }
+        colourFacesVersion_ = version_;
+    }
+    return colourFaces_;
 }
 
 bool Mesh::Faceted() const {
@@ -161,6 +176,93 @@ void Mesh::Bind() {
 }
 
 std::shared_ptr<Mesh> Mesh::Merge(const std::vector<Piece>& pieces) {
+    std::shared_ptr<Mesh> merged = MergeNow(pieces);
+    AddMergedDetail(*merged, pieces);
+    return merged;
+}
+
+namespace {
+/// The most a transform stretches a curve, reckoned as the renderers reckon it.
+float Stretch(const Mat4& m) {
+    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+// A merge of many shapes would have a coarser build for each step of each of them. Its steps are put on a scale
+// of this many to a doubling instead, each at or below the true one: a shape turns finer there, never later.
+constexpr float MERGED_STEPS_PER_DOUBLING = 16;
+}  // namespace
+
+// The merge is drawn at pixels per unit of its own, its "curve" being 1; each shape in it turns finer where it
+// would on its own, at its curve times its stretch per unit.
+void Mesh::AddMergedDetail(Mesh& merged, const std::vector<Piece>& pieces) {
+    struct Kept {
+        std::function<std::shared_ptr<Mesh>(int)> build;  // empty for a piece that is no shape
+        std::shared_ptr<Mesh> plain;                      // such a piece, as it was
+        int full = 0;
+        std::vector<std::pair<int, float>> steps;  // its coarser builds, up to how many pixels per unit of the merge
+        Mat4 transform{1};
+        Color color{1, 1, 1, 1};
+    };
+    auto kept = std::make_shared<std::vector<Kept>>();
+    std::vector<float> breaks;
+    for (const Piece& piece : pieces) {
+        if (!piece.mesh) continue;
+        const Mesh& m = *piece.mesh;
+        Kept k;
+        k.transform = piece.transform;
+        k.color = piece.color;
+        const Detail* d = m.detail_.get();
+        const float stretch = Stretch(piece.transform);
+        if (d && d->build && d->version == m.version_ && m.colors.size() == d->colours &&
+            m.positions.size() == d->vertices && stretch > 0) {
+            k.build = d->build;
+            k.full = d->full;
+            for (const auto& [n, pixels] : d->pieces) {
+                const float perUnit = pixels / (d->curve * stretch);
+                const float step =
+                    std::exp2(std::floor(std::log2(perUnit) * MERGED_STEPS_PER_DOUBLING) / MERGED_STEPS_PER_DOUBLING);
+                k.steps.emplace_back(n, step);
+                breaks.push_back(step);
+            }
+        } else {
+            k.plain = MergeNow({{&m, Mat4(1)}});
+        }
+        kept->push_back(std::move(k));
+    }
+    if (breaks.empty()) return;
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    auto detail = std::make_unique<Detail>();
+    detail->curve = 1;
+    detail->version = merged.version_;
+    detail->vertices = merged.positions.size();
+    detail->colours = merged.colors.size();
+    detail->full = static_cast<int>(breaks.size());
+    for (size_t i = 0; i < breaks.size(); ++i) detail->pieces.emplace_back(static_cast<int>(i), breaks[i]);
+    detail->build = [kept, breaks](int level) {
+        std::vector<std::shared_ptr<Mesh>> made;
+        std::vector<Piece> parts;
+        for (const Kept& k : *kept) {
+            std::shared_ptr<Mesh> m = k.plain;
+            if (!m) {
+                int n = k.full;
+                if (level >= 0 && static_cast<size_t>(level) < breaks.size())
+                    for (const auto& [count, step] : k.steps)
+                        if (breaks[static_cast<size_t>(level)] <= step) {
+                            n = count;
+                            break;
+                        }
+                m = k.build(n);
+            }
+            parts.push_back({m.get(), k.transform, k.color});
+            made.push_back(std::move(m));
+        }
+        return MergeNow(parts);
+    };
+    detail->built.resize(detail->pieces.size());
+    merged.detail_ = std::move(detail);
+}
+
+std::shared_ptr<Mesh> Mesh::MergeNow(const std::vector<Piece>& pieces) {
     auto merged = std::make_shared<Mesh>();
     for (const Piece& piece : pieces) {
         if (!piece.mesh) continue;

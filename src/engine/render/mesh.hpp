@@ -43,6 +43,9 @@ public:
     /// Whether any vertex colour is other than white, as of the last MarkChanged: the shaders skip
     /// them when none is.
     bool HasColours() const;
+    /// Whether every triangle's three vertex colours are alike, as of the last MarkChanged (a merge of pieces,
+    /// each in a colour of its own): the colour then needs no blending across a triangle.
+    bool ColoursByFace() const;
     /// Whether every triangle is flat, its three normals alike, as of the last MarkChanged: the light over
     /// such a face needs no normal made unit again at each pixel.
     bool Faceted() const;
@@ -63,7 +66,9 @@ public:
         Mat4 transform;
         Color color{1, 1, 1, 1};
     };
-    /// One mesh of many, each placed by its transform and tinted through its vertex colours.
+    /// One mesh of many, each placed by its transform and tinted through its vertex colours. Pieces that are
+    /// shapes keep their coarser builds: drawn small, the merge is drawn from one in which each shape is at the
+    /// build it would be drawn from on its own.
     static std::shared_ptr<Mesh> Merge(const std::vector<Piece>& pieces);
 
     /// Engine-internal: binds the vertex arrays, uploading them first when they changed.
@@ -85,7 +90,12 @@ private:
         std::vector<std::pair<int, float>> pieces;
         std::function<std::shared_ptr<Mesh>(int)> build;
         std::vector<std::shared_ptr<Mesh>> built;  // by entry of `pieces`, made when first drawn
+        int full = 0;                              // what `build` takes for the shape as first made
+        size_t colours = 0;                        // a merge is made with its vertex colours; a shape with none
     };
+    /// A merge's own coarser builds, from what is kept of its pieces.
+    static void AddMergedDetail(Mesh& merged, const std::vector<Piece>& pieces);
+    static std::shared_ptr<Mesh> MergeNow(const std::vector<Piece>& pieces);
     /// `arc` (radians) is what the shape's `pieces` split each curve into; each of `fewer` that is below
     /// `pieces` becomes a coarser build.
     static void AddDetail(Mesh& mesh, float curve, float arc, int pieces, std::initializer_list<int> fewer,
@@ -98,6 +108,8 @@ private:
     mutable Bounds bounds_;
     mutable uint64_t coloursVersion_ = 0;
     mutable bool hasColours_ = false;
+    mutable uint64_t colourFacesVersion_ = 0;
+    mutable bool colourFaces_ = false;
     mutable uint64_t facetsVersion_ = 0;
     mutable bool faceted_ = false;
     uint32_t vao_ = 0, buffer_ = 0, indexBuffer_ = 0;

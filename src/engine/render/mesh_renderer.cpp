@@ -95,7 +95,9 @@ void MeshRenderer::Draw(const DrawView& view) {
     Batch::Get().Flush();  // sprites sorted before this mesh must reach the screen first
     // A shape far away is drawn from a build with fewer pieces, where they would not show.
     Mesh& drawn = mesh->CurveRadius() > 0 ? mesh->ForCurvePixels(CurvePixels(view)) : *mesh;
-    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit, drawn.HasColours(), drawn.Faceted());
+    const bool coloured = drawn.HasColours();
+    const gpu::LitProgram& p =
+        gpu::Lit(m.texture != nullptr, m.lit, coloured, drawn.Faceted(), coloured && drawn.ColoursByFace());
     glUseProgram(p.id);
     const Mat4& model = Xform().LocalToWorld();
     const Vec3 c0(model[0]), c1(model[1]), c2(model[2]);
@@ -141,6 +143,18 @@ void MeshRenderer::Draw(const DrawView& view) {
     gpu::CountDraw(drawn.TriangleCount());
 }
 
+namespace {
+/// Whether `o` is switched on all the way up to `root`: a scene still being built is not active yet, and
+/// its pieces can be merged all the same.
+bool OnUnder(const Object& o, const Object& root) {
+    for (const Object* p = &o; p; p = p->Parent()) {
+        if (!p->ActiveSelf()) return false;
+        if (p == &root) return true;
+    }
+    return true;
+}
+}  // namespace
+
 int StaticBatch::Combine(Object& root) {
     struct Group {
         std::shared_ptr<Material> material;
@@ -150,8 +164,8 @@ int StaticBatch::Combine(Object& root) {
     // Renderers merge when they would draw alike apart from their colour.
     std::map<std::tuple<const Texture*, bool, bool, int>, Group> groups;
     const Mat4 toRoot = root.transform.WorldToLocal();
-    for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>()) {
-        if (!r->Enabled() || !r->mesh) continue;
+    for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>(true)) {
+        if (!r->Enabled() || !r->mesh || !OnUnder(r->Host(), root)) continue;
         const Material* m = r->material.get();
         if (m && m->Blended()) continue;
         const auto key = std::make_tuple(m ? m->texture.get() : nullptr, m ? m->lit : true, false, r->Host().layer);

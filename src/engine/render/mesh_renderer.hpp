@@ -33,7 +33,8 @@ private:
 /// a handful of draws. Colours move into the vertices; the originals are switched off.
 class StaticBatch {
 public:
-    /// Returns how many renderers were merged.
+    /// Merges the opaque meshes under `root` that draw alike apart from their colour, switching their renderers
+    /// off; also while the scene is still being built. Returns how many renderers were merged.
     static int Combine(Object& root);
 };
 

@@ -105,25 +105,35 @@ Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mes
     return o;
 }
 
+void MergeSolids(Object& root) {
+    if (StaticBatch::Combine(root) == 0) return;
+    // The merge keeps what it needs to build itself coarser; the switched-off parts need their shapes no more.
+    for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>(true))
+        if (!r->Enabled()) r->mesh.reset();
+}
+
 Object& ShopFront(Object& parent, const ShopFrontLook& look, Vec3 at) {
     const ToneColours& c = Colours(look.tone);
     Object& shop = parent.AddChild(look.name);
     shop.transform.SetLocalPosition(at);
     const float front = SHOP_DEPTH / 2;
-    Block(shop, "Body", Mesh::RoundedBox({look.width, SHOP_HEIGHT, SHOP_DEPTH}, 0.1f, 4), c.main,
-          {0, SHOP_HEIGHT / 2, 0});
-    Block(shop, "Side", Mesh::RoundedBox({0.14f, SHOP_HEIGHT, SHOP_DEPTH}, 0.06f, 3), c.shade,
-          {look.width / 2 - 0.04f, SHOP_HEIGHT / 2, -0.02f});
+    // Made from the street inwards: merged into one mesh below, its parts are drawn in this order, and what
+    // stands in front is then drawn before what it hides.
+    Awning(shop, look, SHOP_HEIGHT - 0.85f, front);
+    Sign(shop, look, SHOP_HEIGHT - 0.42f, front);
     Block(shop, "Cornice", Mesh::RoundedBox({look.width + 0.24f, 0.32f, SHOP_DEPTH + 0.2f}, 0.15f, 5), c.tint,
           {0, SHOP_HEIGHT + 0.12f, 0});
-    Sign(shop, look, SHOP_HEIGHT - 0.42f, front);
-    Awning(shop, look, SHOP_HEIGHT - 0.85f, front);
     Window(shop, look, front);
     Door(shop, look, front);
+    Block(shop, "Side", Mesh::RoundedBox({0.14f, SHOP_HEIGHT, SHOP_DEPTH}, 0.06f, 3), c.shade,
+          {look.width / 2 - 0.04f, SHOP_HEIGHT / 2, -0.02f});
+    Block(shop, "Body", Mesh::RoundedBox({look.width, SHOP_HEIGHT, SHOP_DEPTH}, 0.1f, 4), c.main,
+          {0, SHOP_HEIGHT / 2, 0});
     if (!look.topper.empty()) {
         Object& topper = Cutout(shop, "Topper", look.topper, {0, SHOP_HEIGHT + 0.95f, 0}, 1.5f);
         topper.Add<Bob>(0.08f, 1.6f, at.x);
     }
+    MergeSolids(shop);
     return shop;
 }
 

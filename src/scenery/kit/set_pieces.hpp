@@ -28,6 +28,9 @@ struct ShopFrontLook {
 /// A solid piece of the set: `mesh` in one flat colour, at `at` under `parent`.
 engine::Object& Block(engine::Object& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                       engine::Color colour, engine::Vec3 at);
+/// Draws the solid parts under `root` as one mesh, for a set piece that keeps its look and place. Their objects
+/// stay, switched off; what later recolours or moves one part of it must come before.
+void MergeSolids(engine::Object& root);
 engine::Object& ShopFront(engine::Object& parent, const ShopFrontLook& look, engine::Vec3 at);
 engine::Object& Cloud(engine::Object& parent, engine::Vec3 at, float size);
 engine::Object& Tree(engine::Object& parent, engine::Vec3 at, float height);

@@ -183,8 +183,8 @@ Object& StreetMarker(Object& town, const Marker& m) {
                                    std::string("Goods/") + m.topper + ".png"},
                                   {0, 0.2f, 0});
     shop.transform.SetLocalScale(Vec3{SHOP_SCALE});
-    kit::Tree(marker, {3.4f, 0.2f, -0.8f}, 2.4f);
-    kit::Tree(marker, {-3.4f, 0.2f, -0.8f}, 2.2f);
+    kit::MergeSolids(kit::Tree(marker, {3.4f, 0.2f, -0.8f}, 2.4f));
+    kit::MergeSolids(kit::Tree(marker, {-3.4f, 0.2f, -0.8f}, 2.2f));
     Sign(marker, m);
     QuestMarkers(marker, QUEST_MARKERS, QUEST_MARKER_HEIGHT, SIGN_LEAN);
 
@@ -216,6 +216,7 @@ void Cottage(Object& town, Vec3 at, Tone tone, float yaw) {
     Block(house, "Door", Mesh::RoundedBox({0.5f, 0.8f, 0.06f}, 0.1f, 2), c.shade, {0.45f, 0.4f, 0.92f});
     Block(house, "Window", Mesh::RoundedBox({0.5f, 0.45f, 0.06f}, 0.1f, 2), kit::Colours(Tone::Sky).tint,
           {-0.45f, 0.9f, 0.92f});
+    kit::MergeSolids(house);
 }
 
 void Lane(Object& town, Vec3 from, Vec3 to) {
@@ -251,7 +252,7 @@ void BuildPipwickScene(Scene& scene) {
                           {2, 0, 11},    {-3, 0, 14},  {18, 0, -20},  {-18, 0, -22}, {28, 0, -4},  {-30, 0, -6},
                           {-9, 0, -29},  {8, 0, -31},  {-15, 0, -30}, {3, 0, -33},   {-4, 0, -32}, {13, 0, -29}};
     for (size_t i = 0; i < std::size(trees); ++i)
-        if (!InAClearing(trees[i])) kit::Tree(town, trees[i], i % 2 ? 2.4f : 3.0f);
+        if (!InAClearing(trees[i])) kit::MergeSolids(kit::Tree(town, trees[i], i % 2 ? 2.4f : 3.0f));
     struct Home {
         Vec3 at;
         Tone tone;
@@ -265,8 +266,8 @@ void BuildPipwickScene(Scene& scene) {
     for (const Home& h : homes)
         if (!InAClearing(h.at)) Cottage(town, h.at, h.tone, h.yaw);
     for (int i = 0; i < 4; ++i)
-        kit::Cloud(town, {-18.f + 12 * static_cast<float>(i), 12.f + static_cast<float>(i % 2) * 2, -20.f - 4 * i},
-                   2.4f);
+        kit::MergeSolids(kit::Cloud(
+            town, {-18.f + 12 * static_cast<float>(i), 12.f + static_cast<float>(i % 2) * 2, -20.f - 4 * i}, 2.4f));
 
     Object& cameraObject = scene.CreateRoot("Main Camera");
     cameraObject.tag = "MainCamera";

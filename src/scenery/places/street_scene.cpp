@@ -70,13 +70,15 @@ void BuildStreetScene(engine::Scene& scene, const StreetPlan& plan, const std::v
     Tint(street.Find("Road"), mood.road);
     for (int i = 0; i < CLOUDS && mood.clouds; ++i) {
         const float x = firstX + 6 - 4.4f * static_cast<float>(i);
-        kit::Cloud(set, {x, 5.4f + 0.5f * static_cast<float>(i % 3), -3.0f - static_cast<float>(i % 2)},
-                   1.2f + 0.2f * static_cast<float>(i % 3));
+        kit::MergeSolids(kit::Cloud(set,
+                                    {x, 5.4f + 0.5f * static_cast<float>(i % 3), -3.0f - static_cast<float>(i % 2)},
+                                    1.2f + 0.2f * static_cast<float>(i % 3)));
     }
     for (int i = 0; i <= count && mood.trees; ++i) {
         engine::Object& tree = kit::Tree(set, {shopX(i) + SHOP_STEP / 2, 0, -0.6f}, i % 2 ? 2.2f : 2.6f);
         for (int c = 0; c < tree.ChildCount(); ++c)
             if (tree.Child(c).name == "Leaves") Tint(&tree.Child(c), mood.leaves);
+        kit::MergeSolids(tree);
     }
 
     for (int i = 0; i < count; ++i) {

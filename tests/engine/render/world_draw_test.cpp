@@ -1,6 +1,8 @@
 // The world's drawing: sprite sorting, soft lighting, render textures, merged props and lines.
 #include <functional>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -217,6 +219,29 @@ TEST_F(WorldDraw, VertexColoursTintALitMeshAsTheMaterialColourDoes) {
     }
 }
 
+// A mesh whose colours change across its triangles blends them there; one whose triangles each have one colour
+// (a merge) is drawn by a build that does not, and must look the same as blending alike colours would.
+TEST_F(WorldDraw, VertexColoursBlendAcrossATriangleOnlyWhereTheyDiffer) {
+    LookingAlongZ(Root("Camera"));
+    Object& card = Root("Card");
+    auto mesh = Mesh::Quad({8, 8});
+    mesh->colors = {kPink, kPink, kSky, kSky};  // bottom pink, top sky
+    Shape(card, mesh, Color{1, 1, 1, 1}, false);
+    const Image blended = Draw();
+    const Color middle = Pixel(blended, kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(middle, Color{(kPink.r + kSky.r) / 2, (kPink.g + kSky.g) / 2, (kPink.b + kSky.b) / 2, 1}, 0.05f))
+        << middle;
+    EXPECT_FALSE(mesh->ColoursByFace());
+
+    card.Get<MeshRenderer>()->mesh =
+        Mesh::Merge({{Mesh::Quad({4, 8}).get(), glm::translate(Mat4(1), Vec3{-2, 0, 0}), kPink},
+                     {Mesh::Quad({4, 8}).get(), glm::translate(Mat4(1), Vec3{2, 0, 0}), kSky}});
+    EXPECT_TRUE(card.Get<MeshRenderer>()->mesh->ColoursByFace());
+    const Image pieces = Draw();
+    EXPECT_TRUE(Near(Pixel(pieces, kWidth / 2 - 20, kHeight / 2), kPink));
+    EXPECT_TRUE(Near(Pixel(pieces, kWidth / 2 + 20, kHeight / 2), kSky));
+}
+
 // Far off, a rounded shape's edges span a pixel or two, and a coarser build of it draws the same picture.
 TEST_F(WorldDraw, ShapesFarAwayDrawFewerPiecesAndLookTheSame) {
     Camera& camera = LookingAlongZ(Root("Camera"), false);
@@ -255,6 +280,47 @@ TEST_F(WorldDraw, ShapesFarAwayDrawFewerPiecesAndLookTheSame) {
     Shape(near, ball, kPink);
     Draw();
     EXPECT_EQ(Renderer::LastFrame().triangles, ball->TriangleCount()) << "near, it keeps every piece";
+}
+
+// A merge of shapes is drawn with each of them at the build it would be drawn from on its own, near and far.
+TEST_F(WorldDraw, MergedShapesDrawAsFewPiecesAsTheyWouldApart) {
+    Camera& camera = LookingAlongZ(Root("Camera"), false);
+    camera.Xform().SetPosition({0, 0, -6});
+    Root("Sun").Add<Light>().Xform().SetEuler({30, 60, 0});
+    const Vec3 ballAt{0.7f, 0, 0}, barAt{-0.6f, 0, 0};
+    for (const float z : {-3.f, 4.f, 30.f}) {
+        Object& apart = Root("Apart");
+        apart.transform.SetPosition({0, 0, z});
+        Object& ball = apart.AddChild("Ball");
+        ball.transform.SetLocalPosition(ballAt);
+        Shape(ball, Mesh::Sphere(0.6f, 32), kPink);
+        Object& bar = apart.AddChild("Bar");
+        bar.transform.SetLocalPosition(barAt);
+        Shape(bar, Mesh::RoundedBox({1.2f, 0.5f, 0.5f}, 0.2f, 6), kSky);
+        const Image separate = Draw();
+        const int separateTriangles = Renderer::LastFrame().triangles;
+        apart.SetActive(false);
+
+        Object& merged = Root("Merged");
+        merged.transform.SetPosition({0, 0, z});
+        const auto sphere = Mesh::Sphere(0.6f, 32);
+        const auto box = Mesh::RoundedBox({1.2f, 0.5f, 0.5f}, 0.2f, 6);
+        const auto mesh = Mesh::Merge({{sphere.get(), glm::translate(Mat4(1), ballAt), kPink},
+                                       {box.get(), glm::translate(Mat4(1), barAt), kSky}});
+        Shape(merged, mesh, Color{1, 1, 1, 1});
+        const Image together = Draw();
+        const int triangles = Renderer::LastFrame().triangles;
+        EXPECT_GE(triangles, separateTriangles) << z << ": never coarser than apart";
+        EXPECT_LE(triangles, separateTriangles * 5 / 4) << z;
+        if (z > 10) {
+            EXPECT_LT(triangles, mesh->TriangleCount() / 2) << "far off, fewer pieces";
+        }
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) differing += !Near(Pixel(separate, x, y), Pixel(together, x, y), 0.03f);
+        EXPECT_LE(differing, 6) << z;
+        merged.SetActive(false);
+    }
 }
 
 // Flat faces are lit by a build that makes the normal unit once per corner, not at every pixel: the picture
