@@ -429,7 +429,13 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool sl
     r.frameMaxMs = frames.back();
     r.drawCalls = drawCalls / playFrames;
     r.triangles = triangles / playFrames;
-    if (place == BUBBLE) TimeViews(r);
+    if (place == BUBBLE) {
+        TimeViews(r);
+        // Moved on, as a tap would: the bubble pauses the game, and would stay over the next place.
+        if (knickets::PanelManager* panels = knickets::PanelManager::Instance())
+            if (auto* bubble = panels->GetPanel<knickets::SpeechBubblePanel>()) bubble->Close();
+        driver.Wait(BUBBLE_SHOW_FRAMES / 60.f);
+    }
     if (place == bench::BOOK) {
         TurnPages(driver, r, slow);
         ScrollBook(driver, r, slow);
