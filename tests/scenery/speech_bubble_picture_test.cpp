@@ -5,17 +5,21 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tweens.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/render_texture.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/localization/localization.hpp"
 #include "framework/panels/panel_manager.hpp"
+#include "framework/render_view/knicket_renderer_controller.hpp"
 #include "panel_picture_fixture.hpp"
 #include "progression/tutorial/speech_bubble_panel.hpp"
 #include "progression/tutorial/tutorial_hand_hub.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/panels/speech_bubble_builder.hpp"
+#include "scenery/places/character_view.hpp"
 
 using namespace engine;
 using namespace knickets;
@@ -63,6 +67,37 @@ TEST_F(SpeechBubblePicture, PippaSpeaksOnAPaperCardWithHerNameOnATag) {
                      kit::Colours(kit::Tone::Lemon).main, 0.1f));
     EXPECT_TRUE(hand->IsShown());
     EXPECT_TRUE(Localization::AbsentTerms().empty());
+}
+
+TEST_F(SpeechBubblePicture, TheSpeakerIsDrawnIntoThePixelsItsViewCoversAndOnlyWhileItShows) {
+    scenery::BuildCharacterRenderer(Root("Characters"));
+    Engine::RunFrame(false);
+    Object* cameraObject = SceneManager::Active().FindAnywhere("CharacterCamera");
+    ASSERT_NE(cameraObject, nullptr);
+    auto& characterCamera = *cameraObject->Get<Camera>();
+    // A round picks its character when it starts, before anything shows it.
+    KnicketRendererController::Instance()->SetCharacter(RendererCharacter::Pippa);
+    Engine::RunFrame(false);
+    EXPECT_TRUE(cameraObject->ActiveSelf());
+    EXPECT_FALSE(characterCamera.Enabled()) << "no view shows the character yet";
+
+    bubble->ShowSingleMessage("TutorialText/NewUser/Text1", RendererCharacter::Pippa, {});
+    for (int i = 0; i < 60; ++i) Engine::RunFrame(false);
+    ASSERT_TRUE(characterCamera.Enabled());
+    const Object* speaker = bubble->Host().Find("CharacterView");
+    ASSERT_NE(speaker, nullptr);
+    const auto& view = *speaker->Get<RawImage>();
+    const Rect drawn = characterCamera.PixelRect();
+    EXPECT_EQ(drawn.width, 330) << "one texel to each pixel of the view at 1280x720";
+    EXPECT_EQ(drawn.height, 330);
+    ASSERT_NE(characterCamera.targetTexture, nullptr);
+    EXPECT_EQ(view.texture, characterCamera.targetTexture->ColorTexture());
+    const float part = 330.f / static_cast<float>(characterCamera.targetTexture->Width());
+    EXPECT_EQ(view.uvRect, (Rect{0, 0, part, part})) << "the view shows the corner the camera draws";
+
+    bubble->Close();
+    for (int i = 0; i < 60; ++i) Engine::RunFrame(false);
+    EXPECT_FALSE(characterCamera.Enabled() && cameraObject->ActiveInHierarchy()) << "nothing is drawn once it hides";
 }
 
 }  // namespace

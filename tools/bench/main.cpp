@@ -3,8 +3,9 @@
 //                  [--flush-draws N] [--flush-triangles N] [--flush-after-opaque] [PLACE...]
 // Never a test: machines differ. layer_ms, the cost of one blended full-screen layer, makes runs on
 // different machines comparable, and each figure is set against its bar in those units. Besides every
-// place (and the store, a panel over the town, and the sticker editor's lists as a child fills and drags
-// them, and the book's pages turned forward and back, its page scrolled and its opening, each timed apart), it
+// place (and the store, a panel over the town, and a speech bubble over it, its speaker's live view also timed
+// alone, and the sticker editor's lists as a child fills and drags them, and the book's pages turned forward
+// and back, its page scrolled and its opening, each timed apart), it
 // launches the game in its real window loop: the first picture against a bare window, the frame rate and the sleep
 // between frames, and a minimised window. max_ms over 1/60 s is a dropped frame, cpu_ms is the CPU time of a frame
 // over every thread and main_ms that of the thread that runs the game and hands the drawing over. peak_mib is the most
@@ -38,6 +39,7 @@
 #include "editor_lists.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/picture_load.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprites.hpp"
@@ -46,8 +48,11 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/panels/panel_manager.hpp"
+#include "framework/render_view/renderer_character.hpp"
 #include "framework/services/master_controller.hpp"
 #include "memory_trace.hpp"
+#include "progression/tutorial/speech_bubble_panel.hpp"
 #include "window_check.hpp"
 
 namespace {
@@ -62,6 +67,12 @@ constexpr int LAYER_WARM_FRAMES = 4;
 constexpr const char* LAYER_PLACE = "Pipwick";
 constexpr int SWIPE_EVERY = 40;         // frames between the swipes that play an idle place
 constexpr const char* STORE = "Store";  // the in-app store: a panel over the town, not a scene
+// A speech bubble over the town, its speaker drawn live beside the words; played without swipes, which
+// would move the words on.
+constexpr const char* BUBBLE = "SpeechBubble";
+constexpr const char* BUBBLE_TERM = "HushletsStreet/WelcomeBody";
+constexpr int BUBBLE_SHOW_FRAMES = 60;
+constexpr int VIEW_DRAWINGS = 120;
 // A place followed by this is played by a finger that keeps dragging it to and fro, letting go to fling it now
 // and then: the frames a child sees while moving along a street or over the town.
 constexpr const char* DRAGGED = "Dragged";
@@ -140,6 +151,9 @@ struct PlaceResult {
     double turnFrameMs = 0, turnMaxMs = 0, turnLogicMaxMs = 0;
     double scrollFrameMs = 0, scrollMaxMs = 0, scrollLogicMaxMs = 0;
     double openMaxMs = 0, openLogicMaxMs = 0;  // the first frames once the book is there
+    // The speech bubble only: its speaker's live view drawn alone, each drawing waited for.
+    int viewPixels = -1;  // across, as the camera draws it; 0 when no view was being drawn
+    double viewMs = 0, viewCpuMs = 0;
 };
 
 /// One frame's times for --slow: wall clock, and processor time (of the thread that runs the game, and of all).
@@ -297,6 +311,25 @@ double MeasureLayer(drive::Driver& driver) {
     return std::max(0.0, perLayer[LAYER_PAIRS / 2]);
 }
 
+/// The cameras that draw into pictures (the speaker's view), alone: each drawing of them all waited for, by the
+/// wall clock and by the processor time of every thread.
+void TimeViews(PlaceResult& r) {
+    std::vector<engine::Camera*> views;
+    for (engine::Camera* c : engine::Camera::AllByDepth())
+        if (c->targetTexture) views.push_back(c);
+    r.viewPixels = views.empty() ? 0 : static_cast<int>(views.front()->PixelRect().width);
+    if (views.empty()) return;
+    engine::Renderer::WaitForGpu();
+    const double cpu0 = CpuMs();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < VIEW_DRAWINGS; ++i) {
+        for (engine::Camera* c : views) c->Render();
+        engine::Renderer::WaitForGpu();
+    }
+    r.viewMs = Ms(Clock::now() - t0) / VIEW_DRAWINGS;
+    r.viewCpuMs = (CpuMs() - cpu0) / VIEW_DRAWINGS;
+}
+
 bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -334,6 +367,17 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool sl
         knickets::IAPPanel::Open<knickets::IAPGemSubPanel>();
         driver.Wait(STORE_SHOW_FRAMES / 60.f);
         r.loadMs = Ms(Clock::now() - opened);
+    } else if (place == BUBBLE) {
+        driver.Goto("Pipwick");
+        const auto opened = Clock::now();
+        knickets::SpeechBubblePanel* bubble =
+            knickets::PanelManager::Instance()
+                ? knickets::PanelManager::Instance()->GetPanel<knickets::SpeechBubblePanel>()
+                : nullptr;
+        if (!bubble) throw std::runtime_error("the town has no speech bubble");
+        bubble->ShowSingleMessage(BUBBLE_TERM, knickets::RendererCharacter::Sucrette, nullptr);
+        driver.Wait(BUBBLE_SHOW_FRAMES / 60.f);
+        r.loadMs = Ms(Clock::now() - opened);
     } else if (place == bench::STICKER_EDITOR) {
         editor.Open();
         r.loadMs = Ms(Clock::now() - t0);
@@ -355,7 +399,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool sl
             editor.Play(i);
         } else if (dragged) {
             DragFrame(driver, i);
-        } else {
+        } else if (place != BUBBLE) {
             // Play: a swipe across the middle now and then, as a child would.
             const int phase = i % SWIPE_EVERY;
             if (phase == 0) driver.Down(0, 400, 400);
@@ -385,6 +429,13 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool sl
     r.frameMaxMs = frames.back();
     r.drawCalls = drawCalls / playFrames;
     r.triangles = triangles / playFrames;
+    if (place == BUBBLE) {
+        TimeViews(r);
+        // Moved on, as a tap would: the bubble pauses the game, and would stay over the next place.
+        if (knickets::PanelManager* panels = knickets::PanelManager::Instance())
+            if (auto* bubble = panels->GetPanel<knickets::SpeechBubblePanel>()) bubble->Close();
+        driver.Wait(BUBBLE_SHOW_FRAMES / 60.f);
+    }
     if (place == bench::BOOK) {
         TurnPages(driver, r, slow);
         ScrollBook(driver, r, slow);
@@ -499,6 +550,7 @@ int main(int argc, char** argv) {
         if (places.empty()) {
             places = drive::Driver::Places();
             places.emplace_back(STORE);
+            places.emplace_back(BUBBLE);
             places.emplace_back(bench::STICKER_EDITOR);
             places.emplace_back(std::string("MainStreet") + DRAGGED);
             places.emplace_back(std::string("Pipwick") + DRAGGED);
@@ -537,6 +589,12 @@ int main(int argc, char** argv) {
                     out["places"][i]["open_max_ms"] = r.openMaxMs;
                     out["places"][i]["open_logic_max_ms"] = r.openLogicMaxMs;
                 }
+            for (size_t i = 0; i < results.size(); ++i)
+                if (const PlaceResult& r = results[i]; r.viewPixels >= 0) {
+                    out["places"][i]["view_pixels"] = r.viewPixels;
+                    out["places"][i]["view_ms"] = r.viewMs;
+                    out["places"][i]["view_cpu_ms"] = r.viewCpuMs;
+                }
             if (window)
                 out["window"] = {{"bare_window_ms", w.bareWindowMs},
                                  {"first_picture_ms", w.firstPictureMs},
@@ -572,6 +630,10 @@ int main(int argc, char** argv) {
                                 r.place.c_str(), BOOK_OPEN_FRAMES, r.openMaxMs, Bar(r.openMaxMs, FRAME_BUDGET_MS),
                                 r.openLogicMaxMs);
                 }
+            for (const auto& r : results)
+                if (r.viewPixels >= 0)
+                    std::printf("%s speaker's view alone: %d px across, %.2f ms, cpu %.2f ms a drawing\n",
+                                r.place.c_str(), r.viewPixels, r.viewMs, r.viewCpuMs);
             if (window) {
                 std::printf("first picture %.0f ms against a bare window's %.0f ms: %s\n", w.firstPictureMs,
                             w.bareWindowMs, Bar(w.firstPictureMs, FIRST_PICTURE_BAR * w.bareWindowMs));

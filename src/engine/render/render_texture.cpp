@@ -37,6 +37,15 @@ void RenderTexture::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
+void RenderTexture::Clear(Color colour) {
+    Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 Image RenderTexture::ReadPixels(bool withAlpha) const {
     Image image(width_, height_);
     std::vector<uint8_t> rows(image.rgba.size());

@@ -20,6 +20,9 @@ public:
     /// What it holds now, top row first. Without alpha every pixel is opaque (a 24-bit picture).
     Image ReadPixels(bool withAlpha = true) const;
 
+    /// Clears every pixel, whatever part of it a camera draws into.
+    void Clear(Color colour);
+
     /// Engine-internal: makes this the target of the following draws.
     void Bind() const;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/canvas_drawer.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -65,6 +66,18 @@ bool ChildRectanglesContainScreenPoint(const Object& parent, Vec2 screenPosition
             return true;
     }
     return false;
+}
+
+std::optional<Vec2> ScreenPixelSize(const RectTransform& rect) {
+    const Canvas* canvas = OuterCanvas(rect);
+    if (!canvas || canvas->mode != Canvas::Mode::Screen) return std::nullopt;
+    const Mat4 toScreen = CanvasDrawer::ScreenFromRoot(*canvas) * canvas->Host().transform.WorldToLocal();
+    Vec3 corners[4];
+    rect.WorldCorners(corners);
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i) screen[i] = Vec2(toScreen * Vec4(corners[i], 1));
+    // Corners bottom left, top left, top right, bottom right.
+    return Vec2{glm::length(screen[3] - screen[0]), glm::length(screen[1] - screen[0])};
 }
 
 }  // namespace engine

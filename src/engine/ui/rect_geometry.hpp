@@ -1,6 +1,8 @@
 #pragma once
 // Screen points against interface rectangles, through the camera that shows them (null for a screen
 // canvas). Safe with a zero depth scale: the rectangle's plane comes from its rotation alone.
+#include <optional>
+
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -18,6 +20,10 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screenPo
                                         Vec3& worldPoint);
 /// The camera whose rays reach this element: a world canvas's camera; null for canvases over the screen.
 const Camera* EventCameraFor(const RectTransform& rect);
+
+/// How many screen pixels an element of a screen canvas spans along its own width and height, as it is placed
+/// and scaled now; nullopt for an element of a world or camera canvas, or of none.
+std::optional<Vec2> ScreenPixelSize(const RectTransform& rect);
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPosition, const Camera* camera = nullptr);
 /// Whether the screen point lands on an active child of `parent` that has a rectangle, each seen through the

@@ -34,9 +34,21 @@ BoxCollider& Solid(Object& o, Vec3 size, Vec3 centre) {
     return box;
 }
 
+// The floor and the walls are drawn after the rest of what is solid, whatever their middles' distance: all else
+// stands on them or hangs on them, so the depth test spares the pixels it hides (the dado and the rail lie
+// lower on the wall than its middle, and would be painted over it).
+constexpr int BACKDROP_ORDER = 1;
+
+/// A floor or a wall: solid, and drawn after what is in front of it.
+Object& Backdrop(Object& parent, const char* name, Vec3 size, Color colour, Vec3 at) {
+    Object& o = Block(parent, name, Mesh::Box(size), colour, at);
+    o.Get<MeshRenderer>()->sortingOrder = BACKDROP_ORDER;
+    Solid(o, size, Vec3{0});
+    return o;
+}
+
 void Floor(Object& room) {
-    Object& floor = Block(room, "Floor", Mesh::Box({WIDTH, 1, DEPTH}), kit::Colours(Tone::Peach).tint, {0, -0.5f, 0});
-    Solid(floor, {WIDTH, 1, DEPTH}, Vec3{0});
+    Object& floor = Backdrop(room, "Floor", {WIDTH, 1, DEPTH}, kit::Colours(Tone::Peach).tint, {0, -0.5f, 0});
     // Planks in two warm tones, run from the front to the back.
     int i = 0;
     for (float x = -WIDTH / 2 + PLANK / 2; x < WIDTH / 2; x += PLANK, ++i)
@@ -98,9 +110,8 @@ void PictureFrame(Object& wall, const Frame& frame) {
 }
 
 void Walls(Object& room) {
-    Object& wall = Block(room, "BackWall", Mesh::Box({WIDTH, WALL_HEIGHT, 0.5f}), kit::Colours(Tone::Pink).tint,
-                         {0, WALL_HEIGHT / 2, BACK_Z});
-    Solid(wall, {WIDTH, WALL_HEIGHT, 0.5f}, Vec3{0});
+    Object& wall = Backdrop(room, "BackWall", {WIDTH, WALL_HEIGHT, 0.5f}, kit::Colours(Tone::Pink).tint,
+                            {0, WALL_HEIGHT / 2, BACK_Z});
     // Wallpaper: soft stripes above a mint dado.
     for (float x = -WIDTH / 2 + 1; x < WIDTH / 2; x += 2.4f)
         Block(wall, "Stripe", Mesh::Box({0.9f, WALL_HEIGHT - 5, 0.05f}), Color::Hex("#ffe4f0"), {x, 2.5f, 0.27f});
@@ -111,11 +122,9 @@ void Walls(Object& room) {
     for (float x : {-17.f, 17.f}) Window(wall, x);
     Bunting(wall);
     for (const Frame& frame : FRAMES) PictureFrame(wall, frame);
-    for (float side : {-1.f, 1.f}) {
-        Object& end = Block(room, "SideWall", Mesh::Box({0.5f, WALL_HEIGHT, DEPTH}), kit::Colours(Tone::Pink).main,
-                            {side * (WIDTH / 2 + 0.25f), WALL_HEIGHT / 2, 0});
-        Solid(end, {0.5f, WALL_HEIGHT, DEPTH}, Vec3{0});
-    }
+    for (float side : {-1.f, 1.f})
+        Backdrop(room, "SideWall", {0.5f, WALL_HEIGHT, DEPTH}, kit::Colours(Tone::Pink).main,
+                 {side * (WIDTH / 2 + 0.25f), WALL_HEIGHT / 2, 0});
     // Lamps hanging from above the view, each on its long cord, swaying a little.
     for (float x : {-9.f, 8.f}) {
         Object& lamp = room.AddChild("Pendant");
