@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -41,6 +42,8 @@ struct PictureJob {
     std::string why;                      // set when it failed
     std::vector<Image> levels;            // bottom row first, as the texture takes them; the smaller ones after
     bool white = false;                   // Image::IsWhite: the texture keeps only the alpha
+    std::atomic<size_t> leadBytes = 0;    // what its levels add to the worker's lead, until they are let go
+    bool awaited = false;                 // under the queue's lock: the game thread is waiting for it
 };
 
 }  // namespace detail
@@ -51,6 +54,12 @@ using detail::PictureJob;
 
 // A nice value above the game's, so that decoding takes what the game and drawing threads leave.
 constexpr int WORKER_NICENESS = 10;
+// Decoded pictures wait for their turn to be sent, a frame's worth at a time. The worker stays this far ahead
+// of the sending, and no further: a book's pages read ahead would otherwise all sit decoded at once.
+constexpr size_t LEAD_BYTES = 16 * PictureLoad::FRAME_UPLOAD_BYTES;
+// How long the worker waits for pictures to be taken before it decodes the next all the same: pictures
+// that nobody takes slow the others down, but never stop them.
+constexpr auto LEAD_PATIENCE = std::chrono::milliseconds(100);
 
 /// Bottom row first, as a texture is sampled with v = 0 at the bottom.
 Image Flipped(Image image) {
@@ -127,7 +136,18 @@ public:
         // Taken out of the queue if the lock is free; else the worker passes over it.
         std::unique_lock lock(mutex_, std::try_to_lock);
         if (lock.owns_lock()) std::erase_if(queue_, [&](const auto& queued) { return queued.get() == &job; });
+        LetGo(job);
     }
+
+    /// The job's levels were sent or are no longer wanted: the worker may go further ahead. Either thread may
+    /// call it, any number of times; only the first counts.
+    void LetGo(PictureJob& job) {
+        lead_ -= job.leadBytes.exchange(0);
+        wake_.notify_one();
+    }
+
+    /// What decoded pictures not yet sent hold.
+    size_t Lead() const { return lead_; }
 
     /// Waits for `job` to be finished, putting it first if it is still queued. For scripted runs only.
     void WaitFor(const std::shared_ptr<PictureJob>& job) {
@@ -137,6 +157,7 @@ public:
         if (!job->begun) {
             std::erase(queue_, job);
             queue_.push_front(job);
+            job->awaited = true;  // decoded however far ahead the worker is
         }
         wake_.notify_all();
         done_.wait(lock, [&] { return job->finished.load(); });
@@ -144,7 +165,9 @@ public:
 
     size_t Waiting() {
         std::lock_guard lock(mutex_);
+        const bool handed = !backlog_.empty();
         HandOver();
+        if (handed) wake_.notify_one();  // else the worker sleeps on, with no backlog left to wake it
         return queue_.size() + (busy_ ? 1 : 0);
     }
 
@@ -172,7 +195,12 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            const auto mayGoOn = [&] {
+                return stopping_ || queue_.empty() || lead_ < LEAD_BYTES || queue_.front()->awaited;
+            };
+            if (!mayGoOn()) wake_.wait_for(lock, LEAD_PATIENCE, mayGoOn);
             if (stopping_) return;
+            if (queue_.empty()) continue;
             std::shared_ptr<PictureJob> job = std::move(queue_.front());
             queue_.pop_front();
             if (job->cancelled) continue;
@@ -187,9 +215,14 @@ private:
             if (!job->cancelled) {
                 if (levels.empty()) job->why = why;
                 job->white = !levels.empty() && levels.front().IsWhite();
+                size_t bytes = 0;
+                for (const Image& level : levels) bytes += level.rgba.size();
+                lead_ += bytes;
+                job->leadBytes = bytes;
                 job->levels = std::move(levels);
             }
-            job->finished = true;  // after the levels: the game thread reads them from here on
+            job->finished = true;             // after the levels: the game thread reads them from here on
+            if (job->cancelled) LetGo(*job);  // let go while it was being decoded
 
             lock.lock();
             busy_ = false;
@@ -205,6 +238,7 @@ private:
     std::thread thread_;
     bool stopping_ = false;
     bool busy_ = false;
+    std::atomic<size_t> lead_ = 0;  // bytes of finished jobs' levels not yet let go
 };
 
 Worker& TheWorker() {
@@ -315,6 +349,7 @@ SpriteRef PictureLoad::Poll() {
     sprite_ = std::move(sprite);
     levels.clear();
     levels.shrink_to_fit();
+    TheWorker().LetGo(*job_);
     return sprite_;
 }
 
@@ -353,6 +388,10 @@ bool PictureLoad::FrameLocked() {
 
 size_t PictureLoad::Waiting() {
     return TheWorker().Waiting();
+}
+
+size_t PictureLoad::DecodedBytes() {
+    return TheWorker().Lead();
 }
 
 }  // namespace engine

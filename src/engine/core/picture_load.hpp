@@ -62,6 +62,8 @@ public:
     static bool FrameLocked();
     /// Loads waiting for the worker or being decoded by it.
     static size_t Waiting();
+    /// What pictures decoded and not yet sent hold: the worker keeps this bounded, going only so far ahead.
+    static size_t DecodedBytes();
 
 private:
     explicit PictureLoad(std::shared_ptr<detail::PictureJob> job) : job_(std::move(job)) {}

@@ -50,7 +50,8 @@ public:
     /// such a face needs no normal made unit again at each pixel.
     bool Faceted() const;
 
-    // Shapes, centred on the origin, counter-clockwise seen from outside.
+    // Shapes, centred on the origin, counter-clockwise seen from outside. Everyone who asks for the same shape
+    // while it is drawn gets the same mesh: to tint or reshape one, change a copy (Merge makes one), never the shape.
     static std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments = 4);
     static std::shared_ptr<Mesh> Box(Vec3 size) { return RoundedBox(size, 0, 1); }
     static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides = 32);

@@ -1,5 +1,8 @@
 // The procedural shapes of the scenery kit.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
 #include <numbers>
 
 #include "engine/render/mesh.hpp"
@@ -145,6 +148,35 @@ std::shared_ptr<Mesh> StretchedSphere(float radius, float stretch, int sides) {
     return b.mesh;
 }
 
+/// What picks one shape out: its kind and the arguments it was built from, bit for bit.
+struct ShapeKey {
+    char kind;
+    int pieces;
+    std::array<uint32_t, 4> sizes;
+    auto operator<=>(const ShapeKey&) const = default;
+};
+
+ShapeKey Key(char kind, int pieces, float a, float b = 0, float c = 0, float d = 0) {
+    return {kind,
+            pieces,
+            {std::bit_cast<uint32_t>(a), std::bit_cast<uint32_t>(b), std::bit_cast<uint32_t>(c),
+             std::bit_cast<uint32_t>(d)}};
+}
+
+/// A street repeats its lamps, benches and windows dozens of times. Each shape is built once and shared for as
+/// long as anything draws it, so its arrays, its copy on the graphics card and its coarser builds exist once.
+/// Shapes are made and dropped on the main thread only.
+template <class Build>
+std::shared_ptr<Mesh> Shared(const ShapeKey& key, Build build) {
+    static std::map<ShapeKey, std::weak_ptr<Mesh>> shapes;
+    if (auto it = shapes.find(key); it != shapes.end())
+        if (std::shared_ptr<Mesh> held = it->second.lock()) return held;
+    std::shared_ptr<Mesh> mesh = build();
+    std::erase_if(shapes, [](const auto& entry) { return entry.second.expired(); });  // the last place's
+    shapes[key] = mesh;
+    return mesh;
+}
+
 }  // namespace
 
 // Each shape also says how to build it with fewer pieces, for when it is drawn too small for them to show.
@@ -153,18 +185,22 @@ std::shared_ptr<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
     const Vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}));
     segments = std::max(1, segments);
-    std::shared_ptr<Mesh> mesh = BuildRoundedBox(size, radius, segments);
-    AddDetail(*mesh, radius, kPi / 4, segments, {1, 2, 3, 4},
-              [size, radius](int fewer) { return BuildRoundedBox(size, radius, fewer); });
-    return mesh;
+    return Shared(Key('b', segments, size.x, size.y, size.z, radius), [&] {
+        std::shared_ptr<Mesh> mesh = BuildRoundedBox(size, radius, segments);
+        AddDetail(*mesh, radius, kPi / 4, segments, {1, 2, 3, 4},
+                  [size, radius](int fewer) { return BuildRoundedBox(size, radius, fewer); });
+        return mesh;
+    });
 }
 
 std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
     sides = std::max(3, sides);
-    std::shared_ptr<Mesh> mesh = BuildCylinder(radius, height, sides);
-    AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16, 24},
-              [radius, height](int fewer) { return BuildCylinder(radius, height, fewer); });
-    return mesh;
+    return Shared(Key('c', sides, radius, height), [&] {
+        std::shared_ptr<Mesh> mesh = BuildCylinder(radius, height, sides);
+        AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16, 24},
+                  [radius, height](int fewer) { return BuildCylinder(radius, height, fewer); });
+        return mesh;
+    });
 }
 
 std::shared_ptr<Mesh> Mesh::Sphere(float radius, int sides) {
@@ -174,30 +210,36 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int sides) {
 std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int sides) {
     sides = std::max(4, sides);
     const float stretch = std::max(0.f, height - 2 * radius);
-    std::shared_ptr<Mesh> mesh = StretchedSphere(radius, stretch, sides);
-    AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16},
-              [radius, stretch](int fewer) { return StretchedSphere(radius, stretch, fewer); });
-    return mesh;
+    return Shared(Key('s', sides, radius, stretch), [&] {
+        std::shared_ptr<Mesh> mesh = StretchedSphere(radius, stretch, sides);
+        AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16},
+                  [radius, stretch](int fewer) { return StretchedSphere(radius, stretch, fewer); });
+        return mesh;
+    });
 }
 
 std::shared_ptr<Mesh> Mesh::Plane(Vec2 size) {
-    Builder b;
-    const Vec2 h = size / 2.f;
-    const Vec3 up{0, 1, 0};
-    const uint32_t a = b.Vertex({-h.x, 0, -h.y}, up, {0, 0}), c = b.Vertex({h.x, 0, -h.y}, up, {1, 0});
-    const uint32_t d = b.Vertex({-h.x, 0, h.y}, up, {0, 1}), e = b.Vertex({h.x, 0, h.y}, up, {1, 1});
-    b.Quad(a, c, d, e);
-    return b.mesh;
+    return Shared(Key('p', 1, size.x, size.y), [&] {
+        Builder b;
+        const Vec2 h = size / 2.f;
+        const Vec3 up{0, 1, 0};
+        const uint32_t a = b.Vertex({-h.x, 0, -h.y}, up, {0, 0}), c = b.Vertex({h.x, 0, -h.y}, up, {1, 0});
+        const uint32_t d = b.Vertex({-h.x, 0, h.y}, up, {0, 1}), e = b.Vertex({h.x, 0, h.y}, up, {1, 1});
+        b.Quad(a, c, d, e);
+        return b.mesh;
+    });
 }
 
 std::shared_ptr<Mesh> Mesh::Quad(Vec2 size) {
-    Builder b;
-    const Vec2 h = size / 2.f;
-    const Vec3 n{0, 0, -1};
-    const uint32_t a = b.Vertex({-h.x, -h.y, 0}, n, {0, 0}), c = b.Vertex({h.x, -h.y, 0}, n, {1, 0});
-    const uint32_t d = b.Vertex({-h.x, h.y, 0}, n, {0, 1}), e = b.Vertex({h.x, h.y, 0}, n, {1, 1});
-    b.Quad(a, c, d, e);
-    return b.mesh;
+    return Shared(Key('q', 1, size.x, size.y), [&] {
+        Builder b;
+        const Vec2 h = size / 2.f;
+        const Vec3 n{0, 0, -1};
+        const uint32_t a = b.Vertex({-h.x, -h.y, 0}, n, {0, 0}), c = b.Vertex({h.x, -h.y, 0}, n, {1, 0});
+        const uint32_t d = b.Vertex({-h.x, h.y, 0}, n, {0, 1}), e = b.Vertex({h.x, h.y, 0}, n, {1, 1});
+        b.Quad(a, c, d, e);
+        return b.mesh;
+    });
 }
 
 }  // namespace engine

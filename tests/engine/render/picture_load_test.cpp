@@ -163,4 +163,35 @@ TEST_F(PictureLoads, LoadsWhoseOwnersAreGoneAreDroppedSafely) {
     EXPECT_NE(Arrive(after), nullptr);
 }
 
+// A page's worth asked for at once is not all decoded before any of it is sent: the worker stays a few frames'
+// sending ahead. Everything still arrives, in order, and what is let go no longer counts.
+TEST_F(PictureLoads, TheWorkerDecodesOnlySoFarAheadOfTheSending) {
+    PictureLoad::SetFrameLocked(false);
+    const std::string file = Save("cell.png", Pattern(256, 256));  // 256 KiB decoded
+    constexpr size_t PICTURE_BYTES = 256 * 256 * 4;
+    constexpr size_t AHEAD_BOUND = 16 * PictureLoad::FRAME_UPLOAD_BYTES + PICTURE_BYTES;
+    std::vector<PictureLoad> loads;
+    for (int i = 0; i < 60; ++i) loads.push_back(PictureLoad::File(file));  // 15 MiB in all
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));            // the worker, unhurried
+    EXPECT_LE(PictureLoad::DecodedBytes(), AHEAD_BOUND);
+    EXPECT_GT(PictureLoad::Waiting(), 0u) << "the rest wait their turn";
+
+    size_t most = 0;
+    for (PictureLoad& load : loads) {
+        EXPECT_NE(Arrive(load), nullptr);
+        most = std::max(most, PictureLoad::DecodedBytes());
+    }
+    EXPECT_LE(most, AHEAD_BOUND);
+    EXPECT_EQ(PictureLoad::DecodedBytes(), 0u) << "all sent";
+
+    // Decoded and never taken, then let go: the worker is free to go ahead again.
+    for (int i = 0; i < 10; ++i) loads[i] = PictureLoad::File(file);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (PictureLoad::Waiting() > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(PictureLoad::DecodedBytes(), 10 * PICTURE_BYTES);
+    loads.clear();
+    EXPECT_EQ(PictureLoad::DecodedBytes(), 0u);
+}
+
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(WorldDraw, VertexColoursTintALitMeshAsTheMaterialColourDoes) {
     Object& ball = Root("Ball");
     MeshRenderer& renderer = Shape(ball, Mesh::Sphere(1.5f), kPink);
     const Image plain = Draw();
-    auto tinted = Mesh::Sphere(1.5f);
+    auto tinted = Mesh::Merge({{Mesh::Sphere(1.5f).get(), Mat4(1)}});  // a copy: the sphere itself is shared
     tinted->colors.assign(tinted->positions.size(), kPink);
     renderer.mesh = tinted;
     renderer.material = Material::Create(Color{1, 1, 1, 1});
@@ -263,8 +263,9 @@ TEST_F(WorldDraw, ShapesFarAwayDrawFewerPiecesAndLookTheSame) {
         MeshRenderer& renderer = Shape(shape, c.make(), kPink);
         const Image coarse = Draw();
         const int drawn = Renderer::LastFrame().triangles;
-        renderer.mesh = c.make();
-        renderer.mesh->MarkChanged();  // a changed mesh is always drawn as it stands
+        // A changed copy (never the shared shape itself) is drawn as it stands.
+        renderer.mesh = Mesh::Merge({{c.make().get(), Mat4(1)}});
+        renderer.mesh->MarkChanged();
         const Image full = Draw();
         EXPECT_LT(drawn, renderer.mesh->TriangleCount() / 2) << c.name;
         EXPECT_EQ(Renderer::LastFrame().triangles, renderer.mesh->TriangleCount()) << c.name;
@@ -321,6 +322,27 @@ TEST_F(WorldDraw, MergedShapesDrawAsFewPiecesAsTheyWouldApart) {
         EXPECT_LE(differing, 6) << z;
         merged.SetActive(false);
     }
+}
+
+// A street repeats its props: the same shape is one mesh, with one set of coarser builds, while anything holds it.
+TEST_F(WorldDraw, TheSameShapeIsOneMeshWhileItIsHeld) {
+    const std::shared_ptr<Mesh> box = Mesh::RoundedBox({2, 1, 1}, 0.2f, 6);
+    EXPECT_EQ(Mesh::RoundedBox({2, 1, 1}, 0.2f, 6), box);
+    EXPECT_EQ(&Mesh::RoundedBox({2, 1, 1}, 0.2f, 6)->ForCurvePixels(1), &box->ForCurvePixels(1));
+    EXPECT_EQ(Mesh::Sphere(0.8f), Mesh::Capsule(0.8f, 1.6f)) << "a sphere is the capsule it is built as";
+    for (const std::shared_ptr<Mesh>& other :
+         {Mesh::RoundedBox({2, 1, 1}, 0.25f, 6), Mesh::RoundedBox({2, 1, 1.5f}, 0.2f, 6),
+          Mesh::RoundedBox({2, 1, 1}, 0.2f, 4), Mesh::Box({2, 1, 1}), Mesh::Cylinder(0.2f, 1.5f),
+          Mesh::Cylinder(0.2f, 1.5f, 12), Mesh::Capsule(0.2f, 1.5f), Mesh::Quad({2, 1}), Mesh::Plane({2, 1})})
+        EXPECT_NE(other, box);
+    EXPECT_NE(Mesh::Cylinder(0.2f, 1.5f), Mesh::Cylinder(0.2f, 1.5f, 12));
+    EXPECT_NE(Mesh::Quad({2, 1}), Mesh::Plane({2, 1}));
+    // Once nothing holds a shape, the next one asked for is built afresh, as it was.
+    const size_t triangles = box->TriangleCount();
+    std::weak_ptr<Mesh> gone = Mesh::Cylinder(0.3f, 1.1f);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(Mesh::Cylinder(0.3f, 1.1f)->TriangleCount(), Mesh::Cylinder(0.3f, 1.1f, 32)->TriangleCount());
+    EXPECT_EQ(Mesh::RoundedBox({2, 1, 1}, 0.2f, 6)->TriangleCount(), static_cast<int>(triangles));
 }
 
 // Flat faces are lit by a build that makes the normal unit once per corner, not at every pixel: the picture
