@@ -9,6 +9,7 @@
 #include "engine/render/batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/screen_occlusion.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -100,10 +101,10 @@ std::vector<const Object*> UpToRootCanvas(const Object& object) {
     return chain;
 }
 
-/// Whether `later` is painted after `earlier`'s own pictures in the walk of one canvas: it lies below it, or
+/// Whether `later` is painted after `earlier`'s own pictures in the walk of one canvas, given the ways up from
+/// each to its topmost canvas: it lies below it, or
 /// in a branch that comes after its own. Canvases apart go by their sorting, which is not asked here.
-bool PaintedAfter(const Object& earlier, const Object& later) {
-    const std::vector<const Object*> a = UpToRootCanvas(earlier), b = UpToRootCanvas(later);
+bool PaintedAfter(const std::vector<const Object*>& a, const std::vector<const Object*>& b) {
     if (a.empty() || b.empty() || a.back() != b.back()) return false;
     // Down from the shared top to where the two ways part.
     auto ia = a.rbegin(), ib = b.rbegin();
@@ -144,17 +145,32 @@ struct SolidCover {
     std::optional<Span> own;
 };
 
+/// The ways up from this frame's solid pictures to their topmost canvases, found once a frame.
+const std::vector<std::vector<const Object*>>& HolderChains() {
+    static std::vector<std::vector<const Object*>> chains;
+    static uint64_t frame = 0;
+    if (frame != Renderer::FrameNumber() || chains.size() != ScreenOcclusion::Holders().size()) {
+        frame = Renderer::FrameNumber();
+        chains.clear();
+        for (const Object* holder : ScreenOcclusion::Holders()) chains.push_back(UpToRootCanvas(*holder));
+    }
+    return chains;
+}
+
 SolidCover CoverOf(const Graphic& graphic, const Span& bounds) {
     SolidCover cover;
     const std::vector<Vec4>& boxes = ScreenOcclusion::Boxes();
     const std::vector<const Object*>& holders = ScreenOcclusion::Holders();
+    std::optional<std::vector<const Object*>> chain;  // the graphic's own, once a box asks for it
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Span box{{boxes[i].x, boxes[i].y}, {boxes[i].x + boxes[i].z, boxes[i].y + boxes[i].w}};
         if (Span{glm::max(bounds.lo, box.lo), glm::min(bounds.hi, box.hi)}.Empty()) continue;
-        if (holders[i] == &graphic.Host())
+        if (holders[i] == &graphic.Host()) {
             cover.own = box;
-        else if (PaintedAfter(graphic.Host(), *holders[i]))
-            cover.above.push_back(box);
+            continue;
+        }
+        if (!chain) chain = UpToRootCanvas(graphic.Host());
+        if (PaintedAfter(*chain, HolderChains()[i])) cover.above.push_back(box);
     }
     return cover;
 }
