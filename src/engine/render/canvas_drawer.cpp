@@ -101,9 +101,9 @@ std::vector<const Object*> UpToRootCanvas(const Object& object) {
     return chain;
 }
 
-/// Whether `later` is painted after `earlier`'s own pictures in the walk of one canvas, given the ways up from
-/// each to its topmost canvas: it lies below it, or
-/// in a branch that comes after its own. Canvases apart go by their sorting, which is not asked here.
+/// Whether `later` is painted after `earlier`'s own pictures in the walk of one canvas, given the way up from each
+/// to its topmost canvas: it lies below it, or in a branch that comes after its own. Canvases apart go by their
+/// sorting, which is not asked here.
 bool PaintedAfter(const std::vector<const Object*>& a, const std::vector<const Object*>& b) {
     if (a.empty() || b.empty() || a.back() != b.back()) return false;
     // Down from the shared top to where the two ways part.
@@ -216,7 +216,7 @@ bool DrawAroundSolids(const Walk& walk, const Graphic& graphic, const UiMesh& me
             continue;
         }
         pieces.assign(1, quad);
-        std::optional<Span> hidden;
+        std::optional<Span> hidden;  // painted over later: left out
         for (const Span& box : cover.above) {
             next.clear();
             for (const Span& piece : pieces) Split(piece, box, hidden, next);
