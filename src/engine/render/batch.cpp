@@ -140,6 +140,10 @@ void Batch::SetScissor(std::optional<Vec4> rect) {
     state_.scissor = rect;
 }
 
+void Batch::SetOpaque(bool opaque) {
+    state_.opaque = opaque;
+}
+
 void Batch::Send(const Draw& draw, size_t firstIndex, const Draw* previous) {
     if (!previous || previous->state.effect != draw.state.effect) {
         const gpu::FlatProgram& program = gpu::Flat(draw.state.effect);
@@ -152,6 +156,12 @@ void Batch::Send(const Draw& draw, size_t firstIndex, const Draw* previous) {
     }
     if (!previous || previous->state.texture != draw.state.texture)
         glBindTexture(GL_TEXTURE_2D, draw.state.texture->Handle());
+    if (!previous || previous->state.opaque != draw.state.opaque) {
+        if (draw.state.opaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+    }
     if (!previous || previous->state.scissor != draw.state.scissor) {
         if (const auto& s = draw.state.scissor) {
             glEnable(GL_SCISSOR_TEST);
@@ -203,6 +213,7 @@ void Batch::Flush() {
         previous = &pool_[slot];
     }
     glBindVertexArray(0);
+    glEnable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     vertices_.clear();

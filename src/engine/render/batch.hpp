@@ -38,6 +38,9 @@ public:
     void SetEffect(int effect);
     /// Pixels of the current target; nullopt draws everywhere.
     void SetScissor(std::optional<Vec4> rect);
+    /// On, what follows replaces the pixels beneath instead of blending over them: only for pieces of full alpha
+    /// in every pixel, where the two come out the same and the rasteriser is spared reading the target.
+    void SetOpaque(bool opaque);
     /// Off, every change of texture or state starts a new draw, strictly in the order given, and pieces that
     /// the scissor hides are sent anyway (for comparison).
     void AllowReordering(bool allow) { reorderAllowed_ = allow; }
@@ -49,6 +52,7 @@ private:
         const Texture* texture = nullptr;
         int effect = 0;
         std::optional<Vec4> scissor;
+        bool opaque = false;
         bool operator==(const State&) const = default;
     };
     /// Where one piece lies, in the x and y of the run's space.

@@ -9,6 +9,7 @@
 #include "engine/render/batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/screen_occlusion.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -100,10 +101,10 @@ std::vector<const Object*> UpToRootCanvas(const Object& object) {
     return chain;
 }
 
-/// Whether `later` is painted after `earlier`'s own pictures in the walk of one canvas: it lies below it, or
-/// in a branch that comes after its own. Canvases apart go by their sorting, which is not asked here.
-bool PaintedAfter(const Object& earlier, const Object& later) {
-    const std::vector<const Object*> a = UpToRootCanvas(earlier), b = UpToRootCanvas(later);
+/// Whether `later` is painted after `earlier`'s own pictures in the walk of one canvas, given the way up from each
+/// to its topmost canvas: it lies below it, or in a branch that comes after its own. Canvases apart go by their
+/// sorting, which is not asked here.
+bool PaintedAfter(const std::vector<const Object*>& a, const std::vector<const Object*>& b) {
     if (a.empty() || b.empty() || a.back() != b.back()) return false;
     // Down from the shared top to where the two ways part.
     auto ia = a.rbegin(), ib = b.rbegin();
@@ -116,50 +117,140 @@ bool PaintedAfter(const Object& earlier, const Object& later) {
     return (*ib)->SiblingIndex() > (*ia)->SiblingIndex();
 }
 
-/// A plain rectangle of one colour, square to the screen (a veil over the screen), whose part under a solid
-/// card painted after it would only be painted over: drawn as the bands around that card instead, which
-/// leaves every pixel as it was and spares blending the rest. False when the rectangle is not of that kind.
-bool DrawAroundCards(const Walk& walk, const Graphic& graphic, const UiMesh& mesh) {
+/// A rectangle in screen pixels, lower corner and upper.
+struct Span {
+    Vec2 lo, hi;
+    bool Empty() const { return hi.x <= lo.x || hi.y <= lo.y; }
+};
+
+/// Splits `piece` into what lies inside `box` and up to four bands around it, above, below, left and right.
+void Split(const Span& piece, const Span& box, std::optional<Span>& inside, std::vector<Span>& around) {
+    const Span in{glm::max(piece.lo, box.lo), glm::min(piece.hi, box.hi)};
+    if (in.Empty()) {
+        inside.reset();
+        around.push_back(piece);
+        return;
+    }
+    inside = in;
+    for (const Span& band :
+         {Span{{piece.lo.x, in.hi.y}, piece.hi}, Span{piece.lo, {piece.hi.x, in.lo.y}},
+          Span{{piece.lo.x, in.lo.y}, {in.lo.x, in.hi.y}}, Span{{in.hi.x, in.lo.y}, {piece.hi.x, in.hi.y}}})
+        if (!band.Empty()) around.push_back(band);
+}
+
+/// The solid boxes that bear on a graphic: those of solid pictures painted after it in its own canvas that
+/// overlap it, which hide its pixels there; and its own, if it is a solid picture itself.
+struct SolidCover {
+    std::vector<Span> above;
+    std::optional<Span> own;
+};
+
+/// The ways up from this frame's solid pictures to their topmost canvases, found once a frame.
+const std::vector<std::vector<const Object*>>& HolderChains() {
+    static std::vector<std::vector<const Object*>> chains;
+    static uint64_t frame = 0;
+    if (frame != Renderer::FrameNumber() || chains.size() != ScreenOcclusion::Holders().size()) {
+        frame = Renderer::FrameNumber();
+        chains.clear();
+        for (const Object* holder : ScreenOcclusion::Holders()) chains.push_back(UpToRootCanvas(*holder));
+    }
+    return chains;
+}
+
+SolidCover CoverOf(const Graphic& graphic, const Span& bounds) {
+    SolidCover cover;
     const std::vector<Vec4>& boxes = ScreenOcclusion::Boxes();
-    if (boxes.empty() || walk.space.depthTest || mesh.texture || !mesh.parts.empty() ||
-        mesh.effect != UiMesh::Effect::None || mesh.vertices.size() != 4 || mesh.indices.size() != 6)
+    const std::vector<const Object*>& holders = ScreenOcclusion::Holders();
+    std::optional<std::vector<const Object*>> chain;  // the graphic's own, once a box asks for it
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Span box{{boxes[i].x, boxes[i].y}, {boxes[i].x + boxes[i].z, boxes[i].y + boxes[i].w}};
+        if (Span{glm::max(bounds.lo, box.lo), glm::min(bounds.hi, box.hi)}.Empty()) continue;
+        if (holders[i] == &graphic.Host()) {
+            cover.own = box;
+            continue;
+        }
+        if (!chain) chain = UpToRootCanvas(graphic.Host());
+        if (PaintedAfter(*chain, HolderChains()[i])) cover.above.push_back(box);
+    }
+    return cover;
+}
+
+/// Draws a graphic whose quads stand square to the screen around the solid pictures that will be painted over
+/// them, and the part of a solid picture inside its own box without blending: every pixel there has full
+/// alpha, so it comes out the same, but the rasteriser need not read what lies beneath. Each pixel ends as it
+/// would have, and in software every pixel left out or left unblended is time saved. A quad of another kind
+/// (turned, of several colours) is drawn whole. False, drawing nothing, when no solid box bears on the graphic.
+bool DrawAroundSolids(const Walk& walk, const Graphic& graphic, const UiMesh& mesh) {
+    if (ScreenOcclusion::Boxes().empty() || walk.space.depthTest || !mesh.parts.empty() || mesh.indices.size() % 6 != 0)
         return false;
     const std::vector<FlatVertex>& v = walk.vertices;
-    Vec2 lo{1e30f}, hi{-1e30f};
+    Span bounds{Vec2{1e30f}, Vec2{-1e30f}};
     for (const FlatVertex& corner : v) {
-        if (corner.color != v[0].color) return false;
-        lo = glm::min(lo, Vec2(corner.position));
-        hi = glm::max(hi, Vec2(corner.position));
+        bounds.lo = glm::min(bounds.lo, Vec2(corner.position));
+        bounds.hi = glm::max(bounds.hi, Vec2(corner.position));
     }
-    // Square to the screen: every corner on the box's edges.
-    for (const FlatVertex& corner : v)
-        if ((corner.position.x != lo.x && corner.position.x != hi.x) ||
-            (corner.position.y != lo.y && corner.position.y != hi.y))
-            return false;
-    const std::vector<const Object*>& holders = ScreenOcclusion::Holders();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const Vec4& b = boxes[i];
-        const Vec2 cardLo{b.x, b.y}, cardHi{b.x + b.z, b.y + b.w};
-        // Worth it only for a card that lies wholly inside the rectangle.
-        if (cardLo.x < lo.x || cardLo.y < lo.y || cardHi.x > hi.x || cardHi.y > hi.y) continue;
-        if (!PaintedAfter(graphic.Host(), *holders[i])) continue;
-        const float z = v[0].position.z;
-        const Vec2 uv = v[0].uv;
-        const uint32_t colour = v[0].color;
-        Batch& batch = Batch::Get();
-        batch.SetEffect(0);
-        auto band = [&](Vec2 from, Vec2 to) {
-            if (to.x <= from.x || to.y <= from.y) return;
-            const Vec3 corners[4] = {{from.x, from.y, z}, {from.x, to.y, z}, {to.x, to.y, z}, {to.x, from.y, z}};
-            batch.Quad(nullptr, corners, {uv.x, uv.y, uv.x, uv.y}, colour);
+    const SolidCover cover = CoverOf(graphic, bounds);
+    if (cover.above.empty() && !cover.own) return false;
+
+    Batch& batch = Batch::Get();
+    batch.SetEffect(static_cast<int>(mesh.effect));
+    const Texture* texture = mesh.texture.get();
+    std::vector<Span> pieces, next;
+    for (size_t at = 0; at < mesh.indices.size(); at += 6) {
+        const uint32_t* q = &mesh.indices[at];
+        const uint32_t first = q[0];
+        // A quad as AddQuad makes them, square to the screen, of one colour, its picture unturned.
+        const bool made = first + 3 < v.size() && q[1] == first + 1 && q[2] == first + 2 && q[3] == first + 2 &&
+                          q[4] == first + 3 && q[5] == first;
+        if (!made) {
+            batch.Add(texture, v.data(), v.size(), q, 6);
+            continue;
+        }
+        const FlatVertex &bl = v[first], &tl = v[first + 1], &tr = v[first + 2], &br = v[first + 3];
+        const Span quad{Vec2(bl.position), Vec2(tr.position)};
+        if (tl.color != bl.color || tr.color != bl.color || br.color != bl.color || quad.Empty() ||
+            bl.position.x != tl.position.x || tr.position.x != br.position.x || bl.position.y != br.position.y ||
+            tl.position.y != tr.position.y || bl.uv.x != tl.uv.x || tr.uv.x != br.uv.x || bl.uv.y != br.uv.y ||
+            tl.uv.y != tr.uv.y) {
+            batch.Add(texture, v.data(), v.size(), q, 6);
+            continue;
+        }
+        pieces.assign(1, quad);
+        std::optional<Span> hidden;  // painted over later: left out
+        for (const Span& box : cover.above) {
+            next.clear();
+            for (const Span& piece : pieces) Split(piece, box, hidden, next);
+            pieces.swap(next);
+        }
+        const float z = bl.position.z;
+        // The quad maps its picture straight, so a part of it keeps each pixel's place in the picture.
+        auto draw = [&](const Span& part) {
+            const Vec3 corners[4] = {{part.lo.x, part.lo.y, z},
+                                     {part.lo.x, part.hi.y, z},
+                                     {part.hi.x, part.hi.y, z},
+                                     {part.hi.x, part.lo.y, z}};
+            const Vec2 from = glm::mix(bl.uv, tr.uv, (part.lo - quad.lo) / (quad.hi - quad.lo));
+            const Vec2 to = glm::mix(bl.uv, tr.uv, (part.hi - quad.lo) / (quad.hi - quad.lo));
+            batch.Quad(texture, corners, {from.x, from.y, to.x, to.y}, bl.color);
         };
-        band({lo.x, cardHi.y}, hi);                    // above
-        band(lo, {hi.x, cardLo.y});                    // below
-        band({lo.x, cardLo.y}, {cardLo.x, cardHi.y});  // left
-        band({cardHi.x, cardLo.y}, {hi.x, cardHi.y});  // right
-        return true;
+        const bool opaque = cover.own && (bl.color >> 24) == 0xff;
+        for (const Span& piece : pieces) {
+            if (!opaque) {
+                draw(piece);
+                continue;
+            }
+            std::optional<Span> inside;
+            std::vector<Span> rest;
+            Split(piece, *cover.own, inside, rest);
+            if (inside) {
+                batch.SetOpaque(true);
+                draw(*inside);
+                batch.SetOpaque(false);
+            }
+            for (const Span& part : rest) draw(part);
+        }
     }
-    return false;
+    return true;
 }
 
 void DrawGraphic(Walk& walk, Graphic& graphic, float groupAlpha) {
@@ -178,7 +269,7 @@ void DrawGraphic(Walk& walk, Graphic& graphic, float groupAlpha) {
     // Wholly clear (a blocker that only catches touches, a faded panel): blending it changes no pixel,
     // and in software every covered pixel still costs.
     if ((alphaBits >> 24) == 0) return;
-    if (DrawAroundCards(walk, graphic, mesh)) return;
+    if (DrawAroundSolids(walk, graphic, mesh)) return;
     Batch& batch = Batch::Get();
     batch.SetEffect(static_cast<int>(mesh.effect));
     if (mesh.parts.empty()) {

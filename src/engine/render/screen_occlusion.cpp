@@ -121,7 +121,13 @@ void ScreenOcclusion::Cover(const Rect& viewport) {
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearDepthf(0);
-    for (const Vec4& box : FrameBoxes()) {
+    const std::vector<Vec4>& boxes = FrameBoxes();
+    for (const Vec4& box : boxes) {
+        // A box inside another (a card's face in the card) is covered with it.
+        const bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const Vec4& other) {
+            return &other != &box && Overlap(box, other) == box && (Overlap(other, box) != other || &other < &box);
+        });
+        if (inside) continue;
         const Vec4 part = Overlap(box, {viewport.x, viewport.y, viewport.width, viewport.height});
         if (part.z <= 0 || part.w <= 0) continue;
         glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y), static_cast<GLsizei>(part.z),

@@ -64,6 +64,8 @@ CardParts CardTile(Object& parent, const std::string& name, const CardLook& look
     element.preferredHeight = size.y;
     UiImage& face = kit::Picture(tile, "Face", "card", tone.tint, size - Vec2{2 * CARDS_CARD_RIM});
     face.type = UiImage::Type::Sliced;
+    kit::MarkSolid(rim);
+    kit::MarkSolid(face);
 
     CardHeap(tile, look);
     if (look.best) {

@@ -1,5 +1,7 @@
 // Solid interface over the world: the cameras leave the pixels it hides unshaded, and the picture stays
 // the same to the last pixel.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/input/input.hpp"
@@ -7,7 +9,9 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/occluder.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "ui_fixture.hpp"
 
 using namespace engine;
@@ -149,4 +153,49 @@ TEST_F(Occlusion, VeilUnderACardIsDrawnOnlyAroundIt) {
         Destroy(canvas);
         Draw();
     }
+}
+
+// Pictures under a resting solid one are drawn only where they show, and the solid one's own middle replaces
+// what lies under it rather than blending: its soft, clear corners still blend. The picture stays the same,
+// to within the last step of a channel where a picture's part is sampled from its own corners.
+TEST_F(Occlusion, SolidPicturesHideWhatLiesUnderThem) {
+    LookingAhead(Root("Camera"), Camera::Clear::SolidColor, 0);
+    // A round-cornered card: clear outside a circle at each corner, solid in the middle; and a striped picture.
+    constexpr int kSide = 32, kCorner = 8;
+    Image round(kSide, kSide, Color{1, 1, 1, 1});
+    Image stripes(kSide, kSide, Color{1, 1, 1, 1});
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = std::max({0.f, kCorner - (x + 0.5f), (x + 0.5f) - (kSide - kCorner)});
+            const float dy = std::max({0.f, kCorner - (y + 0.5f), (y + 0.5f) - (kSide - kCorner)});
+            round.Set(x, y, Color{1, 1, 1, Clamp01(kCorner - std::sqrt(dx * dx + dy * dy))});
+            stripes.Set(x, y, (x / 4 + y / 8) % 2 ? kPink : kSky.WithAlpha(0.7f));
+        }
+    const auto roundTexture = Texture::Create(round), stripesTexture = Texture::Create(stripes);
+    auto picture = [](Object& parent, const char* name, Rect r, const std::shared_ptr<Texture>& texture, Color c) {
+        auto& image = Element(parent, name, r).Add<RawImage>();
+        image.texture = texture;
+        image.color = c;
+        return &image;
+    };
+    Object& canvas = ScreenCanvas(Root("Canvas"));
+    AddPanel(canvas, "Veil", {0, 0, kWidth, kHeight}, kInk.WithAlpha(0.4f));
+    picture(canvas, "Across", {60, 30, 90, 70}, stripesTexture, kPaper);  // reaches past the card's corner
+    picture(canvas, "Under", {130, 70, 40, 30}, stripesTexture, kPaper);  // wholly under the card
+    RawImage* card = picture(canvas, "Card", {100, 50, 120, 80}, roundTexture, kLemon);
+    // On the card: a face of its own shape, itself solid, and a see-through badge over both.
+    RawImage* face = picture(card->Host(), "Face", {10, 10, 100, 60}, roundTexture, kMint);
+    AddPanel(card->Host(), "Badge", {80, 40, 60, 60}, kPink.WithAlpha(0.5f));
+    // Each inset takes in the widest of its corners.
+    card->Host().Add<Occluder>().inset = kCorner * 120.f / kSide;
+    face->Host().Add<Occluder>().inset = kCorner * 100.f / kSide;
+
+    Draw();
+    const Image covered = Draw();
+    for (RawImage* solid : {card, face}) solid->Host().Get<Occluder>()->SetEnabled(false);
+    const Image plain = Draw();
+    int worst = 0;
+    for (size_t i = 0; i < plain.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<int>(covered.rgba[i]) - static_cast<int>(plain.rgba[i])));
+    EXPECT_LE(worst, 1) << "the picture must stay the same";
 }

@@ -85,6 +85,7 @@ Object& PopupFrame(Object& canvas, const std::string& titleTerm, Tone tone, Vec2
 
     Object& card = Framed(host, CARD, "card", Colours(Tone::Lemon).tint, size, CARD_RIM);
     MarkSolid(*card.Get<UiImage>());
+    MarkSolid(*card.Find("Face")->Get<UiImage>());
     auto& column = card.Add<VerticalLayoutGroup>();
     column.childAlignment = Alignment::MiddleCenter;
     column.childForceExpandWidth = column.childForceExpandHeight = false;
