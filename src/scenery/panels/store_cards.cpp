@@ -24,7 +24,7 @@ constexpr float CARDS_HEAP_ICON = 92;  // one picture of the heap
 constexpr float CARDS_HEAP_Y = 58;     // the heap's middle, above the card's
 constexpr float CARDS_AMOUNT_Y = -8;
 constexpr float CARDS_AMOUNT_SIZE = 46;
-constexpr float CARDS_CAPTION_Y = -44;
+constexpr float CARDS_CAPTION_TOP = -30;  // just under the amount's outline
 constexpr float CARDS_CAPTION_SIZE = 22;
 constexpr float CARDS_CAPTION_MARGIN = 14;
 constexpr float CARDS_PRICE_HEIGHT = 64;
@@ -78,14 +78,17 @@ CardParts CardTile(Object& parent, const std::string& name, const CardLook& look
     kit::Place(amount.Host(), {0, CARDS_AMOUNT_Y});
     if (!look.caption.empty()) {
         Text& caption = kit::Words(tile, "Caption", kit::Words(look.caption), CARDS_CAPTION_SIZE, kit::Ink(), 0);
-        caption.alignment = TextAlign::Center;
+        // Hung from under the amount: a second line goes down towards the price, never up into the amount.
+        caption.alignment = TextAlign::Top;
         caption.wrap = true;
         caption.autoSize = true;
         // A narrow card of a full page may need three short lines in a longer language.
-        caption.minSize = CARDS_CAPTION_SIZE * 0.55f;
+        caption.minSize = CARDS_CAPTION_SIZE * 0.5f;
         caption.maxSize = CARDS_CAPTION_SIZE;
-        caption.Host().Get<RectTransform>()->sizeDelta = {size.x - 2 * CARDS_CAPTION_MARGIN, CARDS_CAPTION_SIZE * 2.3f};
-        kit::Place(caption.Host(), {0, CARDS_CAPTION_Y});
+        const float bottom = -size.y / 2 + CARDS_PRICE_HEIGHT + 6;  // the price pill's top
+        caption.Host().Get<RectTransform>()->sizeDelta = {size.x - 2 * CARDS_CAPTION_MARGIN,
+                                                          CARDS_CAPTION_TOP - bottom};
+        kit::Place(caption.Host(), {0, (CARDS_CAPTION_TOP + bottom) / 2});
     }
 
     // The price, on a pill lying across the card's foot.
