@@ -36,6 +36,11 @@ Vec2 Point(const nlohmann::json& json, const char* key) {
     return {json.at(key).at(0).get<float>(), json.at(key).at(1).get<float>()};
 }
 
+/// The top left of the box a rig picture was cut at, on the rig's frame.
+Vec2 CutAt(const nlohmann::json& json, const char* box) {
+    return json.contains(box) ? Point(json, box) : Vec2{0};
+}
+
 const SpriteRenderer& Part(Object& figure, const char* path) {
     Object* o = figure.Find(path);
     EXPECT_NE(o, nullptr) << path;
@@ -65,10 +70,11 @@ TEST_F(FigureRig, PartsSitWhereTheRigSaysOnTheBody) {
     Object& figure = kit::Figure(street, RIGGED, {2, 0, 1}, 1.5f);
     const SpriteRenderer& body = Part(figure, "Rig/Art/Body");
 
-    // Face and blinking face are whole pictures over the body: their face point is the body's.
+    // Body and faces are cut from one frame: the face point on either face is the one on the body.
+    const Vec2 bodyAt = CutAt(json, "bodyBox"), faceAt = CutAt(json, "faceBox");
     const Vec2 face = Point(json, "face");
-    ExpectNear(PixelInWorld(Part(figure, "Rig/Art/Face"), face), PixelInWorld(body, face), "face");
-    ExpectNear(PixelInWorld(Part(figure, "Rig/Art/Blink"), face), PixelInWorld(body, face), "blink");
+    ExpectNear(PixelInWorld(Part(figure, "Rig/Art/Face"), face - faceAt), PixelInWorld(body, face - bodyAt), "face");
+    ExpectNear(PixelInWorld(Part(figure, "Rig/Art/Blink"), face - faceAt), PixelInWorld(body, face - bodyAt), "blink");
 
     // Each arm hangs from its shoulder by its pivot; each foot from its hip.
     struct Limb {
@@ -83,7 +89,7 @@ TEST_F(FigureRig, PartsSitWhereTheRigSaysOnTheBody) {
                              Limb{"Rig/Art/FootR", "Rig/Art/FootR/Step/Picture", "rightHip", "footPivot"}}) {
         SCOPED_TRACE(limb.joint);
         const Vec3 joint = figure.Find(limb.joint)->transform.Position();
-        ExpectNear(joint, PixelInWorld(body, Point(json, limb.point)), "joint on the body");
+        ExpectNear(joint, PixelInWorld(body, Point(json, limb.point) - bodyAt), "joint on the body");
         const SpriteRenderer& picture = Part(figure, limb.picture);
         ExpectNear(PixelInWorld(picture, Point(json, limb.pivot)), joint, "picture's pivot on the joint");
     }
@@ -102,6 +108,26 @@ TEST_F(FigureRig, PartsSitWhereTheRigSaysOnTheBody) {
     ASSERT_TRUE(body.WorldBox(min, max));
     EXPECT_LT(max.y, 1.5f * 1.3f);
     EXPECT_GT(max.y, 1.5f * 0.8f);
+}
+
+TEST_F(FigureRig, ReducedCutsAreHalvedAsOftenAsTheirWholeFrame) {
+    // Cut smaller than the side asked for, a part must still be halved as the whole frame is, or it would
+    // show sharper than the rest and its texels would fall elsewhere.
+    Object& street = Root("Street");
+    Object& whole = kit::Figure(street, RIGGED, {0, 0, 0}, 1.5f);
+    Object& reduced = kit::Figure(street, RIGGED, {1, 0, 0}, 1.5f, 256);
+    for (const char* part : {"Rig/Art/Body", "Rig/Art/Face", "Rig/Art/Blink"}) {
+        SCOPED_TRACE(part);
+        const SpriteRenderer &a = Part(whole, part), &b = Part(reduced, part);
+        EXPECT_EQ(a.sprite->size, b.sprite->size);
+        EXPECT_EQ(b.sprite->texture->Width() * 2, a.sprite->texture->Width());
+        EXPECT_EQ(b.sprite->texture->Height() * 2, a.sprite->texture->Height());
+        Vec3 minA, maxA, minB, maxB;
+        ASSERT_TRUE(a.WorldBox(minA, maxA));
+        ASSERT_TRUE(b.WorldBox(minB, maxB));
+        ExpectNear(minA + Vec3{1, 0, 0}, minB, "lower corner");
+        ExpectNear(maxA + Vec3{1, 0, 0}, maxB, "upper corner");
+    }
 }
 
 TEST_F(FigureRig, TriggersPlayTheirStateAndComeBackToIdle) {

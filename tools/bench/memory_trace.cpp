@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/render/canvas_drawer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/object.hpp"
@@ -72,8 +73,8 @@ void MemoryTrace::Step(const std::string& name) {
     constexpr double MIB = 1024.0 * 1024.0;
     steps_.push_back({name, now, now, static_cast<double>(heap.uordblks + heap.hblkhd) / MIB,
                       static_cast<double>(heap.arena + heap.hblkhd) / MIB,
-                      static_cast<double>(engine::Texture::BytesInUse()) / MIB,
-                      static_cast<double>(MeshBytes()) / MIB});
+                      static_cast<double>(engine::Texture::BytesInUse()) / MIB, static_cast<double>(MeshBytes()) / MIB,
+                      static_cast<double>(engine::CanvasDrawer::CachedBytes()) / MIB});
     mostAnon_ = now.anonMib;
     mostFile_ = now.fileMib;
     current_ = static_cast<int>(steps_.size()) - 1;
@@ -86,9 +87,9 @@ std::string MemoryTrace::Report() {
         const Stretch& s = steps_[i];
         out += fmt::format(
             "  {:<22} from {:6.1f} ({:5.1f} anon + {:5.1f} file; heap {:5.1f} used of {:5.1f}, textures {:5.1f}, "
-            "meshes {:5.1f}) to at most {:6.1f} ({:5.1f} + {:5.1f})\n",
+            "meshes {:5.1f}, interface meshes {:5.1f}) to at most {:6.1f} ({:5.1f} + {:5.1f})\n",
             s.name, s.start.anonMib + s.start.fileMib, s.start.anonMib, s.start.fileMib, s.heapUsedMib, s.heapHeldMib,
-            s.texturesMib, s.meshesMib, s.most.anonMib + s.most.fileMib, s.most.anonMib, s.most.fileMib);
+            s.texturesMib, s.meshesMib, s.uiMeshesMib, s.most.anonMib + s.most.fileMib, s.most.anonMib, s.most.fileMib);
     }
     steps_.clear();
     current_ = -1;

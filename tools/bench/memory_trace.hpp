@@ -29,7 +29,7 @@ private:
     struct Stretch {
         std::string name;
         Reading start, most;
-        double heapUsedMib = 0, heapHeldMib = 0, texturesMib = 0, meshesMib = 0;  // at the start
+        double heapUsedMib = 0, heapHeldMib = 0, texturesMib = 0, meshesMib = 0, uiMeshesMib = 0;  // at the start
     };
     static Reading Read();
     void Sample();

@@ -392,6 +392,14 @@ void CanvasDrawer::ForgetGone() {
     PruneCache();
 }
 
+size_t CanvasDrawer::CachedBytes() {
+    size_t bytes = 0;
+    for (const auto& [graphic, entry] : MeshCache())
+        bytes += entry.mesh.vertices.capacity() * sizeof(UiVertex) + entry.mesh.indices.capacity() * sizeof(uint32_t) +
+                 entry.mesh.parts.capacity() * sizeof(UiMesh::Part);
+    return bytes;
+}
+
 void CanvasDrawer::BeginFrame() {
     FrameRoots() = FindRoots();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Engine-private: draws interface canvases. Screen canvases go over everything in sorting order;
 // camera and world canvases are drawn by the cameras that see them.
+#include <cstddef>
+
 #include "engine/render/drawable.hpp"
 
 namespace engine {
@@ -17,6 +19,8 @@ public:
     static void DrawForCamera(const DrawView& view);
     /// Lets go of the meshes kept for graphics that are gone, and of the pictures those meshes hold.
     static void ForgetGone();
+    /// What the meshes kept for graphics take, in bytes (their pictures apart).
+    static size_t CachedBytes();
     /// A screen canvas's root space to screen pixels: the root's rectangle fills the screen at its scale.
     static Mat4 ScreenFromRoot(const Canvas& canvas);
 };

@@ -28,14 +28,27 @@ constexpr float DISCOVERED_GROUND = 0.93f;  // a single picture's feet, as a fra
 constexpr float SHADOW_WIDTH = 0.55f;       // of the figure's height
 constexpr float PANEL_STAGE_HEIGHT = 1.4f;  // world units: a panel figure moves as a street one this tall
 
+/// Where a picture was cut from the rig's frame: its top left and its size, in frame pixels.
+struct Box {
+    Vec2 at{0}, size{0};
+    Vec2 Middle() const { return at + size / 2.f; }
+};
+
 struct RigPoints {
     float size = 512;
     Vec2 face{0}, leftShoulder{0}, rightShoulder{0}, leftHip{0}, rightHip{0}, armPivot{0}, footPivot{0};
+    Box bodyBox, faceBox;  // of the body and of both faces; a rig without them has whole-frame pictures
 };
 
 Vec2 Point(const nlohmann::json& json, const char* key) {
     const auto& p = json.at(key);
     return {p.at(0).get<float>(), p.at(1).get<float>()};
+}
+
+Box BoxOf(const nlohmann::json& json, const char* key, float side) {
+    if (!json.contains(key)) return {Vec2{0}, Vec2{side}};
+    const auto& b = json.at(key);
+    return {{b.at(0).get<float>(), b.at(1).get<float>()}, {b.at(2).get<float>(), b.at(3).get<float>()}};
 }
 
 std::optional<RigPoints> ReadRig(const std::string& folder) {
@@ -52,6 +65,13 @@ std::optional<RigPoints> ReadRig(const std::string& folder) {
         r.rightHip = Point(json, "rightHip");
         r.armPivot = Point(json, "armPivot");
         r.footPivot = Point(json, "footPivot");
+        r.bodyBox = BoxOf(json, "bodyBox", r.size);
+        r.faceBox = BoxOf(json, "faceBox", r.size);
+        for (const Box& box : {r.bodyBox, r.faceBox})
+            if (!(box.size.x > 0 && box.size.y > 0)) {
+                Log::Warning(fmt::format("Figure rig '{}' cuts a picture to nothing", folder));
+                return std::nullopt;
+            }
         return r;
     } catch (const nlohmann::json::exception& e) {
         Log::Warning(fmt::format("Figure rig '{}' is damaged: {}", folder, e.what()));
@@ -100,24 +120,31 @@ bool Rig(Object& art, const std::string& id, float& pictureHeight, bool ui, int 
     const std::string folder = "Knickets/Rig/" + id + "/";
     const auto points = ReadRig(folder);
     if (!points) return false;
+    const RigPoints& r = *points;
     const auto find = [&](const char* part) { return Sprites::FindReduced(folder + part, pictureSide); };
-    const SpriteRef body = find("body.png"), face = find("face.png"), blink = find("face-blink.png"),
-                    arm = find("arm.png"), foot = find("foot.png");
+    // A reduced body or face is halved as often as the whole frame would be, so its texels stay where the
+    // whole frame's had them: a cut asks for its own share of the side.
+    int halvings = 0;
+    while (pictureSide > 0 && r.size / static_cast<float>(1 << halvings) > static_cast<float>(pictureSide)) ++halvings;
+    const auto findCut = [&](const char* part, const Box& cut) {
+        const int side = static_cast<int>(std::max(cut.size.x, cut.size.y)) >> halvings;
+        return Sprites::FindReduced(folder + part, pictureSide > 0 ? std::max(1, side) : 0);
+    };
+    const SpriteRef body = findCut("body.png", r.bodyBox), face = findCut("face.png", r.faceBox),
+                    blink = findCut("face-blink.png", r.faceBox), arm = find("arm.png"), foot = find("foot.png");
     if (!body || !face || !arm || !foot) return false;
 
-    const RigPoints& r = *points;
     const float groundPx = std::max(r.leftHip.y, r.rightHip.y) + foot->size.y - r.footPivot.y;
     const PixelSpace px{r.size / 2, groundPx, body->pixelsPerUnit};
-    const Vec2 middle{r.size / 2, r.size / 2};  // body and faces are whole pictures, centred
     pictureHeight = groundPx / body->pixelsPerUnit;
 
     Limb(art, "FootL", "Step", foot, r.footPivot, px(r.leftHip, FURTHER_BEHIND), true, ui);
     Limb(art, "FootR", "Step", foot, r.footPivot, px(r.rightHip, FURTHER_BEHIND), false, ui);
     Limb(art, "ArmL", "Swing", arm, r.armPivot, px(r.leftShoulder, BEHIND), true, ui);
     Limb(art, "ArmR", "Swing", arm, r.armPivot, px(r.rightShoulder, BEHIND), false, ui);
-    Picture(art, "Body", body, px(middle), ui);
-    Picture(art, "Face", face, px(middle, FRONT), ui);
-    if (blink) Picture(art, "Blink", blink, px(middle, FRONT * 1.5f), ui).SetActive(false);
+    Picture(art, "Body", body, px(r.bodyBox.Middle()), ui);
+    Picture(art, "Face", face, px(r.faceBox.Middle(), FRONT), ui);
+    if (blink) Picture(art, "Blink", blink, px(r.faceBox.Middle(), FRONT * 1.5f), ui).SetActive(false);
     return true;
 }
 

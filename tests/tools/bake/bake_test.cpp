@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,6 +127,33 @@ TEST_F(Bake, DollsActUnderTheirNamesAndAMissingDrawingStopsTheBake) {
         EXPECT_TRUE(fs::exists(root / "assets/Knickets/Rig/Poppet" / part)) << part;
     EXPECT_TRUE(fs::exists(root / "assets/Knickets/Discovered/Poppet.png"));
     EXPECT_NE(Text("Knickets/Rig/Poppet/rig.json").find("\"leftShoulder\""), std::string::npos);
+    // Body and faces are cut to where they show, on the 16-pixel grid, and each picture is its box's size.
+    const std::string rig = Text("Knickets/Rig/Poppet/rig.json");
+    for (const auto& [box, pictures] : {std::pair<std::string, std::vector<std::string>>{"bodyBox", {"body.png"}},
+                                        {"faceBox", {"face.png", "face-blink.png"}}}) {
+        SCOPED_TRACE(box);
+        const size_t at = rig.find("\"" + box + "\":[");
+        ASSERT_NE(at, std::string::npos) << rig;
+        int x = 0, y = 0, w = 0, h = 0;
+        ASSERT_EQ(std::sscanf(rig.c_str() + at + box.size() + 4, "%d,%d,%d,%d", &x, &y, &w, &h), 4);
+        for (const int v : {x, y, w, h}) EXPECT_EQ(v % 16, 0) << v;
+        EXPECT_GT(w, 0);
+        EXPECT_GT(h, 0);
+        EXPECT_LE(x + w, 512);
+        EXPECT_LE(y + h, 512);
+        EXPECT_LT(w * h, 512 * 512);  // a doll leaves most of its frame clear
+        for (const std::string& picture : pictures) {
+            // A PNG says its width and height, big-endian, 16 bytes in.
+            const std::string png = Text("Knickets/Rig/Poppet/" + picture);
+            ASSERT_GT(png.size(), 24u);
+            const auto word = [&](size_t i) {
+                return (static_cast<uint8_t>(png[i]) << 24) | (static_cast<uint8_t>(png[i + 1]) << 16) |
+                       (static_cast<uint8_t>(png[i + 2]) << 8) | static_cast<uint8_t>(png[i + 3]);
+            };
+            EXPECT_EQ(word(16), w) << picture;
+            EXPECT_EQ(word(20), h) << picture;
+        }
+    }
     EXPECT_EQ(Text("CSVKnickets").find("Poppet"), std::string::npos);  // a doll is no figure of the catalogue
 
     std::ofstream(root / "content/dolls/dolls.tsv", std::ios::app) << "Trinket\tdoll-trinket.svg\t-\n";

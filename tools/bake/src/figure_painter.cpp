@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <initializer_list>
 
 #include "colour_ops.hpp"
 #include "distance_field.hpp"
@@ -25,11 +27,36 @@ constexpr double FACE_MAX = 0.29;
 constexpr double RIM = 0.024;  // of the picture
 // Silhouettes are white, and the book tints them: a white picture is kept as its alpha alone.
 constexpr Rgba SILHOUETTE_WHITE = Rgb(0xffffff);
+// Body and faces are cut out of the large frame on this grid, with a cell of empty room around what shows:
+// the halved copies the game makes of a cut keep every texel where the whole frame's copy had it, and
+// smooth sampling at a cut's edge meets the same clear pixels as before.
+constexpr int RIG_GRID = 16;
 
 unsigned SeedOf(const std::string& id) {
     unsigned seed = 2166136261u;
     for (const char c : id) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     return seed;
+}
+
+/// The grid box, on a frame `side` across, that holds everything visible in `parts` with a cell of room.
+std::array<int, 4> GridBox(std::initializer_list<const Canvas*> parts, int side) {
+    int left = side, top = side, right = 0, bottom = 0;
+    for (const Canvas* part : parts) {
+        const auto [x, y, w, h] = part->Bounds();
+        if (w == 0) continue;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + w);
+        bottom = std::max(bottom, y + h);
+    }
+    if (right <= left) return {0, 0, RIG_GRID, RIG_GRID};  // nothing shows: one clear cell
+    const auto down = [](int v) { return std::max(0, (v - RIG_GRID) / RIG_GRID * RIG_GRID); };
+    const auto up = [side](int v) { return std::min(side, (v + 2 * RIG_GRID - 1) / RIG_GRID * RIG_GRID); };
+    return {down(left), down(top), up(right) - down(left), up(bottom) - down(top)};
+}
+
+Canvas Cut(const Canvas& part, const std::array<int, 4>& box) {
+    return part.Cropped(box[0], box[1], box[2], box[3]);
 }
 
 int SparklesFor(Finish finish) {
@@ -109,14 +136,19 @@ FigurePictures PaintFigure(const FigureRow& desc, const std::string& iconDocumen
         AddStickerEdge(body, WORK * RIM, finish);
         AddStickerEdge(arm, WORK * RIM, finish);
         AddStickerEdge(foot, WORK * RIM, finish);
-        out.body = body.Halved();
-        out.face = face.Halved();
         // The same face with its eyes shut, for blinking.
         Canvas blink(WORK, WORK);
         cairo_t* cr = blink.Draw();
         PaintFace(cr, faceX, faceY, faceSize, {desc.mouth, "happy", desc.iris});
         cairo_destroy(cr);
-        out.faceBlink = blink.Halved();
+        // Body and faces are mostly clear: each is kept as the part of the frame where it shows, and the
+        // two faces share one box so that a blink covers the open eyes exactly.
+        const Canvas wholeBody = body.Halved(), wholeFace = face.Halved(), wholeBlink = blink.Halved();
+        out.bodyBox = GridBox({&wholeBody}, FIGURE_LARGE);
+        out.faceBox = GridBox({&wholeFace, &wholeBlink}, FIGURE_LARGE);
+        out.body = Cut(wholeBody, out.bodyBox);
+        out.face = Cut(wholeFace, out.faceBox);
+        out.faceBlink = Cut(wholeBlink, out.faceBox);
         // Arm and foot are cut to their size; each keeps its joint (the frame's middle) as its pivot.
         const auto cut = [](const Canvas& part, double& pivotX, double& pivotY) {
             Canvas half = part.Halved();
@@ -128,15 +160,18 @@ FigurePictures PaintFigure(const FigureRow& desc, const std::string& iconDocumen
         double armX = 0, armY = 0, footX = 0, footY = 0;
         out.arm = cut(arm, armX, armY);
         out.foot = cut(foot, footX, footY);
-        // Positions on the large picture's frame, y down; body and faces share that frame.
+        // Positions on the large picture's frame, y down; the boxes say where on it body and faces were cut.
+        const auto box = [](const std::array<int, 4>& b) {
+            return fmt::format("[{},{},{},{}]", b[0], b[1], b[2], b[3]);
+        };
         out.rig = fmt::format(
-            "{{\"size\":{},\"face\":[{:.1f},{:.1f}],\"faceSize\":{:.1f},"
+            "{{\"size\":{},\"bodyBox\":{},\"faceBox\":{},\"face\":[{:.1f},{:.1f}],\"faceSize\":{:.1f},"
             "\"leftShoulder\":[{:.1f},{:.1f}],\"rightShoulder\":[{:.1f},{:.1f}],"
             "\"leftHip\":[{:.1f},{:.1f}],\"rightHip\":[{:.1f},{:.1f}],"
             "\"armPivot\":[{:.1f},{:.1f}],\"footPivot\":[{:.1f},{:.1f}]}}\n",
-            FIGURE_LARGE, faceX / 2, faceY / 2, faceSize / 2, places.leftShoulderX / 2, places.shoulderY / 2,
-            places.rightShoulderX / 2, places.shoulderY / 2, places.leftHipX / 2, places.hipY / 2, places.rightHipX / 2,
-            places.hipY / 2, armX, armY, footX, footY);
+            FIGURE_LARGE, box(out.bodyBox), box(out.faceBox), faceX / 2, faceY / 2, faceSize / 2,
+            places.leftShoulderX / 2, places.shoulderY / 2, places.rightShoulderX / 2, places.shoulderY / 2,
+            places.leftHipX / 2, places.hipY / 2, places.rightHipX / 2, places.hipY / 2, armX, armY, footX, footY);
     }
     return out;
 }

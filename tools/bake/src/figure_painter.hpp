@@ -1,5 +1,6 @@
 #pragma once
 // Brings an icon to life as a collectible figure: colourway, face, limbs, sticker rim and rarity finish.
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -17,8 +18,10 @@ struct FigurePictures {
     Canvas large{FIGURE_LARGE, FIGURE_LARGE};
     Canvas small{FIGURE_SMALL, FIGURE_SMALL};
     Canvas silhouette{FIGURE_SILHOUETTE, FIGURE_SILHOUETTE};
-    // For figures that act: the parts of the shared rig, each on the large picture's frame.
+    // For figures that act: the parts of the shared rig. Body and faces are cut from the large picture's
+    // frame at their boxes (x, y, width, height on it); both faces share one box.
     Canvas body{1, 1}, face{1, 1}, faceBlink{1, 1}, arm{1, 1}, foot{1, 1};
+    std::array<int, 4> bodyBox{}, faceBox{};
     std::string rig;  // JSON: where the face, shoulders and hips are
 };
 

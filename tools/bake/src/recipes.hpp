@@ -4,7 +4,7 @@
 
 namespace bake {
 
-constexpr uint64_t FIGURE_RECIPE = 9;
+constexpr uint64_t FIGURE_RECIPE = 10;
 constexpr uint64_t ICON_RECIPE = 4;
 constexpr uint64_t GOOD_RECIPE = 1;
 constexpr uint64_t ATLAS_RECIPE = 2;
