@@ -328,7 +328,7 @@ TEST_F(Layout, APassPlacesEachLevelInsideTheRectangleItsParentJustTook) {
         SCOPED_TRACE(size.x);
         panel.sizeDelta = size;
         RunFrames(1);
-        EXPECT_EQ(inner.Size(), size - Vec2{20, 20});
+        EXPECT_EQ(inner.Size(), size - Vec2(20, 20));
         ExpectPlaced(PlacedIn(panel, corner), {size.x - 20, 10, 10, 10}, "in the inner box's top right corner");
         const Vec3 placed = corner.Xform().Position();
         corner.Apply();
