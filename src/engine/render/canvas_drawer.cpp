@@ -1,7 +1,9 @@
 #include "engine/render/canvas_drawer.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -44,7 +46,11 @@ const UiMesh& MeshOf(Graphic& graphic) {
     return entry.mesh;
 }
 
+/// Drops the meshes of graphics that are gone; nothing to look for when none has gone since the last time.
 void PruneCache() {
+    static uint64_t goneWhenPruned = 0;
+    if (Graphic::GoneCount() == goneWhenPruned) return;
+    goneWhenPruned = Graphic::GoneCount();
     std::erase_if(MeshCache(), [](const auto& kv) { return !kv.second.life || !kv.second.life->alive; });
 }
 
@@ -294,6 +300,19 @@ bool OutsideClip(const Walk& walk, Object& object, Vec4 clip) {
     return x1 <= clip.x || x0 >= clip.x + clip.z || y1 <= clip.y || y0 >= clip.y + clip.w;
 }
 
+/// What a kind of component is to the walk, asked once per kind: most components on an element draw
+/// nothing, and a cast of each to find that out, in every frame, cost more than the drawing they skip.
+enum class DrawnAs : uint8_t { Nothing, Graphic, Own };
+DrawnAs DrawnAsOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, DrawnAs> kinds;
+    const auto [it, fresh] = kinds.try_emplace(&typeid(c));
+    if (fresh)
+        it->second = dynamic_cast<const Graphic*>(&c)       ? DrawnAs::Graphic
+                     : dynamic_cast<const CanvasDrawn*>(&c) ? DrawnAs::Own
+                                                            : DrawnAs::Nothing;
+    return it->second;
+}
+
 void DrawTree(Walk& walk, Object& object, float alpha, std::optional<Vec4> clip) {
     if (!object.ActiveInHierarchy()) return;
     if (auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
@@ -307,11 +326,17 @@ void DrawTree(Walk& walk, Object& object, float alpha, std::optional<Vec4> clip)
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& c = object.ComponentAt(i);
         if (c.IsDestroyed() || !c.Enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
-            if (!clippedAway) DrawGraphic(walk, *graphic, alpha);
-        } else if (auto* drawn = dynamic_cast<CanvasDrawn*>(&c)) {
-            Batch::Get().SetEffect(0);
-            drawn->DrawInCanvas(walk.targetFromWorld * object.transform.LocalToWorld(), alpha);
+        switch (DrawnAsOf(c)) {
+            case DrawnAs::Graphic:
+                if (!clippedAway) DrawGraphic(walk, static_cast<Graphic&>(c), alpha);
+                break;
+            case DrawnAs::Own:
+                Batch::Get().SetEffect(0);
+                dynamic_cast<CanvasDrawn&>(c).DrawInCanvas(walk.targetFromWorld * object.transform.LocalToWorld(),
+                                                           alpha);
+                break;
+            case DrawnAs::Nothing:
+                break;
         }
     }
     for (int i = 0; i < object.ChildCount(); ++i) {

@@ -100,8 +100,12 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
+        // Straight into one list: a list of its own for every object of a big tree cost more than the walk.
+        // Most objects have none, which what Get remembers tells without a cast of each component.
         Walk(includeInactive, [&](const Object& o) {
-            for (T* t : o.GetAll<T>()) found.push_back(t);
+            if (!o.Get<T>()) return true;
+            for (const auto& c : o.components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
             return true;
         });
         return found;

@@ -1,5 +1,6 @@
 #include "engine/text/text.hpp"
 
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -45,13 +46,35 @@ float Text::PixelsPerUnit() const {
     return std::max(1.f, kWorldTextPixels / std::max(1.f, fontSize));
 }
 
-std::string Text::Signature() const {
+std::array<uint32_t, 25> Text::SignatureValues() const {
     const engine::Rect r = Host().Get<RectTransform>() ? Host().Get<RectTransform>()->LocalRect() : engine::Rect{};
-    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{},{},{},{}|{}|{},{},{},{}|{}|{},{},{},{}|{}", text, font,
-                       fontSize, static_cast<int>(alignment), wrap, lineSpacing, autoSize, minSize, maxSize,
-                       static_cast<int>(overflow), rich, PixelsPerUnit(), r.x, r.y, r.width, r.height, outlineWidth,
-                       outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a, shadow, color.r, color.g,
-                       color.b, color.a, shadowSoftness);
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    auto whole = [](auto v) { return static_cast<uint32_t>(v); };
+    return {bits(fontSize),
+            whole(alignment),
+            whole(wrap),
+            bits(lineSpacing),
+            whole(autoSize),
+            bits(minSize),
+            bits(maxSize),
+            whole(overflow),
+            whole(rich),
+            bits(PixelsPerUnit()),
+            bits(r.x),
+            bits(r.y),
+            bits(r.width),
+            bits(r.height),
+            bits(outlineWidth),
+            bits(outlineColor.r),
+            bits(outlineColor.g),
+            bits(outlineColor.b),
+            bits(outlineColor.a),
+            whole(shadow),
+            bits(color.r),
+            bits(color.g),
+            bits(color.b),
+            bits(color.a),
+            bits(shadowSoftness)};
 }
 
 TextSettings Text::Settings() const {
@@ -64,17 +87,17 @@ void Text::ForceMeshUpdate() {
     TextSettings s = Settings();
     if (autoSize) s.fontSize = maxSize;
     layout_ = LayOutText(parsed_, s, r, PixelsPerUnit());
-    laidOut_ = Signature();
+    laidOut_ = MakeSignature();
 }
 
 const TextLayout& Text::Layout() {
-    if (laidOut_ != Signature()) ForceMeshUpdate();
+    if (!Matches(laidOut_)) ForceMeshUpdate();
     return layout_;
 }
 
 void Text::LateUpdate() {
     // Plain field changes still show: compare what the text was last drawn from.
-    if (Signature() != drawn_) SetDirty();
+    if (!Matches(drawn_)) SetDirty();
 }
 
 TextCaret Text::CaretAt(size_t index) {

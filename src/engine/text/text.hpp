@@ -2,6 +2,9 @@
 // Words on the interface: a Graphic that lays out (rich) text in its rectangle, in the game's fonts,
 // with an optional outline and soft drop shadow. Changes to the fields show at the next frame;
 // ForceMeshUpdate lays out at once, for code that reads glyph positions or the line count.
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,14 +59,26 @@ public:
     static SpriteRef FindSprite(const std::string& name);
 
 private:
-    std::string Signature() const;
+    /// Everything the layout and the mesh are made from. The numbers are kept as their bits, so that a value
+    /// counts as changed exactly when it is no longer the same float.
+    struct Signature {
+        std::string text, font;
+        std::array<uint32_t, 25> values{};
+        bool operator==(const Signature&) const = default;
+    };
+    std::array<uint32_t, 25> SignatureValues() const;
+    Signature MakeSignature() const { return {text, font, SignatureValues()}; }
+    /// Compares in place: asked of every text in every frame, and a copy of the words each time cost.
+    bool Matches(const std::optional<Signature>& s) const {
+        return s && s->text == text && s->font == font && s->values == SignatureValues();
+    }
     float PixelsPerUnit() const;
     TextSettings Settings() const;
 
     TextLayout layout_;
     RichText parsed_;
-    std::string laidOut_;  // the signature the layout was made from
-    std::string drawn_;    // the signature of the last Populate
+    std::optional<Signature> laidOut_;  // what the layout was made from
+    std::optional<Signature> drawn_;    // what the last Populate drew
 };
 
 }  // namespace engine

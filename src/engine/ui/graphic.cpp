@@ -12,6 +12,10 @@ void UiMesh::AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr,
     indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
+Graphic::~Graphic() {
+    ++gone_;
+}
+
 RectTransform& Graphic::Rect() const {
     return Host().GetOrAdd<RectTransform>();
 }

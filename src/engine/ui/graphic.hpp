@@ -59,8 +59,13 @@ public:
 
     virtual void Populate(UiMesh& mesh) = 0;
 
+    ~Graphic() override;
+    /// Counts graphics destroyed so far: what keeps something per graphic need look for the gone only when it moves.
+    static uint64_t GoneCount() { return gone_; }
+
 private:
     uint64_t version_ = 1;
+    static inline uint64_t gone_ = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ bool IsLayoutRoot(const Object& o) {
 /// One element of a tree being laid out, with its layout parts found once for the whole pass.
 struct LayoutNode {
     RectTransform* rect;
+    uint32_t parent;                       // into LayoutPass::preOrder; the first node has none here
     uint32_t sources, sourcesEnd;          // into LayoutPass::sources
     uint32_t controllers, controllersEnd;  // into LayoutPass::controllers, its own element's first
 };
@@ -58,8 +59,10 @@ struct LayoutPass {
     std::vector<uint32_t> postOrder;   // children before their parent, into preOrder
     std::vector<LivePart<LayoutSource>> sources;
     std::vector<LivePart<LayoutController>> controllers;
+    std::vector<Rect> placed;  // each element's rectangle once placed, by preOrder, for its children
 
     void Clear() {
+        placed.clear();
         preOrder.clear();
         postOrder.clear();
         sources.clear();
@@ -67,12 +70,12 @@ struct LayoutPass {
     }
 
     /// Only through interface elements, since layout stops where they end.
-    void Gather(Object& o) {
+    void Gather(Object& o, uint32_t parent = 0) {
         if (!o.ActiveInHierarchy()) return;
         RectTransform* rect = o.Get<RectTransform>();
         if (!rect) return;
         const auto index = static_cast<uint32_t>(preOrder.size());
-        LayoutNode node{rect, 0, 0, 0, 0};
+        LayoutNode node{rect, parent, 0, 0, 0, 0};
         node.sources = static_cast<uint32_t>(sources.size());
         bool anyController = false;
         for (int i = 0; i < o.ComponentCount(); ++i) {
@@ -94,7 +97,7 @@ struct LayoutPass {
                 }
         node.controllersEnd = static_cast<uint32_t>(controllers.size());
         preOrder.push_back(node);
-        for (int i = 0; i < o.ChildCount(); ++i) Gather(o.Child(i));
+        for (int i = 0; i < o.ChildCount(); ++i) Gather(o.Child(i), index);
         postOrder.push_back(index);
     }
 
@@ -107,7 +110,18 @@ struct LayoutPass {
                 for (uint32_t c = node.controllers; c < node.controllersEnd; ++c)
                     if (controllers[c].Live()) controllers[c].part->SetLayout(axis);
         }
-        for (const LayoutNode& node : preOrder) node.rect->Apply();
+        // Parents are placed before their children, so each child is placed inside the rectangle its parent
+        // just took, instead of measuring the parent's whole chain again.
+        placed.resize(preOrder.size());
+        for (size_t i = 0; i < preOrder.size(); ++i) {
+            RectTransform& rect = *preOrder[i].rect;
+            if (i == 0) {
+                rect.Apply();
+                placed[i] = rect.LocalRect();
+            } else {
+                placed[i] = rect.ApplyWithin(placed[preOrder[i].parent]);
+            }
+        }
     }
 };
 

@@ -39,7 +39,11 @@ void RectTransform::SetSize(Vec2 size) {
 
 Rect RectTransform::LocalRect() const {
     // A root (a canvas, or an element with no interface parent) has no span: its size is its size delta.
-    const Vec2 size = ParentSize(*this) * (anchorMax - anchorMin) + sizeDelta;
+    return RectWithin(ParentSize(*this));
+}
+
+Rect RectTransform::RectWithin(Vec2 parentSize) const {
+    const Vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -52,8 +56,7 @@ void RectTransform::WorldCorners(Vec3 out[4]) const {
     out[3] = t.TransformPoint({r.x + r.width, r.y, 0});
 }
 
-void RectTransform::NoteSize() {
-    const Rect now = LocalRect();
+void RectTransform::NoteSize(const Rect& now) {
     if (now == placedRect_) return;
     placedRect_ = now;
     for (Graphic* g : Host().GetAll<Graphic>()) g->SetDirty();
@@ -64,11 +67,15 @@ void RectTransform::Apply() {
     if (!parent) {
         // A root canvas takes the screen; any other root keeps the size and place it was given.
         if (Canvas* canvas = Host().Get<Canvas>()) LayoutRebuilder::FitCanvas(*canvas);
-        NoteSize();
+        NoteSize(LocalRect());
         return;
     }
-    NoteSize();
-    const Rect area = parent->LocalRect();
+    ApplyWithin(parent->LocalRect());
+}
+
+Rect RectTransform::ApplyWithin(const Rect& area) {
+    const Rect own = RectWithin(area.Size());
+    NoteSize(own);
     const Vec2 reference = area.Min() + area.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
     Transform& t = Xform();
     const Vec3 now = t.LocalPosition();
@@ -82,6 +89,7 @@ void RectTransform::Apply() {
     placedAt_ = at;
     placedOffset_ = anchoredPosition;
     placed_ = true;
+    return own;
 }
 
 void RectTransform::Wake() {

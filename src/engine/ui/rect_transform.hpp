@@ -35,12 +35,16 @@ public:
     void WorldCorners(Vec3 out[4]) const;
     /// Places this element now from its parent's rectangle (the layout pass does it for all).
     void Apply();
+    /// Places this element inside a parent whose rectangle is already known, as the layout pass does going
+    /// down a tree, and gives back this element's own rectangle for its children in turn.
+    Rect ApplyWithin(const Rect& parentArea);
 
     /// A new element is placed at once, so that it has a world position before the first layout pass.
     void Wake() override;
 
 private:
-    void NoteSize();
+    Rect RectWithin(Vec2 parentSize) const;
+    void NoteSize(const Rect& now);
     Rect placedRect_{};  // the rectangle when last placed: its graphics redraw when it changes
     Vec2 placedAt_{0};   // the local position last written, and the offset it came from
     Vec2 placedOffset_{0};

@@ -2,6 +2,9 @@
 // and Chinese glyphs rather than empty boxes.
 #include "engine/text/text.hpp"
 
+#include <functional>
+#include <utility>
+
 #include "engine/render/ui_fixture.hpp"
 #include "engine/text/font.hpp"
 
@@ -278,5 +281,30 @@ TEST_F(TextDraw, OneLineTextCutsAtTheRightEdgeWithoutWrapping) {
         for (const PlacedChar& c : t.Glyphs()) EXPECT_LE(c.box.x + c.box.width, 101.f);
         Destroy(t.Host());
         RunFrames(1);
+    }
+}
+
+TEST_F(TextDraw, AFieldSetInPlaceRedrawsAtTheNextFrameAndAnUnchangedTextDoesNot) {
+    Text& t = Words("Hello", {40, 30, 240, 120});
+    RunFrames(1);
+    Draw();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"words", [&] { t.text = "Hello|"; }},
+        {"font size", [&] { t.fontSize = 30; }},
+        {"alpha", [&] { t.color.a = 0.5f; }},
+        {"outline", [&] { t.outlineWidth = 2; }},
+        {"wrap", [&] { t.wrap = !t.wrap; }},
+        {"alignment", [&] { t.alignment = TextAlign::Center; }},
+        {"box", [&] { t.Host().Get<RectTransform>()->sizeDelta.x += 10; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const uint64_t drawn = t.Version();
+        RunFrames(2);
+        EXPECT_EQ(t.Version(), drawn) << "nothing changed, nothing to redraw";
+        change();
+        RunFrames(1);
+        EXPECT_GT(t.Version(), drawn);
+        Draw();
     }
 }

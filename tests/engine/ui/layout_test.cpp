@@ -310,3 +310,30 @@ TEST_F(Layout, ARebuildAskedForInsideAPassLeavesThatPassWhole) {
     EXPECT_FLOAT_EQ(column.Size().y, 30 * 3 + 5 * 2);
     EXPECT_FLOAT_EQ(PlacedIn(column, *kids[2]).top, 70) << "the pass went on over its own tree";
 }
+
+TEST_F(Layout, APassPlacesEachLevelInsideTheRectangleItsParentJustTook) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = Box(canvas, "Panel", {0, 0}, {400, 200});
+    RectTransform& inner = Box(panel.Host(), "Inner", {0, 0}, {-20, -20});
+    inner.SetAnchors({0, 0}, {1, 1});
+    RectTransform& corner = Box(inner.Host(), "Corner", {0, 0}, {10, 10});
+    corner.SetAnchors({1, 1}, {1, 1});
+    corner.pivot = {1, 1};
+    RunFrames(1);
+    const uint64_t cornerDrawn = corner.Host().Get<UiImage>()->Version();
+    const uint64_t innerDrawn = inner.Host().Get<UiImage>()->Version();
+
+    // Only the outer element changes; the levels below follow in the same pass.
+    for (const Vec2 size : {Vec2{600, 300}, Vec2{100, 80}}) {
+        SCOPED_TRACE(size.x);
+        panel.sizeDelta = size;
+        RunFrames(1);
+        EXPECT_EQ(inner.Size(), size - Vec2(20, 20));
+        ExpectPlaced(PlacedIn(panel, corner), {size.x - 20, 10, 10, 10}, "in the inner box's top right corner");
+        const Vec3 placed = corner.Xform().Position();
+        corner.Apply();
+        EXPECT_EQ(corner.Xform().Position(), placed) << "placing it alone agrees with the pass";
+    }
+    EXPECT_GT(inner.Host().Get<UiImage>()->Version(), innerDrawn) << "resized, so redrawn";
+    EXPECT_EQ(corner.Host().Get<UiImage>()->Version(), cornerDrawn) << "moved but not resized";
+}
