@@ -36,7 +36,10 @@ Vec3 Drawable::SortPoint() const {
 
 bool Drawable::InView(const Mat4& viewProjection) const {
     Vec3 lo, hi;
-    if (!WorldBox(lo, hi)) return true;
+    return !WorldBox(lo, hi) || BoxInView(viewProjection, lo, hi);
+}
+
+bool Drawable::BoxInView(const Mat4& viewProjection, Vec3 lo, Vec3 hi) {
     // Out of view when all eight corners lie beyond the same side of the view volume.
     int outside[6] = {};
     for (int i = 0; i < 8; ++i) {

@@ -40,6 +40,9 @@ public:
     virtual bool WorldBox(Vec3& /*min*/, Vec3& /*max*/) const { return false; }
     /// Whether any of it can be in a camera's view (always, without a box).
     bool InView(const Mat4& viewProjection) const;
+    /// Whether any of the box from `lo` to `hi` can be in view, `toClip` taking its corners to the camera's clip
+    /// space.
+    static bool BoxInView(const Mat4& toClip, Vec3 lo, Vec3 hi);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -175,6 +175,11 @@ void Mesh::Bind() {
                  GL_STATIC_DRAW);
 }
 
+const std::vector<Mesh::Part>& Mesh::Parts() const {
+    static const std::vector<Part> none;
+    return partsVersion_ == version_ ? parts_ : none;
+}
+
 std::shared_ptr<Mesh> Mesh::Merge(const std::vector<Piece>& pieces) {
     std::shared_ptr<Mesh> merged = MergeNow(pieces);
     AddMergedDetail(*merged, pieces);
@@ -268,8 +273,13 @@ std::shared_ptr<Mesh> Mesh::MergeNow(const std::vector<Piece>& pieces) {
         if (!piece.mesh) continue;
         const Mesh& m = *piece.mesh;
         const auto base = static_cast<uint32_t>(merged->positions.size());
+        Part part;
+        part.first = static_cast<uint32_t>(merged->indices.size());
+        part.bounds = {Vec3{1e30f}, Vec3{-1e30f}};
         for (size_t i = 0; i < m.positions.size(); ++i) {
             merged->positions.push_back(Vec3(piece.transform * Vec4(m.positions[i], 1)));
+            part.bounds.min = glm::min(part.bounds.min, merged->positions.back());
+            part.bounds.max = glm::max(part.bounds.max, merged->positions.back());
             merged->normals.push_back(
                 TransformNormal(piece.transform, i < m.normals.size() ? m.normals[i] : Vec3{0, 1, 0}));
             merged->uvs.push_back(i < m.uvs.size() ? m.uvs[i] : Vec2{0});
@@ -284,7 +294,10 @@ std::shared_ptr<Mesh> Mesh::MergeNow(const std::vector<Piece>& pieces) {
             merged->indices.push_back(base + m.indices[mirrored ? i + 2 : i + 1]);
             merged->indices.push_back(base + m.indices[mirrored ? i + 1 : i + 2]);
         }
+        part.count = static_cast<uint32_t>(merged->indices.size()) - part.first;
+        if (part.count > 0) merged->parts_.push_back(part);
     }
+    merged->partsVersion_ = merged->version_;
     return merged;
 }
 

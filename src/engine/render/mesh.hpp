@@ -75,6 +75,15 @@ public:
     /// Engine-internal: binds the vertex arrays, uploading them first when they changed.
     void Bind();
 
+    /// A run of a merge's indices that came from one piece, and the box around that piece in mesh units: a merge
+    /// only partly in view draws the runs that are.
+    struct Part {
+        uint32_t first = 0, count = 0;
+        Bounds bounds;
+    };
+    /// The merge's pieces, in drawing order; empty for a mesh that is no merge or was changed since it was made.
+    const std::vector<Part>& Parts() const;
+
     /// A shape drawn small needs fewer pieces to look the same: the build to draw when its tightest curve
     /// spans `pixels` on screen. Itself for meshes that are not shapes, or that were changed since made.
     Mesh& ForCurvePixels(float pixels);
@@ -103,6 +112,8 @@ private:
                           std::function<std::shared_ptr<Mesh>(int)> build);
 
     std::unique_ptr<Detail> detail_;
+    std::vector<Part> parts_;
+    uint64_t partsVersion_ = 0;
     uint64_t version_ = 1;
     uint64_t uploaded_ = 0;
     mutable uint64_t boundsVersion_ = 0;

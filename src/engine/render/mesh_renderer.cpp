@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "engine/render/batch.hpp"
@@ -136,11 +137,52 @@ void MeshRenderer::Draw(const DrawView& view) {
         glDisable(GL_BLEND);
     }
     drawn.Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn.indices.size()), GL_UNSIGNED_INT, nullptr);
+    const int triangles = DrawInView(drawn, view.viewProjection * model);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
-    gpu::CountDraw(drawn.TriangleCount());
+    gpu::CountDraw(triangles);
+}
+
+namespace {
+// Pieces out of view this small are drawn with their neighbours rather than split the draw around them.
+constexpr uint32_t SMALL_GAP_INDICES = 3 * 24;
+
+void DrawIndices(uint32_t first, uint32_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+}
+}  // namespace
+
+// A merge only partly in view sends the pieces that are, in their order, in as few draws as gaps allow.
+int MeshRenderer::DrawInView(const Mesh& drawn, const Mat4& toClip) {
+    const std::vector<Mesh::Part>& parts = drawn.Parts();
+    if (parts.size() < 2) {
+        DrawIndices(0, static_cast<uint32_t>(drawn.indices.size()));
+        return drawn.TriangleCount();
+    }
+    uint32_t runFirst = 0, runEnd = 0, gap = 0, sent = 0;
+    bool open = false;
+    for (const Mesh::Part& part : parts) {
+        if (!Drawable::BoxInView(toClip, part.bounds.min, part.bounds.max)) {
+            gap += part.count;
+            continue;
+        }
+        if (open && gap > SMALL_GAP_INDICES) {
+            DrawIndices(runFirst, runEnd - runFirst);
+            sent += runEnd - runFirst;
+            open = false;
+        }
+        if (!open) runFirst = part.first;
+        open = true;
+        runEnd = part.first + part.count;
+        gap = 0;
+    }
+    if (open) {
+        DrawIndices(runFirst, runEnd - runFirst);
+        sent += runEnd - runFirst;
+    }
+    return static_cast<int>(sent / 3);
 }
 
 namespace {

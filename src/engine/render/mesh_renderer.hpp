@@ -26,6 +26,9 @@ public:
     float CurvePixels(const DrawView& view) const;
 
 private:
+    /// Draws the bound mesh's triangles that can be in view; how many it sent.
+    static int DrawInView(const Mesh& drawn, const Mat4& toClip);
+
     bool ownsMaterial_ = false;
 };
 

@@ -148,6 +148,48 @@ std::shared_ptr<Mesh> StretchedSphere(float radius, float stretch, int sides) {
     return b.mesh;
 }
 
+/// A sphere as a cube blown round: each face a grid whose lines are an equal angle apart, so its triangles are
+/// much the same size all over. A latitude-longitude sphere crowds thin slivers at its poles, and a camera looking
+/// down on one sees a fan of them, each costing the rasteriser far more than the few pixels it covers.
+/// `sides` counts the pieces around a great circle, as for the other round shapes.
+std::shared_ptr<Mesh> EvenSphere(float radius, int sides) {
+    const int n = std::max(1, (sides + 2) / 4);  // pieces along one face's edge
+    std::vector<float> grid;
+    for (int k = 0; k <= n; ++k) grid.push_back(std::tan(kPi / 4 * (2.f * static_cast<float>(k) / n - 1)));
+    Builder b;
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.f, 1.f}) {
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            const auto first = static_cast<uint32_t>(b.mesh->positions.size());
+            for (int j = 0; j <= n; ++j)
+                for (int i = 0; i <= n; ++i) {
+                    Vec3 d{0};
+                    d[axis] = side;
+                    d[u] = grid[static_cast<size_t>(i)];
+                    d[v] = grid[static_cast<size_t>(j)];
+                    const Vec3 normal = Normalized(d);
+                    b.Vertex(
+                        normal * radius, normal,
+                        {static_cast<float>(i) / static_cast<float>(n), static_cast<float>(j) / static_cast<float>(n)});
+                }
+            const auto w = static_cast<uint32_t>(n + 1);
+            for (uint32_t j = 0; j + 1 < w; ++j)
+                for (uint32_t i = 0; i + 1 < w; ++i) {
+                    const uint32_t a = first + j * w + i;
+                    // Cut each cell along the diagonal that runs towards the face's middle, so the four quarters
+                    // of a face mirror one another and no corner of the cube is cut twice the same way.
+                    const bool lowerLeft = (2 * i + 1 < w - 1) == (2 * j + 1 < w - 1);
+                    if (lowerLeft) {
+                        b.Quad(a, a + 1, a + w, a + w + 1);
+                    } else {
+                        b.Triangle(a, a + 1, a + w);
+                        b.Triangle(a + 1, a + w + 1, a + w);
+                    }
+                }
+        }
+    return b.mesh;
+}
+
 /// What picks one shape out: its kind and the arguments it was built from, bit for bit.
 struct ShapeKey {
     char kind;
@@ -211,9 +253,12 @@ std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int sides) {
     sides = std::max(4, sides);
     const float stretch = std::max(0.f, height - 2 * radius);
     return Shared(Key('s', sides, radius, stretch), [&] {
-        std::shared_ptr<Mesh> mesh = StretchedSphere(radius, stretch, sides);
-        AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16},
-                  [radius, stretch](int fewer) { return StretchedSphere(radius, stretch, fewer); });
+        // A capsule with no length between its ends is a sphere, built even all over.
+        const auto build = [radius, stretch](int pieces) {
+            return stretch > 0 ? StretchedSphere(radius, stretch, pieces) : EvenSphere(radius, pieces);
+        };
+        std::shared_ptr<Mesh> mesh = build(sides);
+        AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16}, build);
         return mesh;
     });
 }

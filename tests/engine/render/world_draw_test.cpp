@@ -324,6 +324,50 @@ TEST_F(WorldDraw, MergedShapesDrawAsFewPiecesAsTheyWouldApart) {
     }
 }
 
+// A merge that is only partly in view sends the pieces that are; one changed since it was made is sent whole.
+TEST_F(WorldDraw, MergeSendsOnlyThePiecesInView) {
+    LookingAlongZ(Root("Camera"));
+    const auto box = Mesh::Box({1, 1, 1});
+    const auto ball = Mesh::Sphere(1, 32);  // far more triangles than are worth drawing for the sake of one draw
+    const Mat4 left = glm::translate(Mat4(1), {-2, 0, 0}), right = glm::translate(Mat4(1), {2, 0, 0});
+    const Mat4 away = glm::translate(Mat4(1), {40, 0, 0});
+    const auto mesh = Mesh::Merge({{box.get(), left, kPink},
+                                   {ball.get(), away, kSky},
+                                   {box.get(), right, kMint},
+                                   {box.get(), glm::translate(Mat4(1), {0, 30, 0}), kSky}});
+    Shape(Root("Merged"), mesh, Color{1, 1, 1, 1}, false);
+    Image frame = Draw();
+    EXPECT_EQ(Renderer::LastFrame().triangles, 2 * box->TriangleCount());
+    const int y = kHeight / 2, step = kHeight / 10;  // pixels per unit
+    EXPECT_TRUE(Near(Pixel(frame, kWidth / 2 - 2 * step, y), kPink));
+    EXPECT_TRUE(Near(Pixel(frame, kWidth / 2 + 2 * step, y), kMint));
+
+    mesh->positions[0] += Vec3{0.01f, 0, 0};
+    mesh->MarkChanged();
+    frame = Draw();
+    EXPECT_EQ(Renderer::LastFrame().triangles, mesh->TriangleCount());
+    EXPECT_TRUE(Near(Pixel(frame, kWidth / 2 + 2 * step, y), kMint));
+}
+
+// A sphere is made of triangles of much the same size everywhere, at every build, all facing out from its surface.
+TEST_F(WorldDraw, SpheresAreEvenAllOver) {
+    for (const int sides : {4, 8, 12, 16, 24, 32}) {
+        const auto sphere = Mesh::Sphere(2, sides);
+        const auto& p = sphere->positions;
+        float smallest = 1e30f, largest = 0;
+        for (size_t i = 0; i + 2 < sphere->indices.size(); i += 3) {
+            const Vec3 a = p[sphere->indices[i]], b = p[sphere->indices[i + 1]], c = p[sphere->indices[i + 2]];
+            const Vec3 facing = glm::cross(b - a, c - a);
+            EXPECT_GT(glm::dot(facing, a + b + c), 0) << sides << ": triangle " << i / 3 << " faces inwards";
+            smallest = std::min(smallest, glm::length(facing));
+            largest = std::max(largest, glm::length(facing));
+        }
+        for (const Vec3& q : p) EXPECT_NEAR(glm::length(q), 2, 1e-4f) << sides;
+        EXPECT_LT(largest, 3 * smallest) << sides;
+        EXPECT_LE(sphere->TriangleCount(), sides * sides) << sides;
+    }
+}
+
 // A street repeats its props: the same shape is one mesh, with one set of coarser builds, while anything holds it.
 TEST_F(WorldDraw, TheSameShapeIsOneMeshWhileItIsHeld) {
     const std::shared_ptr<Mesh> box = Mesh::RoundedBox({2, 1, 1}, 0.2f, 6);
