@@ -46,7 +46,7 @@ float Text::PixelsPerUnit() const {
     return std::max(1.f, kWorldTextPixels / std::max(1.f, fontSize));
 }
 
-std::array<uint32_t, 25> Text::SignatureValues() const {
+std::array<uint32_t, 31> Text::SignatureValues() const {
     const engine::Rect r = Host().Get<RectTransform>() ? Host().Get<RectTransform>()->LocalRect() : engine::Rect{};
     auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
     auto whole = [](auto v) { return static_cast<uint32_t>(v); };
@@ -74,7 +74,13 @@ std::array<uint32_t, 25> Text::SignatureValues() const {
             bits(color.g),
             bits(color.b),
             bits(color.a),
-            bits(shadowSoftness)};
+            bits(shadowSoftness),
+            bits(shadowOffset.x),
+            bits(shadowOffset.y),
+            bits(shadowColor.r),
+            bits(shadowColor.g),
+            bits(shadowColor.b),
+            bits(shadowColor.a)};
 }
 
 TextSettings Text::Settings() const {

@@ -63,10 +63,10 @@ private:
     /// counts as changed exactly when it is no longer the same float.
     struct Signature {
         std::string text, font;
-        std::array<uint32_t, 25> values{};
+        std::array<uint32_t, 31> values{};
         bool operator==(const Signature&) const = default;
     };
-    std::array<uint32_t, 25> SignatureValues() const;
+    std::array<uint32_t, 31> SignatureValues() const;
     Signature MakeSignature() const { return {text, font, SignatureValues()}; }
     /// Compares in place: asked of every text in every frame, and a copy of the words each time cost.
     bool Matches(const std::optional<Signature>& s) const {

@@ -296,6 +296,8 @@ TEST_F(TextDraw, AFieldSetInPlaceRedrawsAtTheNextFrameAndAnUnchangedTextDoesNot)
         {"wrap", [&] { t.wrap = !t.wrap; }},
         {"alignment", [&] { t.alignment = TextAlign::Center; }},
         {"box", [&] { t.Host().Get<RectTransform>()->sizeDelta.x += 10; }},
+        {"shadow offset", [&] { t.shadowOffset.x += 2; }},
+        {"shadow colour", [&] { t.shadowColor.g = 0.9f; }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
