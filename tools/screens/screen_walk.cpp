@@ -37,6 +37,16 @@ void Press(Driver& d, const std::string& name, float seconds = 10) {
     Settle(d);
 }
 
+/// Taps `through` whenever it shows, every `wait` seconds, until `wanted` can be tapped; then lets it settle.
+void TapThrough(Driver& d, const std::string& through, const std::string& wanted, int tries, float wait) {
+    for (int i = 0; i < tries && !d.LookNow().CanTap(wanted); ++i) {
+        if (d.LookNow().CanTap(through)) d.Tap(through);
+        d.Wait(wait);
+    }
+    d.Until(wanted, 5);
+    Settle(d);
+}
+
 void Arrive(Driver& d, const std::string& place) {
     d.Goto(place);
     d.Wait(PLACE_SECONDS);
@@ -253,14 +263,7 @@ Walk StickerEditor() {
                            d.Until("SpeechBubblePanel", 20);
                            d.Wait(1.5f);
                        }});
-    w.stops.push_back({"editor-pictures", [](Driver& d) {
-                           for (int i = 0; i < 12 && !d.LookNow().CanTap("meadow"); ++i) {
-                               if (d.LookNow().CanTap("SpeechBubblePanel")) d.Tap("SpeechBubblePanel");
-                               d.Wait(0.5f);
-                           }
-                           d.Until("meadow", 5);
-                           Settle(d);
-                       }});
+    w.stops.push_back({"editor-pictures", [](Driver& d) { TapThrough(d, "SpeechBubblePanel", "meadow", 12, 0.5f); }});
     w.stops.push_back({"editor", [](Driver& d) {
                            d.Tap("meadow");
                            d.Wait(1.5f);
@@ -352,14 +355,7 @@ Walk Offers() {
                            d.Tap("TapArea");
                            d.Wait(2.5f);
                        }});
-    w.stops.push_back({"free-gift-double", [](Driver& d) {
-                           for (int i = 0; i < 4 && !d.LookNow().CanTap("Watch"); ++i) {
-                               if (d.LookNow().CanTap("TapArea")) d.Tap("TapArea");
-                               d.Wait(1.5f);
-                           }
-                           d.Until("Watch", 5);
-                           Settle(d);
-                       }});
+    w.stops.push_back({"free-gift-double", [](Driver& d) { TapThrough(d, "TapArea", "Watch", 4, 1.5f); }});
     w.stops.push_back({"free-gift-waiting", [](Driver& d) {
                            Press(d, "Close");  // no video
                            for (int i = 0; i < 4 && d.LookNow().CanTap("TapArea"); ++i) {
