@@ -51,87 +51,125 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uTilingOffset;
-uniform vec3 uViewPosition;
-out vec3 vNormal;
-out vec3 vToEye;
-out vec2 vUv;
-// A colour alike over each triangle is not blended across it: a software rasteriser then spares every pixel that work.
-#if COLOUR_BY_FACE
-flat out vec4 vColor;
-#else
-out vec4 vColor;
-#endif
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    // The eye minus the point is linear across a triangle, so interpolating it loses nothing.
-    vToEye = uViewPosition - world.xyz;
-#if FACETED
-    // Made unit here, the one normal of a flat face stays unit across it, and the pixels need not do it.
-    vNormal = normalize(uNormalMatrix * aNormal);
-#else
-    vNormal = uNormalMatrix * aNormal;
-#endif
-    vUv = aUv * uTilingOffset.xy + uTilingOffset.zw;
-    vColor = aColor;
-    gl_Position = uViewProj * world;
-})";
-
-// Half-Lambert keeps the shadow side from going dark; a faint rim and a soft highlight make
-// shapes read as glossy toys rather than flat cards. Each kind of mesh gets its own build of it, with
-// only the work it needs: an untextured mesh samples no texture, one without vertex colours
-// interpolates none, an unlit one computes no light.
-// A software rasteriser runs this for every pixel, so what is the same for a whole draw (the light's
-// direction, the ambient's ends) comes ready from the CPU.
-constexpr const char* kLitFragment = R"(
-precision mediump float;
-in vec3 vNormal;
-in vec3 vToEye;
-in vec2 vUv;
-#if COLOUR_BY_FACE
-flat in vec4 vColor;
-#else
-in vec4 vColor;
-#endif
-uniform sampler2D uTexture;
 uniform vec4 uColor;
+uniform vec3 uViewPosition;
 uniform vec3 uToLight;       // unit length
 uniform vec3 uLightColor;
 uniform vec3 uAmbientMiddle;  // halfway from the ground colour to the sky's
 uniform vec3 uAmbientSlope;   // half the way from the ground colour to the sky's
+out vec2 vUv;
+#if LIT
+// The colour times the light that does not depend on where the eye is: the ambient and the sun (exact at the
+// corners, and on a curved surface spread smoothly between them). What a triangle's corners share is not spread
+// over it: a flat face's, when its colour is alike over it, comes flat.
+#if FLAT_SHADE
+flat out vec4 vShade;
+#else
+out vec4 vShade;
+#endif
+out vec3 vToEye;
+#if FACETED
+// Across a flat face the normal is one, so its dot products with the light and with the eye minus the point
+// are one and linear: interpolated, they lose nothing, and the pixels need not build the normal.
+flat out float vToLightness;
+out float vFacingLength;  // the normal dotted with the eye minus the point, not yet divided by its length
+#else
+out vec3 vNormal;
+#endif
+out float vToLightLength;  // the light's direction dotted with the eye minus the point, linear too
+#elif FLAT_SHADE
+flat out vec4 vShade;
+#else
+out vec4 vShade;
+#endif
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vUv = aUv * uTilingOffset.xy + uTilingOffset.zw;
+#if COLOURED
+    vec4 colour = uColor * aColor;
+#else
+    vec4 colour = uColor;
+#endif
+#if LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    // The eye minus the point is linear across a triangle, so interpolating it loses nothing.
+    vec3 toEye = uViewPosition - world.xyz;
+    vToEye = toEye;
+    float toLightness = dot(n, uToLight);
+    float wrap = toLightness * 0.5 + 0.5;
+    // The ground colour below, the sky's above: a mix by n.y * 0.5 + 0.5, written as one step. Half-Lambert
+    // keeps the shadow side from going dark.
+    vShade = vec4(colour.rgb * (uAmbientMiddle + uAmbientSlope * n.y + uLightColor * wrap * wrap), colour.a);
+    vToLightLength = dot(uToLight, toEye);
+#if FACETED
+    vToLightness = toLightness;
+    vFacingLength = dot(n, toEye);
+#else
+    vNormal = n;
+#endif
+#else
+    vShade = colour;
+#endif
+    gl_Position = uViewProj * world;
+})";
+
+// A faint rim and a soft highlight make shapes read as glossy toys rather than flat cards; they depend on where
+// the eye is, so they are worked out for each pixel. A software rasteriser runs this for every pixel, and each
+// step costs there, so all else comes ready from the corners (the colour, the ambient and the sun) or from the
+// CPU (what is the same for a whole draw). Each kind of mesh gets its own build of it, with only the work it
+// needs: an untextured mesh samples no texture, an unlit one computes no light.
+constexpr const char* kLitFragment = R"(
+precision mediump float;
+in vec2 vUv;
+#if FLAT_SHADE
+flat in vec4 vShade;
+#else
+in vec4 vShade;
+#endif
+#if LIT
+in vec3 vToEye;
+#if FACETED
+flat in float vToLightness;
+in float vFacingLength;
+#else
+in vec3 vNormal;
+uniform highp vec3 uToLight;
+#endif
+in float vToLightLength;
+#endif
+uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
 #if TEXTURED
-    vec4 base = texture(uTexture, vUv) * uColor;
+    vec4 base = texture(uTexture, vUv) * vShade;
 #else
-    vec4 base = uColor;
-#endif
-#if COLOURED
-    base *= vColor;
+    vec4 base = vShade;
 #endif
 #if LIT
 #if FACETED
-    vec3 n = vNormal;
+    float toEyeScale = inversesqrt(dot(vToEye, vToEye));
+    float toLightness = vToLightness;
+    float facing = vFacingLength * toEyeScale;
+    float lightToEye = vToLightLength * toEyeScale;
 #else
-    vec3 n = normalize(vNormal);
+    // Dot products of the vectors as they come, scaled after: cheaper than making them unit first.
+    float normalScale = inversesqrt(dot(vNormal, vNormal));
+    float toEyeScale = inversesqrt(dot(vToEye, vToEye));
+    float toLightness = dot(vNormal, uToLight) * normalScale;
+    float facing = dot(vNormal, vToEye) * (normalScale * toEyeScale);
+    float lightToEye = vToLightLength * toEyeScale;
 #endif
-    vec3 toEye = normalize(vToEye);
-    float toLightness = dot(n, uToLight);
-    float facing = dot(n, toEye);
-    float wrap = toLightness * 0.5 + 0.5;
-    // The ground colour below, the sky's above: a mix by n.y * 0.5 + 0.5, written as one step.
-    vec3 ambient = uAmbientMiddle + uAmbientSlope * n.y;
     // The cosine to the half-way vector without building it: |l + e|^2 = 2 + 2 l.e for unit l and e. The
     // highlight's strength rides in as a factor k on that cosine, (k h)^24 = 0.18 h^24, so 2 / k^2 stands for 2.
-    // Unit vectors keep h at most 1, so only its lower end is clamped: every step is a pass over each pixel.
-    float h = max((toLightness + facing) * inversesqrt(max(2.3072286 + 2.3072286 * dot(uToLight, toEye), 1e-6)), 0.0);
+    // Unit vectors keep h at most 1, so only its lower end is clamped.
+    float h = max((toLightness + facing) * inversesqrt(max(2.3072286 + 2.3072286 * lightToEye, 1e-6)), 0.0);
     // Whole powers by multiplying: a software rasteriser turns pow into a log and an exp per pixel.
     float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
     float highlight = h8 * h8 * h8;  // 0.18 h^24
     // The rim's strength the same way: (c (1 - f))^3 = 0.12 (1 - f)^3.
     float r = 0.4932424 - 0.4932424 * max(facing, 0.0);
     float rim = r * r * r;
-    vec3 light = ambient + uLightColor * wrap * wrap;
-    fragColor = vec4(base.rgb * light + vec3(highlight + rim), base.a);
+    fragColor = vec4(base.rgb + vec3(highlight + rim), base.a);
 #else
     fragColor = base;
 #endif
@@ -201,10 +239,13 @@ const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted, bool
     colourByFace = colourByFace && coloured;  // nor one without colours for how they are spread
     LitProgram& p = S().lit[textured][lit][coloured][faceted][colourByFace];
     if (!p.id) {
+        // The colour and light are one over each triangle when its colour is and the light does not change
+        // over it: no light, or a flat face.
+        const bool flatShade = (!coloured || colourByFace) && (!lit || faceted);
         const std::string defines = fmt::format(
             "#version 300 es\n#define TEXTURED {}\n#define LIT {}\n#define COLOURED {}\n#define FACETED {}\n"
-            "#define COLOUR_BY_FACE {}\n",
-            textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, faceted ? 1 : 0, colourByFace ? 1 : 0);
+            "#define FLAT_SHADE {}\n",
+            textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, faceted ? 1 : 0, flatShade ? 1 : 0);
         const std::string vertex = defines + kLitVertex, fragment = defines + kLitFragment;
         p.id = Link(vertex.c_str(), fragment.c_str());
         p.model = glGetUniformLocation(p.id, "uModel");
