@@ -15,7 +15,8 @@
 // standard error where each place's memory went, step by step from the moment the change began, and which pictures
 // it holds; --slow lists every dropped frame and the heaviest, with its logic and drawing apart (the book's turning,
 // scrolling, opening and the frames on its way in each apart) and, in the sticker editor, what the child was doing.
-// The --flush options hand the drawing to the rasteriser on the way through each frame.
+// The --flush options say when the drawing is handed to the rasteriser on the way through each frame, in place
+// of the game's own rule (--flush-triangles 0 alone: only at the frame's end).
 #include <malloc.h>
 
 #include <algorithm>
@@ -476,6 +477,7 @@ int main(int argc, char** argv) {
     bool allOwned = false;
     bool window = true;
     bool slow = false;
+    bool flushGiven = false;  // without a --flush option, the drawing is flushed as in the game
     int flushDraws = 0, flushTriangles = 0;
     bool flushAfterOpaque = false;
     std::string shots;  // a folder for a picture of each place at the end of its play
@@ -494,10 +496,13 @@ int main(int argc, char** argv) {
             slow = true;
         } else if (a == "--flush-draws" && i + 1 < argc) {
             flushDraws = std::atoi(argv[++i]);
+            flushGiven = true;
         } else if (a == "--flush-triangles" && i + 1 < argc) {
             flushTriangles = std::atoi(argv[++i]);
+            flushGiven = true;
         } else if (a == "--flush-after-opaque") {
             flushAfterOpaque = true;
+            flushGiven = true;
         } else if (a == "--no-window") {
             window = false;
         } else if (a == "--gl-window") {
@@ -527,7 +532,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     try {
         // First, before this process opens a display of its own: launches in the real window loop.
-        engine::Renderer::SetFlushing(flushDraws, flushTriangles, flushAfterOpaque);
+        if (flushGiven) engine::Renderer::SetFlushing(flushDraws, flushTriangles, flushAfterOpaque);
         bench::WindowFigures w;
         if (window) w = bench::MeasureWindow();
         // A player past the terms and the tutorial, so that every place can be entered at once.

@@ -49,7 +49,10 @@ const std::shared_ptr<Texture>& SoftDot();
 /// while the rest is still being sent. 0 is never.
 struct FlushRule {
     int draws = 0;
-    int triangles = 0;
+    // A software rasteriser shades nothing until it is handed the frame, and sending a frame of many meshes
+    // (the town's, a street's) takes the drawing thread milliseconds: handed over in parts, the shading of the
+    // first runs beside the sending of the rest. Frames with fewer triangles are handed over whole, as before.
+    int triangles = 8000;
     bool afterOpaque = false;  // after each camera's opaque meshes
 };
 FlushRule& Flushing();

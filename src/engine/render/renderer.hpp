@@ -23,7 +23,7 @@ public:
     static void SetPresent(bool present);
     /// Hands the drawing to the rasteriser on the way through a frame, every `draws` draws or `triangles`
     /// triangles and after each camera's opaque meshes, so that it shades while the rest is still sent (0 and
-    /// false: only at the frame's end). No pixel changes.
+    /// false: only at the frame's end). No pixel changes. Unless told otherwise, every 8000 triangles.
     static void SetFlushing(int draws, int triangles, bool afterOpaque);
     /// Draws the scene as it stands, without showing it, and returns the picture (top row first):
     /// a shown frame can no longer be read back.
