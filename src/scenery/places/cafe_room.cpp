@@ -211,25 +211,28 @@ void CafeCounters(Object& room, CafeController& cafe) {
     cafe.cafeSelectionObjects = counters;
     // The till, where gems are bought: a lemon counter with a cash register and a big gem.
     Object& till = Counter(counters, CafeController::CHECKOUT, {-17.5f, 0, 3}, {6, 4.4f, 3});
-    Block(till, "Counter", Mesh::RoundedBox({6, 3, 3}, 0.3f), kit::Colours(Tone::Lemon).main, {0, 1.5f, 0});
-    Block(till, "Top", Mesh::RoundedBox({6.4f, 0.3f, 3.4f}, 0.15f), kit::Paper(), {0, 3.1f, 0});
+    // Made front first, as each counter is drawn as one mesh in that order.
     for (float x : {-2.f, 0.f, 2.f})
         Block(till, "Panel", Mesh::RoundedBox({1.6f, 2.2f, 0.1f}, 0.3f), kit::Colours(Tone::Lemon).tint,
               {x, 1.5f, 1.52f});
-    Block(till, "Register", Mesh::RoundedBox({2.2f, 1.3f, 1.6f}, 0.25f), kit::Colours(Tone::Peach).main, {1, 3.9f, 0});
     Block(till, "Drawer", Mesh::RoundedBox({2.4f, 0.4f, 1.8f}, 0.1f), kit::Colours(Tone::Peach).shade, {1, 3.3f, 0.1f});
+    Block(till, "Register", Mesh::RoundedBox({2.2f, 1.3f, 1.6f}, 0.25f), kit::Colours(Tone::Peach).main, {1, 3.9f, 0});
+    Block(till, "Top", Mesh::RoundedBox({6.4f, 0.3f, 3.4f}, 0.15f), kit::Paper(), {0, 3.1f, 0});
+    Block(till, "Counter", Mesh::RoundedBox({6, 3, 3}, 0.3f), kit::Colours(Tone::Lemon).main, {0, 1.5f, 0});
     Object& gem = kit::Cutout(till, "Gem", "Interface/gem.png", {-1.5f, 3.4f, 0.9f}, 1.8f);
     gem.Add<kit::Bob>(0.18f, 0.8f, 0.3f);
+    kit::MergeSolids(till);
     // The book's cabinet: glass shelves with figures, and the book itself on top.
     Object& cabinet = Counter(counters, CafeController::COLLECTION, {20.5f, 0, -6}, {5, 7.5f, 2.4f});
-    Block(cabinet, "Case", Mesh::RoundedBox({5, 6, 2.2f}, 0.3f), kit::Colours(Tone::Grape).main, {0, 3, 0});
     Block(cabinet, "Glass", Mesh::RoundedBox({4.2f, 5, 0.1f}, 0.25f), kit::Colours(Tone::Grape).tint, {0, 3.1f, 1.12f});
+    Block(cabinet, "Case", Mesh::RoundedBox({5, 6, 2.2f}, 0.3f), kit::Colours(Tone::Grape).main, {0, 3, 0});
     const char* shown[] = {"2-001", "1-023", "3-005", "2-006"};
     for (int i = 0; i < 4; ++i)
         kit::Cutout(cabinet, "Figure", std::string("Knickets/Discovered/128/") + shown[i],
                     {(i % 2 ? -1.f : 1.f) * 1.0f, 1.2f + (i / 2) * 2.4f, 1.2f}, 1.7f);
     Object& book = kit::Cutout(cabinet, "Book", "Interface/book.png", {0, 7, 0.4f}, 2.2f);
     book.Add<kit::Bob>(0.15f, 0.7f, 1.1f);
+    kit::MergeSolids(cabinet);
 }
 
 void VipCorner(Object& room, CafeController& cafe) {
@@ -245,6 +248,8 @@ void VipCorner(Object& room, CafeController& cafe) {
     Block(locked, "Rope", Mesh::Capsule(0.1f, 5.2f), kit::Colours(Tone::Pink).main, {0, 1.8f, 2.2f})
         .transform.SetLocalEuler({0, 0, 90});
     kit::Cutout(locked, "Lock", "Interface/lock.png", {0, 3, 0.5f}, 1.6f);
+    kit::MergeSolids(stage);
+    kit::MergeSolids(locked);  // shown and hidden whole
     Object& unlocked = corner.AddChild("VipUnlocked");
     Object& star = kit::Cutout(unlocked, "Star", "Interface/star.png", {0, 6.5f, -1}, 2);
     star.Add<kit::Bob>(0.25f, 0.6f, 0.5f);
