@@ -58,7 +58,7 @@ Object& Backdrop(Object& parent, const char* name, Vec3 size, Color colour, Vec3
 }
 
 /// A copy of `shape` in which each triangle is lit as one flat face. A plank's rounded edges are thinner than a
-/// pixel, so it looks the same, and the floor it covers is drawn by the cheaper flat shading.
+/// pixel, so it looks the same, and the planks then join the floor and the walls in the flat-lit mesh.
 std::shared_ptr<Mesh> LitFlat(const Mesh& shape) {
     auto flat = std::make_shared<Mesh>();
     for (size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
