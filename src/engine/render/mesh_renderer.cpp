@@ -203,14 +203,16 @@ int StaticBatch::Combine(Object& root) {
         std::vector<Mesh::Piece> pieces;
         std::vector<MeshRenderer*> sources;
     };
-    // Renderers merge when they would draw alike apart from their colour.
-    std::map<std::tuple<const Texture*, bool, bool, int>, Group> groups;
+    // Renderers merge when they would draw alike apart from their colour, and at the same point of the frame: a
+    // ground that is sorted after what stands on it stays after it once merged.
+    std::map<std::tuple<const Texture*, bool, int, int, int>, Group> groups;
     const Mat4 toRoot = root.transform.WorldToLocal();
     for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>(true)) {
         if (!r->Enabled() || !r->mesh || !OnUnder(r->Host(), root)) continue;
         const Material* m = r->material.get();
         if (m && m->Blended()) continue;
-        const auto key = std::make_tuple(m ? m->texture.get() : nullptr, m ? m->lit : true, false, r->Host().layer);
+        const auto key = std::make_tuple(m ? m->texture.get() : nullptr, m ? m->lit : true, r->sortingLayer,
+                                         r->sortingOrder, r->Host().layer);
         Group& g = groups[key];
         if (!g.material) {
             g.material = m ? m->Copy() : std::make_shared<Material>();
@@ -223,8 +225,10 @@ int StaticBatch::Combine(Object& root) {
     for (auto& [key, g] : groups) {
         if (g.sources.size() < 2) continue;
         Object& holder = root.AddChild("StaticBatch");
-        holder.layer = std::get<3>(key);
+        holder.layer = std::get<4>(key);
         auto& renderer = holder.Add<MeshRenderer>();
+        renderer.sortingLayer = std::get<2>(key);
+        renderer.sortingOrder = std::get<3>(key);
         renderer.mesh = Mesh::Merge(g.pieces);
         renderer.material = g.material;
         for (MeshRenderer* source : g.sources) source->SetEnabled(false);

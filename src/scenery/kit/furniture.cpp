@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/object.hpp"
 #include "scenery/kit/furniture_parts.hpp"
+#include "scenery/kit/set_pieces.hpp"
 
 namespace knickets::kit {
 
@@ -148,14 +149,20 @@ Vec3 FurnitureModel(Object& root, const FurnitureLook& look) {
     const int shapes = FurnitureShapes(look.kind);
     const int shape = ((look.shape % shapes) + shapes) % shapes;
     Object& model = root.AddChild("Model");
-    if (look.kind == "Table") return furniture_seats::Table(model, look, shape);
-    if (look.kind == "Chair") return furniture_seats::Chair(model, look, shape);
-    if (look.kind == "Couch") return furniture_seats::Couch(model, look, shape, 5.2f);
-    if (look.kind == "ArmChair") return furniture_seats::Couch(model, look, shape, 2.6f);
-    if (look.kind == "CoffeeTable") return furniture_tables::CoffeeTable(model, look, shape);
-    if (look.kind == "TV") return TelevisionModel(model, look, shape);
-    if (look.kind == "Rug") return RugModel(model, look, shape);
-    return DecorationModel(model, look, shape);
+    const auto build = [&] {
+        if (look.kind == "Table") return furniture_seats::Table(model, look, shape);
+        if (look.kind == "Chair") return furniture_seats::Chair(model, look, shape);
+        if (look.kind == "Couch") return furniture_seats::Couch(model, look, shape, 5.2f);
+        if (look.kind == "ArmChair") return furniture_seats::Couch(model, look, shape, 2.6f);
+        if (look.kind == "CoffeeTable") return furniture_tables::CoffeeTable(model, look, shape);
+        if (look.kind == "TV") return TelevisionModel(model, look, shape);
+        if (look.kind == "Rug") return RugModel(model, look, shape);
+        return DecorationModel(model, look, shape);
+    };
+    const Vec3 size = build();
+    // A piece is placed, swapped and tapped whole, and none of its parts moves or changes alone: one draw.
+    MergeSolids(model);
+    return size;
 }
 
 }  // namespace knickets::kit

@@ -32,7 +32,6 @@ Vec3 Lamp(Object& root, const Paint& p) {
 }
 
 Vec3 Bookshelf(Object& root, const Paint& p) {
-    Piece(root, "Case", Mesh::RoundedBox({3.0f, 4.2f, 1.0f}, 0.12f), p.main, {0, 2.1f, 0});
     const std::array<Color, 4> spines{p.trim, p.tint, p.trimShade, Paper()};
     for (int shelf = 0; shelf < 3; ++shelf) {
         const float y = 0.5f + shelf * 1.3f;
@@ -41,6 +40,8 @@ Vec3 Bookshelf(Object& root, const Paint& p) {
             Piece(root, "Book", Mesh::RoundedBox({0.32f, 0.8f + 0.06f * (b % 3), 0.5f}, 0.05f),
                   spines[static_cast<size_t>((b + shelf) % 4)], {-1.0f + b * 0.4f, y + 0.45f, 0.55f});
     }
+    // Last, behind the books that stand out of it: the piece draws as one mesh, in the order it was made.
+    Piece(root, "Case", Mesh::RoundedBox({3.0f, 4.2f, 1.0f}, 0.12f), p.main, {0, 2.1f, 0});
     return {3.0f, 4.2f, 1.0f};
 }
 

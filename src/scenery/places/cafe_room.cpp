@@ -1,6 +1,8 @@
 #include "scenery/places/cafe_room.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
@@ -34,45 +36,73 @@ BoxCollider& Solid(Object& o, Vec3 size, Vec3 centre) {
     return box;
 }
 
-// The floor and the walls are drawn after the rest of what is solid, whatever their middles' distance: all else
-// stands on them or hangs on them, so the depth test spares the pixels it hides (the dado and the rail lie
-// lower on the wall than its middle, and would be painted over it).
-constexpr int BACKDROP_ORDER = 1;
+// What is fixed to the floor and the walls never moves, so it is drawn as two meshes. Both go after all else that
+// is solid, whatever their middles' distance, since all else stands on them or hangs on them: the depth test then
+// spares the pixels it hides. The wall's trim (rail, skirting, windows and what hangs there) is rounded, and goes
+// before the backdrop it hangs on: the walls, the wallpaper, the floor and its planks, all flat faces and so lit
+// by the cheaper flat shading. Within a merge its pieces draw in the order they were made, front first.
+constexpr int TRIM_ORDER = 1;
+constexpr int BACKDROP_ORDER = 2;
 
-/// A floor or a wall: solid, and drawn after what is in front of it.
+/// Draws the solid pieces under `root` as one mesh, at `order` among the other solid things.
+void MergeAt(Object& root, int order) {
+    for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>(true)) r->sortingOrder = order;
+    kit::MergeSolids(root);
+}
+
+/// A floor or a wall: solid, a plain box.
 Object& Backdrop(Object& parent, const char* name, Vec3 size, Color colour, Vec3 at) {
     Object& o = Block(parent, name, Mesh::Box(size), colour, at);
-    o.Get<MeshRenderer>()->sortingOrder = BACKDROP_ORDER;
     Solid(o, size, Vec3{0});
     return o;
 }
 
-void Floor(Object& room) {
-    Object& floor = Backdrop(room, "Floor", {WIDTH, 1, DEPTH}, kit::Colours(Tone::Peach).tint, {0, -0.5f, 0});
-    // Planks in two warm tones, run from the front to the back.
+/// A copy of `shape` in which each triangle is lit as one flat face. A plank's rounded edges are thinner than a
+/// pixel, so it looks the same, and the planks then join the floor and the walls in the flat-lit mesh.
+std::shared_ptr<Mesh> LitFlat(const Mesh& shape) {
+    auto flat = std::make_shared<Mesh>();
+    for (size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+        const uint32_t corners[] = {shape.indices[i], shape.indices[i + 1], shape.indices[i + 2]};
+        const Vec3 a = shape.positions[corners[0]], b = shape.positions[corners[1]], c = shape.positions[corners[2]];
+        const Vec3 across = glm::cross(b - a, c - a);
+        if (glm::length(across) <= 0) continue;
+        Vec3 n = Normalized(across);
+        Vec3 smooth{0};  // the shape's own normals say which way is out
+        for (uint32_t k : corners) smooth += shape.normals[k];
+        if (glm::dot(n, smooth) < 0) n = -n;
+        for (uint32_t k : corners) {
+            flat->indices.push_back(static_cast<uint32_t>(flat->positions.size()));
+            flat->positions.push_back(shape.positions[k]);
+            flat->normals.push_back(n);
+            flat->uvs.push_back(k < shape.uvs.size() ? shape.uvs[k] : Vec2{0});
+        }
+    }
+    return flat;
+}
+
+/// Planks in two warm tones, run from the front to the back, on a floor whose middle is the origin of `floor`.
+void Planks(Object& floor) {
+    const std::shared_ptr<Mesh> plank = LitFlat(*Mesh::RoundedBox({PLANK - 0.12f, 0.04f, DEPTH - 0.2f}, 0.02f, 1));
     int i = 0;
     for (float x = -WIDTH / 2 + PLANK / 2; x < WIDTH / 2; x += PLANK, ++i)
-        Block(floor, "Plank", Mesh::RoundedBox({PLANK - 0.12f, 0.04f, DEPTH - 0.2f}, 0.02f, 1),
-              i % 2 ? Color::Hex("#f2c9a0") : Color::Hex("#e9b98c"), {x, 0.5f, 0});
-    Block(room, "Skirting", Mesh::RoundedBox({WIDTH, 0.7f, 0.3f}, 0.1f), kit::Colours(Tone::Pink).shade,
-          {0, 0.35f, BACK_Z + 0.4f});
+        Block(floor, "Plank", plank, i % 2 ? Color::Hex("#f2c9a0") : Color::Hex("#e9b98c"), {x, 0, 0});
 }
 
 void Window(Object& wall, float x) {
     Object& window = wall.AddChild("Window");
     window.transform.SetLocalPosition({x, 9.5f - WALL_HEIGHT / 2, 0.35f});  // on the wall, whose middle is its origin
-    Block(window, "Frame", Mesh::RoundedBox({6.4f, 5.4f, 0.3f}, 0.5f), kit::Paper(), Vec3{0});
-    Block(window, "Sky", Mesh::RoundedBox({5.6f, 4.6f, 0.3f}, 0.4f), kit::SkyBlue(), {0, 0, 0.05f});
-    Block(window, "Bar", Mesh::RoundedBox({0.25f, 4.6f, 0.35f}, 0.1f), kit::Paper(), {0, 0, 0.08f});
-    Block(window, "Bar", Mesh::RoundedBox({5.6f, 0.25f, 0.35f}, 0.1f), kit::Paper(), {0, 0, 0.08f});
-    for (const Vec3 puff : {Vec3{0.6f, 1.2f, 0.3f}, Vec3{1.3f, 1.4f, 0.3f}, Vec3{1.9f, 1.15f, 0.3f}})
-        Block(window, "Cloud", Mesh::Sphere(0.55f), kit::Paper(), puff).transform.SetLocalScale({1, 0.7f, 0.4f});
+    Block(window, "Sill", Mesh::RoundedBox({7, 0.35f, 0.9f}, 0.12f), kit::Colours(Tone::Pink).shade, {0, -2.8f, 0.35f});
     for (float side : {-1.f, 1.f}) {
         Object& curtain = Block(window, "Curtain", Mesh::RoundedBox({1.4f, 5.9f, 0.3f}, 0.5f),
                                 kit::Colours(Tone::Mint).main, {side * 3.3f, -0.1f, 0.3f});
         curtain.transform.SetLocalEuler({0, 0, side * -3});
     }
-    Block(window, "Sill", Mesh::RoundedBox({7, 0.35f, 0.9f}, 0.12f), kit::Colours(Tone::Pink).shade, {0, -2.8f, 0.35f});
+    for (const Vec3 puff : {Vec3{0.6f, 1.2f, 0.3f}, Vec3{1.3f, 1.4f, 0.3f}, Vec3{1.9f, 1.15f, 0.3f}})
+        Block(window, "Cloud", Mesh::Sphere(0.55f), kit::Paper(), puff).transform.SetLocalScale({1, 0.7f, 0.4f});
+    Block(window, "Bar", Mesh::RoundedBox({0.25f, 4.6f, 0.35f}, 0.1f), kit::Paper(), {0, 0, 0.08f});
+    Block(window, "Bar", Mesh::RoundedBox({5.6f, 0.25f, 0.35f}, 0.1f), kit::Paper(), {0, 0, 0.08f});
+    Block(window, "Sky", Mesh::RoundedBox({5.6f, 4.6f, 0.3f}, 0.4f), kit::SkyBlue(), {0, 0, 0.05f});
+    Block(window, "Frame", Mesh::RoundedBox({6.4f, 5.4f, 0.3f}, 0.5f), kit::Paper(), Vec3{0});
 }
 
 /// Little flags in the six tones, strung along the top of the wall in two swags.
@@ -104,35 +134,49 @@ const Frame FRAMES[] = {{-4.5f, -1.3f, "Goods/cupcake.png", Tone::Mint},
 void PictureFrame(Object& wall, const Frame& frame) {
     Object& holder = wall.AddChild("PictureFrame");
     holder.transform.SetLocalPosition({frame.x, frame.y, 0.35f});
-    Block(holder, "Frame", Mesh::RoundedBox({2.6f, 2.6f, 0.2f}, 0.35f), kit::Colours(frame.tone).main, Vec3{0});
     Block(holder, "Mat", Mesh::RoundedBox({2.1f, 2.1f, 0.2f}, 0.25f), kit::Paper(), {0, 0, 0.05f});
+    Block(holder, "Frame", Mesh::RoundedBox({2.6f, 2.6f, 0.2f}, 0.35f), kit::Colours(frame.tone).main, Vec3{0});
     kit::Cutout(holder, "Picture", frame.picture, {0, -0.75f, 0.2f}, 1.5f);
 }
 
-void Walls(Object& room) {
-    Object& wall = Backdrop(room, "BackWall", {WIDTH, WALL_HEIGHT, 0.5f}, kit::Colours(Tone::Pink).tint,
-                            {0, WALL_HEIGHT / 2, BACK_Z});
-    // Wallpaper: soft stripes above a mint dado.
-    for (float x = -WIDTH / 2 + 1; x < WIDTH / 2; x += 2.4f)
-        Block(wall, "Stripe", Mesh::Box({0.9f, WALL_HEIGHT - 5, 0.05f}), Color::Hex("#ffe4f0"), {x, 2.5f, 0.27f});
-    Block(wall, "Dado", Mesh::Box({WIDTH, 4.5f, 0.1f}), kit::Colours(Tone::Mint).tint,
-          {0, -WALL_HEIGHT / 2 + 2.25f, 0.3f});
-    Block(wall, "Rail", Mesh::RoundedBox({WIDTH, 0.35f, 0.35f}, 0.12f), kit::Colours(Tone::Mint).main,
-          {0, -WALL_HEIGHT / 2 + 4.5f, 0.35f});
-    for (float x : {-17.f, 17.f}) Window(wall, x);
+/// What hangs on the back wall, whose middle is the origin of `wall`.
+void WallTrim(Object& wall) {
     Bunting(wall);
     for (const Frame& frame : FRAMES) PictureFrame(wall, frame);
+    for (float x : {-17.f, 17.f}) Window(wall, x);
+    Block(wall, "Rail", Mesh::RoundedBox({WIDTH, 0.35f, 0.35f}, 0.12f), kit::Colours(Tone::Mint).main,
+          {0, -WALL_HEIGHT / 2 + 4.5f, 0.35f});
+    Block(wall, "Skirting", Mesh::RoundedBox({WIDTH, 0.7f, 0.3f}, 0.1f), kit::Colours(Tone::Pink).shade,
+          {0, 0.35f - WALL_HEIGHT / 2, 0.4f});
+}
+
+/// The floor and the walls, the back one papered in soft stripes above a mint dado. The planks cover the floor.
+void Shell(Object& backdrop) {
+    Object& paper = backdrop.AddChild("Wallpaper");
+    paper.transform.SetLocalPosition({0, WALL_HEIGHT / 2, BACK_Z});
+    for (float x = -WIDTH / 2 + 1; x < WIDTH / 2; x += 2.4f)
+        Block(paper, "Stripe", Mesh::Box({0.9f, WALL_HEIGHT - 5, 0.05f}), Color::Hex("#ffe4f0"), {x, 2.5f, 0.27f});
+    Block(paper, "Dado", Mesh::Box({WIDTH, 4.5f, 0.1f}), kit::Colours(Tone::Mint).tint,
+          {0, -WALL_HEIGHT / 2 + 2.25f, 0.3f});
+    Backdrop(backdrop, "BackWall", {WIDTH, WALL_HEIGHT, 0.5f}, kit::Colours(Tone::Pink).tint,
+             {0, WALL_HEIGHT / 2, BACK_Z});
     for (float side : {-1.f, 1.f})
-        Backdrop(room, "SideWall", {0.5f, WALL_HEIGHT, DEPTH}, kit::Colours(Tone::Pink).main,
+        Backdrop(backdrop, "SideWall", {0.5f, WALL_HEIGHT, DEPTH}, kit::Colours(Tone::Pink).main,
                  {side * (WIDTH / 2 + 0.25f), WALL_HEIGHT / 2, 0});
-    // Lamps hanging from above the view, each on its long cord, swaying a little.
+    Planks(backdrop);
+    Backdrop(backdrop, "Floor", {WIDTH, 1, DEPTH}, kit::Colours(Tone::Peach).tint, {0, -0.5f, 0});
+}
+
+/// Lamps hanging from above the view, each on its long cord, swaying a little.
+void Pendants(Object& room) {
     for (float x : {-9.f, 8.f}) {
         Object& lamp = room.AddChild("Pendant");
         lamp.transform.SetLocalPosition({x, 13.5f, -2});
-        Block(lamp, "Cord", Mesh::Cylinder(0.06f, 6, 8), kit::Ink(), {0, 3, 0});
+        Block(lamp, "Bulb", Mesh::Sphere(0.4f), kit::Colours(Tone::Lemon).tint, {0, -0.5f, 0});
         Block(lamp, "Shade", Mesh::Sphere(1.1f), kit::Colours(Tone::Lemon).main, Vec3{0})
             .transform.SetLocalScale({1, 0.6f, 1});
-        Block(lamp, "Bulb", Mesh::Sphere(0.4f), kit::Colours(Tone::Lemon).tint, {0, -0.5f, 0});
+        Block(lamp, "Cord", Mesh::Cylinder(0.06f, 6, 8), kit::Ink(), {0, 3, 0});
+        kit::MergeSolids(lamp);  // swung as one by its bob
         lamp.Add<kit::Bob>(0.12f, 0.4f, x);
     }
 }
@@ -152,8 +196,14 @@ void BuildRoom(Object& room) {
     Object& sun = room.AddChild("Sun");
     sun.Add<Light>();
     sun.transform.SetEuler({50, 160, 0});
-    Floor(room);
-    Walls(room);
+    Object& wallTrim = room.AddChild("WallTrim");
+    wallTrim.transform.SetLocalPosition({0, WALL_HEIGHT / 2, BACK_Z});
+    WallTrim(wallTrim);
+    MergeAt(wallTrim, TRIM_ORDER);
+    Object& backdrop = room.AddChild("Backdrop");
+    Shell(backdrop);
+    MergeAt(backdrop, BACKDROP_ORDER);
+    Pendants(room);
 }
 
 void CafeCounters(Object& room, CafeController& cafe) {
@@ -161,25 +211,28 @@ void CafeCounters(Object& room, CafeController& cafe) {
     cafe.cafeSelectionObjects = counters;
     // The till, where gems are bought: a lemon counter with a cash register and a big gem.
     Object& till = Counter(counters, CafeController::CHECKOUT, {-17.5f, 0, 3}, {6, 4.4f, 3});
-    Block(till, "Counter", Mesh::RoundedBox({6, 3, 3}, 0.3f), kit::Colours(Tone::Lemon).main, {0, 1.5f, 0});
-    Block(till, "Top", Mesh::RoundedBox({6.4f, 0.3f, 3.4f}, 0.15f), kit::Paper(), {0, 3.1f, 0});
+    // Made front first, as each counter is drawn as one mesh in that order.
     for (float x : {-2.f, 0.f, 2.f})
         Block(till, "Panel", Mesh::RoundedBox({1.6f, 2.2f, 0.1f}, 0.3f), kit::Colours(Tone::Lemon).tint,
               {x, 1.5f, 1.52f});
-    Block(till, "Register", Mesh::RoundedBox({2.2f, 1.3f, 1.6f}, 0.25f), kit::Colours(Tone::Peach).main, {1, 3.9f, 0});
     Block(till, "Drawer", Mesh::RoundedBox({2.4f, 0.4f, 1.8f}, 0.1f), kit::Colours(Tone::Peach).shade, {1, 3.3f, 0.1f});
+    Block(till, "Register", Mesh::RoundedBox({2.2f, 1.3f, 1.6f}, 0.25f), kit::Colours(Tone::Peach).main, {1, 3.9f, 0});
+    Block(till, "Top", Mesh::RoundedBox({6.4f, 0.3f, 3.4f}, 0.15f), kit::Paper(), {0, 3.1f, 0});
+    Block(till, "Counter", Mesh::RoundedBox({6, 3, 3}, 0.3f), kit::Colours(Tone::Lemon).main, {0, 1.5f, 0});
     Object& gem = kit::Cutout(till, "Gem", "Interface/gem.png", {-1.5f, 3.4f, 0.9f}, 1.8f);
     gem.Add<kit::Bob>(0.18f, 0.8f, 0.3f);
+    kit::MergeSolids(till);
     // The book's cabinet: glass shelves with figures, and the book itself on top.
     Object& cabinet = Counter(counters, CafeController::COLLECTION, {20.5f, 0, -6}, {5, 7.5f, 2.4f});
-    Block(cabinet, "Case", Mesh::RoundedBox({5, 6, 2.2f}, 0.3f), kit::Colours(Tone::Grape).main, {0, 3, 0});
     Block(cabinet, "Glass", Mesh::RoundedBox({4.2f, 5, 0.1f}, 0.25f), kit::Colours(Tone::Grape).tint, {0, 3.1f, 1.12f});
+    Block(cabinet, "Case", Mesh::RoundedBox({5, 6, 2.2f}, 0.3f), kit::Colours(Tone::Grape).main, {0, 3, 0});
     const char* shown[] = {"2-001", "1-023", "3-005", "2-006"};
     for (int i = 0; i < 4; ++i)
         kit::Cutout(cabinet, "Figure", std::string("Knickets/Discovered/128/") + shown[i],
                     {(i % 2 ? -1.f : 1.f) * 1.0f, 1.2f + (i / 2) * 2.4f, 1.2f}, 1.7f);
     Object& book = kit::Cutout(cabinet, "Book", "Interface/book.png", {0, 7, 0.4f}, 2.2f);
     book.Add<kit::Bob>(0.15f, 0.7f, 1.1f);
+    kit::MergeSolids(cabinet);
 }
 
 void VipCorner(Object& room, CafeController& cafe) {
@@ -195,6 +248,8 @@ void VipCorner(Object& room, CafeController& cafe) {
     Block(locked, "Rope", Mesh::Capsule(0.1f, 5.2f), kit::Colours(Tone::Pink).main, {0, 1.8f, 2.2f})
         .transform.SetLocalEuler({0, 0, 90});
     kit::Cutout(locked, "Lock", "Interface/lock.png", {0, 3, 0.5f}, 1.6f);
+    kit::MergeSolids(stage);
+    kit::MergeSolids(locked);  // shown and hidden whole
     Object& unlocked = corner.AddChild("VipUnlocked");
     Object& star = kit::Cutout(unlocked, "Star", "Interface/star.png", {0, 6.5f, -1}, 2);
     star.Add<kit::Bob>(0.25f, 0.6f, 0.5f);

@@ -113,9 +113,11 @@ void TrophyShelf(Object& room, CafeController& cafe) {
     auto mesh = [&](const char* name, std::shared_ptr<Mesh> m, Color c, Vec3 at) {
         kit::Block(shelf, name, std::move(m), c, at);
     };
+    // The plank first: merged, the parts draw in the order made, and it stands in front of the board.
+    mesh("Plank", Mesh::RoundedBox({SHELF_WIDTH + 1.4f, 0.4f, 1.0f}, 0.15f), Color::Hex("#c98a5e"), {0, -1.1f, 0.4f});
     mesh("Board", Mesh::RoundedBox({SHELF_WIDTH + 1, 4.4f, 0.2f}, 0.4f), kit::Colours(kit::Tone::Grape).tint,
          {0, 1.2f, 0});
-    mesh("Plank", Mesh::RoundedBox({SHELF_WIDTH + 1.4f, 0.4f, 1.0f}, 0.15f), Color::Hex("#c98a5e"), {0, -1.1f, 0.4f});
+    kit::MergeSolids(shelf);
     auto& hit = shelf.Add<BoxCollider>();
     hit.SetSize({SHELF_WIDTH + 1, 4.6f, 1.2f});
     hit.SetCenter({0, 1.2f, 0.4f});

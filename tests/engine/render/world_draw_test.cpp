@@ -197,6 +197,32 @@ TEST_F(WorldDraw, StaticBatchMergesPropsIntoOneDrawThatLooksTheSame) {
     }
 }
 
+// A ground sorted after what stands on it stays after it once merged. Where two faces lie at one depth the later
+// one shows, which makes the order plain to see: the ground, made first but sorted last, must still win.
+TEST_F(WorldDraw, StaticBatchKeepsRenderersOfDifferentSortingApartAndInTheirOrder) {
+    LookingAlongZ(Root("Camera"));
+    Object& set = Root("Set");
+    for (int i = 0; i < 2; ++i) {
+        Object& ground = set.AddChild("Ground");
+        ground.transform.SetPosition({-2.f + 4 * i, 0, 0});
+        Shape(ground, Mesh::Quad({1.5f, 1.5f}), kPink, false).sortingOrder = 1;
+    }
+    for (int i = 0; i < 2; ++i) {
+        Object& prop = set.AddChild("Prop");
+        prop.transform.SetPosition({-2.f + 4 * i, 0, 0});
+        Shape(prop, Mesh::Quad({1.5f, 1.5f}), kSky, false);
+    }
+    const Image before = Draw();
+    EXPECT_EQ(StaticBatch::Combine(set), 4);
+    const Image after = Draw();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+    for (int i = 0; i < 2; ++i) {
+        const int x = kWidth / 2 + (-2 + 4 * i) * 18;
+        EXPECT_TRUE(Near(Pixel(before, x, kHeight / 2), kPink)) << i;
+        EXPECT_TRUE(Near(Pixel(after, x, kHeight / 2), kPink)) << i;
+    }
+}
+
 // Meshes without vertex colours are drawn by a build of the shader that reads none: both must agree.
 TEST_F(WorldDraw, VertexColoursTintALitMeshAsTheMaterialColourDoes) {
     Camera& camera = LookingAlongZ(Root("Camera"), false);
