@@ -269,6 +269,21 @@ void Mesh::AddMergedDetail(Mesh& merged, const std::vector<Piece>& pieces) {
 
 std::shared_ptr<Mesh> Mesh::MergeNow(const std::vector<Piece>& pieces) {
     auto merged = std::make_shared<Mesh>();
+    // Sized once to the whole: grown piece by piece, the arrays would keep up to twice what they hold, and a
+    // place's merges are most of its meshes.
+    size_t vertexCount = 0, indexCount = 0, partCount = 0;
+    for (const Piece& piece : pieces)
+        if (piece.mesh) {
+            vertexCount += piece.mesh->positions.size();
+            indexCount += piece.mesh->indices.size() / 3 * 3;
+            ++partCount;
+        }
+    merged->positions.reserve(vertexCount);
+    merged->normals.reserve(vertexCount);
+    merged->uvs.reserve(vertexCount);
+    merged->colors.reserve(vertexCount);
+    merged->indices.reserve(indexCount);
+    merged->parts_.reserve(partCount);
     for (const Piece& piece : pieces) {
         if (!piece.mesh) continue;
         const Mesh& m = *piece.mesh;

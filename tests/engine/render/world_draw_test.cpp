@@ -342,6 +342,12 @@ TEST_F(WorldDraw, MergedShapesDrawAsFewPiecesAsTheyWouldApart) {
         if (z > 10) {
             EXPECT_LT(triangles, mesh->TriangleCount() / 2) << "far off, fewer pieces";
         }
+        // A place is mostly merges: each, and each coarser build of it, keeps no more room than it fills.
+        for (const Mesh* m : {mesh.get(), &mesh->ForCurvePixels(1)}) {
+            EXPECT_EQ(m->positions.capacity(), m->positions.size()) << z;
+            EXPECT_EQ(m->colors.capacity(), m->colors.size()) << z;
+            EXPECT_EQ(m->indices.capacity(), m->indices.size()) << z;
+        }
         int differing = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) differing += !Near(Pixel(separate, x, y), Pixel(together, x, y), 0.03f);
