@@ -351,7 +351,8 @@ void DragFrame(drive::Driver& driver, int i) {
     }
 }
 
-PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool slow) {
+/// `shot`, when not empty, is where the picture of the place is kept as its play ends.
+PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool slow, const std::string& shot) {
     PlaceResult r;
     r.place = name;
     const bool dragged = EndsWith(name, DRAGGED);
@@ -431,6 +432,8 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool sl
     r.drawCalls = drawCalls / playFrames;
     r.triangles = triangles / playFrames;
     if (place == BUBBLE) {
+        // Its picture is taken while it still shows: it goes once measured.
+        if (!shot.empty()) driver.Shot(shot);
         TimeViews(r);
         // Moved on, as a tap would: the bubble pauses the game, and would stay over the next place.
         if (knickets::PanelManager* panels = knickets::PanelManager::Instance())
@@ -451,6 +454,7 @@ PlaceResult MeasurePlace(drive::Driver& driver, const std::string& name, bool sl
                 kiB[file.substr(0, file.find_last_of('/'))] += s->texture->Width() * s->texture->Height() * 4 / 1024.0;
         for (const auto& [folder, k] : kiB) std::fprintf(stderr, "  pictures in %s: %.0f KiB\n", folder.c_str(), k);
     }
+    if (!shot.empty() && place != BUBBLE) driver.Shot(shot);
     return r;
 }
 
@@ -563,8 +567,7 @@ int main(int argc, char** argv) {
         const double layerMs = MeasureLayer(driver);
         std::vector<PlaceResult> results;
         for (const auto& place : places) {
-            results.push_back(MeasurePlace(driver, place, slow));
-            if (!shots.empty()) driver.Shot(shots + "/" + place + ".png");
+            results.push_back(MeasurePlace(driver, place, slow, shots.empty() ? "" : shots + "/" + place + ".png"));
         }
         if (json) {
             nlohmann::ordered_json out;

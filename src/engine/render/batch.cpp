@@ -109,6 +109,7 @@ void Batch::Add(const Texture* texture, const FlatVertex* vertices, size_t verte
                 size_t indexCount) {
     if (indexCount == 0) return;
     state_.texture = texture ? texture : gpu::White().get();
+    state_.plain = !texture;
     // Only the vertices these triangles use: a mesh of several textures passes all of its vertices each time.
     Box box{Vec2{BATCH_FAR}, Vec2{-BATCH_FAR}};
     for (size_t i = 0; i < indexCount; ++i) {
@@ -144,9 +145,13 @@ void Batch::SetOpaque(bool opaque) {
     state_.opaque = opaque;
 }
 
+int Batch::ProgramOf(const State& state) {
+    return state.plain ? gpu::FLAT_COLOUR_ONLY : state.effect;
+}
+
 void Batch::Send(const Draw& draw, size_t firstIndex, const Draw* previous) {
-    if (!previous || previous->state.effect != draw.state.effect) {
-        const gpu::FlatProgram& program = gpu::Flat(draw.state.effect);
+    if (!previous || ProgramOf(previous->state) != ProgramOf(draw.state)) {
+        const gpu::FlatProgram& program = gpu::Flat(ProgramOf(draw.state));
         glUseProgram(program.id);
         if (program.sentViewProj != viewProj_) {
             glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, &viewProj_[0][0]);

@@ -53,6 +53,7 @@ private:
         int effect = 0;
         std::optional<Vec4> scissor;
         bool opaque = false;
+        bool plain = false;  // no texture of its own: the plain white one
         bool operator==(const State&) const = default;
     };
     /// Where one piece lies, in the x and y of the run's space.
@@ -76,6 +77,8 @@ private:
     bool Covers(const Draw& draw, const Box& box) const;
     bool Clipped(const Box& box) const;
     void Send(const Draw& draw, size_t firstIndex, const Draw* previous);
+    /// The program a draw takes: over the plain white texture every effect is the vertex colour alone.
+    static int ProgramOf(const State& state);
 
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::vector<FlatVertex> vertices_;

@@ -148,7 +148,7 @@ void Split(const Span& piece, const Span& box, std::optional<Span>& inside, std:
 /// overlap it, which hide its pixels there; and its own, if it is a solid picture itself.
 struct SolidCover {
     std::vector<Span> above;
-    std::optional<Span> own;
+    std::vector<Span> own;  // one box, or the two of a cross
 };
 
 /// The ways up from this frame's solid pictures to their topmost canvases, found once a frame.
@@ -172,7 +172,7 @@ SolidCover CoverOf(const Graphic& graphic, const Span& bounds) {
         const Span box{{boxes[i].x, boxes[i].y}, {boxes[i].x + boxes[i].z, boxes[i].y + boxes[i].w}};
         if (Span{glm::max(bounds.lo, box.lo), glm::min(bounds.hi, box.hi)}.Empty()) continue;
         if (holders[i] == &graphic.Host()) {
-            cover.own = box;
+            cover.own.push_back(box);
             continue;
         }
         if (!chain) chain = UpToRootCanvas(graphic.Host());
@@ -196,7 +196,7 @@ bool DrawAroundSolids(const Walk& walk, const Graphic& graphic, const UiMesh& me
         bounds.hi = glm::max(bounds.hi, Vec2(corner.position));
     }
     const SolidCover cover = CoverOf(graphic, bounds);
-    if (cover.above.empty() && !cover.own) return false;
+    if (cover.above.empty() && cover.own.empty()) return false;
 
     Batch& batch = Batch::Get();
     batch.SetEffect(static_cast<int>(mesh.effect));
@@ -239,22 +239,22 @@ bool DrawAroundSolids(const Walk& walk, const Graphic& graphic, const UiMesh& me
             const Vec2 to = glm::mix(bl.uv, tr.uv, (part.hi - quad.lo) / (quad.hi - quad.lo));
             batch.Quad(texture, corners, {from.x, from.y, to.x, to.y}, bl.color);
         };
-        const bool opaque = cover.own && (bl.color >> 24) == 0xff;
-        for (const Span& piece : pieces) {
-            if (!opaque) {
-                draw(piece);
-                continue;
+        // Inside its own boxes, one after the other, a solid picture replaces what lies beneath.
+        if (!cover.own.empty() && (bl.color >> 24) == 0xff) {
+            for (const Span& box : cover.own) {
+                next.clear();
+                for (const Span& piece : pieces) {
+                    std::optional<Span> inside;
+                    Split(piece, box, inside, next);
+                    if (!inside) continue;
+                    batch.SetOpaque(true);
+                    draw(*inside);
+                    batch.SetOpaque(false);
+                }
+                pieces.swap(next);
             }
-            std::optional<Span> inside;
-            std::vector<Span> rest;
-            Split(piece, *cover.own, inside, rest);
-            if (inside) {
-                batch.SetOpaque(true);
-                draw(*inside);
-                batch.SetOpaque(false);
-            }
-            for (const Span& part : rest) draw(part);
         }
+        for (const Span& piece : pieces) draw(piece);
     }
     return true;
 }

@@ -33,6 +33,9 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+#if EFFECT == 3
+    fragColor = vColor;
+#else
     vec4 t = texture(uTexture, vUv);
 #if EFFECT == 1
     t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
@@ -40,6 +43,7 @@ void main() {
     t.rgb = vec3(1.0);
 #endif
     fragColor = t * vColor;
+#endif
 })";
 
 constexpr const char* kLitVertex = R"(

@@ -17,8 +17,10 @@ struct FlatProgram {
     /// The projection last given to it: a program keeps its uniforms, so an unchanged one is not sent again.
     mutable std::optional<Mat4> sentViewProj;
 };
-/// 0 colours as they are, 1 greyscale, 2 silhouette.
-constexpr int FLAT_EFFECTS = 3;
+/// 0 colours as they are, 1 greyscale, 2 silhouette, 3 the vertex colour alone (for the plain white texture, whose
+/// every effect comes out as that, sparing each pixel the look-up).
+constexpr int FLAT_EFFECTS = 4;
+constexpr int FLAT_COLOUR_ONLY = 3;
 
 /// Meshes, softly lit by one directional light and a sky/ground ambient.
 struct LitProgram {

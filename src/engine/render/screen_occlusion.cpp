@@ -30,19 +30,19 @@ std::vector<const Object*>& FrameHolders() {
 // A turn of more than this (as a share of the scale) no longer leaves the rectangle square to the screen.
 constexpr float SQUARE_TOLERANCE = 1e-4f;
 
-/// The box that `object`'s rectangle, shrunk by `inset`, covers in screen pixels; `inward` keeps only the
+/// The box that `object`'s rectangle, shrunk by `inset` across and up, covers in screen pixels; `inward` keeps only the
 /// pixels whose centres lie inside it, as the rasteriser fills them, otherwise rounds as scissors do.
-std::optional<Vec4> PixelBox(const Mat4& rootToScreen, Object& object, float inset, bool inward) {
+std::optional<Vec4> PixelBox(const Mat4& rootToScreen, Object& object, Vec2 inset, bool inward) {
     const auto* rt = object.Get<RectTransform>();
     if (!rt) return std::nullopt;
     const Rect r = rt->LocalRect();
-    if (r.width <= 2 * inset || r.height <= 2 * inset) return std::nullopt;
+    if (r.width <= 2 * inset.x || r.height <= 2 * inset.y) return std::nullopt;
     const Mat4 m = rootToScreen * object.transform.LocalToWorld();
     const float scale = std::max(std::abs(m[0][0]) + std::abs(m[1][1]), 1e-8f);
     if (std::abs(m[0][1]) > SQUARE_TOLERANCE * scale || std::abs(m[1][0]) > SQUARE_TOLERANCE * scale)
         return std::nullopt;
-    const Vec2 a = Vec2(m * Vec4(r.x + inset, r.y + inset, 0, 1));
-    const Vec2 b = Vec2(m * Vec4(r.x + r.width - inset, r.y + r.height - inset, 0, 1));
+    const Vec2 a = Vec2(m * Vec4(r.x + inset.x, r.y + inset.y, 0, 1));
+    const Vec2 b = Vec2(m * Vec4(r.x + r.width - inset.x, r.y + r.height - inset.y, 0, 1));
     Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
     if (inward) {
         lo = glm::ceil(lo);
@@ -61,11 +61,11 @@ Vec4 Overlap(Vec4 a, Vec4 b) {
 }
 
 /// Where the occluder is solid in this frame's picture, if it is anywhere: drawn by a screen canvas,
-/// at full alpha through every group above it, square to the screen, and clipped by its masks.
-std::optional<Vec4> SolidBox(Occluder& occluder) {
+/// at full alpha through every group above it, square to the screen, and clipped by its masks. One box, or the
+/// two of a cross for a card whose straight sides are solid nearer its edge.
+std::vector<Vec4> SolidBoxes(Occluder& occluder) {
     Object& host = occluder.Host();
-    if (auto* graphic = host.Get<Graphic>(); graphic && (!graphic->Enabled() || graphic->color.a < 1))
-        return std::nullopt;
+    if (auto* graphic = host.Get<Graphic>(); graphic && (!graphic->Enabled() || graphic->color.a < 1)) return {};
     // The drawer takes the topmost canvas as the root, and counts groups and masks from there down.
     std::vector<Object*> chain;
     Canvas* root = nullptr;
@@ -77,23 +77,29 @@ std::optional<Vec4> SolidBox(Occluder& occluder) {
             rootAt = chain.size();
         }
     }
-    if (!root || !root->Enabled() || root->mode != Canvas::Mode::Screen) return std::nullopt;
+    if (!root || !root->Enabled() || root->mode != Canvas::Mode::Screen) return {};
     chain.resize(rootAt);
     const Mat4 rootToScreen = CanvasDrawer::ScreenFromRoot(*root) * root->Host().transform.WorldToLocal();
-    std::optional<Vec4> box = PixelBox(rootToScreen, host, occluder.inset, true);
-    if (!box) return std::nullopt;
+    const float inset = occluder.inset;
+    const bool cross = occluder.edge >= 0 && occluder.edge < inset;
+    std::vector<Vec4> boxes;
+    for (const Vec2 shrink : {Vec2{inset}, Vec2{occluder.edge, inset}, Vec2{inset, occluder.edge}}) {
+        if (cross != (shrink.x != shrink.y)) continue;
+        if (const std::optional<Vec4> box = PixelBox(rootToScreen, host, shrink, true)) boxes.push_back(*box);
+    }
     for (Object* at : chain) {
-        if (auto* group = at->Get<CanvasGroup>(); group && group->Enabled() && group->alpha < 1) return std::nullopt;
+        if (boxes.empty()) return {};
+        if (auto* group = at->Get<CanvasGroup>(); group && group->Enabled() && group->alpha < 1) return {};
         if (auto* mask = at->Get<RectMask>(); mask && mask->Enabled()) {
-            const std::optional<Vec4> clip = PixelBox(rootToScreen, *at, 0, false);
-            if (!clip) return std::nullopt;
-            box = Overlap(*box, *clip);
+            const std::optional<Vec4> clip = PixelBox(rootToScreen, *at, Vec2{0}, false);
+            if (!clip) return {};
+            for (Vec4& box : boxes) box = Overlap(box, *clip);
         }
     }
     const Vec2 screen = Display::Size();
-    box = Overlap(*box, {0, 0, screen.x, screen.y});
-    if (box->z <= 0 || box->w <= 0) return std::nullopt;
-    return box;
+    for (Vec4& box : boxes) box = Overlap(box, {0, 0, screen.x, screen.y});
+    std::erase_if(boxes, [](const Vec4& box) { return box.z <= 0 || box.w <= 0; });
+    return boxes;
 }
 
 }  // namespace
@@ -105,14 +111,17 @@ void ScreenOcclusion::Collect() {
     const uint64_t frame = Renderer::FrameNumber();
     for (Occluder* occluder : Occluder::All()) {
         if (!occluder->ActiveAndEnabled()) continue;
-        const std::optional<Vec4> box = SolidBox(*occluder);
+        const std::vector<Vec4> solid = SolidBoxes(*occluder);
         // One that moved since the last drawn frame is springing in or sliding: left alone until it rests.
-        const bool resting = box && occluder->seenFrame_ + 1 == frame && occluder->seenBox_ == *box;
-        occluder->seenFrame_ = box ? frame : 0;
-        occluder->seenBox_ = box.value_or(Vec4{0});
+        const Vec4 first = solid.empty() ? Vec4{0} : solid.front();
+        const bool resting = !solid.empty() && occluder->seenFrame_ + 1 == frame && occluder->seenBox_ == first;
+        occluder->seenFrame_ = solid.empty() ? 0 : frame;
+        occluder->seenBox_ = first;
         if (!resting) continue;
-        boxes.push_back(*box);
-        FrameHolders().push_back(&occluder->Host());
+        for (const Vec4& box : solid) {
+            boxes.push_back(box);
+            FrameHolders().push_back(&occluder->Host());
+        }
     }
 }
 

@@ -51,7 +51,7 @@ OlderScreen MakeOlderScreen(Object& canvas, const std::string& name, const std::
     frame.transform.SetLocalScale({scale, scale, 1});
     UiImage& card = kit::Picture(frame, "Card", "card", kit::Paper(), size);
     card.raycastTarget = true;
-    kit::MarkSolid(card);
+    kit::MarkSolid(card, kit::CARD_SIDE_PIXELS);
     Object& column = kit::Column(card.Host(), spacing);
     if (!titleTerm.empty()) kit::Label(column, titleTerm, kit::TITLE_SIZE * 0.8f);
     // The way back sits in the lower corner, clear of the meter and the level bar over the top.

@@ -99,6 +99,8 @@ SpeechBubblePanel& BuildSpeechBubblePanel(Object& canvas) {
     cardRect.anchorMin = cardRect.anchorMax = {0.5f, 0};
     cardRect.pivot = {0.5f, 0};
     cardRect.anchoredPosition = {BUBBLE_SHIFT, BUBBLE_LIFT};
+    // Solid while it rests: the game behind it and the dimming over the game are drawn only around it.
+    kit::MarkSolid(card, kit::CARD_SIDE_PIXELS);
 
     engine::RawImage& speaker = CharacterView(host, SPEAKER_VIEW);
     auto& speakerRect = *speaker.Host().Get<engine::RectTransform>();

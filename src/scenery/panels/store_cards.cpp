@@ -64,8 +64,8 @@ CardParts CardTile(Object& parent, const std::string& name, const CardLook& look
     element.preferredHeight = size.y;
     UiImage& face = kit::Picture(tile, "Face", "card", tone.tint, size - Vec2{2 * CARDS_CARD_RIM});
     face.type = UiImage::Type::Sliced;
-    kit::MarkSolid(rim);
-    kit::MarkSolid(face);
+    kit::MarkSolid(rim, kit::CARD_SIDE_PIXELS);
+    kit::MarkSolid(face, kit::CARD_SIDE_PIXELS);
 
     CardHeap(tile, look);
     if (look.best) {

@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                                       panel.transform.SetLocalEuler({0, 0, 8});
                                   }},
                     OcclusionCase{"InsetSwallowsIt", false, [](Object&, Object&, Occluder& o) { o.inset = 40; }},
+                    // Its straight sides still hold the middle: the cross's wide arm covers it.
+                    OcclusionCase{"SidesHoldTheMiddle", true,
+                                  [](Object&, Object&, Occluder& o) {
+                                      o.inset = 40;
+                                      o.edge = 4;
+                                  }},
                     OcclusionCase{"StillSliding",
                                   false,
                                   {},
@@ -189,6 +195,9 @@ TEST_F(Occlusion, SolidPicturesHideWhatLiesUnderThem) {
     // Each inset takes in the widest of its corners.
     card->Host().Add<Occluder>().inset = kCorner * 120.f / kSide;
     face->Host().Add<Occluder>().inset = kCorner * 100.f / kSide;
+    // Along the straight sides both are solid from a texel and a half in: each then covers a cross.
+    card->Host().Get<Occluder>()->edge = 1.5f * 120.f / kSide;
+    face->Host().Get<Occluder>()->edge = 1.5f * 100.f / kSide;
 
     Draw();
     const Image covered = Draw();

@@ -45,16 +45,19 @@ UiImage& Picture(Object& parent, const std::string& name, const std::string& pic
     return image;
 }
 
-void MarkSolid(const UiImage& picture) {
+void MarkSolid(const UiImage& picture, float sidePixels) {
     // The widest of the sliced corners, in interface units.
-    float corner = 0;
+    float corner = 0, side = -1;
     if (const SpriteRef& sprite = picture.ShownSprite(); sprite && sprite->size.x > 0) {
         const Vec4 b = sprite->border;
         const float perPixel =
             picture.NativeSize().x / sprite->size.x / std::max(picture.pixelsPerUnitMultiplier, 1e-3f);
         corner = std::max({b.x, b.y, b.z, b.w}) * perPixel;
+        if (sidePixels >= 0) side = sidePixels * perPixel;
     }
-    picture.Host().Add<Occluder>().inset = corner;
+    auto& occluder = picture.Host().Add<Occluder>();
+    occluder.inset = corner;
+    occluder.edge = side;
 }
 
 }  // namespace knickets::kit

@@ -26,8 +26,12 @@ void Place(engine::Object& element, engine::Vec2 at);
 /// A child showing the interface picture `picture` tinted `tint`; it lets taps through to what is under it.
 engine::UiImage& Picture(engine::Object& parent, const std::string& name, const std::string& picture,
                          engine::Color tint, engine::Vec2 size);
-/// Marks a sliced picture drawn at full alpha (a card) as solid inside its rounded corners: while it rests
-/// over the town, the town behind it is not drawn.
-void MarkSolid(const engine::UiImage& picture);
+/// How far in from its edge the card picture is solid along its straight sides, in its own pixels: its outline
+/// and the shadow along its foot, and one more for the smoothing between pixels.
+constexpr float CARD_SIDE_PIXELS = 7;
+/// Marks a sliced picture drawn at full alpha (a card) as solid inside its rounded corners, and along its straight
+/// sides from `sidePixels` of the picture in, when it says: while it rests over the town, the town behind it is not
+/// drawn, and what it covers of the interface is not either.
+void MarkSolid(const engine::UiImage& picture, float sidePixels = -1);
 
 }  // namespace knickets::kit

@@ -84,8 +84,8 @@ Object& PopupFrame(Object& canvas, const std::string& titleTerm, Tone tone, Vec2
     dim.color = Ink().WithAlpha(BACKDROP_ALPHA);  // and it keeps taps from the screen below
 
     Object& card = Framed(host, CARD, "card", Colours(Tone::Lemon).tint, size, CARD_RIM);
-    MarkSolid(*card.Get<UiImage>());
-    MarkSolid(*card.Find("Face")->Get<UiImage>());
+    MarkSolid(*card.Get<UiImage>(), CARD_SIDE_PIXELS);
+    MarkSolid(*card.Find("Face")->Get<UiImage>(), CARD_SIDE_PIXELS);
     auto& column = card.Add<VerticalLayoutGroup>();
     column.childAlignment = Alignment::MiddleCenter;
     column.childForceExpandWidth = column.childForceExpandHeight = false;
