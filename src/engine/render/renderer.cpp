@@ -31,13 +31,21 @@ RendererState& Frames() {
 /// the commands it sorted into tiles) until it starts another. Once a place is gone that is all the gone
 /// place's: a town's worth, tens of MiB, kept through the load of the next place, the moment memory peaks. A
 /// cleared screen, handed over, starts that other frame; the next drawn frame covers the screen anyway.
+/// A frame handed over in parts (gpu::FlushRule) leaves one such list for each part, and the rasteriser takes
+/// them up again in turn: so the cleared screen is handed over more times than a frame of ours has parts
+/// (the busiest, about 34 000 triangles, has five), or the parts not taken up again would keep their
+/// pictures and vertices through the next load.
+constexpr int LET_GO_HANDOVERS = 8;
+
 void LetGoOfLastFrame() {
     if (!Display::IsOpen()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glFlush();
+    for (int i = 0; i < LET_GO_HANDOVERS; ++i) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glFlush();
+    }
 }
 }  // namespace
 
