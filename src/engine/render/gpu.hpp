@@ -39,8 +39,9 @@ struct LitProgram {
 /// The build for one effect.
 const FlatProgram& Flat(int effect);
 /// The build for textured or plain meshes, lit or unlit, with vertex colours or without, and for meshes
-/// whose faces are flat (Mesh::Faceted) or curved; the vertex colours taken whole from one corner of each
-/// triangle when they are alike over it (Mesh::ColoursByFace).
+/// whose faces are flat (Mesh::Faceted) or curved. Where the colour is alike over each triangle
+/// (Mesh::ColoursByFace) and so is the light (unlit, or a flat face), the colour and light are taken whole from
+/// one corner instead of being spread over the triangle.
 const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted = false, bool colourByFace = false);
 /// A 1x1 white texture for untextured drawing.
 const std::shared_ptr<Texture>& White();
