@@ -44,7 +44,8 @@ std::vector<float> EdgeSpacedCoordinates(float half, float radius, int segments)
     std::vector<float> c;
     const float flat = half - radius;
     for (int k = 0; k <= segments; ++k) c.push_back(-flat - radius * std::tan(kPi / 4 * (segments - k) / segments));
-    for (int k = 0; k <= segments; ++k) c.push_back(flat + radius * std::tan(kPi / 4 * k / segments));
+    // With no flat part left (the radius is the half size) both edges meet in one line, put in once.
+    for (int k = flat > 0 ? 0 : 1; k <= segments; ++k) c.push_back(flat + radius * std::tan(kPi / 4 * k / segments));
     return c;
 }
 

@@ -400,6 +400,23 @@ TEST_F(WorldDraw, SpheresAreEvenAllOver) {
     }
 }
 
+// A rounded box has no triangle without area, however far its rounding goes, down to a ball-like cube.
+TEST_F(WorldDraw, RoundedBoxesHaveNoFlatTriangles) {
+    struct Case {
+        Vec3 size;
+        float radius;
+    };
+    for (const Case& c : {Case{{2, 1, 1}, 0.2f}, Case{{2, 1, 1}, 0.5f}, Case{{1, 1, 1}, 0.5f}, Case{{3, 2, 1}, 9}}) {
+        const auto box = Mesh::RoundedBox(c.size, c.radius, 4);
+        const auto& p = box->positions;
+        for (size_t i = 0; i + 2 < box->indices.size(); i += 3) {
+            const Vec3 a = p[box->indices[i]], b = p[box->indices[i + 1]], d = p[box->indices[i + 2]];
+            ASSERT_GT(glm::length(glm::cross(b - a, d - a)), 1e-7f)
+                << c.size.x << "x" << c.size.y << "x" << c.size.z << " r " << c.radius << ": triangle " << i / 3;
+        }
+    }
+}
+
 // A street repeats its props: the same shape is one mesh, with one set of coarser builds, while anything holds it.
 TEST_F(WorldDraw, TheSameShapeIsOneMeshWhileItIsHeld) {
     const std::shared_ptr<Mesh> box = Mesh::RoundedBox({2, 1, 1}, 0.2f, 6);
