@@ -302,7 +302,7 @@ TEST_F(WorldDraw, ShapesFarAwayDrawFewerPiecesAndLookTheSame) {
         shape.SetActive(false);
     }
     Object& near = Root("Near");
-    near.transform.SetPosition({0, 0, -3});
+    near.transform.SetPosition({0, 0, -4});  // over a hundred pixels round: past every coarser build
     const std::shared_ptr<Mesh> ball = Mesh::Sphere(0.8f, 32);
     Shape(near, ball, kPink);
     Draw();
