@@ -62,7 +62,14 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientMiddle;  // halfway from the ground colour to the sky's
 uniform vec3 uAmbientSlope;   // half the way from the ground colour to the sky's
 out vec2 vUv;
-#if LIT
+#if CORNER_GLOSS
+// The highlight and the rim too are worked out at the corners and spread over the triangle: for large flat
+// surfaces cut into pieces small enough that neither changes to the eye across one.
+out vec4 vShade;
+#if TEXTURED
+out float vGloss;
+#endif
+#elif LIT
 // The colour times the light that does not depend on where the eye is: the ambient and the sun (exact at the
 // corners, and on a curved surface spread smoothly between them). What a triangle's corners share is not spread
 // over it: a flat face's, when its colour is alike over it, comes flat.
@@ -94,7 +101,25 @@ void main() {
 #else
     vec4 colour = uColor;
 #endif
-#if LIT
+#if CORNER_GLOSS
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 toEye = normalize(uViewPosition - world.xyz);
+    float toLightness = dot(n, uToLight);
+    float wrap = toLightness * 0.5 + 0.5;
+    float facing = dot(n, toEye);
+    // The same highlight and rim as the pixels' below, from unit vectors.
+    float h = max((toLightness + facing) * inversesqrt(max(2.3072286 + 2.3072286 * dot(uToLight, toEye), 1e-6)), 0.0);
+    float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
+    float r = 0.4932424 - 0.4932424 * max(facing, 0.0);
+    float gloss = h8 * h8 * h8 + r * r * r;
+    vec3 shade = colour.rgb * (uAmbientMiddle + uAmbientSlope * n.y + uLightColor * wrap * wrap);
+#if TEXTURED
+    vShade = vec4(shade, colour.a);
+    vGloss = gloss;
+#else
+    vShade = vec4(shade + vec3(gloss), colour.a);
+#endif
+#elif LIT
     vec3 n = normalize(uNormalMatrix * aNormal);
     // The eye minus the point is linear across a triangle, so interpolating it loses nothing.
     vec3 toEye = uViewPosition - world.xyz;
@@ -125,12 +150,17 @@ void main() {
 constexpr const char* kLitFragment = R"(
 precision mediump float;
 in vec2 vUv;
-#if FLAT_SHADE
+#if CORNER_GLOSS
+in vec4 vShade;
+#if TEXTURED
+in float vGloss;
+#endif
+#elif FLAT_SHADE
 flat in vec4 vShade;
 #else
 in vec4 vShade;
 #endif
-#if LIT
+#if LIT && !CORNER_GLOSS
 in vec3 vToEye;
 #if FACETED
 flat in float vToLightness;
@@ -149,7 +179,13 @@ void main() {
 #else
     vec4 base = vShade;
 #endif
-#if LIT
+#if CORNER_GLOSS
+#if TEXTURED
+    fragColor = vec4(base.rgb + vec3(vGloss), base.a);
+#else
+    fragColor = base;
+#endif
+#elif LIT
 #if FACETED
     float toEyeScale = inversesqrt(dot(vToEye, vToEye));
     float toLightness = vToLightness;
@@ -214,8 +250,8 @@ GLuint Link(const char* vertex, const char* fragment) {
 
 struct State {
     std::array<FlatProgram, FLAT_EFFECTS> flat;
-    // by textured, lit, coloured, faceted, colour by face
-    std::array<std::array<std::array<std::array<std::array<LitProgram, 2>, 2>, 2>, 2>, 2> lit;
+    // by textured, lit, coloured, faceted, colour by face, gloss at the corners
+    std::array<std::array<std::array<std::array<std::array<std::array<LitProgram, 2>, 2>, 2>, 2>, 2>, 2> lit;
     std::shared_ptr<Texture> white, softDot;
     int drawCalls = 0, triangles = 0;
     int waitingDraws = 0, waitingTriangles = 0;  // sent since the last flush
@@ -238,18 +274,20 @@ const FlatProgram& Flat(int effect) {
     return p;
 }
 
-const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted, bool colourByFace) {
+const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted, bool colourByFace, bool glossAtCorners) {
     faceted = faceted && lit;                 // an unlit mesh has no use for its normals
     colourByFace = colourByFace && coloured;  // nor one without colours for how they are spread
-    LitProgram& p = S().lit[textured][lit][coloured][faceted][colourByFace];
+    glossAtCorners = glossAtCorners && lit;   // nor gloss
+    LitProgram& p = S().lit[textured][lit][coloured][faceted][colourByFace][glossAtCorners];
     if (!p.id) {
         // The colour and light are one over each triangle when its colour is and the light does not change
-        // over it: no light, or a flat face.
-        const bool flatShade = (!coloured || colourByFace) && (!lit || faceted);
+        // over it: no light, or a flat face whose gloss is worked out for each pixel.
+        const bool flatShade = (!coloured || colourByFace) && (!lit || (faceted && !glossAtCorners));
         const std::string defines = fmt::format(
             "#version 300 es\n#define TEXTURED {}\n#define LIT {}\n#define COLOURED {}\n#define FACETED {}\n"
-            "#define FLAT_SHADE {}\n",
-            textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, faceted ? 1 : 0, flatShade ? 1 : 0);
+            "#define FLAT_SHADE {}\n#define CORNER_GLOSS {}\n",
+            textured ? 1 : 0, lit ? 1 : 0, coloured ? 1 : 0, faceted ? 1 : 0, flatShade ? 1 : 0,
+            glossAtCorners ? 1 : 0);
         const std::string vertex = defines + kLitVertex, fragment = defines + kLitFragment;
         p.id = Link(vertex.c_str(), fragment.c_str());
         p.model = glGetUniformLocation(p.id, "uModel");

@@ -41,8 +41,10 @@ const FlatProgram& Flat(int effect);
 /// The build for textured or plain meshes, lit or unlit, with vertex colours or without, and for meshes
 /// whose faces are flat (Mesh::Faceted) or curved. Where the colour is alike over each triangle
 /// (Mesh::ColoursByFace) and so is the light (unlit, or a flat face), the colour and light are taken whole from
-/// one corner instead of being spread over the triangle.
-const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted = false, bool colourByFace = false);
+/// one corner instead of being spread over the triangle. With `glossAtCorners`, the highlight and rim are
+/// worked out at the corners too (Material::glossAtCorners).
+const LitProgram& Lit(bool textured, bool lit, bool coloured, bool faceted = false, bool colourByFace = false,
+                      bool glossAtCorners = false);
 /// A 1x1 white texture for untextured drawing.
 const std::shared_ptr<Texture>& White();
 /// A soft round blot, white with falling alpha, for blob shadows and default particles.

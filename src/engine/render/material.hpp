@@ -18,6 +18,11 @@ public:
     Vec2 tiling{1, 1};
     Vec2 offset{0, 0};
     bool lit = true;
+    /// The highlight and rim worked out at the mesh's corners and spread between them, not at each pixel: far
+    /// cheaper for a software rasteriser, and the same to the eye on a large flat surface cut into pieces small
+    /// enough that the gloss changes slowly across each (a ground, a path). Never for a small or curved shape,
+    /// whose highlight is a spot within one triangle.
+    bool glossAtCorners = false;
     /// Draw in the blended pass even when fully opaque (glass, glows).
     bool transparent = false;
 

@@ -97,8 +97,8 @@ void MeshRenderer::Draw(const DrawView& view) {
     // A shape far away is drawn from a build with fewer pieces, where they would not show.
     Mesh& drawn = mesh->CurveRadius() > 0 ? mesh->ForCurvePixels(CurvePixels(view)) : *mesh;
     const bool coloured = drawn.HasColours();
-    const gpu::LitProgram& p =
-        gpu::Lit(m.texture != nullptr, m.lit, coloured, drawn.Faceted(), coloured && drawn.ColoursByFace());
+    const gpu::LitProgram& p = gpu::Lit(m.texture != nullptr, m.lit, coloured, drawn.Faceted(),
+                                        coloured && drawn.ColoursByFace(), m.glossAtCorners);
     glUseProgram(p.id);
     const Mat4& model = Xform().LocalToWorld();
     const Vec3 c0(model[0]), c1(model[1]), c2(model[2]);
@@ -205,14 +205,14 @@ int StaticBatch::Combine(Object& root) {
     };
     // Renderers merge when they would draw alike apart from their colour, and at the same point of the frame: a
     // ground that is sorted after what stands on it stays after it once merged.
-    std::map<std::tuple<const Texture*, bool, int, int, int>, Group> groups;
+    std::map<std::tuple<const Texture*, bool, int, int, int, bool>, Group> groups;
     const Mat4 toRoot = root.transform.WorldToLocal();
     for (MeshRenderer* r : root.GetAllInChildren<MeshRenderer>(true)) {
         if (!r->Enabled() || !r->mesh || !OnUnder(r->Host(), root)) continue;
         const Material* m = r->material.get();
         if (m && m->Blended()) continue;
         const auto key = std::make_tuple(m ? m->texture.get() : nullptr, m ? m->lit : true, r->sortingLayer,
-                                         r->sortingOrder, r->Host().layer);
+                                         r->sortingOrder, r->Host().layer, m && m->glossAtCorners);
         Group& g = groups[key];
         if (!g.material) {
             g.material = m ? m->Copy() : std::make_shared<Material>();

@@ -259,7 +259,7 @@ std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int sides) {
             return stretch > 0 ? StretchedSphere(radius, stretch, pieces) : EvenSphere(radius, pieces);
         };
         std::shared_ptr<Mesh> mesh = build(sides);
-        AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16}, build);
+        AddDetail(*mesh, radius, 2 * kPi, sides, {8, 12, 16, 20, 24}, build);
         return mesh;
     });
 }

@@ -2,6 +2,9 @@
 #include "scenery/places/quest_givers.hpp"
 
 #include <memory>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/animator.hpp"
@@ -39,7 +42,10 @@ using kit::Tone;
 namespace pipwick_map {
 constexpr Vec3 VIEW_FROM{0, 26, 17};  // above and in front of the point the camera looks at
 constexpr float TOWN_CAMERA_FOV = 40;
-constexpr float GROUND_SIZE = 160;     // wide enough that every ray of the view meets it
+constexpr float GROUND_SIZE = 160;  // wide enough that every ray of the view meets it
+// The ground is laid in tiles: only those in view are drawn, and its gloss, worked out at their corners, changes
+// too slowly across one to be seen.
+constexpr int GROUND_TILES = 32;
 constexpr float TOWN_HALF_WIDTH = 22;  // the middle of the view stays over the town
 constexpr float MARKER_SIGN_UNITS = 100;
 constexpr float SIGN_RESTING = 0.7f;  // the sign's size while its street is far from the view's middle
@@ -88,6 +94,26 @@ bool InAClearing(Vec3 at) {
 }
 
 using kit::Block;
+
+/// A large flat surface lit at its corners only (Material::glossAtCorners), where that looks the same.
+Object& Flat(Object& o) {
+    o.Get<MeshRenderer>()->material->glossAtCorners = true;
+    return o;
+}
+
+/// The top of a block of ground `size` across and one unit deep, in tiles.
+std::shared_ptr<Mesh> GroundTop(float size) {
+    const float tile = size / GROUND_TILES;
+    const std::shared_ptr<Mesh> piece = Mesh::Plane({tile, tile});
+    std::vector<Mesh::Piece> pieces;
+    for (int j = 0; j < GROUND_TILES; ++j)
+        for (int i = 0; i < GROUND_TILES; ++i) {
+            const Vec3 at{(static_cast<float>(i) + 0.5f) * tile - size / 2, 0.5f,
+                          (static_cast<float>(j) + 0.5f) * tile - size / 2};
+            pieces.push_back({piece.get(), glm::translate(Mat4(1), at)});
+        }
+    return Mesh::Merge(pieces);
+}
 
 std::shared_ptr<const AnimationClip> SignSize(const char* name, float from, float to) {
     auto clip = std::make_shared<AnimationClip>(name, 0.3f);
@@ -170,8 +196,8 @@ Object& StreetMarker(Object& town, const Marker& m) {
     marker.layer = 0;  // only the ground itself answers the camera's rays
     marker.transform.SetPosition(m.at);
     // A little plot of the street: a pad, a shop front, and trees either side.
-    Block(marker, "Pad", Mesh::Cylinder(PLOT_RADIUS, 0.2f), kit::Colours(m.tone).tint, {0, 0.1f, 0});
-    Block(marker, "PadRim", Mesh::Cylinder(PLOT_RADIUS + 0.3f, 0.12f), kit::Colours(m.tone).main, {0, 0.06f, 0})
+    Flat(Block(marker, "Pad", Mesh::Cylinder(PLOT_RADIUS, 0.2f), kit::Colours(m.tone).tint, {0, 0.1f, 0}));
+    Flat(Block(marker, "PadRim", Mesh::Cylinder(PLOT_RADIUS + 0.3f, 0.12f), kit::Colours(m.tone).main, {0, 0.06f, 0}))
         .Get<MeshRenderer>()
         ->sortingOrder = FLAT_ORDER;
     Object& shop = kit::ShopFront(marker,
@@ -225,6 +251,7 @@ void Lane(Object& town, Vec3 from, Vec3 to) {
     Object& lane = Block(town, "Lane", Mesh::RoundedBox({2.2f, 0.1f, glm::length(way)}, 0.05f, 2),
                          kit::Colours(Tone::Peach).tint, {mid.x, 0.02f, mid.z});
     lane.transform.SetLocalEuler({0, glm::degrees(std::atan2(way.x, way.z)), 0});
+    // Lit at each pixel all the same: its rounded edges catch a thin line of highlight that the corners miss.
     lane.Get<MeshRenderer>()->sortingOrder = FLAT_ORDER;
 }
 }  // namespace pipwick_map
@@ -236,13 +263,13 @@ void BuildPipwickScene(Scene& scene) {
     sun.transform.SetEuler({55, 150, 0});
 
     Object& town = scene.CreateRoot("Town");
-    Object& ground = Block(town, "Ground", Mesh::Box({GROUND_SIZE, 1, GROUND_SIZE}), kit::Leaf(), {0, -0.5f, -8});
+    Object& ground = Flat(Block(town, "Ground", GroundTop(GROUND_SIZE), kit::Leaf(), {0, -0.5f, -8}));
     ground.layer = BACKGROUND_LAYER;
     ground.Get<MeshRenderer>()->sortingOrder = GROUND_ORDER;
     ground.Add<BoxCollider>().SetSize({GROUND_SIZE, 1, GROUND_SIZE});
     ground.Add<OverworldCameraController>();
-    Block(town, "Pond", Mesh::Cylinder(4.5f, 0.1f), kit::Colours(Tone::Sky).main, POND_AT + Vec3{0, 0.01f, 0});
-    Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, POND_AT)
+    Flat(Block(town, "Pond", Mesh::Cylinder(4.5f, 0.1f), kit::Colours(Tone::Sky).main, POND_AT + Vec3{0, 0.01f, 0}));
+    Flat(Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, POND_AT))
         .Get<MeshRenderer>()
         ->sortingOrder = FLAT_ORDER;
     for (const Marker& m : MARKERS)

@@ -302,7 +302,7 @@ TEST_F(WorldDraw, ShapesFarAwayDrawFewerPiecesAndLookTheSame) {
         shape.SetActive(false);
     }
     Object& near = Root("Near");
-    near.transform.SetPosition({0, 0, -3});
+    near.transform.SetPosition({0, 0, -4});  // over a hundred pixels round: past every coarser build
     const std::shared_ptr<Mesh> ball = Mesh::Sphere(0.8f, 32);
     Shape(near, ball, kPink);
     Draw();
@@ -470,6 +470,37 @@ TEST_F(WorldDraw, FlatFacesLightAsCurvedOnesWouldUnderAStretch) {
         }
     EXPECT_GT(drawn, kWidth * kHeight / 20) << "the box fills a good part of the picture";
     EXPECT_EQ(differing, 0);
+}
+
+// A large flat surface cut into small tiles may take its highlight and rim from the corners: the picture must
+// be the one the pixels work out, sheen and all, textured or not.
+TEST_F(WorldDraw, GlossAtTheCornersOfSmallTilesLooksAsAtEachPixel) {
+    Camera& camera = LookingAlongZ(Root("Camera"), false);
+    camera.Xform().SetPosition({0, 0, -10});
+    Root("Sun").Add<Light>().Xform().SetEuler({10, 10, 0});  // behind the camera: the wall shines back at it
+    const std::shared_ptr<Mesh> tile = Mesh::Quad({0.5f, 0.5f});
+    std::vector<Mesh::Piece> tiles;
+    for (int j = 0; j < 24; ++j)
+        for (int i = 0; i < 24; ++i)
+            tiles.push_back({tile.get(), glm::translate(Mat4(1), Vec3{i * 0.5f - 5.75f, j * 0.5f - 5.75f, 0})});
+    MeshRenderer& wall = Shape(Root("Wall"), Mesh::Merge(tiles), kSky);
+    for (const bool textured : {false, true}) {
+        wall.material->texture = textured ? Texture::Create(Image(2, 2, Color{1, 1, 1, 1})) : nullptr;
+        wall.material->glossAtCorners = false;
+        const Image eachPixel = Draw();
+        wall.material->glossAtCorners = true;
+        const Image corners = Draw();
+        int differing = 0;
+        float darkest = 3, brightest = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                differing += !Near(Pixel(corners, x, y), Pixel(eachPixel, x, y), 2.5f / 255);
+                darkest = std::min(darkest, Brightness(Pixel(corners, x, y)));
+                brightest = std::max(brightest, Brightness(Pixel(corners, x, y)));
+            }
+        EXPECT_EQ(differing, 0) << (textured ? "textured" : "plain");
+        EXPECT_GT(brightest - darkest, 0.1f) << "the sheen shows across the wall";
+    }
 }
 
 TEST_F(WorldDraw, LineDrawsAlongItsPointsAtItsWidth) {
