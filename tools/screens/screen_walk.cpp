@@ -157,6 +157,16 @@ Walk Book() {
                            d.Tap("Bronze");
                            d.Wait(2);
                        }});
+    // The pack the machine drops, torn open, and its first figure.
+    w.stops.push_back({"vending-pack-open", [](Driver& d) {
+                           d.Until("TapArea", 10);
+                           d.Wait(1.2f);  // the pack takes taps a second after it shows
+                       }});
+    w.stops.push_back({"vending-pack-figure", [](Driver& d) {
+                           d.Tap("TapArea");
+                           d.Until("Close", 5);
+                           d.Wait(1.8f);
+                       }});
     return w;
 }
 
