@@ -391,7 +391,7 @@ Walk Offers() {
                        }});
     w.stops.push_back({"free-gift-open", [](Driver& d) {
                            d.Tap("TapArea");
-                           d.Wait(2.5f);
+                           d.Wait(4.5f);  // the coins count up, and their number flips over once it is reached
                        }});
     w.stops.push_back({"free-gift-double", [](Driver& d) { TapThrough(d, "TapArea", "Watch", 4, 1.5f); }});
     w.stops.push_back({"free-gift-waiting", [](Driver& d) {
