@@ -97,9 +97,11 @@ int RunWalk(const Options& o, const screens::Walk& walk, const std::string& lang
         launch.width = shape.width;
         launch.height = shape.height;
         launch.skipTutorial = walk.skipTutorial;
+        if (!walk.now.empty()) launch.now = walk.now;
         drive::Driver driver(launch);
         driver.SetPref("language", "text", language);
         for (const auto& [key, value] : walk.intPrefs) driver.SetPref(key, "int", value);
+        for (const auto& [key, value] : walk.textPrefs) driver.SetPref(key, "text", value);
         driver.Start();
         for (const screens::Stop& stop : walk.stops) {
             try {

@@ -4,6 +4,7 @@
 #include "economy/collection/knicket_manager.hpp"
 #include "economy/gifts/gift_open_panel.hpp"
 #include "economy/profile/player_level_controller.hpp"
+#include "engine/device/adverts.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/core/scenes.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
@@ -98,6 +99,20 @@ Walk Town() {
                            Press(d, "CloseButton");
                            Press(d, "GetItemsButton");
                        }});
+    // A quest's marker on the town map opens the quest up close.
+    w.stops.push_back({"quest-popup", [](Driver& d) {
+                           CloseAll(d);
+                           Arrive(d, "Pipwick");
+                           Press(d, "QuestMarker");
+                       }});
+    // A shop not yet open offers itself for keys.
+    w.stops.push_back({"unlock-shop", [](Driver& d) {
+                           CloseAll(d);
+                           Arrive(d, "MainStreet");
+                           d.Tap("Glazelle");
+                           d.Until("UnlockShopPanel", 5);
+                           d.Wait(1.5f);
+                       }});
     return w;
 }
 
@@ -128,6 +143,10 @@ Walk Book() {
                            Press(d, "Apply");
                            Press(d, "Cell");
                        }});
+    w.stops.push_back({"book-name", [](Driver& d) {
+                           Press(d, "Close");  // the close-up; the back key would leave the book
+                           Press(d, "NameBook");
+                       }});
     w.stops.push_back({"vending", [](Driver& d) {
                            CloseAll(d);
                            d.Goto("VendingMachine");
@@ -137,6 +156,16 @@ Walk Book() {
     w.stops.push_back({"vending-pack", [](Driver& d) {
                            d.Tap("Bronze");
                            d.Wait(2);
+                       }});
+    // The pack the machine drops, torn open, and its first figure.
+    w.stops.push_back({"vending-pack-open", [](Driver& d) {
+                           d.Until("TapArea", 10);
+                           d.Wait(1.2f);  // the pack takes taps a second after it shows
+                       }});
+    w.stops.push_back({"vending-pack-figure", [](Driver& d) {
+                           d.Tap("TapArea");
+                           d.Until("Close", 5);
+                           d.Wait(1.8f);
                        }});
     return w;
 }
@@ -196,9 +225,17 @@ Walk Settings() {
                                if (gated) PassGate(d);
                                d.Wait(1.5f);
                            }});
-        // The VIP code's second step: its keyboard.
-        if (std::string(sub) == "VIPCode")
+        // The VIP code's second step, its keyboard; and what a VIP code is, from its first step.
+        if (std::string(sub) == "VIPCode") {
             w.stops.push_back({"settings-VIPCode-keys", [](Driver& d) { Press(d, "Continue"); }});
+            w.stops.push_back({"settings-VIPCode-info", [](Driver& d) {
+                                   CloseAll(d);
+                                   if (d.LookNow().panels.empty() || d.LookNow().panels.back() != "SettingsPanel")
+                                       Press(d, "SettingsButton");
+                                   Press(d, "VIPCode");
+                                   Press(d, "Info");
+                               }});
+        }
     }
     // A level reached as a quest's reward would reach it.
     w.stops.push_back({"level-up", [](Driver& d) {
@@ -331,7 +368,8 @@ Walk Offers() {
                            knickets::PanelManager* panels = knickets::PanelManager::Instance();
                            auto* gift = panels ? panels->GetPanel<knickets::GiftOpenPanel>() : nullptr;
                            if (!gift) throw drive::DriveError("the town has no present to open");
-                           gift->ShowGift({}, knickets::GiftType::GemAndKeys, PRESENT_GEMS, PRESENT_KEYS, 0, false);
+                           gift->ShowGift({}, knickets::GiftType::GemAndKeys, PRESENT_KEYS, PRESENT_GEMS, 0,
+                                          false);  // keys first
                            d.Until("GiftOpenPanel", 5);
                            Settle(d);
                        }});
@@ -353,7 +391,7 @@ Walk Offers() {
                        }});
     w.stops.push_back({"free-gift-open", [](Driver& d) {
                            d.Tap("TapArea");
-                           d.Wait(2.5f);
+                           d.Wait(4.5f);  // the coins count up, and their number flips over once it is reached
                        }});
     w.stops.push_back({"free-gift-double", [](Driver& d) { TapThrough(d, "TapArea", "Watch", 4, 1.5f); }});
     w.stops.push_back({"free-gift-waiting", [](Driver& d) {
@@ -366,11 +404,96 @@ Walk Offers() {
                        }});
     return w;
 }
+/// A round of the candy shop played well, up to its end panel once its gifts are taken.
+void PlayWell(Driver& d) {
+    d.Until("Pipwick", 30);
+    d.Goto("CandyShop");
+    d.Wait(PLACE_SECONDS);
+    if (!drive::ThroughHowTo(d)) throw drive::DriveError("the round did not start");
+    d.Play(drive::PlayStyle::Good);
+    d.Until("EndGamePanel", 5);
+    d.Wait(5);
+    for (int tap = 0; tap < 8 && d.LookNow().HasPanel("GiftOpenPanel"); ++tap) {
+        d.Tap("TapArea");
+        d.Wait(3);
+    }
+}
+
+/// Taps through a box's opening, closing each figure's close-up, until `panel` shows.
+void OpenUntil(Driver& d, const std::string& panel) {
+    for (int tap = 0; tap < 40 && !d.LookNow().HasPanel(panel); ++tap) {
+        const drive::Look look = d.LookNow();
+        if (look.HasPanel("KnicketDetailsPanel") && look.CanTap("Close"))
+            d.Tap("Close");
+        else if (look.HasPanel("BlindBoxOpenPanel") && look.CanTap("TapArea"))
+            d.Tap("TapArea");
+        d.Wait(1.5f);
+    }
+    d.Until(panel, 5);
+    Settle(d);
+}
+
+/// The winter calendar on a day it has a door due: its last door, which holds a box and then furniture.
+Walk Calendar() {
+    Walk w{"calendar", true, {{"AnnouncementSeen_welcome-winter", "1"}, {"advent_calendar_unlock_count", "11"}}, {}};
+    w.now = "2017-12-23T10:00:00";
+    w.stops.push_back({"advent-calendar", [](Driver& d) {
+                           d.Until("AdventCalendarPanel", 30);
+                           d.Wait(1.5f);
+                       }});
+    w.stops.push_back({"furniture-gift", [](Driver& d) {
+                           Press(d, "Claim");
+                           d.Until("BlindBoxOpenPanel", 5);
+                           OpenUntil(d, "FurnitureGiftPanel");
+                       }});
+    return w;
+}
+/// After a round: the offer of coins for a video, the video and the coins it pays.
+Walk Adverts() {
+    Walk w{"adverts", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    w.stops.push_back({"coins-offer", [](Driver& d) {
+                           PlayWell(d);
+                           Press(d, "BackToTown");
+                           d.Until("Watch", 10);
+                           Settle(d);
+                       }});
+    w.stops.push_back({"advert", [](Driver& d) {
+                           d.Tap("Watch");
+                           PassGate(d);
+                           d.Until("CloseAdvert", 5);
+                           d.Wait(1);
+                       }});
+    w.stops.push_back({"advert-coins", [](Driver& d) {
+                           d.Wait(engine::TestAdverts::ADVERT_SECONDS);
+                           d.Tap("CloseAdvert");
+                           d.Until("Collect", 5);
+                           d.Wait(1.5f);
+                       }});
+    return w;
+}
+
+/// A round that fills the meter: the box it earns, and after it the offer of one figure more for a
+/// video, or for the doubler's owner the celebration that brings it.
+Walk FullMeter(bool doubler) {
+    Walk w{doubler ? "doubler" : "full-meter",
+           true,
+           {{"AnnouncementSeen_welcome-winter", "1"}, {"total_coins", "99"}},
+           {}};
+    if (doubler) w.textPrefs = {{"QF_PurchaseItems", "doubler"}};
+    const std::string panel = doubler ? "FrostellaPanel" : "DoubleKnicketPanel";
+    w.stops.push_back({doubler ? "doubler-celebration" : "figure-offer", [panel](Driver& d) {
+                           PlayWell(d);
+                           Press(d, "BackToTown");
+                           OpenUntil(d, panel);
+                       }});
+    return w;
+}
 }  // namespace
 
 const std::vector<Walk>& Walks() {
-    static const std::vector<Walk> walks{FirstLaunch(), Town(),      Book(),          QuestsAndStore(), Settings(),
-                                         Games(),       MoreGames(), StickerEditor(), Streets(),        Offers()};
+    static const std::vector<Walk> walks{FirstLaunch(), Town(),      Book(),           QuestsAndStore(), Settings(),
+                                         Games(),       MoreGames(), StickerEditor(),  Streets(),        Offers(),
+                                         Calendar(),    Adverts(),   FullMeter(false), FullMeter(true)};
     return walks;
 }
 

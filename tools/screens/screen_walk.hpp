@@ -22,6 +22,8 @@ struct Walk {
     bool skipTutorial = true;
     std::vector<std::pair<std::string, std::string>> intPrefs;  // stored before the launch
     std::vector<Stop> stops;
+    std::string now;  // the launch's local time, "2017-12-20T10:00:00"; empty: the clock's
+    std::vector<std::pair<std::string, std::string>> textPrefs;
 };
 
 /// Every walk, in order; together they reach every screen of the game.

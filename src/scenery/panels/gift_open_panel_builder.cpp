@@ -121,7 +121,9 @@ GiftController& BuildGiftButton(Object& parent) {
     BetterButton& button = kit::RoundButton(host, "Gift", "gift", kit::Tone::Lemon, BUTTON_SIZE);
     button.Host().Get<RectTransform>()->anchoredPosition = {0, PILL_SIZE.y / 2};
     Object& pill = kit::Picture(host, "Countdown", "pill-button", kit::Ink().WithAlpha(0.72f), PILL_SIZE).Host();
-    pill.Get<RectTransform>()->anchoredPosition = {0, -BUTTON_SIZE / 2 + 4};
+    // The button stands at the screen's right edge and the pill is wider than it: the pill ends where the
+    // button ends, or its right end would run off the screen.
+    pill.Get<RectTransform>()->anchoredPosition = {(BUTTON_SIZE - PILL_SIZE.x) / 2, -BUTTON_SIZE / 2 + 4};
     Text& time = kit::Words(pill, "Time", "", 24, kit::Paper(), 2);
     time.Host().Get<RectTransform>()->sizeDelta = PILL_SIZE;
 

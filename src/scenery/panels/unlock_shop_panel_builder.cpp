@@ -38,6 +38,7 @@ constexpr float UNLOCK_KEY_ICON = 56;
 constexpr float UNLOCK_NAME_SIZE = 44;
 constexpr float UNLOCK_DESCRIPTION_SIZE = 28;
 constexpr float UNLOCK_OPEN_BUTTON_WIDTH = 300;
+constexpr const char* COST_ROOM = "00";  // room for the dearest shop's keys
 
 /// A shop's topper from the goods, shown where its recorded clip cannot be played.
 void ShowShopStill(Scenes game, Object& still) {
@@ -96,7 +97,12 @@ void BuildUnlockShopPanel(Object& canvas) {
     panel.difficultySlider = DifficultyBar(facts);
     kit::Element(facts, "Gap", {kit::GAP, 1});
     kit::Picture(facts, "Key", "key", Color{1, 1, 1, 1}, {UNLOCK_KEY_ICON, UNLOCK_KEY_ICON});
-    panel.keyCostText = kit::Words(facts, "Cost", "", kit::TITLE_SIZE, kit::Colours(kit::Tone::Lemon).shade, 0);
+    // The cost arrives with the shop: its box is made as wide as two digits, so that the row that
+    // centres the key and the cost holds the number, which then starts beside the key.
+    Text& cost = kit::Words(facts, "Cost", COST_ROOM, kit::TITLE_SIZE, kit::Colours(kit::Tone::Lemon).shade, 0);
+    cost.alignment = TextAlign::Left;
+    cost.SetText("");
+    panel.keyCostText = cost;
 
     Object& footer = kit::Footer(card);
     footer.name = "Footer";

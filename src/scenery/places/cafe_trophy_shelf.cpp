@@ -1,5 +1,6 @@
 // The trophy shelf on the cafe's back wall: a plank with a little stand for every trophy, showing the
 // cup of the tier it has reached with its own topper, and the trophy prizes that stand beside it.
+#include <algorithm>
 #include <cctype>
 
 #include "engine/physics/collider.hpp"
@@ -33,6 +34,7 @@ const Vec3 SHELF_AT{5, 8.6f, -10.9f};
 constexpr float SHELF_WIDTH = 13;
 constexpr float UNITS_PER_WORLD = 100;  // the shelf's canvas is laid out at 100 units per world unit
 constexpr Vec2 CELL_SIZE{210, 260};
+constexpr float CELL_GAP = 16;
 constexpr float CUP_SIZE = 170;
 constexpr float TOP_SIZE = 90;
 constexpr int TIER_INDEXES = TrophySlot::TIER_COUNT + 1;  // nothing yet, then one per tier reached
@@ -92,6 +94,19 @@ void BuildCell(Object& root) {
     cell.questionMark = mark.Host();
 }
 
+/// Every trophy has its stand on the plank: a row of more than the shelf holds at full size is drawn
+/// smaller, its stands kept down on the plank.
+void FitToShelf(Object& row) {
+    const TrophyController* trophies = TrophyController::Instance();
+    const int count = trophies ? trophies->TrophyCount() : 0;
+    if (count <= 0) return;
+    const float needed = count * CELL_SIZE.x + (count - 1) * CELL_GAP;
+    const float fit = std::min(1.f, SHELF_WIDTH * UNITS_PER_WORLD / needed);
+    if (fit >= 1) return;
+    row.transform.SetLocalScale(Vec3{fit, fit, 1});
+    row.Get<RectTransform>()->anchoredPosition = {0, -CELL_SIZE.y / 2 * (1 - fit)};
+}
+
 void Prizes(Object& shelf, CafeController& cafe) {
     // Golden prizes for trophies taken to their very top, either side of the shelf.
     const char* ids[] = {"CandyShop", "Cookaroo", "ShopsUnlocked"};
@@ -128,7 +143,8 @@ void TrophyShelf(Object& room, CafeController& cafe) {
     canvasObject.transform.SetLocalScale(Vec3{1 / UNITS_PER_WORLD});
     canvasObject.Add<Canvas>().mode = Canvas::Mode::World;
     canvasObject.Add<RectTransform>().sizeDelta = {SHELF_WIDTH * UNITS_PER_WORLD, CELL_SIZE.y};
-    Object& row = kit::Row(canvasObject, 40);
+    Object& row = kit::Row(canvasObject, CELL_GAP);
+    FitToShelf(row);
     cafe.canvasContentParent = row;
     cafe.cafeCell = BuildCell;
     Prizes(shelf, cafe);
