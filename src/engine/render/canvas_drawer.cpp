@@ -187,8 +187,9 @@ SolidCover CoverOf(const Graphic& graphic, const Span& bounds) {
 /// would have, and in software every pixel left out or left unblended is time saved. A quad of another kind
 /// (turned, of several colours) is drawn whole. False, drawing nothing, when no solid box bears on the graphic.
 bool DrawAroundSolids(const Walk& walk, const Graphic& graphic, const UiMesh& mesh) {
-    if (ScreenOcclusion::Boxes().empty() || walk.space.depthTest || !mesh.parts.empty() || mesh.indices.size() % 6 != 0)
-        return false;
+    if (ScreenOcclusion::Boxes().empty() || walk.space.depthTest || mesh.indices.size() % 6 != 0) return false;
+    for (const UiMesh::Part& part : mesh.parts)
+        if (part.firstIndex % 6 != 0 || part.indexCount % 6 != 0) return false;
     const std::vector<FlatVertex>& v = walk.vertices;
     Span bounds{Vec2{1e30f}, Vec2{-1e30f}};
     for (const FlatVertex& corner : v) {
@@ -202,7 +203,13 @@ bool DrawAroundSolids(const Walk& walk, const Graphic& graphic, const UiMesh& me
     batch.SetEffect(static_cast<int>(mesh.effect));
     const Texture* texture = mesh.texture.get();
     std::vector<Span> pieces, next;
+    size_t part = 0;  // the run of a mesh of several textures that holds the quad
     for (size_t at = 0; at < mesh.indices.size(); at += 6) {
+        if (!mesh.parts.empty()) {
+            while (part < mesh.parts.size() && at >= mesh.parts[part].firstIndex + mesh.parts[part].indexCount) ++part;
+            if (part == mesh.parts.size() || at < mesh.parts[part].firstIndex) continue;  // in no run: not drawn
+            texture = mesh.parts[part].texture.get();
+        }
         const uint32_t* q = &mesh.indices[at];
         const uint32_t first = q[0];
         // A quad as AddQuad makes them, square to the screen, of one colour, its picture unturned.

@@ -1,5 +1,6 @@
 #include "engine/render/sprites.hpp"
 
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -12,6 +13,27 @@
 namespace engine {
 
 namespace {
+
+/// The colour of the middle of a nine-sliced sprite at (x, y) from the page's top left, with the ring of texels
+/// around it that a linear look-up near its edges reaches, when all are the same opaque colour; 0 otherwise.
+uint32_t PlainMiddle(const Image& page, int x, int y, const Sprite& sprite) {
+    const Vec4 b = sprite.border;  // left, bottom, right, top
+    const int x0 = x + static_cast<int>(b.x) - 1, x1 = x + static_cast<int>(sprite.size.x - b.z);
+    const int y0 = y + static_cast<int>(b.w) - 1, y1 = y + static_cast<int>(sprite.size.y - b.y);
+    if (x0 < 0 || y0 < 0 || x1 >= page.width || y1 >= page.height || x1 < x0 || y1 < y0) return 0;
+    uint32_t first = 0;
+    std::memcpy(&first, page.rgba.data() + (static_cast<size_t>(y0) * page.width + x0) * 4, 4);
+    if ((first >> 24) != 0xff) return 0;
+    for (int row = y0; row <= y1; ++row) {
+        const uint8_t* p = page.rgba.data() + (static_cast<size_t>(row) * page.width + x0) * 4;
+        for (int i = 0; i <= x1 - x0; ++i, p += 4) {
+            uint32_t texel = 0;
+            std::memcpy(&texel, p, 4);
+            if (texel != first) return 0;
+        }
+    }
+    return first;
+}
 
 struct Atlas {
     std::shared_ptr<Texture> page;
@@ -184,6 +206,7 @@ bool Sprites::LoadAtlas(const std::string& path) {
             if (entry.contains("border")) {
                 const auto b = entry["border"].get<std::vector<float>>();
                 sprite->border = {b.at(0), b.at(1), b.at(2), b.at(3)};
+                sprite->plainMiddle = PlainMiddle(*image, static_cast<int>(r[0]), static_cast<int>(r[1]), *sprite);
             }
             sprite->pixelsPerUnit = entry.value("pixelsPerUnit", 100.f);
             atlas.sprites[sprite->name] = sprite;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/batch.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -13,6 +14,9 @@ namespace {
 constexpr float SPRITE_PIXELS_PER_UNIT = 100;
 // A tiled image past this many tiles is drawn stretched instead: the rectangle is far too big for its tiles.
 constexpr int MAX_TILES = 4096;
+// How many times its own size a middle of one colour must be stretched to be drawn in its tint alone: well past where
+// the look-up would reach into smaller copies of the picture, at any scale the interface is shown at.
+constexpr float PLAIN_MIDDLE_STRETCH = 4;
 
 UiVertex ImageVertex(Vec2 position, Vec2 uv, Color color) {
     return {position, uv, color};
@@ -126,16 +130,40 @@ void UiImage::PopulateSliced(UiMesh& mesh, const engine::Rect& r) {
     const float ys[4] = {r.y, r.y + border.y, r.y + r.height - border.w, r.y + r.height};
     const float us[4] = {uv.x, uv.x + uvBorder.x, uv.z - uvBorder.z, uv.z};
     const float vs[4] = {uv.y, uv.y + uvBorder.y, uv.w - uvBorder.w, uv.w};
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            if (i == 1 && j == 1 && !fillCenter) continue;
-            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-            mesh.AddQuad(ImageVertex({xs[i], ys[j]}, {us[i], vs[j]}, color),
-                         ImageVertex({xs[i], ys[j + 1]}, {us[i], vs[j + 1]}, color),
-                         ImageVertex({xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}, color),
-                         ImageVertex({xs[i + 1], ys[j]}, {us[i + 1], vs[j]}, color));
-        }
-    }
+    auto quad = [&](int i, int j, Color c) {
+        if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) return;
+        mesh.AddQuad(ImageVertex({xs[i], ys[j]}, {us[i], vs[j]}, c),
+                     ImageVertex({xs[i], ys[j + 1]}, {us[i], vs[j + 1]}, c),
+                     ImageVertex({xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}, c),
+                     ImageVertex({xs[i + 1], ys[j]}, {us[i + 1], vs[j]}, c));
+    };
+    // A middle of one colour stretched well past its texels samples as that colour everywhere: drawn in its tint
+    // times that colour, each pixel comes out the same without a look-up in the picture. It comes last, in a run of
+    // its own: the frame's quads do not overlap it.
+    const SpriteRef& s = ShownSprite();
+    const float unitsPerTexel =
+        s->size.x > 0 ? NativeSize().x / s->size.x / std::max(pixelsPerUnitMultiplier, 1e-3f) : 0;
+    const Vec2 middleTexels{s->size.x - s->border.x - s->border.z, s->size.y - s->border.y - s->border.w};
+    const bool plain = s->plainMiddle != 0 && unitsPerTexel > 0 &&
+                       xs[2] - xs[1] >= PLAIN_MIDDLE_STRETCH * middleTexels.x * unitsPerTexel &&
+                       ys[2] - ys[1] >= PLAIN_MIDDLE_STRETCH * middleTexels.y * unitsPerTexel;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (i != 1 || j != 1 || (fillCenter && !plain)) quad(i, j, color);
+    if (!fillCenter || !plain) return;
+    // The tint in bytes, as it is sent, times the texel, rounded as the look-up would be.
+    const uint32_t tint = PackColor(color);
+    auto times = [&](int shift) {
+        const uint32_t a = (tint >> shift) & 0xff, b = (s->plainMiddle >> shift) & 0xff;
+        return static_cast<float>((a * b + 127) / 255) / 255.f;
+    };
+    if (!mesh.indices.empty()) mesh.parts.push_back({mesh.texture, 0, static_cast<uint32_t>(mesh.indices.size())});
+    const auto middleAt = static_cast<uint32_t>(mesh.indices.size());
+    quad(1, 1, {times(0), times(8), times(16), color.a});
+    if (mesh.indices.size() > middleAt)
+        mesh.parts.push_back({nullptr, middleAt, static_cast<uint32_t>(mesh.indices.size()) - middleAt});
+    else
+        mesh.parts.clear();  // no middle after all: one texture for all
 }
 
 void UiImage::TileRegion(UiMesh& mesh, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi, Vec2 tile) {

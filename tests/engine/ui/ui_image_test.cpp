@@ -74,6 +74,34 @@ TEST_F(ImageMesh, SlicedKeepsItsBordersAndSqueezesThemWhenTooSmall) {
     EXPECT_EQ(mesh.vertices[3].position.x, 0) << "two 10 borders in 10 units share it evenly";
 }
 
+TEST_F(ImageMesh, SlicedMiddleOfOneColourIsDrawnInItsTintAloneOnceStretched) {
+    UiImage& image = MakeImage({200, 100});
+    image.type = UiImage::Type::Sliced;
+    auto sprite = std::make_shared<engine::Sprite>(*Sprite());
+    sprite->texture = std::shared_ptr<Texture>(reinterpret_cast<Texture*>(0x10), [](Texture*) {});
+    sprite->plainMiddle = 0xff4080ffu;  // red 255, green 128, blue 64
+    image.sprite = sprite;
+    image.color = {0.5f, 1, 1, 0.5f};
+    UiMesh mesh;
+    image.Populate(mesh);
+    ASSERT_EQ(mesh.parts.size(), 2u);
+    EXPECT_EQ(mesh.parts[0].texture, sprite->texture);
+    EXPECT_EQ(mesh.parts[0].indexCount, 2u * 6) << "the two ends keep the picture";
+    EXPECT_EQ(mesh.parts[1].texture, nullptr);
+    ASSERT_EQ(mesh.parts[1].indexCount, 6u);
+    const UiVertex& middle = mesh.vertices[mesh.indices[mesh.parts[1].firstIndex]];
+    EXPECT_EQ(middle.color, (Color{128 / 255.f, 128 / 255.f, 64 / 255.f, 0.5f})) << "the tint in bytes times the texel";
+    EXPECT_FLOAT_EQ(Area(mesh), 200 * 100);
+
+    image.Rect().sizeDelta = {90, 100};  // a middle of 70 units for 20 texels: too little to be sure of the look-up
+    image.Populate(mesh);
+    EXPECT_TRUE(mesh.parts.empty());
+    sprite->plainMiddle = 0;
+    image.Rect().sizeDelta = {200, 100};
+    image.Populate(mesh);
+    EXPECT_TRUE(mesh.parts.empty());
+}
+
 TEST_F(ImageMesh, TiledRepeatsAndCutsTheLastTile) {
     UiImage& image = MakeImage({100, 20});
     image.type = UiImage::Type::Tiled;
