@@ -88,8 +88,8 @@ void BakedBackdrop::Bake(Camera& main) {
         }
     }
     far = std::min(far, main.farClip * 0.99f);
-    const float halfHeight = main.orthographic ? main.orthographicSize
-                                               : far * std::tan(glm::radians(main.fieldOfView) / 2);
+    const float halfHeight =
+        main.orthographic ? main.orthographicSize : far * std::tan(glm::radians(main.fieldOfView) / 2);
     const float halfWidth = halfHeight * (pixels.width / pixels.height);
     picture_->transform.SetPosition(eye.Position() + eye.Forward() * far);
     picture_->transform.SetRotation(eye.Rotation());
