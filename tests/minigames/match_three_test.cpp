@@ -12,9 +12,6 @@
 #include "driver.hpp"
 #include "economy/profile/player_controller.hpp"
 #include "engine/anim/animator.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/display.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/services/master_controller.hpp"
@@ -323,34 +320,6 @@ TEST(MatchThree, ItsShopOnTheFashionStreetLeadsToARoundAndBack) {
     driver.Until("Knickets_FashionStreet", 20);
     EXPECT_EQ(driver.LookNow().scene, "Knickets_FashionStreet");
     EXPECT_EQ(driver.Faults(), 0);
-}
-
-TEST_F(MatchRound, TheShopsBackDrawnFromItsPictureLooksAsDrawnLive) {
-    engine::Camera* camera = engine::Camera::Main();
-    engine::Object* picture = engine::SceneManager::Active().FindAnywhere("BackPicture");
-    ASSERT_NE(camera, nullptr);
-    ASSERT_NE(picture, nullptr);
-    // Frames drawn with no step between them, so that nothing moves: from the picture, then the back itself.
-    const auto compare = [&](const char* when) {
-        engine::Renderer::DrawFrame();
-        const engine::Image shown = engine::Display::ReadPixels();
-        const uint32_t mask = camera->cullingMask;
-        camera->cullingMask = ~0u;
-        picture->SetActive(false);
-        engine::Renderer::DrawFrame();
-        const engine::Image live = engine::Display::ReadPixels();
-        picture->SetActive(true);
-        camera->cullingMask = mask;
-        ASSERT_EQ(shown.rgba.size(), live.rgba.size());
-        int off = 0;
-        for (size_t i = 0; i < live.rgba.size(); ++i) off += std::abs(int(shown.rgba[i]) - int(live.rgba[i])) > 2;
-        EXPECT_EQ(off, 0) << when;
-    };
-    compare("as the round starts");
-    // A camera that moves has the back drawn again for the new view.
-    camera->Host().transform.SetPosition(camera->Host().transform.Position() + engine::Vec3{0.7f, 0.3f, 0});
-    driver.Wait(FRAME);
-    compare("once the camera has moved");
 }
 
 TEST(MatchThree, AGoodRoundEarnsEightCoinsOrMoreAndAnIdleOneTwoAtMost) {

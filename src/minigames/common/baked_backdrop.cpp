@@ -46,6 +46,8 @@ void BakedBackdrop::Refresh() {
     const Rect pixels = main->PixelRect();
     const Vec2 size{pixels.width, pixels.height};
     const Mat4 view = main->ViewProjection();
+    // A picture made for a drawing context that is gone holds nothing: it is made again.
+    if (film_ && !film_->ColorTexture()->Current()) film_.reset();
     if (film_ && size == bakedSize_ && view == bakedView_) return;
     if (size.x < 1 || size.y < 1) return;
     Bake(*main);

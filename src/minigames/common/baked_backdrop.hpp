@@ -1,10 +1,10 @@
 #pragma once
 // Draws a set's unmoving back once into a picture the size of the screen, and shows that picture in its place.
-// Put on the root of the back's pieces, on a layer of their own that nothing else is on: the main camera stops
-// drawing that layer, and a flat picture stands behind everything else at the back's far side. A lit wall drawn
-// by the rasteriser costs each pixel the light's sums every frame; the picture costs a texture read. The back
-// is drawn again whenever the view changes (a new window size or a camera that moves), so it never shows stale.
-// Whatever stands in front of the back keeps being drawn as it was; nothing may stand behind any part of it.
+// Put on the object that holds the back's pieces, on a layer of their own that nothing else is on: the main
+// camera stops drawing that layer, and a flat picture stands behind everything else at the back's far side. A lit
+// wall drawn by the rasteriser costs each pixel the light's sums every frame; the picture costs a texture read.
+// The back is drawn again whenever the view changes (a new window size or a camera that moves), so it never shows
+// stale. Whatever stands in front of the back keeps being drawn as it was; nothing may stand behind any part of it.
 #include <memory>
 
 #include "engine/core/math.hpp"
