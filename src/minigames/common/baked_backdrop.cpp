@@ -33,7 +33,7 @@ void BakedBackdrop::Start() {
     renderer.mesh = Mesh::Quad({1, 1});
     look_ = Material::Create(Color{1, 1, 1, 1}, false);
     renderer.material = look_;
-    Refresh();
+    // The picture is taken in the frame hooks' last turn, once the camera has been fitted to the window.
 }
 
 void BakedBackdrop::LateUpdate() {
