@@ -23,6 +23,7 @@ void BakedBackdrop::Start() {
         return;
     }
     main->cullingMask &= ~(1u << layer);
+    camera_ = main;
 
     // The lens that takes the picture is never enabled, so a frame does not draw it: it draws when told.
     lens_ = &Host().GetScene().CreateRoot(Host().name + "Lens");
@@ -41,7 +42,8 @@ void BakedBackdrop::LateUpdate() {
 }
 
 void BakedBackdrop::Refresh() {
-    Camera* main = Camera::Main();
+    // The camera that no longer draws the back, whichever is the main one now.
+    Camera* main = camera_.Get();
     if (!main) return;
     const Rect pixels = main->PixelRect();
     const Vec2 size{pixels.width, pixels.height};

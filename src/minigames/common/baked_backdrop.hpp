@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
@@ -30,6 +31,7 @@ private:
     void Refresh();
     void Bake(engine::Camera& main);
 
+    engine::Ref<engine::Camera> camera_;
     engine::Object* picture_ = nullptr;
     engine::Object* lens_ = nullptr;
     std::shared_ptr<engine::RenderTexture> film_;
