@@ -30,7 +30,8 @@ constexpr float FLAT_HEIGHT = 0.5f;   // lower pieces count as flat
 
 std::shared_ptr<RenderTexture>& Film() {
     static std::shared_ptr<RenderTexture> film;
-    if (!film) film = RenderTexture::Create(ICON_PIXELS, ICON_PIXELS);
+    // One made for a drawing context that is gone holds nothing, and its framebuffer's number may now be another's.
+    if (!film || !film->ColorTexture()->Current()) film = RenderTexture::Create(ICON_PIXELS, ICON_PIXELS);
     return film;
 }
 

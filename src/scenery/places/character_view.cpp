@@ -49,6 +49,8 @@ const char* ActorOf(RendererCharacter character) {
 
 std::shared_ptr<RenderTexture>& ViewTexture() {
     static std::shared_ptr<RenderTexture> texture;
+    // One made for a drawing context that is gone holds nothing, and its framebuffer's number may now be another's.
+    if (texture && !texture->ColorTexture()->Current()) texture.reset();
     return texture;
 }
 

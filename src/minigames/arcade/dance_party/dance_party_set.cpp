@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/object.hpp"
 #include "minigames/arcade/dance_party/party_guest.hpp"
+#include "minigames/common/baked_backdrop.hpp"
 #include "minigames/common/still_set.hpp"
 #include "scenery/kit/effects.hpp"
 #include "scenery/kit/figure.hpp"
@@ -36,6 +37,7 @@ constexpr float BALL_TURN_SECONDS = 6;
 constexpr Vec3 GUEST_NEAR_AT{0.75f, FLOOR_Y + 0.05f, -0.7f};
 constexpr Vec3 GUEST_FAR_AT{4.9f, FLOOR_Y + 0.05f, -0.9f};
 constexpr float GUEST_HEIGHT = 1.3f;
+constexpr int ROOM_LAYER = 14;  // the room, which the main camera sees only as a picture of it
 
 const Tone TILE_TONES[] = {Tone::Pink, Tone::Sky, Tone::Lemon, Tone::Mint, Tone::Grape, Tone::Peach};
 
@@ -95,11 +97,14 @@ void Guests(Object& set) {
 }  // namespace
 
 void BuildPartyRoom(Object& set) {
-    // The wall, its lights and the floor never move: one mesh each way they are drawn.
+    // The wall, its lights and the floor never move: one mesh each way they are drawn, and drawn only when the
+    // view changes, into a picture that stands behind the dancers.
     Object& still = set.AddChild("Room");
+    still.layer = ROOM_LAYER;
     Wall(still);
     Floor(still);
     still.Add<StillSet>();
+    still.Add<BakedBackdrop>();  // after the set has picked its shapes' detail
     MirrorBall(set);
     Guests(set);
 }

@@ -13,6 +13,7 @@
 #include "engine/render/sprites.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
+#include "minigames/common/baked_backdrop.hpp"
 #include "minigames/common/keep_width_in_view.hpp"
 #include "minigames/common/stage_camera.hpp"
 #include "minigames/common/still_set.hpp"
@@ -37,7 +38,9 @@ constexpr float BOARD_Z = 0.4f, WALL_Z = 1.5f, AWNING_Z = -0.6f;
 constexpr float FRIEND_HEIGHT = 2.2f, FRIEND_Y = -2.3f;
 constexpr float FRIEND_SWAY = 6;  // degrees either way
 constexpr float FRIEND_SWAY_SECONDS = 1.1f;
+constexpr int BACK_LAYER = 14;  // the shop's back, which the main camera sees only as a picture of it
 
+/// The shop's back and the board: all that lies behind the pieces and never moves.
 void Boutique(Object& set) {
     kit::Block(set, "Wall", Mesh::Box({20, 10, 0.2f}), kit::Colours(Tone::Peach).tint, {0, 0, WALL_Z});
     for (int i = 0; i < 14; ++i)
@@ -54,6 +57,9 @@ void Boutique(Object& set) {
             kit::Block(set, "Cell", Mesh::RoundedBox({CELL * 0.94f, CELL * 0.94f, 0.1f}, 0.12f, 4), c,
                        {GRID_ORIGIN.x + CELL * column, GRID_ORIGIN.y + CELL * row, BOARD_Z});
         }
+}
+
+void Awning(Object& set) {
     // New pieces drop in from behind the shop's awning. It reaches far up, so that on tall screens too the
     // waiting pieces stay out of sight.
     const float top = GRID_ORIGIN.y + CELL * 6.5f + 0.3f;
@@ -122,8 +128,14 @@ void BuildMatchThreeScene(Scene& scene) {
     camera.Host().Add<KeepWidthInView>();
     StageSun(scene, {30, 20, 0});
 
+    Object& back = scene.CreateRoot("Back");
+    back.layer = BACK_LAYER;
+    Boutique(back);
+    back.Add<StillSet>();
+    back.Add<BakedBackdrop>();  // after the set has picked its shapes' detail
+    // The awning stays in the world: the new pieces drop in from behind it.
     Object& set = scene.CreateRoot("Set");
-    Boutique(set);
+    Awning(set);
     set.Add<StillSet>();  // the shop never moves; its friends are pictures, not meshes
     Shopkeepers(set);
 
