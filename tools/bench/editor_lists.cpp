@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* PICTURE = "meadow";
 constexpr const char* OTHER_PICTURE = "night";  // picked in the backgrounds list, so that the picture changes
-constexpr int GREETING_TAPS = 12;               // at most, for the shopkeeper's lines before the picture picker
+constexpr int PICKER_WAITS = 60;  // at most, in half seconds, for the shopkeeper's lines to end and the picker to show
 // One list's round, in frames: open it, its first entry, a drag up the entries and one down, then back
 // (twice, out of a group and out of the list). In the brushes a stroke is painted in place of the entry, a
 // background is picked in the backgrounds, and a sticker is dragged out of the first sticker pack.
@@ -43,7 +43,7 @@ std::optional<drive::Target> FindTarget(drive::Driver& driver, const std::string
 
 void EditorLists::Open() {
     driver_.Goto("StationeryShop");
-    for (int i = 0; i < GREETING_TAPS && !FindTarget(driver_, PICTURE); ++i) {
+    for (int i = 0; i < PICKER_WAITS && !FindTarget(driver_, PICTURE); ++i) {
         if (FindTarget(driver_, "SpeechBubblePanel")) driver_.Tap("SpeechBubblePanel");
         driver_.Wait(0.5f);
     }
