@@ -306,8 +306,12 @@ TEST(DanceParty, ItsShopOnThePartyStreetLeadsToARoundAndBack) {
     EXPECT_NE(std::find(howTo.texts.begin(), howTo.texts.end(), "It's a dance party! Notes slide down to the music."),
               howTo.texts.end())
         << "it teaches itself on first play";
+    EXPECT_TRUE(howTo.HasText("Combo")) << "the combo bar stands over the lanes";
     EXPECT_GT(driver.Play(drive::PlayStyle::Good).score, 0);
     driver.Wait(5);  // the end panel counts its coins before it takes a tap
+    const drive::Look end = driver.LookNow();
+    EXPECT_TRUE(end.HasPanel("EndGamePanel"));
+    EXPECT_FALSE(end.HasText("Combo")) << "the combo goes with the round's readouts, not peek over the end card";
     driver.Tap("BackToTown");
     // An offer of free coins may pop up on the way out: the child says no.
     for (int i = 0; i < 20 && driver.LookNow().scene != "Knickets_PartyStreet"; ++i) {

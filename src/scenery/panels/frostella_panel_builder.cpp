@@ -27,6 +27,9 @@ constexpr float FROSTELLA_STAGE_UNIT = 60;          // interface units per stage
 constexpr float FROSTELLA_HEIGHT = 300;
 constexpr float FROSTELLA_SIGN_SIZE = 110;
 constexpr float FROSTELLA_DOUBLE_SECONDS = 0.6f;
+// She cheers beside the figure card of an opening: her stage is set this far left so that her arm clears
+// the card's edge instead of lying over it.
+constexpr float FROSTELLA_STAGE_LEFT = 150;
 
 /// "double": she jumps for joy and her sign swells.
 std::shared_ptr<const AnimatorController> FrostellaCheerController() {
@@ -61,6 +64,7 @@ void BuildFrostellaPanel(Object& canvas) {
     Object& host = canvas.AddChild("FrostellaPanel");
     host.Add<RectTransform>().Stretch();
     Object& stage = kit::Element(host, "Stage", {0, 0}).Host();
+    kit::Place(stage, {-FROSTELLA_STAGE_LEFT, 0});
 
     RectTransform& holder = kit::Element(stage, "Frostella", {FROSTELLA_HEIGHT, FROSTELLA_HEIGHT});
     Object& body = kit::Element(holder.Host(), "Body", {FROSTELLA_HEIGHT, FROSTELLA_HEIGHT}).Host();
@@ -68,7 +72,8 @@ void BuildFrostellaPanel(Object& canvas) {
     Text& sign =
         kit::Words(holder.Host(), "Sign", "x2", FROSTELLA_SIGN_SIZE, kit::Paper(), FROSTELLA_SIGN_SIZE * 0.12f);
     sign.outlineColor = kit::Colours(kit::Tone::Sky).shade;
-    kit::Place(sign.Host(), {FROSTELLA_HEIGHT * 0.55f, FROSTELLA_HEIGHT * 0.3f});
+    // Over her head rather than at her side: at her right it would go under the card.
+    kit::Place(sign.Host(), {-FROSTELLA_HEIGHT * 0.15f, FROSTELLA_HEIGHT * 0.65f});
     auto& animator = holder.Host().Add<Animator>();
     animator.controller = FrostellaCheerController();
     holder.Host().SetActive(false);

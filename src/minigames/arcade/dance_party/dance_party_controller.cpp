@@ -49,6 +49,7 @@ void DancePartyController::InitGame() {
     if (!danceTracks.empty()) currentTrack = danceTracks[Random::Range(0, static_cast<int>(danceTracks.size()))];
     if (!currentTrack.song) currentTrack.song = GetDanceTrack();
     danceTrack = currentTrack.song;
+    if (comboDisplay) comboDisplay->SetActive(true);
     UpdateComboBar();
     currentTrack.SpawnBeats(*this);
     // The notes wait above their lanes until the song starts: set off now, they would run ahead of it
@@ -67,7 +68,11 @@ void DancePartyController::StartGame() {
 void DancePartyController::OnGameOver() {
     const bool first = gameRunning;
     GameController::OnGameOver();
-    if (first) ReportEndOfRound();
+    if (!first) return;
+    // The combo stands on the board above the lanes, higher than the end card reaches: it goes with the
+    // rest of the round's readouts rather than peek out over the card.
+    if (comboDisplay) comboDisplay->SetActive(false);
+    ReportEndOfRound();
 }
 
 void DancePartyController::ReportEndOfRound() {

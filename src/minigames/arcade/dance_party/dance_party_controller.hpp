@@ -55,6 +55,7 @@ public:
     int missPenalty = 2;
     engine::Ref<engine::UiImage> comboBar;
     engine::Ref<engine::Text> comboCounterText;
+    engine::Ref<engine::Object> comboDisplay;  // the bar and its count: the round's readout, put away at the end
     int coinRewardComboThreshold = 12;
     engine::TemplateBuilder missEffect, goodHitEffect, greatHitEffect, perfectHitEffect;
     engine::Ref<engine::AudioSource> musicPlayer;

@@ -154,6 +154,7 @@ void Combo(Object& canvas, DancePartyController& controller) {
     Text& label = kit::Words(combo.Host(), "Label", kit::Words("DanceParty/Combo"), 26, kit::Paper(), 3);
     label.alignment = TextAlign::Center;
     kit::Place(label.Host(), {-44, 40});
+    controller.comboDisplay = combo.Host();
 }
 
 void Coin(Object& canvas, DancePartyController& controller) {

@@ -47,7 +47,9 @@ namespace {
 constexpr float EDGE = 20;
 constexpr float SIDE_WIDTH = 284;
 constexpr float TOP_BAR = 112;  // the home button and the list's title above the side list
-constexpr float BUTTON_COLUMN = 124;
+// The picture stands in the middle of the room beside the side list, as far from the list as from the
+// screen's right edge, on a wide screen too.
+constexpr float PICTURE_MARGIN = 72;
 constexpr float FRAME_RIM = 14;
 constexpr float EDIT_BUTTON = 92;
 constexpr Vec2 PICKER_GRID{1040, 540};
@@ -119,7 +121,8 @@ struct Picture {
 };
 
 Picture BuildPicture(Object& canvas, StationeryShopController& editor) {
-    RectTransform& stage = Inset(canvas, "Stage", EDGE + SIDE_WIDTH + EDGE, BUTTON_COLUMN, EDGE * 2, EDGE * 2);
+    RectTransform& stage =
+        Inset(canvas, "Stage", EDGE + SIDE_WIDTH + PICTURE_MARGIN, PICTURE_MARGIN, EDGE * 2, EDGE * 2);
     RectTransform& frameRect = kit::Element(stage.Host(), "ComicSceneView", {0, 0});
     Object& frame = frameRect.Host();
     auto& fit = frame.Add<AspectRatioFitter>();
