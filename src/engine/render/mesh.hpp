@@ -52,7 +52,9 @@ public:
 
     // Shapes, centred on the origin, counter-clockwise seen from outside. Everyone who asks for the same shape
     // while it is drawn gets the same mesh: to tint or reshape one, change a copy (Merge makes one), never the shape.
-    static std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments = 4);
+    /// With `tile` > 0 its flat faces, and its rounded edges along them, are cut into pieces no longer than `tile`:
+    /// for a large face lit at its corners (Material::glossAtCorners).
+    static std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments = 4, float tile = 0);
     static std::shared_ptr<Mesh> Box(Vec3 size) { return RoundedBox(size, 0, 1); }
     static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides = 32);
     static std::shared_ptr<Mesh> Capsule(float radius, float height, int sides = 24);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <numbers>
 
@@ -38,26 +39,36 @@ struct Builder {
 };
 
 /// Grid lines along one axis of a rounded box face: tight near the rounded edges, so that the
-/// normals turn in even steps.
-std::vector<float> EdgeSpacedCoordinates(float half, float radius, int segments) {
-    if (radius <= 0) return {-half, half};
+/// normals turn in even steps, and with `tile` > 0 the flat part between them cut into even pieces no longer.
+std::vector<float> EdgeSpacedCoordinates(float half, float radius, int segments, float tile) {
+    const float flat = half - std::max(radius, 0.f);
+    const auto acrossFlat = [&](std::vector<float>& c) {
+        const int pieces = tile > 0 ? static_cast<int>(std::ceil(2 * flat / tile)) : 1;
+        for (int k = 1; k < pieces; ++k) c.push_back(-flat + 2 * flat * static_cast<float>(k) / pieces);
+    };
     std::vector<float> c;
-    const float flat = half - radius;
+    if (radius <= 0) {
+        c.push_back(-half);
+        acrossFlat(c);
+        c.push_back(half);
+        return c;
+    }
     for (int k = 0; k <= segments; ++k) c.push_back(-flat - radius * std::tan(kPi / 4 * (segments - k) / segments));
+    if (flat > 0) acrossFlat(c);
     // With no flat part left (the radius is the half size) both edges meet in one line, put in once.
     for (int k = flat > 0 ? 0 : 1; k <= segments; ++k) c.push_back(flat + radius * std::tan(kPi / 4 * k / segments));
     return c;
 }
 
-std::shared_ptr<Mesh> BuildRoundedBox(Vec3 size, float radius, int segments) {
+std::shared_ptr<Mesh> BuildRoundedBox(Vec3 size, float radius, int segments, float tile) {
     const Vec3 half = glm::abs(size) * 0.5f;
     const Vec3 inner = half - Vec3{radius};
     Builder b;
     for (int axis = 0; axis < 3; ++axis)
         for (float side : {-1.f, 1.f}) {
             const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            const std::vector<float> cu = EdgeSpacedCoordinates(half[u], radius, segments);
-            const std::vector<float> cv = EdgeSpacedCoordinates(half[v], radius, segments);
+            const std::vector<float> cu = EdgeSpacedCoordinates(half[u], radius, segments, tile);
+            const std::vector<float> cv = EdgeSpacedCoordinates(half[v], radius, segments, tile);
             const auto first = static_cast<uint32_t>(b.mesh->positions.size());
             for (float y : cv)
                 for (float x : cu) {
@@ -195,15 +206,15 @@ std::shared_ptr<Mesh> EvenSphere(float radius, int sides) {
 struct ShapeKey {
     char kind;
     int pieces;
-    std::array<uint32_t, 4> sizes;
+    std::array<uint32_t, 5> sizes;
     auto operator<=>(const ShapeKey&) const = default;
 };
 
-ShapeKey Key(char kind, int pieces, float a, float b = 0, float c = 0, float d = 0) {
+ShapeKey Key(char kind, int pieces, float a, float b = 0, float c = 0, float d = 0, float e = 0) {
     return {kind,
             pieces,
             {std::bit_cast<uint32_t>(a), std::bit_cast<uint32_t>(b), std::bit_cast<uint32_t>(c),
-             std::bit_cast<uint32_t>(d)}};
+             std::bit_cast<uint32_t>(d), std::bit_cast<uint32_t>(e)}};
 }
 
 /// A street repeats its lamps, benches and windows dozens of times. Each shape is built once and shared for as
@@ -224,14 +235,15 @@ std::shared_ptr<Mesh> Shared(const ShapeKey& key, Build build) {
 
 // Each shape also says how to build it with fewer pieces, for when it is drawn too small for them to show.
 // A rounded box's edge turns through a quarter circle, an eighth of it on each face, in `segments` steps.
-std::shared_ptr<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments) {
+std::shared_ptr<Mesh> Mesh::RoundedBox(Vec3 size, float radius, int segments, float tile) {
     const Vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}));
     segments = std::max(1, segments);
-    return Shared(Key('b', segments, size.x, size.y, size.z, radius), [&] {
-        std::shared_ptr<Mesh> mesh = BuildRoundedBox(size, radius, segments);
+    tile = std::max(tile, 0.f);
+    return Shared(Key('b', segments, size.x, size.y, size.z, radius, tile), [&] {
+        std::shared_ptr<Mesh> mesh = BuildRoundedBox(size, radius, segments, tile);
         AddDetail(*mesh, radius, kPi / 4, segments, {1, 2, 3, 4},
-                  [size, radius](int fewer) { return BuildRoundedBox(size, radius, fewer); });
+                  [size, radius, tile](int fewer) { return BuildRoundedBox(size, radius, fewer, tile); });
         return mesh;
     });
 }

@@ -1,6 +1,9 @@
 #include "scenery/kit/set_pieces.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -20,6 +23,35 @@ constexpr float SHOP_HEIGHT = 2.4f;
 constexpr float SHOP_DEPTH = 1.4f;
 constexpr float STRIPE_WIDTH = 0.4f;
 constexpr float SIGN_UNITS_PER_WORLD = 100;  // the sign's canvas is laid out at 100 units per world unit
+// The largest piece of the pavement's and the road's flat faces, lit at their corners (FlatBlock), in world units:
+// small enough that their gloss changes too little across one to be seen.
+constexpr float STREET_TILE = 2.0f;
+
+/// The triangles of `shape` whose three normals are one, and the others, as two meshes. A street's set is seen
+/// from in front and above, so its faces straight down or back are left out (its rounded edges stay whole).
+std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>> SplitFlat(const Mesh& shape) {
+    const auto turnedAway = [&](uint32_t k) { return shape.normals[k].y < -0.99f || shape.normals[k].z < -0.99f; };
+    auto flat = std::make_shared<Mesh>(), curved = std::make_shared<Mesh>();
+    std::vector<uint32_t> inFlat(shape.positions.size(), UINT32_MAX), inCurved(shape.positions.size(), UINT32_MAX);
+    for (size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+        const uint32_t corners[] = {shape.indices[i], shape.indices[i + 1], shape.indices[i + 2]};
+        if (turnedAway(corners[0]) && turnedAway(corners[1]) && turnedAway(corners[2])) continue;
+        const Vec3 n = shape.normals[corners[0]];
+        const bool isFlat = n == shape.normals[corners[1]] && n == shape.normals[corners[2]];
+        Mesh& to = isFlat ? *flat : *curved;
+        std::vector<uint32_t>& index = isFlat ? inFlat : inCurved;
+        for (uint32_t k : corners) {
+            if (index[k] == UINT32_MAX) {
+                index[k] = static_cast<uint32_t>(to.positions.size());
+                to.positions.push_back(shape.positions[k]);
+                to.normals.push_back(shape.normals[k]);
+                to.uvs.push_back(shape.uvs[k]);
+            }
+            to.indices.push_back(index[k]);
+        }
+    }
+    return {flat, curved};
+}
 
 /// A disc facing the camera: a short cylinder turned onto its side.
 Object& Disc(Object& parent, const char* name, float radius, Color colour, Vec3 at) {
@@ -105,6 +137,15 @@ Object& Block(Object& parent, const std::string& name, std::shared_ptr<Mesh> mes
     return o;
 }
 
+Object& FlatBlock(Object& parent, const std::string& name, Vec3 size, float radius, int segments, float tile,
+                  Color colour, Vec3 at) {
+    const auto [flat, curved] = SplitFlat(*Mesh::RoundedBox(size, radius, segments, tile));
+    Object& o = Block(parent, name, flat, colour, at);
+    o.Get<MeshRenderer>()->material->glossAtCorners = true;
+    if (!curved->indices.empty()) Block(o, "Edges", curved, colour, Vec3{0});
+    return o;
+}
+
 void MergeSolids(Object& root) {
     if (StaticBatch::Combine(root) == 0) return;
     // The merge keeps what it needs to build itself coarser; the switched-off parts need their shapes no more.
@@ -174,11 +215,11 @@ Object& Hills(Object& parent, float width, float z) {
 
 Object& Street(Object& parent, float width) {
     Object& street = parent.AddChild("Street");
-    Block(street, "Pavement", Mesh::RoundedBox({width, 0.3f, 3.2f}, 0.1f, 3), Colours(Tone::Peach).tint,
-          {0, -0.15f, 1.4f});
+    FlatBlock(street, "Pavement", {width, 0.3f, 3.2f}, 0.1f, 3, STREET_TILE, Colours(Tone::Peach).tint,
+              {0, -0.15f, 1.4f});
     Block(street, "Kerb", Mesh::RoundedBox({width, 0.34f, 0.3f}, 0.12f, 3), Colours(Tone::Peach).main,
           {0, -0.13f, 3.05f});
-    Block(street, "Road", Mesh::RoundedBox({width, 0.3f, 3.0f}, 0.08f, 2), Colours(Tone::Grape).tint, {0, -0.3f, 4.6f});
+    FlatBlock(street, "Road", {width, 0.3f, 3.0f}, 0.08f, 2, STREET_TILE, Colours(Tone::Grape).tint, {0, -0.3f, 4.6f});
     for (float x = -width / 2 + 1; x < width / 2; x += 2.2f)
         Block(street, "Dash", Mesh::RoundedBox({1.1f, 0.04f, 0.16f}, 0.06f, 2), Paper(), {x, -0.14f, 4.6f});
     return street;

@@ -28,6 +28,12 @@ struct ShopFrontLook {
 /// A solid piece of the set: `mesh` in one flat colour, at `at` under `parent`.
 engine::Object& Block(engine::Object& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                       engine::Color colour, engine::Vec3 at);
+/// A rounded box as a solid piece, like Block, whose flat faces are laid in tiles no longer than `tile` and lit at
+/// their corners (Material::glossAtCorners): on a large face that looks the same for far less. Its rounded edges,
+/// along which runs a thin line of highlight that the corners would miss, are its child "Edges", lit at each pixel.
+/// For a street's set: its faces turned down or back are left out.
+engine::Object& FlatBlock(engine::Object& parent, const std::string& name, engine::Vec3 size, float radius,
+                          int segments, float tile, engine::Color colour, engine::Vec3 at);
 /// Draws the solid parts under `root` as one mesh, for a set piece that keeps its look and place. Their objects
 /// stay, switched off; what later recolours or moves one part of it must come before.
 void MergeSolids(engine::Object& root);

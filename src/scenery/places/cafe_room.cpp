@@ -26,6 +26,10 @@ constexpr float DEPTH = 22;
 constexpr float WALL_HEIGHT = 17;
 constexpr float BACK_Z = -11.3f;
 constexpr float PLANK = 2.5f;
+// The room's flat faces are lit at their corners (Material::glossAtCorners), in tiles no larger than these: the
+// floor's sheen changes across the room, the walls' hardly at all.
+constexpr float FLOOR_TILE = 2.5f;
+constexpr float WALL_TILE = 4;
 
 using kit::Block;
 
@@ -39,8 +43,8 @@ BoxCollider& Solid(Object& o, Vec3 size, Vec3 centre) {
 // What is fixed to the floor and the walls never moves, so it is drawn as two meshes. Both go after all else that
 // is solid, whatever their middles' distance, since all else stands on them or hangs on them: the depth test then
 // spares the pixels it hides. The wall's trim (rail, skirting, windows and what hangs there) is rounded, and goes
-// before the backdrop it hangs on: the walls, the wallpaper, the floor and its planks, all flat faces and so lit
-// by the cheaper flat shading. Within a merge its pieces draw in the order they were made, front first.
+// before the backdrop it hangs on: the walls, the wallpaper, the floor and its planks, all flat faces in tiles and
+// so lit at their corners. Within a merge its pieces draw in the order they were made, front first.
 constexpr int TRIM_ORDER = 1;
 constexpr int BACKDROP_ORDER = 2;
 
@@ -50,15 +54,23 @@ void MergeAt(Object& root, int order) {
     kit::MergeSolids(root);
 }
 
+/// A flat face of the room, lit at its corners: a plain box in tiles no larger than `tile`.
+Object& Flat(Object& parent, const char* name, Vec3 size, float tile, Color colour, Vec3 at) {
+    Object& o = Block(parent, name, Mesh::RoundedBox(size, 0, 1, tile), colour, at);
+    o.Get<MeshRenderer>()->material->glossAtCorners = true;
+    return o;
+}
+
 /// A floor or a wall: solid, a plain box.
-Object& Backdrop(Object& parent, const char* name, Vec3 size, Color colour, Vec3 at) {
-    Object& o = Block(parent, name, Mesh::Box(size), colour, at);
+Object& Backdrop(Object& parent, const char* name, Vec3 size, float tile, Color colour, Vec3 at) {
+    Object& o = Flat(parent, name, size, tile, colour, at);
     Solid(o, size, Vec3{0});
     return o;
 }
 
 /// A copy of `shape` in which each triangle is lit as one flat face. A plank's rounded edges are thinner than a
-/// pixel, so it looks the same, and the planks then join the floor and the walls in the flat-lit mesh.
+/// pixel, so it looks the same, and the planks then join the floor and the walls in the flat-lit mesh. Its
+/// underside, on the floor, is never seen and left out.
 std::shared_ptr<Mesh> LitFlat(const Mesh& shape) {
     auto flat = std::make_shared<Mesh>();
     for (size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
@@ -70,6 +82,7 @@ std::shared_ptr<Mesh> LitFlat(const Mesh& shape) {
         Vec3 smooth{0};  // the shape's own normals say which way is out
         for (uint32_t k : corners) smooth += shape.normals[k];
         if (glm::dot(n, smooth) < 0) n = -n;
+        if (n.y < -0.5f) continue;
         for (uint32_t k : corners) {
             flat->indices.push_back(static_cast<uint32_t>(flat->positions.size()));
             flat->positions.push_back(shape.positions[k]);
@@ -82,10 +95,13 @@ std::shared_ptr<Mesh> LitFlat(const Mesh& shape) {
 
 /// Planks in two warm tones, run from the front to the back, on a floor whose middle is the origin of `floor`.
 void Planks(Object& floor) {
-    const std::shared_ptr<Mesh> plank = LitFlat(*Mesh::RoundedBox({PLANK - 0.12f, 0.04f, DEPTH - 0.2f}, 0.02f, 1));
+    const std::shared_ptr<Mesh> plank =
+        LitFlat(*Mesh::RoundedBox({PLANK - 0.12f, 0.04f, DEPTH - 0.2f}, 0.02f, 1, FLOOR_TILE));
     int i = 0;
     for (float x = -WIDTH / 2 + PLANK / 2; x < WIDTH / 2; x += PLANK, ++i)
-        Block(floor, "Plank", plank, i % 2 ? Color::Hex("#f2c9a0") : Color::Hex("#e9b98c"), {x, 0, 0});
+        Block(floor, "Plank", plank, i % 2 ? Color::Hex("#f2c9a0") : Color::Hex("#e9b98c"), {x, 0, 0})
+            .Get<MeshRenderer>()
+            ->material->glossAtCorners = true;
 }
 
 void Window(Object& wall, float x) {
@@ -155,16 +171,16 @@ void Shell(Object& backdrop) {
     Object& paper = backdrop.AddChild("Wallpaper");
     paper.transform.SetLocalPosition({0, WALL_HEIGHT / 2, BACK_Z});
     for (float x = -WIDTH / 2 + 1; x < WIDTH / 2; x += 2.4f)
-        Block(paper, "Stripe", Mesh::Box({0.9f, WALL_HEIGHT - 5, 0.05f}), Color::Hex("#ffe4f0"), {x, 2.5f, 0.27f});
-    Block(paper, "Dado", Mesh::Box({WIDTH, 4.5f, 0.1f}), kit::Colours(Tone::Mint).tint,
-          {0, -WALL_HEIGHT / 2 + 2.25f, 0.3f});
-    Backdrop(backdrop, "BackWall", {WIDTH, WALL_HEIGHT, 0.5f}, kit::Colours(Tone::Pink).tint,
+        Flat(paper, "Stripe", {0.9f, WALL_HEIGHT - 5, 0.05f}, WALL_TILE, Color::Hex("#ffe4f0"), {x, 2.5f, 0.27f});
+    Flat(paper, "Dado", {WIDTH, 4.5f, 0.1f}, WALL_TILE, kit::Colours(Tone::Mint).tint,
+         {0, -WALL_HEIGHT / 2 + 2.25f, 0.3f});
+    Backdrop(backdrop, "BackWall", {WIDTH, WALL_HEIGHT, 0.5f}, WALL_TILE, kit::Colours(Tone::Pink).tint,
              {0, WALL_HEIGHT / 2, BACK_Z});
     for (float side : {-1.f, 1.f})
-        Backdrop(backdrop, "SideWall", {0.5f, WALL_HEIGHT, DEPTH}, kit::Colours(Tone::Pink).main,
+        Backdrop(backdrop, "SideWall", {0.5f, WALL_HEIGHT, DEPTH}, WALL_TILE, kit::Colours(Tone::Pink).main,
                  {side * (WIDTH / 2 + 0.25f), WALL_HEIGHT / 2, 0});
     Planks(backdrop);
-    Backdrop(backdrop, "Floor", {WIDTH, 1, DEPTH}, kit::Colours(Tone::Peach).tint, {0, -0.5f, 0});
+    Backdrop(backdrop, "Floor", {WIDTH, 1, DEPTH}, FLOOR_TILE, kit::Colours(Tone::Peach).tint, {0, -0.5f, 0});
 }
 
 /// Lamps hanging from above the view, each on its long cord, swaying a little.

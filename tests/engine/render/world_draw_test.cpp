@@ -417,6 +417,34 @@ TEST_F(WorldDraw, RoundedBoxesHaveNoFlatTriangles) {
     }
 }
 
+// A rounded box in tiles, for a material lit at its corners, is the same shape with its flat faces cut up: no flat
+// triangle spans more than a tile, and none is without area.
+TEST_F(WorldDraw, RoundedBoxesInTilesAreTheSameShapeCutSmall) {
+    struct Case {
+        Vec3 size;
+        float radius;
+        float tile;
+    };
+    for (const Case& c : {Case{{10, 0.3f, 3}, 0.1f, 2}, Case{{5, 1, 2.2f}, 0, 0.7f}, Case{{1, 1, 1}, 0.5f, 0.2f}}) {
+        const auto whole = Mesh::RoundedBox(c.size, c.radius, 3);
+        const auto tiled = Mesh::RoundedBox(c.size, c.radius, 3, c.tile);
+        ASSERT_NE(tiled, whole);
+        EXPECT_EQ(Mesh::RoundedBox(c.size, c.radius, 3, c.tile), tiled);
+        EXPECT_GE(tiled->TriangleCount(), whole->TriangleCount());
+        EXPECT_NEAR(glm::length(tiled->GetBounds().Size() - whole->GetBounds().Size()), 0, 1e-5f);
+        const auto& p = tiled->positions;
+        const auto& n = tiled->normals;
+        for (size_t i = 0; i + 2 < tiled->indices.size(); i += 3) {
+            const uint32_t a = tiled->indices[i], b = tiled->indices[i + 1], d = tiled->indices[i + 2];
+            ASSERT_GT(glm::length(glm::cross(p[b] - p[a], p[d] - p[a])), 1e-7f) << "triangle " << i / 3;
+            if (n[a] != n[b] || n[a] != n[d]) continue;
+            const Vec3 span = glm::max(glm::max(p[a], p[b]), p[d]) - glm::min(glm::min(p[a], p[b]), p[d]);
+            EXPECT_LE(std::max({span.x, span.y, span.z}), c.tile + 1e-4f)
+                << c.size.x << "x" << c.size.y << "x" << c.size.z << ": triangle " << i / 3;
+        }
+    }
+}
+
 // A street repeats its props: the same shape is one mesh, with one set of coarser builds, while anything holds it.
 TEST_F(WorldDraw, TheSameShapeIsOneMeshWhileItIsHeld) {
     const std::shared_ptr<Mesh> box = Mesh::RoundedBox({2, 1, 1}, 0.2f, 6);
