@@ -96,7 +96,7 @@ bool InAClearing(Vec3 at) {
 using kit::Block;
 
 /// A large flat surface lit at its corners only (Material::glossAtCorners), where that looks the same.
-Object& Flat(Object& o) {
+Object& LitAtCorners(Object& o) {
     o.Get<MeshRenderer>()->material->glossAtCorners = true;
     return o;
 }
@@ -196,8 +196,9 @@ Object& StreetMarker(Object& town, const Marker& m) {
     marker.layer = 0;  // only the ground itself answers the camera's rays
     marker.transform.SetPosition(m.at);
     // A little plot of the street: a pad, a shop front, and trees either side.
-    Flat(Block(marker, "Pad", Mesh::Cylinder(PLOT_RADIUS, 0.2f), kit::Colours(m.tone).tint, {0, 0.1f, 0}));
-    Flat(Block(marker, "PadRim", Mesh::Cylinder(PLOT_RADIUS + 0.3f, 0.12f), kit::Colours(m.tone).main, {0, 0.06f, 0}))
+    LitAtCorners(Block(marker, "Pad", Mesh::Cylinder(PLOT_RADIUS, 0.2f), kit::Colours(m.tone).tint, {0, 0.1f, 0}));
+    LitAtCorners(
+        Block(marker, "PadRim", Mesh::Cylinder(PLOT_RADIUS + 0.3f, 0.12f), kit::Colours(m.tone).main, {0, 0.06f, 0}))
         .Get<MeshRenderer>()
         ->sortingOrder = FLAT_ORDER;
     Object& shop = kit::ShopFront(marker,
@@ -263,13 +264,14 @@ void BuildPipwickScene(Scene& scene) {
     sun.transform.SetEuler({55, 150, 0});
 
     Object& town = scene.CreateRoot("Town");
-    Object& ground = Flat(Block(town, "Ground", GroundTop(GROUND_SIZE), kit::Leaf(), {0, -0.5f, -8}));
+    Object& ground = LitAtCorners(Block(town, "Ground", GroundTop(GROUND_SIZE), kit::Leaf(), {0, -0.5f, -8}));
     ground.layer = BACKGROUND_LAYER;
     ground.Get<MeshRenderer>()->sortingOrder = GROUND_ORDER;
     ground.Add<BoxCollider>().SetSize({GROUND_SIZE, 1, GROUND_SIZE});
     ground.Add<OverworldCameraController>();
-    Flat(Block(town, "Pond", Mesh::Cylinder(4.5f, 0.1f), kit::Colours(Tone::Sky).main, POND_AT + Vec3{0, 0.01f, 0}));
-    Flat(Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, POND_AT))
+    LitAtCorners(
+        Block(town, "Pond", Mesh::Cylinder(4.5f, 0.1f), kit::Colours(Tone::Sky).main, POND_AT + Vec3{0, 0.01f, 0}));
+    LitAtCorners(Block(town, "PondEdge", Mesh::Cylinder(5.0f, 0.06f), kit::Colours(Tone::Sky).tint, POND_AT))
         .Get<MeshRenderer>()
         ->sortingOrder = FLAT_ORDER;
     for (const Marker& m : MARKERS)
