@@ -15,6 +15,7 @@
 #include "engine/device/store.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
+#include "round_steps.hpp"
 
 namespace {
 
@@ -50,10 +51,7 @@ void PlayARound(drive::Driver& driver) {
     driver.Play(drive::PlayStyle::Good);
     driver.Until("EndGamePanel", 5);
     driver.Wait(5);
-    for (int tap = 0; tap < 8 && driver.LookNow().HasPanel("GiftOpenPanel"); ++tap) {
-        driver.Tap("TapArea");
-        driver.Wait(3);
-    }
+    drive::TakeRoundPresents(driver);
     driver.Tap("BackToTown");
 }
 

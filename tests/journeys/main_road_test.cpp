@@ -9,6 +9,7 @@
 #include <string>
 
 #include "driver.hpp"
+#include "round_steps.hpp"
 #include "tutorial_follower.hpp"
 
 namespace {
@@ -23,15 +24,6 @@ int ListenToTheBubble(drive::Driver& driver) {
         ++lines;
     }
     return lines;
-}
-
-/// A high score on Main Street also wins a collector coin, wrapped as a present: taps it open and takes it.
-void TakeAnyPresent(drive::Driver& driver) {
-    constexpr int MOST_TAPS = 8;
-    for (int tap = 0; tap < MOST_TAPS && driver.LookNow().HasPanel("GiftOpenPanel"); ++tap) {
-        driver.Tap("TapArea");
-        driver.Wait(3);
-    }
 }
 
 /// Opens the blind box on screen and closes each figure it shows; the names of the figures.
@@ -94,8 +86,8 @@ TEST(MainRoad, FromTheTermsToTheFirstFiguresAndBackAfterARestart) {
         const drive::RoundResult round = driver.Play(drive::PlayStyle::Good);
         EXPECT_GT(round.score, 0);
         driver.Until("EndGamePanel", 5);
-        driver.Wait(5);  // the coins count up
-        TakeAnyPresent(driver);
+        driver.Wait(5);                    // the coins count up
+        drive::TakeRoundPresents(driver);  // a high score on Main Street also wins a collector coin, wrapped
         driver.Tap("BackToTown");
         driver.Until("Knickets_MainStreet", 15);
         driver.Wait(2);

@@ -44,6 +44,15 @@ bool ThroughHowTo(Driver& driver, float seconds) {
     return RoundRunning();
 }
 
+void TakeRoundPresents(Driver& driver) {
+    constexpr int MOST_TAPS = 8;
+    constexpr float OPENING_SECONDS = 3;
+    for (int tap = 0; tap < MOST_TAPS && driver.LookNow().HasPanel("GiftOpenPanel"); ++tap) {
+        driver.Tap("TapArea");
+        driver.Wait(OPENING_SECONDS);
+    }
+}
+
 RoundResult UntilRoundEnds(Driver& driver, float seconds) {
     for (float waited = 0; waited < seconds; waited += STEP_SECONDS) {
         const Look look = driver.LookNow();

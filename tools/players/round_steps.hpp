@@ -12,6 +12,8 @@ class Driver;
 bool ThroughHowTo(Driver& driver, float seconds = 40);
 /// Waits for the end-of-round panel (or a while after play stops) and reads the round's score and coins.
 RoundResult UntilRoundEnds(Driver& driver, float seconds = 15);
+/// Taps open the presents a round's end brings (a collector coin, a figure) until none shows.
+void TakeRoundPresents(Driver& driver);
 /// Whether the scene's round is running now.
 bool RoundRunning();
 /// A world point as a screenshot pixel (from the top left), through the main camera.

@@ -413,10 +413,7 @@ void PlayWell(Driver& d) {
     d.Play(drive::PlayStyle::Good);
     d.Until("EndGamePanel", 5);
     d.Wait(5);
-    for (int tap = 0; tap < 8 && d.LookNow().HasPanel("GiftOpenPanel"); ++tap) {
-        d.Tap("TapArea");
-        d.Wait(3);
-    }
+    drive::TakeRoundPresents(d);
 }
 
 /// Taps through a box's opening, closing each figure's close-up, until `panel` shows.
