@@ -13,6 +13,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/text/font.hpp"
 
 namespace bench {
 
@@ -74,7 +75,7 @@ void MemoryTrace::Step(const std::string& name) {
     steps_.push_back({name, now, now, static_cast<double>(heap.uordblks + heap.hblkhd) / MIB,
                       static_cast<double>(heap.arena + heap.hblkhd) / MIB,
                       static_cast<double>(engine::Texture::BytesInUse()) / MIB, static_cast<double>(MeshBytes()) / MIB,
-                      static_cast<double>(engine::CanvasDrawer::CachedBytes()) / MIB});
+                      static_cast<double>(engine::CanvasDrawer::CachedBytes()) / MIB, engine::Font::GlyphPageCount()});
     mostAnon_ = now.anonMib;
     mostFile_ = now.fileMib;
     current_ = static_cast<int>(steps_.size()) - 1;
@@ -87,9 +88,10 @@ std::string MemoryTrace::Report() {
         const Stretch& s = steps_[i];
         out += fmt::format(
             "  {:<22} from {:6.1f} ({:5.1f} anon + {:5.1f} file; heap {:5.1f} used of {:5.1f}, textures {:5.1f}, "
-            "meshes {:5.1f}, interface meshes {:5.1f}) to at most {:6.1f} ({:5.1f} + {:5.1f})\n",
+            "meshes {:5.1f}, interface meshes {:5.1f}, glyph pages {}) to at most {:6.1f} ({:5.1f} + {:5.1f})\n",
             s.name, s.start.anonMib + s.start.fileMib, s.start.anonMib, s.start.fileMib, s.heapUsedMib, s.heapHeldMib,
-            s.texturesMib, s.meshesMib, s.uiMeshesMib, s.most.anonMib + s.most.fileMib, s.most.anonMib, s.most.fileMib);
+            s.texturesMib, s.meshesMib, s.uiMeshesMib, s.glyphPages, s.most.anonMib + s.most.fileMib, s.most.anonMib,
+            s.most.fileMib);
     }
     steps_.clear();
     current_ = -1;

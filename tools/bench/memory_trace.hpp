@@ -2,7 +2,7 @@
 // Where a place's peak memory comes from: a thread reads the resident memory every few milliseconds and keeps,
 // for each step of a visit (the old place torn down, the new one built, its first frames drawn, its play), the
 // most it saw then, split into the process's own memory and the library files it maps, and at its start what
-// the heap, the textures and the scenes' meshes held.
+// the heap, the textures, the scenes' meshes and the glyph pages held.
 #include <atomic>
 #include <string>
 #include <thread>
@@ -30,6 +30,7 @@ private:
         std::string name;
         Reading start, most;
         double heapUsedMib = 0, heapHeldMib = 0, texturesMib = 0, meshesMib = 0, uiMeshesMib = 0;  // at the start
+        size_t glyphPages = 0;
     };
     static Reading Read();
     void Sample();

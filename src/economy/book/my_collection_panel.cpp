@@ -1,6 +1,7 @@
 #include "economy/book/my_collection_panel.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "economy/book/my_collection_knicket.hpp"
@@ -12,6 +13,7 @@
 #include "engine/anim/tween.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_rebuilder.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -228,7 +230,15 @@ void MyCollectionPanel::KeepNearbyPictures() {
                                     ? k.DiscoveredImagePath(Knicket::ImageSize::Small)
                                     : k.UndiscoveredImagePath());
     }
-    pictures_.Keep(std::move(paths));
+    pictures_.Keep(std::move(paths), PictureSidePixels());
+}
+
+int MyCollectionPanel::PictureSidePixels() const {
+    const engine::Canvas* canvas = Host().GetInParent<engine::Canvas>();
+    if (!canvas || cellPictureSide <= 0) return 0;
+    // A power of two, as the pictures are made: halving one stops at the first size not below the drawn one.
+    const float pixels = std::ceil(cellPictureSide * canvas->ScaleFactor());
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(pixels, 1.f))));
 }
 
 engine::SpriteRef MyCollectionPanel::ReadyPicture(const std::string& path) const {

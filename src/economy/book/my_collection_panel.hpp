@@ -51,6 +51,8 @@ public:
     std::array<engine::SpriteRef, 6> rarityBadges;  // common, rare, ultra rare, limited, special, doll exclusive
     engine::Ref<engine::Object> parkingParent;
     engine::Ref<PageControls> pageControls;
+    /// The side of a cell's picture, in interface units: the pictures are read no larger than that is drawn.
+    float cellPictureSide = 0;
     Filter filter;
 
     // The book's buttons.
@@ -97,6 +99,8 @@ private:
     void LoadCollectionWithFilter(const std::vector<Knicket>& filtered);
     void DrawPage();
     void KeepNearbyPictures();
+    /// The least power of two of pixels that the cells' pictures are drawn within; 0 when unknown.
+    int PictureSidePixels() const;
     void UnloadList();
     void ScrollToRect(float y);
     void ScrollToTeam(int direction);

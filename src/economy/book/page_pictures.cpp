@@ -8,15 +8,24 @@
 
 namespace knickets {
 
-void PagePictures::Keep(std::vector<std::string> paths) {
+void PagePictures::Keep(std::vector<std::string> paths, int largestSide) {
+    if (largestSide != largestSide_) {
+        held_.clear();
+        reading_.clear();
+        largestSide_ = largestSide;
+    }
     const std::set<std::string> wanted(paths.begin(), paths.end());
     std::erase_if(held_, [&](const auto& entry) { return !wanted.contains(entry.first); });
     std::erase_if(reading_, [&](const auto& entry) { return !wanted.contains(entry.first); });
-    // Queued in the order wanted: the shown page's first. Small pictures are drawn near their own size and
-    // go without mipmaps.
+    // Queued in the order wanted: the shown page's first.
     for (const std::string& path : paths)
-        if (!held_.contains(path) && !reading_.contains(path)) reading_.emplace(path, engine::PictureLoad::Asset(path));
+        if (!held_.contains(path) && !reading_.contains(path)) reading_.emplace(path, Read(path));
     wanted_ = std::move(paths);
+}
+
+engine::PictureLoad PagePictures::Read(const std::string& path) const {
+    // Small pictures are drawn near their own size and go without mipmaps.
+    return engine::PictureLoad::Asset(path, false, largestSide_);
 }
 
 bool PagePictures::Arrived(const std::string& path) {
@@ -43,7 +52,7 @@ engine::SpriteRef PagePictures::Ready(const std::string& path) const {
 
 std::optional<engine::SpriteRef> PagePictures::Get(const std::string& path) {
     if (const auto found = held_.find(path); found != held_.end()) return found->second;
-    if (!reading_.contains(path)) reading_.emplace(path, engine::PictureLoad::Asset(path));
+    if (!reading_.contains(path)) reading_.emplace(path, Read(path));
     if (Arrived(path)) return held_[path];
     engine::PictureLoad::Hurry(path);
     return std::nullopt;

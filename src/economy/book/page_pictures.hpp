@@ -16,8 +16,10 @@ namespace knickets {
 class PagePictures {
 public:
     /// The pictures to hold ready ("Knickets/..." without ".png"), in the order they are wanted; those no
-    /// longer wanted are let go, and reads of them still on their way are dropped.
-    void Keep(std::vector<std::string> paths);
+    /// longer wanted are let go, and reads of them still on their way are dropped. With `largestSide` above 0
+    /// each is read halved until no side is longer (a picture larger than it is drawn holds memory for
+    /// nothing); a change of it reads every picture again.
+    void Keep(std::vector<std::string> paths, int largestSide = 0);
     /// Takes in the wanted pictures that have arrived. True once every one is held.
     bool LoadSome();
     size_t Held() const { return held_.size(); }
@@ -30,12 +32,14 @@ public:
     std::optional<engine::SpriteRef> Get(const std::string& path);
 
 private:
+    engine::PictureLoad Read(const std::string& path) const;
     /// Takes the read of `path` in if it has arrived; true when the picture is held.
     bool Arrived(const std::string& path);
 
     std::vector<std::string> wanted_;
     std::map<std::string, engine::SpriteRef> held_;
     std::map<std::string, engine::PictureLoad> reading_;
+    int largestSide_ = 0;
 };
 
 }  // namespace knickets

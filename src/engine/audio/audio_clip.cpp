@@ -104,7 +104,7 @@ void AudioClip::Release() {
 
 void AudioClip::ReleaseUnused() {
     for (auto& [path, clip] : ClipCache())
-        if (clip && clip.use_count() == 1 && clip->Length() > LONG_CLIP_SECONDS) clip->Release();
+        if (clip && clip.use_count() == 1) clip->Release();
 }
 
 bool AudioClip::EnsureLoaded() {

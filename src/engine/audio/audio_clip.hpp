@@ -41,8 +41,8 @@ public:
     const std::shared_ptr<const std::vector<uint8_t>>& Encoded() const { return encoded_; }
     /// Drops the samples and the device's copy; sources that play it again load it again.
     void Release();
-    /// Releases every long clip (music) that nobody but the cache holds: a place's tunes would
-    /// otherwise stay in memory, decoded, for the rest of the run.
+    /// Releases every clip that nobody but the cache holds: a place's tunes and sounds would otherwise stay
+    /// in memory, decoded, for the rest of the run. A place that wants one again reads it again.
     static void ReleaseUnused();
     /// Decodes again if released. False when the file has gone or is damaged.
     bool EnsureLoaded();

@@ -32,6 +32,7 @@ struct PictureJob {
     std::string key;
     std::string file;
     bool mipmaps = false;
+    int largestSide = 0;  // halved until no side is longer; 0 keeps it whole
     int64_t askedAt = 0;  // frame
 
     // Shared with the worker. `begun` is read and written under the queue's lock; `why` and `levels` are the
@@ -41,6 +42,7 @@ struct PictureJob {
     std::atomic<bool> cancelled = false;  // its owner let it go
     std::string why;                      // set when it failed
     std::vector<Image> levels;            // bottom row first, as the texture takes them; the smaller ones after
+    Vec2 size{0};                         // the picture's own, before any halving
     bool white = false;                   // Image::IsWhite: the texture keeps only the alpha
     std::atomic<size_t> leadBytes = 0;    // what its levels add to the worker's lead, until they are let go
     bool awaited = false;                 // under the queue's lock: the game thread is waiting for it
@@ -71,9 +73,13 @@ Image Flipped(Image image) {
     return image;
 }
 
-/// The levels a texture of this picture takes: the picture flipped, then each level the half of the one
-/// above, down to one pixel, exactly as a texture made from the picture at once would hold them.
-std::vector<Image> Levels(Image picture, bool mipmaps) {
+/// The levels a texture of this picture takes: the picture flipped (halved first until no side is longer
+/// than `largestSide`, when that is above 0), then each level the half of the one above, down to one pixel,
+/// exactly as a texture made from the picture at once would hold them.
+std::vector<Image> Levels(Image picture, bool mipmaps, int largestSide) {
+    while (largestSide > 0 && std::max(picture.width, picture.height) > largestSide &&
+           std::min(picture.width, picture.height) > 1)
+        picture = HalvePicture(picture);
     std::vector<Image> levels;
     levels.push_back(Flipped(std::move(picture)));
     while (mipmaps && (levels.back().width > 1 || levels.back().height > 1))
@@ -211,7 +217,10 @@ private:
             std::string why = "missing";
             std::vector<Image> levels;
             if (const auto bytes = ReadFile(job->file))
-                if (auto picture = Image::Decode(*bytes, &why)) levels = Levels(std::move(*picture), job->mipmaps);
+                if (auto picture = Image::Decode(*bytes, &why)) {
+                    job->size = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
+                    levels = Levels(std::move(*picture), job->mipmaps, job->largestSide);
+                }
             if (!job->cancelled) {
                 if (levels.empty()) job->why = why;
                 job->white = !levels.empty() && levels.front().IsWhite();
@@ -284,23 +293,24 @@ PictureLoad& PictureLoad::operator=(PictureLoad&& other) noexcept {
     return *this;
 }
 
-PictureLoad PictureLoad::Queue(std::string key, std::string file, bool mipmaps) {
+PictureLoad PictureLoad::Queue(std::string key, std::string file, bool mipmaps, int largestSide) {
     auto job = std::make_shared<PictureJob>();
     job->key = std::move(key);
     job->file = std::move(file);
     job->mipmaps = mipmaps;
+    job->largestSide = largestSide;
     job->askedAt = Time::FrameCount();
     TheWorker().Add(job);
     return PictureLoad(std::move(job));
 }
 
-PictureLoad PictureLoad::Asset(const std::string& path, bool mipmaps) {
+PictureLoad PictureLoad::Asset(const std::string& path, bool mipmaps, int largestSide) {
     // The folder is looked up here: the worker touches no shared setting.
-    return Queue(path, Assets::PathOf(WithExtension(path)), mipmaps);
+    return Queue(path, Assets::PathOf(WithExtension(path)), mipmaps, largestSide);
 }
 
 PictureLoad PictureLoad::File(const std::string& file, bool mipmaps) {
-    return Queue(file, file, mipmaps);
+    return Queue(file, file, mipmaps, 0);
 }
 
 const std::string& PictureLoad::Key() const {
@@ -346,6 +356,7 @@ SpriteRef PictureLoad::Poll() {
     }
     auto sprite = std::const_pointer_cast<Sprite>(Sprites::FromTexture(std::move(texture_)));
     sprite->name = job_->key;
+    sprite->size = job_->size;  // as a reduced picture from Sprites has it: the whole picture's
     sprite_ = std::move(sprite);
     levels.clear();
     levels.shrink_to_fit();

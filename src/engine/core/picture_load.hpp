@@ -37,7 +37,9 @@ public:
     PictureLoad& operator=(const PictureLoad&) = delete;
 
     /// Queues the shipped picture at `path` ("Backgrounds/meadow"; ".png" may be left off). Its key is `path`.
-    static PictureLoad Asset(const std::string& path, bool mipmaps = false);
+    /// With `largestSide` above 0 it is halved until no side is longer (as Sprites::FindReduced does); the
+    /// sprite's size is still the whole picture's.
+    static PictureLoad Asset(const std::string& path, bool mipmaps = false, int largestSide = 0);
     /// Queues a picture file anywhere on disk (a photo from the gallery); its key is `file`.
     static PictureLoad File(const std::string& file, bool mipmaps = false);
 
@@ -67,7 +69,7 @@ public:
 
 private:
     explicit PictureLoad(std::shared_ptr<detail::PictureJob> job) : job_(std::move(job)) {}
-    static PictureLoad Queue(std::string key, std::string file, bool mipmaps);
+    static PictureLoad Queue(std::string key, std::string file, bool mipmaps, int largestSide);
     /// Decoded (or failed) and, in a scripted run, due.
     bool Arrived() const;
     std::shared_ptr<detail::PictureJob> job_;

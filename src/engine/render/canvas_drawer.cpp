@@ -424,6 +424,10 @@ void CanvasDrawer::ForgetGone() {
     PruneCache();
 }
 
+void CanvasDrawer::ForgetAll() {
+    MeshCache().clear();
+}
+
 size_t CanvasDrawer::CachedBytes() {
     size_t bytes = 0;
     for (const auto& [graphic, entry] : MeshCache())

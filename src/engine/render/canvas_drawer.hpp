@@ -19,6 +19,9 @@ public:
     static void DrawForCamera(const DrawView& view);
     /// Lets go of the meshes kept for graphics that are gone, and of the pictures those meshes hold.
     static void ForgetGone();
+    /// Lets go of every kept mesh: each graphic builds its own again when next drawn (the glyph pages they
+    /// point into have started afresh).
+    static void ForgetAll();
     /// What the meshes kept for graphics take, in bytes (their pictures apart).
     static size_t CachedBytes();
     /// A screen canvas's root space to screen pixels: the root's rectangle fills the screen at its scale.

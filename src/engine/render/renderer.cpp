@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/screen_occlusion.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/text/font.hpp"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ RendererState& Frames() {
 /// pictures and vertices through the next load.
 constexpr int LET_GO_HANDOVERS = 8;
 
+/// The glyph pages kept from one place to the next; the town and most places fill one or two.
+constexpr size_t KEPT_GLYPH_PAGES = 3;
+
 void LetGoOfLastFrame() {
     if (!Display::IsOpen()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -61,6 +65,13 @@ void Renderer::Install() {
     SceneManager::OnUnloaded().Add([](Scene&) {
         CanvasDrawer::ForgetGone();
         LetGoOfLastFrame();
+        // Glyphs are drawn into pages as texts first need them and kept: a place with big letters (a round's
+        // count, its score) would leave its pages to every place after it. Past a few, they start afresh
+        // between places, and what the next place shows is drawn again.
+        if (Font::GlyphPageCount() > KEPT_GLYPH_PAGES) {
+            Font::ForgetGlyphs();
+            CanvasDrawer::ForgetAll();
+        }
     });
 }
 

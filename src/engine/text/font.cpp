@@ -284,6 +284,15 @@ void Font::UploadPages() {
     GlyphPages::Upload();
 }
 
+size_t Font::GlyphPageCount() {
+    return GlyphPages::Count();
+}
+
+void Font::ForgetGlyphs() {
+    for (auto& [name, font] : Families()) font->impl_->glyphs.clear();
+    GlyphPages::Clear();
+}
+
 void Font::ReleaseAll() {
     Families().clear();
     MissingFamilies().clear();

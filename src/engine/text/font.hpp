@@ -46,6 +46,11 @@ public:
     static void UploadPages();
     /// Forgets every glyph and page (the GL context is going away).
     static void ReleaseAll();
+    /// The pages that glyphs have been drawn into so far, over every family.
+    static size_t GlyphPageCount();
+    /// Forgets every glyph drawn so far and lets go of the pages, keeping the families open: glyphs are drawn
+    /// again as texts next need them. Whatever still points into the old pages must be built again.
+    static void ForgetGlyphs();
 
     struct Impl;
 

@@ -74,6 +74,10 @@ void GlyphPages::Upload() {
     }
 }
 
+size_t GlyphPages::Count() {
+    return Pages().size();
+}
+
 void GlyphPages::Clear() {
     Pages().clear();
 }

@@ -20,6 +20,7 @@ public:
     static Spot Add(const uint8_t* alpha, int w, int h);
     /// Sends what was added since the last call to the graphics card.
     static void Upload();
+    static size_t Count();
     static void Clear();
 };
 

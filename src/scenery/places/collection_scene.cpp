@@ -44,6 +44,7 @@ namespace book_look {
 
 constexpr Vec2 BOOK_SIZE{1180, 520};
 constexpr Vec2 CELL_SIZE{166, 166};
+constexpr float CELL_PICTURE_SIDE = CELL_SIZE.y * 0.7f;
 constexpr float CELL_GAP = 14;
 constexpr int COLUMNS = 6;
 constexpr float NAME_SIZE = 22;
@@ -83,7 +84,7 @@ MyCollectionKnicket& Cell(Object& parent) {
     auto& cell = host.Add<MyCollectionKnicket>();
     host.Add<BetterButton>().OnClickHandler().Add(cell, &MyCollectionKnicket::ShowDetails);
 
-    const float picture = CELL_SIZE.y * 0.7f;
+    const float picture = CELL_PICTURE_SIDE;
     for (const char* name : {"Undiscovered", "Discovered"}) {
         auto& rect = kit::Element(host, name, Vec2{picture});
         rect.anchoredPosition = {0, CELL_SIZE.y * 0.09f};
@@ -301,6 +302,7 @@ void BuildCollectionScene(Scene& scene) {
     book.myKnicketsTitle = title;
     book.parkingParent = parking;
     book.pageControls = controls;
+    book.cellPictureSide = CELL_PICTURE_SIDE;
     for (size_t i = 0; i < book.rarityBadges.size(); ++i) book.rarityBadges[i] = kit::InterfaceSprite("star");
     (void)RARITY_TONES;
     ApplyPanelFlags(book);

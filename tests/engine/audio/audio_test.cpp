@@ -345,24 +345,28 @@ TEST_F(AudioTest, OggClipLoadsReleasesAndReloadsOnUse) {
 
 }  // namespace
 
-TEST_F(AudioTest, APlacesTuneIsLetGoWhenThePlaceUnloadsUnlessSomeoneHoldsIt) {
-    const auto root = Assets::Root();
-    Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
-    auto tune = AudioClip::Load("long_tone.ogg");
-    ASSERT_TRUE(tune);
-    tune->EnsureLoaded();  // an earlier test may have let it go
-    Assets::SetRoot(root);
-    SceneManager::Register("TunePlace", [](Scene& scene) { scene.CreateRoot("Nothing"); });
-    auto visit = [] { SceneManager::Unload(SceneManager::Load("TunePlace", LoadMode::Additive)); };
+TEST_F(AudioTest, APlacesSoundsAreLetGoWhenThePlaceUnloadsUnlessSomeoneHoldsThem) {
+    // A tune, streamed, and a short sound, decoded whole: neither stays in memory for a place that has gone.
+    for (const char* file : {"long_tone.ogg", "tone.ogg"}) {
+        SCOPED_TRACE(file);
+        const auto root = Assets::Root();
+        Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
+        auto sound = AudioClip::Load(file);
+        ASSERT_TRUE(sound);
+        sound->EnsureLoaded();  // an earlier test may have let it go
+        Assets::SetRoot(root);
+        SceneManager::Register("SoundPlace", [](Scene& scene) { scene.CreateRoot("Nothing"); });
+        auto visit = [] { SceneManager::Unload(SceneManager::Load("SoundPlace", LoadMode::Additive)); };
 
-    visit();
-    EXPECT_TRUE(tune->Loaded()) << "a tune someone still holds stays decoded";
-    AudioClip& cached = *tune;
-    tune.reset();
-    visit();
-    EXPECT_FALSE(cached.Loaded()) << "the cache alone keeps no tune decoded";
-    Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
-    cached.EnsureLoaded();
-    Assets::SetRoot(root);
-    EXPECT_TRUE(cached.Loaded()) << "and it decodes again when asked";
+        visit();
+        EXPECT_TRUE(sound->Loaded()) << "a sound someone still holds stays decoded";
+        AudioClip& cached = *sound;
+        sound.reset();
+        visit();
+        EXPECT_FALSE(cached.Loaded()) << "the cache alone keeps no sound decoded";
+        Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
+        cached.EnsureLoaded();
+        Assets::SetRoot(root);
+        EXPECT_TRUE(cached.Loaded()) << "and it decodes again when asked";
+    }
 }

@@ -11,8 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/assets.hpp"
 #include "engine/render/gl.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/mip_levels.hpp"
 #include "engine/render/texture.hpp"
 #include "render_fixture.hpp"
 
@@ -104,6 +106,32 @@ TEST_F(PictureLoads, ADecodedPictureArrivesWholeAndAsALoadAtOnceHoldsIt) {
         }
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(PictureLoads, AShippedPictureCanBeReadNoLargerThanItIsDrawn) {
+    PictureLoad::SetFrameLocked(false);
+    const std::string root = Assets::Root();
+    Assets::SetRoot(folder_.string());
+    const Image picture = Pattern(64, 40);
+    Save("cell.png", picture);
+    struct Case {
+        int largestSide, width, height;
+    };
+    // Halved while a side is longer: a side already within it, or none asked, keeps the picture whole.
+    for (const Case c : {Case{0, 64, 40}, Case{64, 64, 40}, Case{40, 32, 20}, Case{20, 16, 10}}) {
+        SCOPED_TRACE(c.largestSide);
+        PictureLoad load = PictureLoad::Asset("cell", false, c.largestSide);
+        const SpriteRef sprite = Arrive(load);
+        ASSERT_TRUE(sprite && sprite->texture) << load.Why();
+        EXPECT_EQ(sprite->texture->Width(), c.width);
+        EXPECT_EQ(sprite->texture->Height(), c.height);
+        EXPECT_EQ(sprite->size, Vec2(64, 40)) << "the sprite keeps the whole picture's size";
+        Image expected = picture;
+        while (expected.width > c.width) expected = HalvePicture(expected);
+        EXPECT_EQ(ReadLevel(*sprite->texture, 0, c.width, c.height).rgba,
+                  ReadLevel(*Texture::Create(expected), 0, c.width, c.height).rgba);
+    }
+    Assets::SetRoot(root);
 }
 
 TEST_F(PictureLoads, WhatIsNoPictureFailsWithAReason) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/ui_fixture.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/text/font.hpp"
 
 using namespace engine;
@@ -309,4 +310,24 @@ TEST_F(TextDraw, AFieldSetInPlaceRedrawsAtTheNextFrameAndAnUnchangedTextDoesNot)
         EXPECT_GT(t.Version(), drawn);
         Draw();
     }
+}
+
+TEST_F(TextDraw, APlacesManyGlyphPagesStartAfreshWhenItGoesAndTheTextThatStaysDrawsAsBefore) {
+    Words("Hello", {40, 30, 240, 120});
+    const Ink before = InkOf(Draw());
+    ASSERT_TRUE(before.Any());
+    // A place with big letters: a few dozen of them fill page after page.
+    SceneManager::Register("BigLetters", [](Scene& scene) { scene.CreateRoot("Nothing"); });
+    Scene& place = SceneManager::Load("BigLetters", LoadMode::Additive);
+    Font* font = Font::Family("Fredoka");
+    ASSERT_TRUE(font);
+    for (char32_t c = U'A'; c <= U'z' && Font::GlyphPageCount() <= 4; ++c) font->Get(c, 400, 6);
+    ASSERT_GT(Font::GlyphPageCount(), 4u);
+    SceneManager::Unload(place);
+    EXPECT_EQ(Font::GlyphPageCount(), 0u) << "the pages start afresh once the place has gone";
+    const Ink after = InkOf(Draw());
+    EXPECT_EQ(after.count, before.count) << "the letters are drawn again, the same";
+    EXPECT_EQ(after.minX, before.minX);
+    EXPECT_EQ(after.maxY, before.maxY);
+    EXPECT_EQ(Font::GlyphPageCount(), 1u);
 }
