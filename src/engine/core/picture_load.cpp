@@ -73,15 +73,11 @@ Image Flipped(Image image) {
     return image;
 }
 
-/// The levels a texture of this picture takes: the picture flipped (halved first until no side is longer
-/// than `largestSide`, when that is above 0), then each level the half of the one above, down to one pixel,
-/// exactly as a texture made from the picture at once would hold them.
+/// The levels a texture of this picture takes: the picture, reduced to `largestSide` and flipped, then each
+/// level the half of the one above, down to one pixel, exactly as a texture made from it at once would hold them.
 std::vector<Image> Levels(Image picture, bool mipmaps, int largestSide) {
-    while (largestSide > 0 && std::max(picture.width, picture.height) > largestSide &&
-           std::min(picture.width, picture.height) > 1)
-        picture = HalvePicture(picture);
     std::vector<Image> levels;
-    levels.push_back(Flipped(std::move(picture)));
+    levels.push_back(Flipped(ReducePicture(std::move(picture), largestSide)));
     while (mipmaps && (levels.back().width > 1 || levels.back().height > 1))
         levels.push_back(HalvePicture(levels.back()));
     return levels;

@@ -23,4 +23,14 @@ Image HalvePicture(const Image& image) {
     return half;
 }
 
+Image ReducePicture(Image picture, int largestSide) {
+    if (largestSide <= 0 || std::max(picture.width, picture.height) <= largestSide) return picture;
+    const bool white = picture.IsWhite();
+    while (std::max(picture.width, picture.height) > largestSide && std::min(picture.width, picture.height) > 1)
+        picture = HalvePicture(picture);
+    if (white)
+        for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) std::fill_n(picture.rgba.begin() + i, 3, 255);
+    return picture;
+}
+
 }  // namespace engine

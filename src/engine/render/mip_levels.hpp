@@ -9,4 +9,9 @@ namespace engine {
 /// above it, channels as stored. An odd last row or column is left out, as a box filter does.
 Image HalvePicture(const Image& image);
 
+/// Halved until no side is longer than `largestSide` (while both sides have more than one pixel to halve);
+/// 0 leaves it whole. A white picture (Image::IsWhite) stays white: only its coverage is drawn, and averaging
+/// its colour with the clear pixels beside its edge would grey it.
+Image ReducePicture(Image picture, int largestSide);
+
 }  // namespace engine

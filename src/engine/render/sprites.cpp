@@ -135,10 +135,7 @@ SpriteRef Sprites::FindReduced(const std::string& path, int largestSide) {
         return nullptr;
     }
     const Vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
-    Image level = std::move(*image);
-    while (largestSide > 0 && std::max(level.width, level.height) > largestSide &&
-           std::min(level.width, level.height) > 1)
-        level = HalvePicture(level);
+    const Image level = ReducePicture(std::move(*image), largestSide);
     // A white picture (a shape the interface tints, a figure's silhouette) needs only its alpha.
     std::shared_ptr<Texture> texture =
         level.IsWhite() ? Texture::CreateWhite(level, true, true) : Texture::Create(level, true, true);

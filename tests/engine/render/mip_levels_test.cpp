@@ -51,6 +51,29 @@ TEST(MipLevels, EachPixelIsTheRoundedAverageOfItsBlock) {
     EXPECT_EQ(HalvePicture(Ramp(1, 1)).rgba, Ramp(1, 1).rgba) << "a single pixel stays itself";
 }
 
+TEST(MipLevels, APictureReducedToASideIsHalvedUntilItFitsAndAWhiteOneStaysWhite) {
+    struct Case {
+        int largestSide, width, height;
+    };
+    for (const Case c : {Case{0, 8, 4}, Case{8, 8, 4}, Case{7, 4, 2}, Case{2, 2, 1}, Case{1, 2, 1}}) {
+        SCOPED_TRACE(c.largestSide);
+        const Image reduced = ReducePicture(Ramp(8, 4), c.largestSide);
+        Image want = Ramp(8, 4);
+        while (want.width > c.width) want = HalvePicture(want);
+        EXPECT_EQ(reduced.width, c.width);
+        EXPECT_EQ(reduced.height, c.height);
+        EXPECT_EQ(reduced.rgba, want.rgba) << "a coloured picture is halved as its levels are";
+    }
+    // A white shape on clear black: its edge averages coverage only, and it is still drawn as white.
+    Image shape(4, 4, Color{0, 0, 0, 0});
+    for (int y = 0; y < 4; ++y) shape.Set(0, y, Color{1, 1, 1, 1});
+    ASSERT_TRUE(shape.IsWhite());
+    const Image half = ReducePicture(shape, 2);
+    EXPECT_TRUE(half.IsWhite());
+    EXPECT_EQ(std::vector<uint8_t>(half.rgba.begin(), half.rgba.begin() + 4),
+              (std::vector<uint8_t>{255, 255, 255, 128}));
+}
+
 class TextureLevels : public RenderTest {};
 
 TEST_F(TextureLevels, EveryLevelOnTheCardIsTheHalfOfTheOneAbove) {
