@@ -13,6 +13,7 @@
 #include "framework/services/master_controller.hpp"
 #include "hub/hushlets/hushlets_locket_panel.hpp"
 #include "hub/streets/hub_controller.hpp"
+#include "minigames/puzzle/sticker_editor/list_item_lock.hpp"
 #include "round_steps.hpp"
 
 namespace screens {
@@ -46,6 +47,21 @@ void TapThrough(Driver& d, const std::string& through, const std::string& wanted
     }
     d.Until(wanted, 5);
     Settle(d);
+}
+
+/// Out of the sticker editor's open list, back to its first menu.
+void BackToEditorMenu(Driver& d) {
+    while (d.LookNow().CanTap("Back")) {
+        d.Tap("Back");
+        d.Wait(0.6f);
+    }
+}
+
+/// The name of the first item still locked in the sticker editor's open list; empty when there is none.
+std::string FirstLockedItem() {
+    for (const ListItemLock* lock : engine::FindObjectsOfType<ListItemLock>())
+        if (lock->Host().ActiveInHierarchy() && lock->Host().Parent()) return lock->Host().Parent()->name;
+    return {};
 }
 
 void Arrive(Driver& d, const std::string& place) {
@@ -312,14 +328,26 @@ Walk StickerEditor() {
                                                          {"editor-backgrounds", "Backgrounds"}};
     for (const auto& [screen, list] : lists)
         w.stops.push_back({screen, [list](Driver& d) {
-                               while (d.LookNow().CanTap("Back")) {
-                                   d.Tap("Back");
-                                   d.Wait(0.6f);
-                               }
+                               BackToEditorMenu(d);
                                Press(d, list);
                                d.Wait(1);
                            }});
+    // A locked brush tapped: its price asked, with the child's gems shown over the editor.
+    w.stops.push_back({"editor-unlock", [](Driver& d) {
+                           BackToEditorMenu(d);
+                           Press(d, "Brushes");
+                           d.Wait(1);
+                           const std::string locked = FirstLockedItem();
+                           if (locked.empty()) throw std::runtime_error("no brush is locked");
+                           Press(d, locked);
+                           d.Until("DialogPanel", 5);
+                           Settle(d);
+                       }});
     w.stops.push_back({"editor-camera-dialog", [](Driver& d) {
+                           if (d.LookNow().CanTap("Cross")) {  // the brush is not bought
+                               d.Tap("Cross");
+                               d.Wait(1);
+                           }
                            Press(d, "Camera");
                            d.Until("DialogPanel", 5);
                            Settle(d);

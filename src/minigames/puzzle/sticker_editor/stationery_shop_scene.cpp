@@ -56,6 +56,7 @@ constexpr Vec2 PICKER_GRID{1040, 540};
 constexpr int CAPTURE_WIDTH = 1024, CAPTURE_HEIGHT = 768;  // the saved picture, 4:3 like the frame
 constexpr float MIN_STICKER_SCALE = 0.5f, MAX_STICKER_SCALE = 6;
 constexpr int GEM_SORTING = 20;  // over the dialog, which asks about the gems
+constexpr Vec2 GEM_PILL{200, 80};
 constexpr float BOB_SECONDS = 2.4f;
 constexpr const char* HOW_TO_PAGES[] = {"IntroText/StationaryShop1", "IntroText/StationaryShop2",
                                         "IntroText/StationaryShop3", "IntroText/StationaryShop4",
@@ -332,9 +333,12 @@ void BuildGems(Scene& scene, StationeryShopController& editor) {
     Object& gemCanvas = scene.CreateRoot("GemCanvas");
     gemCanvas.Add<Canvas>().sortingOrder = GEM_SORTING;
     gemCanvas.Add<RectTransform>();
-    RectTransform& gems = kit::Element(gemCanvas, "Gems", {200, 80});
-    gems.SetAnchors({1, 1}, {1, 1});
-    kit::Place(gems.Host(), {-130, -56});
+    RectTransform& gems = kit::Element(gemCanvas, "Gems", GEM_PILL);
+    // Beside the back button, over the side list's top bar: clear of the picture's corner and its undo
+    // button on every shape of screen.
+    gems.SetAnchors({0, 1}, {0, 1});
+    kit::Place(gems.Host(),
+               {EDGE + kit::ROUND_BUTTON_SIZE + EDGE + GEM_PILL.x / 2, -(EDGE / 2 + kit::ROUND_BUTTON_SIZE / 2)});
     Object& row = kit::Row(gems.Host());
     kit::Counter(row, "gem", 0);
     gems.Host().Add<GemBalance>();
