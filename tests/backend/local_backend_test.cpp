@@ -1,5 +1,6 @@
 // The game's backend client against the local development backend and its shipped data file.
-#include <thread>
+#include <mutex>
+#include <optional>
 
 #include "backend/events.hpp"
 #include "backend/qf_config.hpp"
@@ -18,28 +19,19 @@ protected:
         QFConfig::Reset();
         Events::QFEvents::Reset();
         TargetedOffers::QFTargetedOffers::Reset();
-        std::string error;
-        ASSERT_TRUE(peer_.Load(KNICKETS_LOCAL_DATA, &error)) << error;
-        peer_.SetPrinter([this](const std::string& line) {
+        peer_.emplace(KNICKETS_LOCAL_DATA, [this](const std::string& line) {
             std::lock_guard lock(printedMutex_);
             printed_.push_back(line);
         });
-        port_ = peer_.Bind(0);
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { peer_.Listen(); });
-        UseSettings(backend_test::Settings("http://127.0.0.1:" + std::to_string(port_), 1, 10,
-                                           int(CompressionMode::CompressAll)));
+        UseSettings(backend_test::Settings(peer_->Address(), 1, 10, int(CompressionMode::CompressAll)));
     }
     void TearDown() override {
-        peer_.Stop();
-        if (thread_.joinable()) thread_.join();
+        peer_.reset();
         UserIdentification::QFUserID::Reset();
         BackendTest::TearDown();
     }
 
-    LocalBackend peer_;
-    std::thread thread_;
-    int port_ = 0;
+    std::optional<LocalBackendThread> peer_;
     std::mutex printedMutex_;
     std::vector<std::string> printed_;
 };
@@ -107,8 +99,8 @@ TEST_F(LocalPeer, TheNewsletterPrintsItsCodeInPlaceOfAMail) {
             R"({"$type":"QFShared.Core.QFNetMessage, QFShared","Body": {"$type": "QFShared.EmailRegistration.QFRequestEmailRegistration, QFShared","Action": ")" +
             action + R"(","Code": ")" + code + R"(","Email": "parent@pipwick.town","FirstName": "","LastName": ""}})";
         std::optional<std::string> reply;
-        engine::Http::Post("http://127.0.0.1:" + std::to_string(port_) + "/users",
-                           std::vector<uint8_t>(body.begin(), body.end()), {{"Content-Type", "application/json"}},
+        engine::Http::Post(peer_->Address() + "/users", std::vector<uint8_t>(body.begin(), body.end()),
+                           {{"Content-Type", "application/json"}},
                            [&](const engine::HttpResponse& r) { reply = r.Text(); });
         EXPECT_TRUE(PumpUntil([&] { return reply.has_value(); }));
         return reply.value_or("");

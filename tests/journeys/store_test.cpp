@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <tuple>
 
 #include "driver.hpp"
@@ -238,28 +237,8 @@ TEST(Store, TheStarterPackGivesItsGemsAndKeysAndEndsTheOffer) {
     driver.Quit();
 }
 
-/// The local peer with its shipped offers, serving on loopback for as long as it lives.
-struct Peer {
-    LocalBackend backend;
-    std::thread serving;
-    int port = 0;
-    Peer() {
-        std::string error;
-        if (!backend.Load(KNICKETS_LOCAL_DATA, &error)) throw std::runtime_error(error);
-        backend.SetPrinter([](const std::string&) {});
-        port = backend.Bind(0);
-        serving = std::thread([this] { backend.Listen(); });
-    }
-    ~Peer() {
-        backend.Stop();
-        serving.join();
-    }
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
-};
-
 TEST(Store, ASpecialFromTheBackendIsSoldAndGivesWhatItSays) {
-    Peer peer;
-    ASSERT_GT(peer.port, 0);
+    LocalBackendThread peer(KNICKETS_LOCAL_DATA);
     drive::Launch launch = InTown("");
     launch.backend = peer.Address();
     drive::Driver driver(launch);
@@ -284,8 +263,7 @@ TEST(Store, ASpecialFromTheBackendIsSoldAndGivesWhatItSays) {
 TEST(Store, ABoxSpecialCutOffBeforeItsGrantStillOpensItsFiguresAtTheNextStart) {
     const std::string folder = Scratch();
     {
-        Peer peer;
-        ASSERT_GT(peer.port, 0);
+        LocalBackendThread peer(KNICKETS_LOCAL_DATA);
         drive::Launch launch = InTown(folder);
         launch.backend = peer.Address();
         drive::Driver driver(launch);

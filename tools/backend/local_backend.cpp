@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -321,4 +322,22 @@ std::string LocalBackend::State::Offers() {
         offers.push_back(std::move(offer));
     }
     return ToJson(offers, JsonMode::Typed);
+}
+
+LocalBackendThread::LocalBackendThread(const std::string& dataFile, std::function<void(const std::string&)> print) {
+    std::string error;
+    if (!backend_.Load(dataFile, &error)) throw std::runtime_error(error);
+    backend_.SetPrinter(print ? std::move(print) : [](const std::string&) {});
+    port_ = backend_.Bind(0);
+    if (port_ < 0) throw std::runtime_error("the local backend finds no port on 127.0.0.1");
+    serving_ = std::thread([this] { backend_.Listen(); });
+}
+
+LocalBackendThread::~LocalBackendThread() {
+    backend_.Stop();
+    serving_.join();
+}
+
+std::string LocalBackendThread::Address() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 class LocalBackend {
 public:
@@ -24,4 +25,24 @@ public:
 private:
     struct State;
     std::unique_ptr<State> state_;
+};
+
+/// A local backend serving from a thread of its own for as long as this lives, on a port the system picks.
+class LocalBackendThread {
+public:
+    /// Throws std::runtime_error when the data file cannot be read or no port is free. Printed lines go to
+    /// `print`, or nowhere.
+    explicit LocalBackendThread(const std::string& dataFile, std::function<void(const std::string&)> print = {});
+    ~LocalBackendThread();
+    LocalBackendThread(const LocalBackendThread&) = delete;
+    LocalBackendThread& operator=(const LocalBackendThread&) = delete;
+
+    int Port() const { return port_; }
+    /// "http://127.0.0.1:PORT", as the game is given it.
+    std::string Address() const;
+
+private:
+    LocalBackend backend_;
+    int port_ = -1;
+    std::thread serving_;
 };

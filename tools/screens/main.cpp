@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "driver.hpp"
+#include "local_backend.hpp"
 #include "screen_walk.hpp"
 #include "text_check.hpp"
 
@@ -87,6 +89,19 @@ std::string ShotName(const std::string& language, const screens::Shape& shape) {
     return fmt::format("{}-{}x{}.png", language, shape.width, shape.height);
 }
 
+/// The local backend's shipped data as `walk` wants it, in a file of the walk's own beside the shots.
+fs::path BackendData(const Options& o, const screens::Walk& walk, const std::string& language,
+                     const screens::Shape& shape) {
+    std::ifstream in(KNICKETS_LOCAL_DATA);
+    nlohmann::ordered_json data = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (!data.is_object()) throw std::runtime_error(std::string("cannot read ") + KNICKETS_LOCAL_DATA);
+    if (walk.backendData) walk.backendData(data);
+    const fs::path file =
+        o.out / "backend" / fmt::format("{}-{}-{}x{}.json", walk.name, language, shape.width, shape.height);
+    std::ofstream(file) << data.dump(2);
+    return file;
+}
+
 /// One launch: the walk in one language and shape. Runs in a process of its own.
 int RunWalk(const Options& o, const screens::Walk& walk, const std::string& language, const screens::Shape& shape) {
     std::ofstream log(o.out / "faults" /
@@ -98,6 +113,11 @@ int RunWalk(const Options& o, const screens::Walk& walk, const std::string& lang
         launch.height = shape.height;
         launch.skipTutorial = walk.skipTutorial;
         if (!walk.now.empty()) launch.now = walk.now;
+        std::optional<LocalBackendThread> backend;
+        if (walk.localBackend) {
+            backend.emplace(BackendData(o, walk, language, shape).string());
+            launch.backend = backend->Address();
+        }
         drive::Driver driver(launch);
         driver.SetPref("language", "text", language);
         for (const auto& [key, value] : walk.intPrefs) driver.SetPref(key, "int", value);
@@ -179,6 +199,7 @@ int main(int argc, char** argv) {
     std::error_code gone;
     fs::remove_all(o.out / "faults", gone);  // faults of an earlier run would be read as this one's
     fs::create_directories(o.out / "faults");
+    fs::create_directories(o.out / "backend");
     fs::create_directories(o.out / "sheets");
     // Every launch in a child of its own, so that one launch's singletons never meet another's.
     struct Job {

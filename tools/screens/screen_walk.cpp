@@ -25,7 +25,8 @@ constexpr float SETTLE_SECONDS = 0.8f;   // a pop-up springs in; a shot before i
 constexpr float PLACE_SECONDS = 2.5f;    // a place's set pieces drop in and its camera comes to rest
 constexpr int LEVEL_UP_EXPERIENCE = 40;  // more than the first levels ask
 constexpr int PRESENT_GEMS = 10, PRESENT_KEYS = 2;
-constexpr size_t FIGURES_FOUND = 12;  // of the catalogue's first: a book with some found, as a child's is
+constexpr int FESTIVAL_LAST_HOURS = 40;  // a festival on its last days, with more quests left than days
+constexpr size_t FIGURES_FOUND = 12;     // of the catalogue's first: a book with some found, as a child's is
 
 void Settle(Driver& d) {
     d.Wait(SETTLE_SECONDS);
@@ -513,12 +514,94 @@ Walk FullMeter(bool doubler) {
                        }});
     return w;
 }
+/// In the town of a served game, past what its guide says of the festival, which then opens its page.
+void IntoServedTown(Driver& d) {
+    d.Until("Pipwick", 30);
+    d.Wait(PLACE_SECONDS);
+    for (int i = 0; i < 12 && d.LookNow().CanTap("SpeechBubblePanel"); ++i) {
+        d.Tap("SpeechBubblePanel");
+        d.Wait(0.6f);
+    }
+    Settle(d);
+}
+
+/// Taps `name`, shutting first whatever pops up over it meanwhile (a served game asks about its newsletter).
+void PressPastPopUps(Driver& d, const std::string& name) {
+    for (int i = 0; i < 8 && !d.LookNow().CanTap(name); ++i) {
+        d.Key("Escape");
+        d.Wait(1);
+    }
+    Press(d, name);
+}
+
+/// The festival's page on the quests panel, from the town (where, between festivals, the newsletter asks first).
+void OpenFestival(Driver& d) {
+    IntoServedTown(d);
+    if (!d.LookNow().CanTap("EventTab")) PressPastPopUps(d, "QuestsButton");
+    Press(d, "EventTab");
+}
+
+// The screens that only a backend brings, from the local one.
+
+/// The festival's last days, its quests too many for the days left: the child is offered its prize for gems.
+Walk FestivalBuyOut() {
+    Walk w{"festival-buy-out", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    w.localBackend = true;
+    w.backendData = [](nlohmann::ordered_json& data) {
+        for (auto& event : data["events"]) {
+            event["endsInHours"] = FESTIVAL_LAST_HOURS;
+            event["data"]["contingency"] = "2020-01-01T00:00:00Z";
+        }
+    };
+    w.stops.push_back({"quests-event-buy-out", OpenFestival});
+    return w;
+}
+
+/// Between festivals: the next is coming.
+Walk FestivalOver() {
+    Walk w{"festival-over", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    w.localBackend = true;
+    w.backendData = [](nlohmann::ordered_json& data) { data["events"] = nlohmann::ordered_json::array(); };
+    w.stops.push_back({"quests-event-over", OpenFestival});
+    return w;
+}
+
+/// The newsletter's two forms: the addresses, then the code that the backend sends to them.
+Walk Newsletter() {
+    Walk w{"newsletter", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    w.localBackend = true;
+    w.stops.push_back({"newsletter-email", [](Driver& d) {
+                           IntoServedTown(d);
+                           PressPastPopUps(d, "SettingsButton");
+                           Press(d, "Newsletter");
+                           PassGate(d);
+                           d.Until("ParentEmail", 10);
+                           Settle(d);
+                       }});
+    w.stops.push_back({"newsletter-sent", [](Driver& d) {
+                           for (const char* field : {"ParentEmail", "ChildEmail"}) {
+                               d.Tap(field);
+                               d.Type(std::string(field) == "ParentEmail" ? "pippa@example.com" : "tilly@example.com");
+                           }
+                           Press(d, "Confirm");
+                           d.Until("DialogPanel", 10);
+                           Settle(d);
+                       }});
+    w.stops.push_back({"newsletter-code", [](Driver& d) {
+                           Press(d, "Tick");
+                           d.Until("EnterVerificationCodePanel", 10);
+                           Settle(d);
+                       }});
+    return w;
+}
+
 }  // namespace
 
 const std::vector<Walk>& Walks() {
-    static const std::vector<Walk> walks{FirstLaunch(), Town(),      Book(),           QuestsAndStore(), Settings(),
-                                         Games(),       MoreGames(), StickerEditor(),  Streets(),        Offers(),
-                                         Calendar(),    Adverts(),   FullMeter(false), FullMeter(true)};
+    static const std::vector<Walk> walks{
+        FirstLaunch(),    Town(),          Book(),           QuestsAndStore(), Settings(),  Games(),
+        MoreGames(),      StickerEditor(), Streets(),        Offers(),         Calendar(),  Adverts(),
+        FullMeter(false), FullMeter(true), FestivalBuyOut(), FestivalOver(),   Newsletter()};
     return walks;
 }
 

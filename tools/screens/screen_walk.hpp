@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace drive {
 class Driver;
 }
@@ -24,6 +26,9 @@ struct Walk {
     std::vector<Stop> stops;
     std::string now;  // the launch's local time, "2017-12-20T10:00:00"; empty: the clock's
     std::vector<std::pair<std::string, std::string>> textPrefs;
+    /// Served by the local backend: its shipped data, as `backendData` changes it (when set).
+    bool localBackend = false;
+    std::function<void(nlohmann::ordered_json&)> backendData;
 };
 
 /// Every walk, in order; together they reach every screen of the game.

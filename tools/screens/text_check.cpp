@@ -350,6 +350,11 @@ void CheckOverlaps(const std::vector<const Object*>& buttons, std::vector<TextFa
                 faults.push_back({"overlap", PathOf(*a.o), a.o->name, "lies over " + PathOf(*b.o)});
         }
 }
+
+/// An e-mail address, which no language translates.
+bool IsAddress(const std::string& text) {
+    return text.find('@') != std::string::npos && text.find(' ') == std::string::npos;
+}
 }  // namespace
 
 std::vector<TextFault> FindTextFaults() {
@@ -371,6 +376,8 @@ std::vector<TextFault> FindTextFaults() {
             f.kind = "untranslated";
             f.detail = "English on a " + language + " screen";
             faults.push_back(f);
+        } else if (IsAddress(text->text)) {
+            // An e-mail address the player typed, or the one the game sent its code to: the player's own.
         } else if (const std::optional<std::string> word = StrayEnglish(text->text, language)) {
             TextFault f = base;
             f.kind = "untranslated";

@@ -16,7 +16,8 @@ namespace knickets::scenery {
 using kit::Tone;
 
 namespace {
-constexpr engine::Vec2 CODE_CARD{1000, 560};
+// Shown over the address form, which stays up beneath it: as large, so that none of the form shows past it.
+constexpr engine::Vec2 CODE_CARD{1240, 540};
 constexpr engine::Vec2 CODE_DESCRIPTION{420, 110};
 constexpr float CODE_BOX_WIDTH = 380;
 constexpr float CODE_SMALL_WORDS = 26;
