@@ -595,13 +595,27 @@ Walk Newsletter() {
     return w;
 }
 
+/// A game that heard on its last launch that it is too old to play: it asks to be updated, and nothing else.
+Walk UpdateRequired() {
+    Walk w{"update-required", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    w.localBackend = true;
+    // What the backend said last time, as the game keeps it: each launch plays by the one before's answer.
+    w.textPrefs = {{"QFNet_Config_Data", R"({"version":1,"config":"{\"minimumGameVersion\":\"99.0.0\"}"})"}};
+    w.stops.push_back({"update-required", [](Driver& d) {
+                           IntoServedTown(d);
+                           d.Until("DialogPanel", 20);
+                           Settle(d);
+                       }});
+    return w;
+}
+
 }  // namespace
 
 const std::vector<Walk>& Walks() {
     static const std::vector<Walk> walks{
-        FirstLaunch(),    Town(),          Book(),           QuestsAndStore(), Settings(),  Games(),
-        MoreGames(),      StickerEditor(), Streets(),        Offers(),         Calendar(),  Adverts(),
-        FullMeter(false), FullMeter(true), FestivalBuyOut(), FestivalOver(),   Newsletter()};
+        FirstLaunch(),    Town(),          Book(),           QuestsAndStore(), Settings(),   Games(),
+        MoreGames(),      StickerEditor(), Streets(),        Offers(),         Calendar(),   Adverts(),
+        FullMeter(false), FullMeter(true), FestivalBuyOut(), FestivalOver(),   Newsletter(), UpdateRequired()};
     return walks;
 }
 
