@@ -88,6 +88,15 @@ void CloseAll(Driver& d) {
     }
 }
 
+/// Taps `name`, shutting first whatever pops up over it meanwhile (a served game asks about its newsletter).
+void PressPastPopUps(Driver& d, const std::string& name) {
+    for (int i = 0; i < 8 && !d.LookNow().CanTap(name); ++i) {
+        d.Key("Escape");
+        d.Wait(1);
+    }
+    Press(d, name);
+}
+
 Walk FirstLaunch() {
     Walk w{"first-launch", false, {}, {}};
     w.stops.push_back({"terms", [](Driver& d) {
@@ -201,7 +210,18 @@ Walk QuestsAndStore() {
                            Press(d, "Bag");
                        }});
     w.stops.push_back({"store-gems", [](Driver& d) { Press(d, "GemsTab"); }});
-    w.stops.push_back({"store-keys", [](Driver& d) { Press(d, "KeysTab"); }});
+    // Gems for money: past the gate, the sheet that stands in for the platform's payment.
+    w.stops.push_back({"store-sheet", [](Driver& d) {
+                           Press(d, "gem_pack_1");
+                           PassGate(d);
+                           d.Until("Buy", 5);
+                           Settle(d);
+                       }});
+    w.stops.push_back({"store-keys", [](Driver& d) {
+                           Press(d, "Cancel");
+                           if (!d.LookNow().CanTap("KeysTab")) PressPastPopUps(d, "Bag");
+                           Press(d, "KeysTab");
+                       }});
     w.stops.push_back({"store-specials", [](Driver& d) { Press(d, "SpecialsTab"); }});
     w.stops.push_back({"store-confirm", [](Driver& d) {
                            Press(d, "BoxesTab");
@@ -523,15 +543,6 @@ void IntoServedTown(Driver& d) {
         d.Wait(0.6f);
     }
     Settle(d);
-}
-
-/// Taps `name`, shutting first whatever pops up over it meanwhile (a served game asks about its newsletter).
-void PressPastPopUps(Driver& d, const std::string& name) {
-    for (int i = 0; i < 8 && !d.LookNow().CanTap(name); ++i) {
-        d.Key("Escape");
-        d.Wait(1);
-    }
-    Press(d, name);
 }
 
 /// The festival's page on the quests panel, from the town (where, between festivals, the newsletter asks first).

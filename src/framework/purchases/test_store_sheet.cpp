@@ -2,6 +2,7 @@
 
 #include "engine/device/store.hpp"
 #include "engine/text/text.hpp"
+#include "framework/localization/localization.hpp"
 #include "framework/purchases/qf_iap_manager.hpp"
 
 namespace knickets {
@@ -22,8 +23,10 @@ void TestStoreSheet::Poll() {
     if (up_) return;
     up_ = true;
     if (titleText) titleText->SetText(engine::TestStore::SHEET_TITLE);
+    // In the child's language when the game names the product; the store's own words otherwise.
     const IAPItem* item = QFIAPManager::GetItem(product->id);
-    if (productText) productText->SetText(item && !item->description.empty() ? item->description : product->id);
+    const std::string fallback = item && !item->description.empty() ? item->description : product->id;
+    if (productText) productText->SetText(Localization::Get(PRODUCT_TERM + product->id).value_or(fallback));
     if (priceText) priceText->SetText(product->price);
     Show();
 }

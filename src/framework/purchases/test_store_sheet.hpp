@@ -13,6 +13,9 @@ namespace knickets {
 
 class TestStoreSheet : public Panel {
 public:
+    /// Followed by the product's id: the term that names it.
+    static constexpr const char* PRODUCT_TERM = "IAPPanel/Product/";
+
     engine::Ref<engine::Text> titleText;    // the test store's own heading
     engine::Ref<engine::Text> productText;  // what is being bought
     engine::Ref<engine::Text> priceText;

@@ -18,10 +18,11 @@ namespace knickets::scenery {
 using namespace engine;
 
 namespace {
-constexpr Vec2 SHEET_CARD{760, 380};
+constexpr Vec2 SHEET_CARD{760, 400};
 constexpr float SHEET_PRODUCT_SIZE = 44;
 constexpr float SHEET_PRICE_SIZE = 64;
 constexpr float SHEET_ANSWER_WIDTH = 240;
+constexpr Vec2 SHEET_NOTE{SHEET_CARD.x - 100, 76};  // two lines, should a language need them
 }  // namespace
 
 TestStoreSheet& BuildTestStoreSheet(Object& canvas) {
@@ -32,7 +33,7 @@ TestStoreSheet& BuildTestStoreSheet(Object& canvas) {
     Object& price = kit::Row(card, kit::GAP / 2);
     price.name = "Price";
     sheet.priceText = kit::Words(price, "Amount", "", SHEET_PRICE_SIZE, kit::Colours(kit::Tone::Sky).shade, 0);
-    kit::Label(card, "TestStoreSheet/NothingCharged");
+    kit::Paragraph(card, "TestStoreSheet/NothingCharged", SHEET_NOTE);
 
     Object& footer = kit::Footer(card);
     footer.name = "Footer";
