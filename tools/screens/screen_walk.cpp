@@ -373,6 +373,17 @@ Walk StickerEditor() {
                            d.Until("DialogPanel", 5);
                            Settle(d);
                        }});
+    // The child's own photos to stick on, once the picture has been kept where they are.
+    w.stops.push_back({"editor-gallery", [](Driver& d) {
+                           Press(d, "Tick");
+                           d.Wait(1);
+                           CloseAll(d);
+                           BackToEditorMenu(d);
+                           Press(d, "Backgrounds");
+                           Press(d, "CameraRoll");
+                           d.Until("GallerySheet", 5);
+                           Settle(d);
+                       }});
     return w;
 }
 
