@@ -14,6 +14,7 @@
 #include "hub/hushlets/hushlets_locket_panel.hpp"
 #include "hub/streets/hub_controller.hpp"
 #include "minigames/puzzle/sticker_editor/list_item_lock.hpp"
+#include "progression/account/cross_promo_player.hpp"
 #include "round_steps.hpp"
 
 namespace screens {
@@ -525,6 +526,18 @@ Walk Adverts() {
                            d.Tap("CloseAdvert");
                            d.Until("Collect", 5);
                            d.Wait(1.5f);
+                       }});
+    // Our own other games' clip, as the advert service plays it when it has nothing else.
+    w.stops.push_back({"cross-promotion", [](Driver& d) {
+                           d.Tap("Collect");
+                           d.Until("QuestsButton", 20);  // back in the street the round was played from
+                           d.Wait(PLACE_SECONDS);
+                           CloseAll(d);
+                           knickets::CrossPromoPlayer* player = knickets::CrossPromoPlayer::Instance();
+                           if (!player) throw drive::DriveError("no cross-promotion player");
+                           player->SetVideoURL(player->GetVideoPath(), true);
+                           d.Until("CrossPromoAdPanel", 5);
+                           d.Wait(0.5f);
                        }});
     return w;
 }

@@ -306,6 +306,7 @@ void CheckCut(const Object& o, std::vector<TextFault>& faults) {
 }
 
 constexpr float OVERLAP_SHARE = 0.15f;  // of the smaller button: a rim touching another's is fine
+constexpr float FULL_SCREEN_SHARE = 0.9f;
 
 /// A button's box on the screen, in pixels; none when it is not on a screen canvas or lies in a list.
 std::optional<Rect> ScreenBox(const Object& o) {
@@ -325,6 +326,12 @@ std::optional<Rect> ScreenBox(const Object& o) {
     return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+/// A box that covers about the whole screen.
+bool FillsScreen(const Rect& box) {
+    const Vec2 screen = Display::Size();
+    return box.width * box.height >= FULL_SCREEN_SHARE * screen.x * screen.y;
+}
+
 /// Buttons of one panel that lie over each other: a finger cannot tell them apart, and one hides the other.
 void CheckOverlaps(const std::vector<const Object*>& buttons, std::vector<TextFault>& faults) {
     struct Placed {
@@ -342,6 +349,8 @@ void CheckOverlaps(const std::vector<const Object*>& buttons, std::vector<TextFa
             if (a.panel != b.panel) continue;
             // One inside the other is a part of it (a button on a card that is one too).
             if (a.o->IsChildOf(*b.o) || b.o->IsChildOf(*a.o)) continue;
+            // A tap anywhere on the screen (a clip that opens its page) with its own way out in a corner.
+            if (FillsScreen(a.box) || FillsScreen(b.box)) continue;
             const float w = std::min(a.box.x + a.box.width, b.box.x + b.box.width) - std::max(a.box.x, b.box.x);
             const float h = std::min(a.box.y + a.box.height, b.box.y + b.box.height) - std::max(a.box.y, b.box.y);
             if (w <= 0 || h <= 0) continue;

@@ -1,10 +1,12 @@
-// The one dialog: its words on a card, a tick and a cross, and a spinner for "please wait".
+// The one dialog: its words on a card, a tick and a cross, and a spinner for "please wait"; and the dark
+// backdrop behind a dialog that must be answered.
 #include "engine/scene/object.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "framework/controls/better_button.hpp"
+#include "framework/panels/black_background_panel.hpp"
 #include "framework/panels/dialog_panel.hpp"
 #include "scenery/kit/palette.hpp"
 #include "scenery/kit/widgets/buttons.hpp"
@@ -52,6 +54,18 @@ void BuildDialogPanel(Object& canvas) {
     BetterButton& cross = kit::RoundButton(row, "Cross", "cross", Tone::Peach);
     cross.OnClickHandler().Add(panel, &DialogPanel::OnClosePressed);
     panel.noButton = cross.Host();
+}
+
+void BuildBlackBackgroundPanel(Object& canvas) {
+    // The game is hidden behind it, and a touch that misses the dialog lands on it and goes no further.
+    Object& host = canvas.AddChild("BlackBackgroundPanel");
+    host.Add<RectTransform>().Stretch();
+    auto& dark = host.Add<UiImage>();
+    dark.color = kit::Ink();
+    dark.raycastTarget = true;
+    auto& panel = host.Add<BlackBackgroundPanel>();
+    ApplyPanelFlags(panel);
+    host.SetActive(false);
 }
 
 }  // namespace knickets::scenery

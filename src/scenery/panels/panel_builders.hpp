@@ -15,6 +15,7 @@ void BuildEndGamePanel(engine::Object& canvas);
 
 void BuildSceneTransitionPanel(engine::Object& canvas);
 void BuildDialogPanel(engine::Object& canvas);
+void BuildBlackBackgroundPanel(engine::Object& canvas);
 void BuildLoadingPopupPanel(engine::Object& canvas);
 /// The Hushlets street's lockets, found and still hidden.
 void BuildHushletsLocketPanel(engine::Object& canvas);

@@ -14,24 +14,25 @@ using enum PanelShowType;
 
 // Draw layers, bottom to top, among the panels that share the interface canvas.
 constexpr int HUD_LAYER = 10;
-constexpr int SCREEN_LAYER = 20;    // full screens: the end of a round, the book, the vending machine
-constexpr int MENU_LAYER = 30;      // the pause menu and the pop-ups over a screen
-constexpr int METER_LAYER = 40;     // the blind-box meter and the level bar, with their touch blocker
-constexpr int COUNT_LAYER = 45;     // gem and collector-coin count-ups beside the meter
-constexpr int OFFER_LAYER = 50;     // quests, shop unlocks, offers, settings: over the meter
-constexpr int FORM_LAYER = 55;      // what the settings open: codes, e-mail, a name
-constexpr int REWARD_LAYER = 60;    // gifts and level-ups
-constexpr int REVEAL_LAYER = 70;    // a blind box opening
-constexpr int DOUBLE_LAYER = 75;    // an advert's offer to double a gift or a box, over what it doubles
-constexpr int DETAILS_LAYER = 80;   // a figure up close, over its bag
-constexpr int HOWTO_LAYER = 85;     // how-to pictures, also over the pause menu
-constexpr int BUBBLE_LAYER = 90;    // a character's speech bubble, over everything it talks about
-constexpr int STORE_LAYER = 100;    // adverts for other games
-constexpr int LOADING_LAYER = 110;  // the blocking "one moment" pop-up
-constexpr int DIALOG_LAYER = 120;   // questions and errors, above the meter's blocker
-constexpr int GATE_LAYER = 130;     // the grown-ups' gate, above the dialog that asked for it
-constexpr int DEVICE_LAYER = 140;   // the desktop's own store sheet and advert player, over the game
-constexpr int CURTAIN_LAYER = 200;  // the curtain between two places covers all
+constexpr int SCREEN_LAYER = 20;     // full screens: the end of a round, the book, the vending machine
+constexpr int MENU_LAYER = 30;       // the pause menu and the pop-ups over a screen
+constexpr int METER_LAYER = 40;      // the blind-box meter and the level bar, with their touch blocker
+constexpr int COUNT_LAYER = 45;      // gem and collector-coin count-ups beside the meter
+constexpr int OFFER_LAYER = 50;      // quests, shop unlocks, offers, settings: over the meter
+constexpr int FORM_LAYER = 55;       // what the settings open: codes, e-mail, a name
+constexpr int REWARD_LAYER = 60;     // gifts and level-ups
+constexpr int REVEAL_LAYER = 70;     // a blind box opening
+constexpr int DOUBLE_LAYER = 75;     // an advert's offer to double a gift or a box, over what it doubles
+constexpr int DETAILS_LAYER = 80;    // a figure up close, over its bag
+constexpr int HOWTO_LAYER = 85;      // how-to pictures, also over the pause menu
+constexpr int BUBBLE_LAYER = 90;     // a character's speech bubble, over everything it talks about
+constexpr int STORE_LAYER = 100;     // adverts for other games
+constexpr int LOADING_LAYER = 110;   // the blocking "one moment" pop-up
+constexpr int BACKDROP_LAYER = 115;  // the dark behind a dialog that must be answered
+constexpr int DIALOG_LAYER = 120;    // questions and errors, above the meter's blocker
+constexpr int GATE_LAYER = 130;      // the grown-ups' gate, above the dialog that asked for it
+constexpr int DEVICE_LAYER = 140;    // the desktop's own store sheet and advert player, over the game
+constexpr int CURTAIN_LAYER = 200;   // the curtain between two places covers all
 
 struct Flags {
     PanelShowType show;
@@ -67,6 +68,8 @@ constexpr PanelRow Row(std::string_view kind, Flags f) {
 // - The offers to double a gift or a box lie over the panel they double and must not hide it; the
 //   advert player ignores the back key: a video is left by its own close button, which reports it
 //   closed early.
+// - The dark backdrop behind a dialog that must be answered ignores the back key: the request to update
+//   has no way out, and the back key would otherwise uncover the game behind it.
 // - The lockets' panel is Modal: a found locket shows it over the street, which must keep its state
 //   under it; it locks the world's scroll while open.
 // - The store lies with the offers, under what it hands out: the gift that shows a purchase, and the
@@ -123,6 +126,7 @@ constexpr std::array ROWS{
     // Grown-ups and messages
     Row("SettingsPanel", {Modal, false, false, true, OFFER_LAYER}),
     Row("AppInformationPanel", {Normal, false, false, true, SCREEN_LAYER}),
+    Row("BlackBackgroundPanel", {Modal, false, true, true, BACKDROP_LAYER}),
     Row("DialogPanel", {Modal, false, false, true, DIALOG_LAYER}),
     Row("ParentGatePanel", {Modal, false, false, true, GATE_LAYER}),
     Row("RedirectMessagePanel", {Modal, false, false, true, DIALOG_LAYER}),

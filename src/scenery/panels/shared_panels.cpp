@@ -1,4 +1,4 @@
-// Dialogs, the loading pop-up and the curtain between places.
+// Dialogs and the backdrop behind one that must be answered, the loading pop-up and the curtain between places.
 #include "engine/scene/object.hpp"
 #include "scenery/panels/panel_builders.hpp"
 #include "scenery/places/master_parts.hpp"
@@ -6,6 +6,7 @@
 namespace knickets::scenery {
 
 void BuildSharedPanels(engine::Object& canvas) {
+    BuildBlackBackgroundPanel(canvas);
     BuildDialogPanel(canvas);
     BuildLoadingPopupPanel(canvas);
     BuildSceneTransitionPanel(canvas);
