@@ -2,13 +2,17 @@
 
 #include "driver.hpp"
 #include "economy/collection/knicket_manager.hpp"
+#include "economy/gifts/gem_panel.hpp"
 #include "economy/gifts/gift_open_panel.hpp"
+#include "economy/profile/collectors_coin_panel.hpp"
 #include "economy/profile/player_level_controller.hpp"
 #include "engine/device/adverts.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/core/scenes.hpp"
+#include "framework/core/type_name.hpp"
 #include "framework/gate/parent_gate_panel.hpp"
 #include "framework/localization/localization.hpp"
+#include "framework/panels/loading_popup_panel.hpp"
 #include "framework/panels/panel_manager.hpp"
 #include "framework/services/master_controller.hpp"
 #include "hub/hushlets/hushlets_locket_panel.hpp"
@@ -49,6 +53,15 @@ void TapThrough(Driver& d, const std::string& through, const std::string& wanted
     }
     d.Until(wanted, 5);
     Settle(d);
+}
+
+/// The game's panel of kind T; a walk that needs one it does not have cannot go on.
+template <class T>
+T& Panel() {
+    knickets::PanelManager* panels = knickets::PanelManager::Instance();
+    T* panel = panels ? panels->GetPanel<T>() : nullptr;
+    if (!panel) throw drive::DriveError("the game has no " + knickets::ShortTypeName<T>());
+    return *panel;
 }
 
 /// Out of the sticker editor's open list, back to its first menu.
@@ -630,6 +643,30 @@ Walk Newsletter() {
     return w;
 }
 
+/// What passes by on its way: the "one moment" of a wait for the backend, and the gems and collector's coins
+/// counting up beside the meter.
+Walk Passing() {
+    Walk w{"passing", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    w.stops.push_back({"one-moment", [](Driver& d) {
+                           d.Until("Pipwick", 30);
+                           d.Wait(PLACE_SECONDS);
+                           Panel<knickets::LoadingPopupPanel>().Show(
+                               knickets::Localization::Get("Newsletter/Loading").value_or(""));
+                           Settle(d);
+                       }});
+    w.stops.push_back({"gem-count", [](Driver& d) {
+                           Panel<knickets::LoadingPopupPanel>().Hide(true);
+                           Panel<knickets::GemPanel>().ShowGems(0, PRESENT_GEMS * 5);
+                           d.Wait(1);
+                       }});
+    w.stops.push_back({"coin-count", [](Driver& d) {
+                           d.Wait(3);
+                           Panel<knickets::CollectorsCoinPanel>().ShowCoins(0, 3, knickets::CollectorsCoinType::Gold);
+                           d.Wait(1);
+                       }});
+    return w;
+}
+
 /// A game that heard on its last launch that it is too old to play: it asks to be updated, and nothing else.
 Walk UpdateRequired() {
     Walk w{"update-required", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
@@ -648,9 +685,9 @@ Walk UpdateRequired() {
 
 const std::vector<Walk>& Walks() {
     static const std::vector<Walk> walks{
-        FirstLaunch(),    Town(),          Book(),           QuestsAndStore(), Settings(),   Games(),
-        MoreGames(),      StickerEditor(), Streets(),        Offers(),         Calendar(),   Adverts(),
-        FullMeter(false), FullMeter(true), FestivalBuyOut(), FestivalOver(),   Newsletter(), UpdateRequired()};
+        FirstLaunch(),    Town(),         Book(),       QuestsAndStore(), Settings(), Games(),          MoreGames(),
+        StickerEditor(),  Streets(),      Offers(),     Calendar(),       Adverts(),  FullMeter(false), FullMeter(true),
+        FestivalBuyOut(), FestivalOver(), Newsletter(), UpdateRequired(), Passing()};
     return walks;
 }
 

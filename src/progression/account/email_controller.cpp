@@ -29,7 +29,7 @@ constexpr const char* SEND_ATTEMPTS_KEY = "VerificationSendAttempts";
 constexpr const char* ASK_ATTEMPTS_KEY = "askAttempts";
 constexpr const char* SENT_KEY = "VerificationSent";
 constexpr const char* ANY_REGISTERED_KEY = "EmailsRegistered";
-constexpr const char* WAIT_WORDS = "Please wait...";
+constexpr const char* WAIT_TERM = "Newsletter/PleaseWait";  // "Please wait..." in English
 constexpr const char* LOADING_TERM = "Newsletter/Loading";
 
 template <class T>
@@ -255,7 +255,7 @@ Routine EmailController::StartFlow(bool force) {
 }
 
 Routine EmailController::RegisterRoutine(std::string email, std::string childEmail) {
-    account::ShowLoading(WAIT_WORDS);
+    account::ShowLoading(Localization::Get(WAIT_TERM).value_or(""));
     co_await ServerMailchimpRegistrationStatus(childEmail);
     const int check = result;
     result = -1;
