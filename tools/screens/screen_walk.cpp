@@ -37,6 +37,13 @@ void Settle(Driver& d) {
     d.Wait(SETTLE_SECONDS);
 }
 
+/// A walk of a player past the tutorial who has seen the backend's winter announcement, with `prefs` stored
+/// as well (numbers) before the launch.
+Walk InTownWalk(std::string name, std::vector<std::pair<std::string, std::string>> prefs = {}) {
+    prefs.insert(prefs.begin(), {"AnnouncementSeen_welcome-winter", "1"});
+    return Walk{std::move(name), true, std::move(prefs), {}};
+}
+
 /// Taps `name` once the screen shows it, then lets what it opens settle.
 void Press(Driver& d, const std::string& name, float seconds = 10) {
     d.Until(name, seconds);
@@ -125,7 +132,7 @@ Walk FirstLaunch() {
 }
 
 Walk Town() {
-    Walk w{"town", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("town");
     w.stops.push_back({"town", [](Driver& d) {
                            d.Until("Pipwick", 30);
                            d.Wait(PLACE_SECONDS);
@@ -170,7 +177,7 @@ void FindFigures() {
 }
 
 Walk Book() {
-    Walk w{"book", true, {{"AnnouncementSeen_welcome-winter", "1"}, {"PlayerCurrency_CollectorsCoinsBronze", "5"}}, {}};
+    Walk w = InTownWalk("book", {{"PlayerCurrency_CollectorsCoinsBronze", "5"}});
     w.stops.push_back({"book", [](Driver& d) {
                            d.Until("Pipwick", 30);
                            FindFigures();
@@ -211,7 +218,7 @@ Walk Book() {
 }
 
 Walk QuestsAndStore() {
-    Walk w{"quests-store", true, {{"AnnouncementSeen_welcome-winter", "1"}, {"PlayerCurrency_Gems", "70"}}, {}};
+    Walk w = InTownWalk("quests-store", {{"PlayerCurrency_Gems", "70"}});
     w.stops.push_back({"quests", [](Driver& d) {
                            d.Until("QuestsButton", 30);
                            d.Wait(PLACE_SECONDS);
@@ -250,7 +257,7 @@ Walk QuestsAndStore() {
 }
 
 Walk Settings() {
-    Walk w{"settings", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("settings");
     w.stops.push_back({"settings", [](Driver& d) {
                            Press(d, "SettingsButton", 30);
                            d.Until("LanguagePicker", 5);
@@ -330,21 +337,21 @@ void AddRound(Walk& w, const std::string& game, bool pause) {
 
 // The games in two walks, so that two launches share them.
 Walk Games() {
-    Walk w{"games", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("games");
     for (const char* game : {"CandyShop", "Cookaroo", "Glazelle", "BoneToss"})
         AddRound(w, game, std::string(game) == "CandyShop");
     return w;
 }
 
 Walk MoreGames() {
-    Walk w{"more-games", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("more-games");
     for (const char* game : {"DanceParty", "MatchThree", "SledGame", "TrickOrTreat"})
         AddRound(w, game, std::string(game) == "MatchThree");
     return w;
 }
 
 Walk StickerEditor() {
-    Walk w{"sticker-editor", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("sticker-editor");
     w.stops.push_back({"editor-greeting", [](Driver& d) {
                            d.Until("Pipwick", 30);
                            d.Goto("StationeryShop");
@@ -402,7 +409,7 @@ Walk StickerEditor() {
 }
 
 Walk Streets() {
-    Walk w{"streets", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("streets");
     w.stops.push_back({"locket", [](Driver& d) {
                            d.Until("Pipwick", 30);
                            // As the town's padlocked Hushlets marker shows it: which lockets are found yet.
@@ -430,7 +437,7 @@ Walk Streets() {
 
 /// The presents and offers a child meets in the town.
 Walk Offers() {
-    Walk w{"offers", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("offers");
     w.stops.push_back({"starter-pack", [](Driver& d) {
                            d.Until("Pipwick", 30);
                            d.Wait(PLACE_SECONDS);
@@ -506,7 +513,7 @@ void OpenUntil(Driver& d, const std::string& panel) {
 
 /// The winter calendar on a day it has a door due: its last door, which holds a box and then furniture.
 Walk Calendar() {
-    Walk w{"calendar", true, {{"AnnouncementSeen_welcome-winter", "1"}, {"advent_calendar_unlock_count", "11"}}, {}};
+    Walk w = InTownWalk("calendar", {{"advent_calendar_unlock_count", "11"}});
     w.now = "2017-12-23T10:00:00";
     w.stops.push_back({"advent-calendar", [](Driver& d) {
                            d.Until("AdventCalendarPanel", 30);
@@ -521,7 +528,7 @@ Walk Calendar() {
 }
 /// After a round: the offer of coins for a video, the video and the coins it pays.
 Walk Adverts() {
-    Walk w{"adverts", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("adverts");
     w.stops.push_back({"coins-offer", [](Driver& d) {
                            PlayWell(d);
                            Press(d, "BackToTown");
@@ -558,10 +565,7 @@ Walk Adverts() {
 /// A round that fills the meter: the box it earns, and after it the offer of one figure more for a
 /// video, or for the doubler's owner the celebration that brings it.
 Walk FullMeter(bool doubler) {
-    Walk w{doubler ? "doubler" : "full-meter",
-           true,
-           {{"AnnouncementSeen_welcome-winter", "1"}, {"total_coins", "99"}},
-           {}};
+    Walk w = InTownWalk(doubler ? "doubler" : "full-meter", {{"total_coins", "99"}});
     if (doubler) w.textPrefs = {{"QF_PurchaseItems", "doubler"}};
     const std::string panel = doubler ? "FrostellaPanel" : "DoubleKnicketPanel";
     w.stops.push_back({doubler ? "doubler-celebration" : "figure-offer", [panel](Driver& d) {
@@ -593,7 +597,7 @@ void OpenFestival(Driver& d) {
 
 /// The festival's last days, its quests too many for the days left: the child is offered its prize for gems.
 Walk FestivalBuyOut() {
-    Walk w{"festival-buy-out", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("festival-buy-out");
     w.localBackend = true;
     w.backendData = [](nlohmann::ordered_json& data) {
         for (auto& event : data["events"]) {
@@ -607,7 +611,7 @@ Walk FestivalBuyOut() {
 
 /// Between festivals: the next is coming.
 Walk FestivalOver() {
-    Walk w{"festival-over", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("festival-over");
     w.localBackend = true;
     w.backendData = [](nlohmann::ordered_json& data) { data["events"] = nlohmann::ordered_json::array(); };
     w.stops.push_back({"quests-event-over", OpenFestival});
@@ -616,7 +620,7 @@ Walk FestivalOver() {
 
 /// The newsletter's two forms: the addresses, then the code that the backend sends to them.
 Walk Newsletter() {
-    Walk w{"newsletter", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("newsletter");
     w.localBackend = true;
     w.stops.push_back({"newsletter-email", [](Driver& d) {
                            IntoServedTown(d);
@@ -646,7 +650,7 @@ Walk Newsletter() {
 /// What passes by on its way: the "one moment" of a wait for the backend, and the gems and collector's coins
 /// counting up beside the meter.
 Walk Passing() {
-    Walk w{"passing", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("passing");
     w.stops.push_back({"one-moment", [](Driver& d) {
                            d.Until("Pipwick", 30);
                            d.Wait(PLACE_SECONDS);
@@ -669,7 +673,7 @@ Walk Passing() {
 
 /// A game that heard on its last launch that it is too old to play: it asks to be updated, and nothing else.
 Walk UpdateRequired() {
-    Walk w{"update-required", true, {{"AnnouncementSeen_welcome-winter", "1"}}, {}};
+    Walk w = InTownWalk("update-required");
     w.localBackend = true;
     // What the backend said last time, as the game keeps it: each launch plays by the one before's answer.
     w.textPrefs = {{"QFNet_Config_Data", R"({"version":1,"config":"{\"minimumGameVersion\":\"99.0.0\"}"})"}};
@@ -694,7 +698,7 @@ const std::vector<Walk>& Walks() {
 Walk CheckedWalk() {
     // The screens where words are most at risk: signs in the world, long quest lines, prices and clocks,
     // a dialog's own title, the settings' many buttons and the figures' names in the book.
-    Walk w{"checked", true, {{"AnnouncementSeen_welcome-winter", "1"}, {"PlayerCurrency_Gems", "70"}}, {}};
+    Walk w = InTownWalk("checked", {{"PlayerCurrency_Gems", "70"}});
     w.stops.push_back({"street-MainStreet", [](Driver& d) {
                            d.Until("Pipwick", 30);
                            Arrive(d, "MainStreet");
