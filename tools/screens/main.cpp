@@ -134,6 +134,9 @@ int RunWalk(const Options& o, const screens::Walk& walk, const std::string& lang
             }
             if (!Wanted(o, stop.screen)) continue;
             fs::create_directories(o.out / stop.screen);
+            // One frame drawn as the window draws each: waits run without drawing, and what only a drawn
+            // frame sends to the card (a clip's next picture) would otherwise be missing from the shot.
+            driver.Step(true);
             driver.Shot((o.out / stop.screen / ShotName(language, shape)).string());
             for (const screens::TextFault& f : screens::FindTextFaults()) {
                 log << fmt::format("{} {} {}x{}: {}: '{}' at {}{}\n", stop.screen, language, shape.width, shape.height,

@@ -30,8 +30,9 @@ constexpr float SETTLE_SECONDS = 0.8f;   // a pop-up springs in; a shot before i
 constexpr float PLACE_SECONDS = 2.5f;    // a place's set pieces drop in and its camera comes to rest
 constexpr int LEVEL_UP_EXPERIENCE = 40;  // more than the first levels ask
 constexpr int PRESENT_GEMS = 10, PRESENT_KEYS = 2;
-constexpr int FESTIVAL_LAST_HOURS = 40;  // a festival on its last days, with more quests left than days
-constexpr size_t FIGURES_FOUND = 12;     // of the catalogue's first: a book with some found, as a child's is
+constexpr float PROMO_DOLL_SECONDS = 1.5f;  // into the clip, its doll hopping over the hill
+constexpr int FESTIVAL_LAST_HOURS = 40;     // a festival on its last days, with more quests left than days
+constexpr size_t FIGURES_FOUND = 12;        // of the catalogue's first: a book with some found, as a child's is
 
 void Settle(Driver& d) {
     d.Wait(SETTLE_SECONDS);
@@ -557,7 +558,7 @@ Walk Adverts() {
                            if (!player) throw drive::DriveError("no cross-promotion player");
                            player->SetVideoURL(player->GetVideoPath(), true);
                            d.Until("CrossPromoAdPanel", 5);
-                           d.Wait(0.5f);
+                           d.Wait(PROMO_DOLL_SECONDS);
                        }});
     return w;
 }

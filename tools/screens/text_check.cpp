@@ -305,8 +305,8 @@ void CheckCut(const Object& o, std::vector<TextFault>& faults) {
     if (inside && outside) faults.push_back({"cut off", PathOf(o), o.name, "the screen's edge cuts it"});
 }
 
-constexpr float OVERLAP_SHARE = 0.15f;  // of the smaller button: a rim touching another's is fine
-constexpr float FULL_SCREEN_SHARE = 0.9f;
+constexpr float OVERLAP_SHARE = 0.15f;      // of the smaller button: a rim touching another's is fine
+constexpr float FULL_SCREEN_SHARE = 0.75f;  // a 16:10 clip letterboxed on a 4:3 screen fills 5/6 of it
 
 /// A button's box on the screen, in pixels; none when it is not on a screen canvas or lies in a list.
 std::optional<Rect> ScreenBox(const Object& o) {
@@ -326,7 +326,7 @@ std::optional<Rect> ScreenBox(const Object& o) {
     return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-/// A box that covers about the whole screen.
+/// A box that covers most of the screen.
 bool FillsScreen(const Rect& box) {
     const Vec2 screen = Display::Size();
     return box.width * box.height >= FULL_SCREEN_SHARE * screen.x * screen.y;

@@ -1,6 +1,7 @@
 // The promotion clip, full screen over everything; a tap on it opens the promoted app's page, the
 // cross leaves early.
 #include "engine/scene/object.hpp"
+#include "engine/ui/aspect_ratio_fitter.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -18,7 +19,9 @@ namespace knickets::scenery {
 
 namespace {
 constexpr float PROMO_CLOSE_MARGIN = 24;  // from the screen's top right corner
-}
+// The large clip's, 1280 x 800, which every screen wider than 640 pixels plays.
+constexpr float PROMO_CLIP_ASPECT = 1280.f / 800.f;
+}  // namespace
 
 void BuildCrossPromoAdPanel(engine::Object& canvas) {
     engine::Object& host = canvas.AddChild("CrossPromoAdPanel");
@@ -28,8 +31,12 @@ void BuildCrossPromoAdPanel(engine::Object& canvas) {
     auto& panel = host.Add<CrossPromoAdPanel>();
     panel.HideWithAnimation = false;
 
+    // The whole clip in the middle, unsquashed: the ink shows above and below it, or beside it.
     engine::Object& clip = host.AddChild("Clip");
     clip.Add<engine::RectTransform>().Stretch();
+    auto& fitter = clip.Add<engine::AspectRatioFitter>();
+    fitter.aspectMode = engine::AspectRatioFitter::Mode::FitInParent;
+    fitter.aspectRatio = PROMO_CLIP_ASPECT;
     auto& screen = clip.Add<engine::RawImage>();
     clip.Add<BetterButton>().OnClickHandler().Add(panel, &CrossPromoAdPanel::OnClick);
     CrossPromoPlayer::crossPromoAdCamera = screen;
